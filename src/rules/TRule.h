@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+/// A rule turns one name into another. Settings are plain fields of each rule type
+/// and travel as its Config string; a rule knows nothing of widgets.
+class TRule
+{
+public:
+    TRule(QString name, QString description)
+        : Name(std::move(name)), Description(std::move(description))
+    {
+    }
+    virtual ~TRule() = default;
+
+    TRule(const TRule&) = delete;
+    TRule& operator=(const TRule&) = delete;
+
+    /// A new rule of the same type holding that type's defaults.
+    virtual std::unique_ptr<TRule> Create() const = 0;
+    /// One English line that says what the rule does with its present settings.
+    virtual QString GetStatement() const = 0;
+    virtual QString GetConfig() const = 0;
+    /// False when taking the settings failed; the rule keeps what it set before.
+    virtual bool SetConfig(const QString& config) = 0;
+    /// Called once before the first name of a pass; resets per-pass state.
+    virtual bool Prepare() = 0;
+    /// `name` is the name being built; `path` the entry's full path, or empty for plain text.
+    virtual void Apply(QString& name, const QString& path) = 0;
+
+    const QString Name;        // the type name, the registry key
+    const QString Description; // one English sentence shown by the rule editor
+};
+
+/// An owning, ordered array of rules.
+using TRules = std::vector<std::unique_ptr<TRule>>;
