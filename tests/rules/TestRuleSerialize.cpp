@@ -43,6 +43,7 @@ private Q_SLOTS:
     void randomUniqueDigitsUntilAllAreUsed();
     void randomLengthAndPadding();
     void randomDiffersBetweenPasses();
+    void hugeLengthsAreCapped();
     void statement_data();
     void statement();
     void config();
@@ -183,6 +184,15 @@ void TestRuleSerialize::randomDiffersBetweenPasses()
     rule.Length = 18;
     const QStringList first = RunPass(rule, {u"a"_s});
     QVERIFY(first != RunPass(rule, {u"a"_s}));
+}
+
+void TestRuleSerialize::hugeLengthsAreCapped()
+{
+    TRuleSerialize rule;
+    QVERIFY(rule.SetConfig(u"TYPE:2;WHERE:2;LENGTH:2000000000;UNIQUE:1"_s));
+    QCOMPARE(RunPass(rule, {QString()}).at(0).size(), 260);
+    QVERIFY(rule.SetConfig(u"TYPE:1;WHERE:2;PADTOLENGTH:1;PADTOLENGTHVALUE:2000000000"_s));
+    QCOMPARE(RunPass(rule, {QString()}).at(0), QString(260, u'0'));
 }
 
 void TestRuleSerialize::statement_data()
