@@ -10,6 +10,7 @@
 #include "rules/TRuleReplace.h"
 #include "rules/TRuleSerialize.h"
 #include "rules/TRuleStrip.h"
+#include "rules/TRuleTranslit.h"
 #include "rules/TRuleUserInput.h"
 
 namespace {
@@ -45,6 +46,7 @@ TRules makeRegistry()
     registry.push_back(std::make_unique<TRuleCase>());
     registry.push_back(std::make_unique<TRuleSerialize>());
     registry.push_back(std::make_unique<TRuleCleanUp>());
+    registry.push_back(std::make_unique<TRuleTranslit>());
     registry.push_back(std::make_unique<TRuleRegEx>());
     registry.push_back(std::make_unique<TRuleUserInput>());
     return registry;

@@ -35,12 +35,13 @@ std::unique_ptr<TRule> TRuleTranslit::Create() const
 QString TRuleTranslit::GetStatement()
 {
     Prepare();
-    QString statement = u"Transliterate"_s;
+    // One blank after the verb, none before each pair: "Transliterate а->a, б->b (2 parts)".
+    QString statement = u"Transliterate "_s;
     int shown = 0;
     for (qsizetype i = 0; i < m_sources.size(); ++i) {
         if (m_sources.at(i).isEmpty() || m_targets.at(i).isEmpty())
             continue;
-        statement += u' ' % m_sources.at(i) % u"->"_s % m_targets.at(i);
+        statement += m_sources.at(i) % u"->"_s % m_targets.at(i);
         // The separator follows every shown pair but the alphabet's last line, shown or not.
         if (i < m_sources.size() - 1)
             statement += u", "_s;
