@@ -1,6 +1,15 @@
 #include "metatags/FileSigs.h"
 
-#include "util/FileReader.h"
+#include "util/MorvaneError.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -108,18 +117,29 @@ bool matches(QLatin1StringView pattern, const QByteArray& prefix)
     return true;
 }
 
-QString lowerExtension(const TFileSigRecord& record)
+QByteArray readPrefix(const QString& filePath)
 {
-    return QString(record.Extension).toLower();
+    const int fd = open(filePath.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw MorvaneError(u"Cannot open file \"%1\". %2"_s.arg(filePath, QString::fromLocal8Bit(strerror(errno))));
+    QByteArray prefix(PrefixLength, Qt::Uninitialized);
+    qsizetype filled = 0;
+    while (filled < PrefixLength) {
+        const ssize_t count = read(fd, prefix.data() + filled, size_t(PrefixLength - filled));
+        if (count <= 0)
+            break;
+        filled += count;
+    }
+    close(fd);
+    prefix.truncate(filled);
+    return prefix;
 }
 
 } // namespace
 
 bool DetectFileSig(const QString& filePath, TFileSigRecord& record)
 {
-    FileReader file(filePath);
-    file.throwUnlessOpen();
-    const QByteArray prefix = file.read(PrefixLength);
+    const QByteArray prefix = readPrefix(filePath);
     for (const TFileSigRecord& candidate : FileSigs) {
         if (matches(candidate.Pattern, prefix)) {
             record = candidate;
@@ -132,7 +152,7 @@ bool DetectFileSig(const QString& filePath, TFileSigRecord& record)
 QString FileSigExtension(const QString& filePath)
 {
     TFileSigRecord record{};
-    return DetectFileSig(filePath, record) ? lowerExtension(record) : QString();
+    return DetectFileSig(filePath, record) ? QString(record.Extension).toLower() : QString();
 }
 
 QString FileSigDescription(const QString& filePath)
@@ -149,5 +169,6 @@ QString TFileSigReader::Value(TMetaTagType tag, const QString& filePath, const M
     }
     if (!m_matched)
         return QString();
-    return tag == TMetaTagType::FileSig_Extension ? lowerExtension(m_record) : QString(m_record.Description);
+    return tag == TMetaTagType::FileSig_Extension ? QString(m_record.Extension).toLower()
+                                                   : QString(m_record.Description);
 }

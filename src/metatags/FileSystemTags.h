@@ -2,11 +2,22 @@
 
 #include "metatags/TMetaTagReader.h"
 
-#include "util/FileLookups.h"
-
 #include <QString>
 
-/// The value of a tag from 1 to 8 for the file at `filePath`, whose directory entry is `entry`
-/// (looked up with its times).
-QString FileSystemTagValue(TMetaTagType tag, const QString& filePath, const ItemStat& entry,
+#include <ctime>
+#include <optional>
+
+/// What the tags of the directory entry need, looked up once per expansion.
+struct FileTagStatus
+{
+    bool Exists = false; // a regular file (through links); a folder does not count
+    qint64 Size = 0;
+    std::optional<timespec> Created; // not every file system records a birth time
+    timespec Modified{};
+};
+
+FileTagStatus ReadFileTagStatus(const QString& filePath);
+
+/// The value of a tag from 1 to 8 for an existing file.
+QString FileSystemTagValue(TMetaTagType tag, const QString& filePath, const FileTagStatus& status,
                            const MetaTagOptions& options);

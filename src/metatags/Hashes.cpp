@@ -1,9 +1,10 @@
 #include "metatags/Hashes.h"
 
-#include "util/FileReader.h"
-
 #include <libdeflate.h>
 #include <openssl/evp.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <memory>
 #include <span>
@@ -91,13 +92,17 @@ QString HashFile(const QString& filePath, TMetaTagType tag)
     std::unique_ptr<Digest> digest = makeDigest(tag);
     if (!digest)
         return QString();
-    FileReader file(filePath, ReadPattern::Sequential);
-    if (!file.isOpen())
+    const int fd = open(filePath.toUtf8().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return QString();
-    std::unique_ptr<char[]> buffer(new char[kBlockSize]);
-    // A failed read counts as the end: what was read before it is hashed.
-    for (qint64 count; (count = file.read(buffer.get(), kBlockSize)) > 0;)
-        digest->update({reinterpret_cast<const unsigned char*>(buffer.get()), size_t(count)});
+    std::unique_ptr<unsigned char[]> buffer(new unsigned char[kBlockSize]);
+    for (;;) {
+        const ssize_t count = read(fd, buffer.get(), kBlockSize);
+        if (count <= 0)
+            break;
+        digest->update({buffer.get(), size_t(count)});
+    }
+    close(fd);
     return QString::fromLatin1(digest->finish().toHex());
 }
 

@@ -21,14 +21,12 @@ public:
 
     QString Value(TMetaTagType tag)
     {
-        if (!m_looked) {
-            m_entry = StatItem(m_filePath, StatTimes::Convert);
-            m_looked = true;
-        }
-        if (!m_entry || m_entry->kind == ItemKind::Folder)
+        if (!m_status)
+            m_status = ReadFileTagStatus(m_filePath);
+        if (!m_status->Exists)
             return QString();
         if (tag == TMetaTagType::Date_Now)
-            return FileSystemTagValue(tag, m_filePath, *m_entry, m_options);
+            return FileSystemTagValue(tag, m_filePath, *m_status, m_options);
 
         std::optional<QString>& cached = m_values[size_t(tag)];
         if (!cached)
@@ -41,7 +39,7 @@ private:
     {
         const MetaTagReaderEntry* entry = FindMetaTagReader(tag);
         if (!entry)
-            return FileSystemTagValue(tag, m_filePath, *m_entry, m_options);
+            return FileSystemTagValue(tag, m_filePath, *m_status, m_options);
         std::unique_ptr<TMetaTagReader>& reader = m_readers[size_t(entry - MetaTagReaders().data())];
         if (!reader)
             reader = entry->Create();
@@ -50,8 +48,7 @@ private:
 
     const QString& m_filePath;
     const MetaTagOptions& m_options;
-    bool m_looked = false;
-    std::optional<ItemStat> m_entry;
+    std::optional<FileTagStatus> m_status;
     std::array<std::optional<QString>, MetaTagCatalogue.size() + 1> m_values;
     std::vector<std::unique_ptr<TMetaTagReader>> m_readers =
         std::vector<std::unique_ptr<TMetaTagReader>>(MetaTagReaders().size());

@@ -6,12 +6,8 @@
 #include "rules/TRuleExtension.h"
 #include "rules/TRuleInsert.h"
 #include "rules/TRuleRemove.h"
-#include "rules/TRuleRegEx.h"
 #include "rules/TRuleReplace.h"
-#include "rules/TRuleSerialize.h"
 #include "rules/TRuleStrip.h"
-#include "rules/TRuleTranslit.h"
-#include "rules/TRuleUserInput.h"
 
 namespace {
 
@@ -44,11 +40,7 @@ TRules makeRegistry()
     registry.push_back(std::make_unique<TRuleExtension>());
     registry.push_back(std::make_unique<TRuleStrip>());
     registry.push_back(std::make_unique<TRuleCase>());
-    registry.push_back(std::make_unique<TRuleSerialize>());
     registry.push_back(std::make_unique<TRuleCleanUp>());
-    registry.push_back(std::make_unique<TRuleTranslit>());
-    registry.push_back(std::make_unique<TRuleRegEx>());
-    registry.push_back(std::make_unique<TRuleUserInput>());
     return registry;
 }
 

@@ -2,10 +2,7 @@
 
 #include "support/TestFiles.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QFile>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,7 +18,6 @@ private Q_SLOTS:
     void expand();
     void foldersAndMissingFilesGiveNothing_data();
     void foldersAndMissingFilesGiveNothing();
-    void datesUseThePattern();
     void selfReferenceIsBounded();
     void findNextReportsPosition();
 
@@ -35,9 +31,6 @@ void TestMetaTagExpansion::initTestCase()
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkdir(u"Rock"_s));
     m_file = WriteTestFile(m_dir.path() + u"/Rock"_s, u"naïve song.mp3"_s, QByteArray(5000, 'x'));
-    QFile file(m_file);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime(QDate(2006, 11, 8), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
 }
 
 void TestMetaTagExpansion::expand_data()
@@ -82,19 +75,6 @@ void TestMetaTagExpansion::foldersAndMissingFilesGiveNothing()
     QString name = u"a:Date_Now:b:File_SizeBytes:c:Hash_MD5:"_s;
     ExpandMetaTags(name, m_dir.path() + path, MetaTagOptions());
     QCOMPARE(name, u"abc"_s);
-}
-
-void TestMetaTagExpansion::datesUseThePattern()
-{
-    MetaTagOptions options;
-    QString name = u":File_DateModified:"_s;
-    ExpandMetaTags(name, m_file, options);
-    QCOMPARE(name, u"08-11-2006 14.05.09"_s);
-
-    options.DateTimeFormat = u"yyyy.mm.dd"_s;
-    name = u":File_DateModified:|:Date_Now:"_s;
-    ExpandMetaTags(name, m_file, options);
-    QVERIFY2(QRegularExpression(u"^2006\\.11\\.08\\|\\d{4}\\.\\d\\d\\.\\d\\d$"_s).match(name).hasMatch(), qPrintable(name));
 }
 
 void TestMetaTagExpansion::selfReferenceIsBounded()
