@@ -10,7 +10,8 @@
 /// What the tag values depend on besides the file: the caller reads them from its settings.
 struct MetaTagOptions
 {
-    /// The date-time pattern that formats every date value.
+    /// The date-time pattern that formats every date value: a reader gives a date as
+    /// FormatDateTime(options.DateTimeFormat, value, options.Locale) (util/DateTimeFormat.h).
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
     /// Day and month names, date and time formats and separators, the decimal separator.
     QLocale Locale = QLocale::system();
@@ -33,8 +34,8 @@ class TMetaTagReader
 public:
     virtual ~TMetaTagReader() = default;
 
-    /// The value of `tag` (one of the reader's group) for `filePath`, a regular file that
-    /// existed when the expansion began. Empty when the file holds no such value or is not of
+    /// The value of `tag` (one of the reader's group) for `filePath`, which named an item other
+    /// than a folder when the expansion began. Empty when the file holds no such value or is not of
     /// the reader's format. Throws MorvaneError where reading the tag raises (a file that
     /// exists but cannot be opened, for the readers that let that through).
     virtual QString Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options) = 0;
