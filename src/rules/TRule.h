@@ -22,7 +22,9 @@ public:
     /// A new rule of the same type holding that type's defaults.
     virtual std::unique_ptr<TRule> Create() const = 0;
     /// One English line that says what the rule does with its present settings.
-    virtual QString GetStatement() const = 0;
+    /// Not const: several types run their per-pass preparation first, and Case keeps
+    /// the tidied fragments it makes there as its settings.
+    virtual QString GetStatement() = 0;
     virtual QString GetConfig() const = 0;
     /// False when taking the settings failed; the rule keeps what it set before.
     virtual bool SetConfig(const QString& config) = 0;

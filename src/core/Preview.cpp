@@ -1,0 +1,64 @@
+#include "core/Preview.h"
+
+#include "core/EngineHost.h"
+#include "core/TRenFiles.h"
+#include "core/Validation.h"
+#include "util/MorvaneError.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void ComputeNewNames(TRenFiles& files, const TRules& rules, const TMetaTagExpander& expandTags,
+                     const PreviewSettings& settings, EngineHost& host)
+{
+    for (const auto& rule : rules)
+        rule->Prepare();
+    for (const auto& entry : files) {
+        if (!entry->Marked) {
+            entry->SetNewName(QString());
+            continue;
+        }
+        QString name = entry->GetName();
+        const QString path = entry->GetFullPath();
+        for (const auto& rule : rules) {
+            rule->Apply(name, path);
+            if (expandTags)
+                expandTags(name, path);
+        }
+        entry->SetNewName(name);
+        if (settings.realTimeUpdate)
+            host.EntryPreviewed(*entry);
+    }
+}
+
+} // namespace
+
+TPreviewResult PreviewFiles(TRenFiles& files, TRules rules, const TMetaTagExpander& expandTags,
+                            const PreviewSettings& settings, EngineHost& host)
+{
+    try {
+        ComputeNewNames(files, rules, expandTags, settings, host);
+    } catch (const MorvaneError& error) {
+        host.Tell(TMessageKind::Error,
+                  u"Предпросмотр был прерван из-за критической ошибки:\r\r%1"_s.arg(error.message()));
+        return TPreviewResult::Aborted;
+    }
+    rules.clear();
+    if (settings.validateOnPreview) {
+        ValidateNewNames(files, TValidationReport::Quiet, host);
+    } else {
+        for (const auto& entry : files)
+            entry->State = rsNone;
+    }
+    return TPreviewResult::Done;
+}
+
+QString ApplyRulesToText(const TRules& rules, QString text)
+{
+    for (const auto& rule : rules)
+        rule->Prepare();
+    for (const auto& rule : rules)
+        rule->Apply(text, QString());
+    return text;
+}

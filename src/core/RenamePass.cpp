@@ -1,0 +1,126 @@
+#include "core/RenamePass.h"
+
+#include "core/EngineHost.h"
+#include "core/TRenFiles.h"
+#include "util/Paths.h"
+
+#include <algorithm>
+#include <ranges>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+bool EveryMarkedNewNameEmpty(const TRenFiles& files)
+{
+    bool anyMarked = false;
+    for (const auto& entry : files) {
+        if (!entry->Marked)
+            continue;
+        if (!entry->GetNewName().isEmpty())
+            return false;
+        anyMarked = true;
+    }
+    return anyMarked;
+}
+
+/// Remembers "to all" answers across the pass.
+class OverwriteQuestion
+{
+public:
+    explicit OverwriteQuestion(EngineHost& host) : m_host(host) {}
+
+    ExistingTarget Ask(const TRenFile& entry, const QString& target)
+    {
+        if (m_remembered != TAnswer::YesToAll && m_remembered != TAnswer::NoToAll) {
+            const QString text =
+                u"Исходное имя: %1\rНовое имя: %2\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s
+                    .arg(entry.GetName(), WideExtractFileName(target));
+            m_remembered = m_host.Ask(TMessageKind::Warning, text,
+                                      TQuestionButtons::YesNoNoToAllYesToAll);
+        }
+        const bool replace = m_remembered == TAnswer::Yes || m_remembered == TAnswer::YesToAll;
+        return replace ? ExistingTarget::Replace : ExistingTarget::Keep;
+    }
+
+private:
+    EngineHost& m_host;
+    TAnswer m_remembered = TAnswer::No;
+};
+
+} // namespace
+
+TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, EngineHost& host)
+{
+    TRenameOutcome outcome;
+    if (files.Count() == 0) {
+        host.Tell(TMessageKind::Information, u"Нечего переименовывать!"_s);
+        return outcome;
+    }
+    if (EveryMarkedNewNameEmpty(files)) {
+        host.Tell(TMessageKind::Warning,
+                  u"Все новые имена пустые!\r\rПодсказка: Измените правила и нажмите кнопку Предпросмотр."_s);
+        return outcome;
+    }
+    outcome.attempted = true;
+    OverwriteQuestion overwrite(host);
+    for (const auto& entry : files) {
+        if (!entry->Marked) {
+            ++outcome.skipped;
+            continue;
+        }
+        const QString target = entry->MakeAbsolute(entry->GetNewName());
+        ExistingTarget existing = ExistingTarget::Keep;
+        if (settings.overwriteWithNewName && entry->TargetExists(target))
+            existing = overwrite.Ask(*entry, target);
+        if (entry->RenameTo(target, existing))
+            ++outcome.renamed;
+        else
+            ++outcome.failed;
+    }
+    return outcome;
+}
+
+QString RenameResultText(const TRenameOutcome& outcome)
+{
+    QString text = u"%1 файл(ов) успешно переименован(о)."_s.arg(outcome.renamed);
+    if (outcome.failed > 0)
+        text += u"\r%1 файл(ов) переименовать не удалось!"_s.arg(outcome.failed);
+    if (outcome.skipped > 0)
+        text += u"\r%1 файл(ов) пропущен(о)."_s.arg(outcome.skipped);
+    return text;
+}
+
+void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings,
+                        EngineHost& host)
+{
+    if (outcome.failed > 0)
+        host.Tell(TMessageKind::Warning, RenameResultText(outcome));
+    else if (settings.displayMsgOnSuccessfulRename)
+        host.Tell(TMessageKind::Information, RenameResultText(outcome));
+}
+
+TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
+{
+    TUndoOutcome outcome;
+    const auto undoable = std::ranges::count_if(files, [](const auto& entry) { return entry->HasUndo(); });
+    if (undoable == 0) {
+        host.Tell(TMessageKind::Information, u"Нет действий для отмены!"_s);
+        return outcome;
+    }
+    const QString question =
+        u"Вы действительно хотите отменить оставшуюся операцию для %1 файла(ов)?"_s.arg(undoable);
+    if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNoCancel) != TAnswer::Yes)
+        return outcome;
+    outcome.undoable = int(undoable);
+    // Backwards, so that chains of renames made in list order unwind.
+    for (qsizetype i = files.Count() - 1; i >= 0; --i) {
+        TRenFile* entry = files.Items(i);
+        if (entry->HasUndo() && entry->UndoRename())
+            ++outcome.undone;
+    }
+    host.Tell(TMessageKind::Information,
+              u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
+                  .arg(outcome.undoable));
+    return outcome;
+}

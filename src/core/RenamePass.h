@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class EngineHost;
+class TRenFiles;
+
+struct RenameSettings
+{
+    bool overwriteWithNewName = false;
+    bool displayMsgOnSuccessfulRename = true;
+};
+
+struct TRenameOutcome
+{
+    bool attempted = false; // false when the list was empty or every new name was empty
+    int renamed = 0;
+    int failed = 0;
+    int skipped = 0;
+};
+
+/// Moves every marked entry to its new name in list order (the caller syncs the list
+/// with the table first). An existing target is replaced only on the user's answer,
+/// and then atomically.
+TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, EngineHost& host);
+QString RenameResultText(const TRenameOutcome& outcome);
+/// The result message: a warning whenever something failed, otherwise only when
+/// the setting asks for it.
+void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings,
+                        EngineHost& host);
+
+struct TUndoOutcome
+{
+    int undoable = 0; // 0 also when the user declined
+    int undone = 0;
+};
+
+/// Moves every entry that has an undo path back, from the last to the first, after
+/// the user confirmed it, and reports the result.
+TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host);

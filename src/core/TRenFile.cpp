@@ -1,0 +1,137 @@
+#include "core/TRenFile.h"
+
+#include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+#include "util/Paths.h"
+
+namespace {
+
+// The kernel's limits: a name part of at most NAME_MAX bytes, a whole path shorter
+// than PATH_MAX bytes.
+constexpr qsizetype kMaxNameBytes = 255;
+constexpr qsizetype kMaxPathBytes = 4096;
+
+bool IsPathTooLong(const QString& path)
+{
+    const QByteArray bytes = EncodeFileName(path);
+    if (bytes.size() >= kMaxPathBytes)
+        return true;
+    qsizetype partStart = 0;
+    for (qsizetype i = 0; i <= bytes.size(); ++i) {
+        if (i < bytes.size() && bytes[i] != '/')
+            continue;
+        if (i - partStart > kMaxNameBytes)
+            return true;
+        partStart = i + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+TRenFile::TRenFile(const QString& path, void* node)
+    : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
+{
+    const std::optional<ItemStat> item = StatItem(path);
+    m_isFolder = item && item->kind == ItemKind::Folder;
+    m_size = item ? item->size : 0;
+}
+
+QString TRenFile::GetExtension() const
+{
+    return WideExtractFileExt(m_name);
+}
+
+QString TRenFile::MakeAbsolute(const QString& text) const
+{
+    return IsAbsolutePath(text) ? text : m_folder + text;
+}
+
+bool TRenFile::TargetExists(const QString& newName) const
+{
+    const std::optional<ItemStat> target = StatItem(MakeAbsolute(newName));
+    if (!target)
+        return false;
+    const std::optional<ItemStat> own = StatItem(GetFullPath());
+    return !own || !IsSameItem(*own, *target);
+}
+
+bool TRenFile::ValidateNewName(const QString& newName)
+{
+    const QString target = MakeAbsolute(newName);
+    if (!IsValidFileName(WideExtractFileName(target)))
+        State = rsInvalidName;
+    else if (TargetExists(target))
+        State = rsTargetExists;
+    else if (IsPathTooLong(target))
+        State = rsPathTooLong;
+    else
+        State = rsValid;
+    return State == rsValid;
+}
+
+bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
+{
+    m_undoPath.clear();
+    const QString target = MakeAbsolute(newName);
+    const QString targetFolder = WideExtractFileDir(target);
+    // Folders made here stay even when the move fails.
+    if (!targetFolder.isEmpty())
+        WideForceDirectories(targetFolder);
+    const QString before = GetFullPath();
+    if (MoveItem(before, target, existing) != 0) {
+        State = rsRenameFailed;
+        return false;
+    }
+    moveTo(target);
+    m_undoPath = before;
+    return true;
+}
+
+bool TRenFile::UndoRename()
+{
+    if (m_undoPath.isEmpty()) {
+        State = rsNone;
+        return true;
+    }
+    const QString before = GetFullPath();
+    if (!WideRenameFile(before, m_undoPath)) {
+        State = rsRenameFailed;
+        m_undoPath.clear();
+        return false;
+    }
+    moveTo(m_undoPath);
+    m_undoPath = before;
+    return true;
+}
+
+void TRenFile::moveTo(const QString& path)
+{
+    State = rsRenamed;
+    m_folder = WideExtractFilePath(path);
+    m_name = WideExtractFileName(path);
+    m_newName.clear();
+}
+
+bool TRenFile::ReadTimes()
+{
+    if (m_timesState == -2)
+        m_timesState = GetFileTimes(GetFullPath(), m_created, m_accessed, m_modified) ? 0 : -1;
+    return m_timesState == 0;
+}
+
+TDateTime TRenFile::GetCreated()
+{
+    return ReadTimes() ? m_created : kUnknownTime;
+}
+
+TDateTime TRenFile::GetModified()
+{
+    return ReadTimes() ? m_modified : kUnknownTime;
+}
+
+TDateTime TRenFile::GetAccessed()
+{
+    return ReadTimes() ? m_accessed : kUnknownTime;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "util/DateTime.h"
+#include "util/FileMove.h"
+
+#include <QString>
+
+/// Result of the last validation, rename or undo of an entry.
+enum TRenFileState : quint8 {
+    rsNone,
+    rsRenamed,
+    rsRenameFailed,
+    rsValid,
+    rsInvalidName,
+    rsTargetExists,
+    rsPathTooLong,
+    rsDuplicate,
+};
+
+/// States 4 to 7: the table shows one icon for all of them.
+constexpr bool IsInvalidState(TRenFileState state) { return state >= rsInvalidName; }
+
+/// One file or folder the user gathered: its current path, the new name preview gave
+/// it, the outcome of the last check or move and the path to go back to on undo.
+class TRenFile
+{
+public:
+    /// The path is taken as given. One lookup tells whether it is a folder and reads
+    /// its size, which stays cached for the life of the entry.
+    explicit TRenFile(const QString& path, void* node = nullptr);
+
+    QString GetFullPath() const { return m_folder + m_name; }
+    const QString& GetFolder() const { return m_folder; }
+    const QString& GetName() const { return m_name; }
+    const QString& GetNewName() const { return m_newName; }
+    void SetNewName(const QString& newName) { m_newName = newName; }
+    const QString& GetUndoPath() const { return m_undoPath; }
+    bool GetIsFolder() const { return m_isFolder; }
+    QString GetExtension() const;
+
+    /// An absolute text (beginning with "/") as it is, anything else after the folder.
+    QString MakeAbsolute(const QString& text) const;
+    /// An item exists at the target and it is not this entry's own item.
+    bool TargetExists(const QString& newName) const;
+    /// Sets State from the checks of a new name; true when it is valid.
+    bool ValidateNewName(const QString& newName);
+
+    /// Moves the item to the new name, creating missing folders; never replaces an
+    /// existing item unless told to replace a file.
+    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep);
+    bool HasUndo() const { return !m_undoPath.isEmpty(); }
+    /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
+    bool UndoRename();
+
+    /// -1 when reading failed.
+    qint64 GetSize() const { return m_size; }
+    /// Reads the three times once; false when the item was not found.
+    bool ReadTimes();
+    /// kUnknownTime when the times could not be read.
+    TDateTime GetCreated();
+    TDateTime GetModified();
+    TDateTime GetAccessed();
+
+    int Position = 0;
+    bool Marked = true;
+    TRenFileState State = rsNone;
+    void* Node = nullptr; // the entry's row in the files table
+
+private:
+    void moveTo(const QString& path);
+
+    QString m_newName;
+    QString m_undoPath;
+    QString m_folder;
+    QString m_name;
+    bool m_isFolder = false;
+    qint64 m_size = -2;
+    int m_timesState = -2; // -2 not read, 0 read, -1 not found
+    TDateTime m_accessed = 0;
+    TDateTime m_created = 0;
+    TDateTime m_modified = 0;
+};

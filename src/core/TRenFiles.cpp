@@ -1,0 +1,79 @@
+#include "core/TRenFiles.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+qsizetype TRenFiles::Add(std::unique_ptr<TRenFile> entry)
+{
+    if (!entry)
+        return -1;
+    m_totalSize += entry->GetSize();
+    m_entries.push_back(std::move(entry));
+    return Count() - 1;
+}
+
+TRenFile* TRenFiles::AddFile(const QString& path, void* node)
+{
+    auto entry = std::make_unique<TRenFile>(path, node);
+    TRenFile* added = entry.get();
+    Add(std::move(entry));
+    return added;
+}
+
+void TRenFiles::Remove(TRenFile* entry)
+{
+    const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [entry](const auto& item) { return item.get() == entry; });
+    if (found == m_entries.end())
+        return;
+    m_totalSize -= entry->GetSize();
+    m_entries.erase(found);
+}
+
+void TRenFiles::Clear()
+{
+    m_entries.clear();
+    m_totalSize = 0;
+}
+
+void TRenFiles::SortByPosition()
+{
+    std::sort(m_entries.begin(), m_entries.end(),
+              [](const auto& a, const auto& b) { return a->Position < b->Position; });
+}
+
+void TRenFiles::SyncWithTable(std::span<const TTableRow> rows)
+{
+    int position = 0;
+    for (const TTableRow& row : rows) {
+        row.entry->Position = position++;
+        row.entry->Marked = row.checked;
+    }
+    SortByPosition();
+}
+
+bool TRenFiles::ValidateAll()
+{
+    bool result = true;
+    for (const auto& entry : m_entries) {
+        if (entry->Marked)
+            result = entry->ValidateNewName(entry->GetNewName()) && result;
+        else
+            entry->State = rsNone;
+    }
+    // An entry is a duplicate when some earlier entry that passed the checks above
+    // has the same target: one set of those targets replaces comparing all pairs.
+    QSet<QString> validTargets;
+    validTargets.reserve(Count());
+    for (const auto& entry : m_entries) {
+        const QString target = entry->MakeAbsolute(entry->GetNewName());
+        if (validTargets.contains(target)) {
+            entry->State = rsDuplicate;
+            result = false;
+        } else if (entry->State == rsValid) {
+            validTargets.insert(target);
+        }
+    }
+    return result;
+}

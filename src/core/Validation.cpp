@@ -1,0 +1,49 @@
+#include "core/Validation.h"
+
+#include "core/EngineHost.h"
+#include "core/TRenFiles.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString InvalidNamesWarning(const std::array<int, rsDuplicate + 1>& counts)
+{
+    const int invalid = counts[rsInvalidName] + counts[rsTargetExists] + counts[rsPathTooLong]
+        + counts[rsDuplicate];
+    QString text = u"Внимание, найдено %1 неверное(ных) имя(ени,ен)!"_s.arg(invalid);
+    if (counts[rsDuplicate] > 0)
+        text += u"\r%1 дублируются в списке."_s.arg(counts[rsDuplicate]);
+    if (counts[rsTargetExists] > 0)
+        text += u"\r%1 уже существуют."_s.arg(counts[rsTargetExists]);
+    if (counts[rsPathTooLong] > 0)
+        text += u"\r%1 превышают лимит длины пути."_s.arg(counts[rsPathTooLong]);
+    return text;
+}
+
+} // namespace
+
+bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& host)
+{
+    if (files.Count() > kValidationConfirmThreshold) {
+        const QString question =
+            u"В списке %1 файл(а,ов),\rвы действительно хотите подтвердить их?\r\rЭто может занять несколько минут..."_s
+                .arg(files.Count());
+        if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNo) != TAnswer::Yes) {
+            for (const auto& entry : files)
+                entry->State = rsNone;
+            return false;
+        }
+    }
+    files.ValidateAll();
+    std::array<int, rsDuplicate + 1> counts{};
+    for (const auto& entry : files)
+        ++counts[entry->State];
+    if (counts[rsInvalidName] + counts[rsTargetExists] + counts[rsPathTooLong] + counts[rsDuplicate] > 0)
+        host.Tell(TMessageKind::Warning, InvalidNamesWarning(counts));
+    else if (report == TValidationReport::ShowSuccess)
+        host.Tell(TMessageKind::Information, u"Успешно подтверждены!"_s);
+    return true;
+}

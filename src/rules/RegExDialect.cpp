@@ -1,0 +1,410 @@
+#include "rules/RegExDialect.h"
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kMaxTemplateGroup = 14;
+
+// The dialect's \s; PCRE2's own \s also takes the vertical tab.
+const QString kSpaceSet = u"\\x20\\t\\n\\r\\f"_s;
+const QString kNonSpaceSet = u"\\x{0}-\\x{8}\\x{B}\\x{E}-\\x{1F}\\x{21}-\\x{10FFFF}"_s;
+
+const QString kRussianLower = u"\u0430-\u044F\u0451"_s; // а-я and ё
+const QString kRussianUpper = u"\u0410-\u042F\u0401"_s; // А-Я and Ё
+
+constexpr char16_t kSmallA = u'\u0430';   // а
+constexpr char16_t kSmallYa = u'\u044F';  // я
+constexpr char16_t kCapitalA = u'\u0410'; // А
+constexpr char16_t kCapitalYa = u'\u042F'; // Я
+
+// Modifiers that change how the expression text itself is read; PCRE2 keeps its own
+// copy of i, s and g (as U), so only these need following here.
+struct Modifiers
+{
+    bool russianRanges = true; // r
+    bool multiLine = false;    // m
+    bool extended = false;     // x
+};
+
+/// Rewrites an expression of the dialect into a PCRE2 pattern with the same meaning.
+/// Syntax the dialect shares with PCRE2 passes through untouched, so PCRE2 judges it.
+class PatternTranslator
+{
+public:
+    explicit PatternTranslator(const QString& expression) : m_in(expression) {}
+
+    QString Translate()
+    {
+        // Line separators for (?m) and (?-s) are every Unicode line break, not only LF.
+        m_out = u"(*ANY)"_s;
+        m_out.reserve(m_in.size() * 2 + 8);
+        m_scopes.push_back(Modifiers());
+        while (m_pos < m_in.size())
+            TranslateNext();
+        return m_out;
+    }
+
+private:
+    Modifiers& Current() { return m_scopes.back(); }
+    bool At(qsizetype pos, char16_t c) const { return pos < m_in.size() && m_in.at(pos) == c; }
+
+    void TranslateNext()
+    {
+        const QChar c = m_in.at(m_pos);
+        switch (c.unicode()) {
+        case u'\\':
+            TranslateEscape();
+            return;
+        case u'[':
+            TranslateClass();
+            return;
+        case u'(':
+            TranslateGroupOpen();
+            return;
+        case u')':
+            if (m_scopes.size() > 1)
+                m_scopes.pop_back();
+            break;
+        case u'$':
+            if (!Current().multiLine) {
+                // PCRE2's $ also matches before a final line break.
+                m_out += u"\\z"_s;
+                ++m_pos;
+                return;
+            }
+            break;
+        case u'#':
+            if (Current().extended) {
+                CopyComment();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        m_out += c;
+        ++m_pos;
+    }
+
+    void TranslateEscape()
+    {
+        if (m_pos + 1 >= m_in.size()) {
+            m_out += u'\\'; // PCRE2 reports the trailing backslash
+            ++m_pos;
+            return;
+        }
+        const QChar next = m_in.at(m_pos + 1);
+        m_pos += 2;
+        if (next == u's') {
+            m_out += u'[' % kSpaceSet % u']';
+        } else if (next == u'S') {
+            m_out += u"[^"_s % kSpaceSet % u']';
+        } else if (next == u'Q') {
+            // Quoted text may hold brackets and parentheses that must not be read as syntax.
+            const qsizetype end = m_in.indexOf(u"\\E"_s, m_pos);
+            const qsizetype stop = end < 0 ? m_in.size() : end + 2;
+            m_out += u"\\Q"_s % QStringView(m_in).mid(m_pos, stop - m_pos);
+            m_pos = stop;
+        } else {
+            m_out += u'\\';
+            m_out += next;
+        }
+    }
+
+    void CopyComment()
+    {
+        while (m_pos < m_in.size()) {
+            const QChar c = m_in.at(m_pos++);
+            m_out += c;
+            if (c == u'\n' || c == u'\r')
+                return;
+        }
+    }
+
+    void TranslateClass()
+    {
+        m_out += u'[';
+        ++m_pos;
+        if (At(m_pos, u'^')) {
+            m_out += u'^';
+            ++m_pos;
+        }
+        if (At(m_pos, u']')) { // a leading "]" is a member, not the end
+            m_out += u']';
+            ++m_pos;
+        }
+        while (m_pos < m_in.size()) {
+            const QChar c = m_in.at(m_pos);
+            if (c == u']') {
+                m_out += c;
+                ++m_pos;
+                return;
+            }
+            if (c == u'\\') {
+                TranslateClassEscape();
+            } else if (c == u'[' && At(m_pos + 1, u':')) {
+                CopyPosixClass();
+            } else if (!Current().russianRanges || !TranslateRussianRange()) {
+                m_out += c;
+                ++m_pos;
+            }
+        }
+    }
+
+    void TranslateClassEscape()
+    {
+        if (m_pos + 1 >= m_in.size()) {
+            m_out += u'\\';
+            ++m_pos;
+            return;
+        }
+        const QChar next = m_in.at(m_pos + 1);
+        m_pos += 2;
+        if (next == u's') {
+            m_out += kSpaceSet;
+        } else if (next == u'S') {
+            m_out += kNonSpaceSet;
+        } else {
+            m_out += u'\\';
+            m_out += next;
+        }
+    }
+
+    void CopyPosixClass()
+    {
+        const qsizetype end = m_in.indexOf(u":]"_s, m_pos + 2);
+        const qsizetype stop = end < 0 ? m_pos + 1 : end + 2;
+        m_out += QStringView(m_in).mid(m_pos, stop - m_pos);
+        m_pos = stop;
+    }
+
+    // а-я, А-Я and а-Я name the Russian letters, ё and Ё included.
+    bool TranslateRussianRange()
+    {
+        if (m_pos + 2 >= m_in.size() || m_in.at(m_pos + 1) != u'-')
+            return false;
+        const char16_t first = m_in.at(m_pos).unicode();
+        const char16_t last = m_in.at(m_pos + 2).unicode();
+        if (first == kSmallA && last == kSmallYa)
+            m_out += kRussianLower;
+        else if (first == kCapitalA && last == kCapitalYa)
+            m_out += kRussianUpper;
+        else if (first == kSmallA && last == kCapitalYa)
+            m_out += kRussianLower % kRussianUpper;
+        else
+            return false;
+        m_pos += 3;
+        return true;
+    }
+
+    void TranslateGroupOpen()
+    {
+        if (At(m_pos + 1, u'?')) {
+            if (At(m_pos + 2, u'#')) {
+                CopyInlineComment();
+                return;
+            }
+            if (TranslateModifierGroup())
+                return;
+        }
+        m_scopes.push_back(Current());
+        m_out += u'(';
+        ++m_pos;
+    }
+
+    void CopyInlineComment()
+    {
+        const qsizetype end = m_in.indexOf(u')', m_pos);
+        const qsizetype stop = end < 0 ? m_in.size() : end + 1;
+        m_out += QStringView(m_in).mid(m_pos, stop - m_pos);
+        m_pos = stop;
+    }
+
+    // (?flags), (?flags-flags), (?flags:...) and (?flags-flags:...). The dialect's g is
+    // greediness, PCRE2's U its inverse; r exists only here, so it is followed and dropped.
+    bool TranslateModifierGroup()
+    {
+        qsizetype pos = m_pos + 2;
+        QString on;
+        QString off;
+        Modifiers changed = Current();
+        bool negate = false;
+        for (; pos < m_in.size(); ++pos) {
+            const QChar c = m_in.at(pos);
+            if (c == u'-' && !negate) {
+                negate = true;
+                continue;
+            }
+            if (!c.isLetter() || c.unicode() > 0x7F)
+                break;
+            QString& setList = negate ? off : on;
+            QString& clearList = negate ? on : off;
+            switch (c.unicode()) {
+            case u'g':
+                clearList += u'U';
+                break;
+            case u'r':
+                changed.russianRanges = !negate;
+                break;
+            case u'm':
+                changed.multiLine = !negate;
+                setList += c;
+                break;
+            case u'x':
+                changed.extended = !negate;
+                setList += c;
+                break;
+            default:
+                setList += c;
+                break;
+            }
+        }
+        if (pos >= m_in.size() || (m_in.at(pos) != u')' && m_in.at(pos) != u':'))
+            return false;
+        const bool scoped = m_in.at(pos) == u':';
+        m_pos = pos + 1;
+
+        const bool anyFlag = !on.isEmpty() || !off.isEmpty();
+        if (anyFlag || scoped) {
+            m_out += u"(?"_s % on;
+            if (!off.isEmpty())
+                m_out += u'-' % off;
+            m_out += scoped ? u':' : u')';
+        }
+        if (scoped)
+            m_scopes.push_back(changed);
+        else
+            Current() = changed;
+        return true;
+    }
+
+    const QString& m_in;
+    qsizetype m_pos = 0;
+    QString m_out;
+    std::vector<Modifiers> m_scopes;
+};
+
+bool IsHighSurrogateAt(const QString& text, qsizetype pos)
+{
+    return pos + 1 < text.size() && text.at(pos).isHighSurrogate() && text.at(pos + 1).isLowSurrogate();
+}
+
+} // namespace
+
+RegExTemplate::RegExTemplate(const QString& text)
+{
+    QString literal;
+    auto flushLiteral = [&] {
+        if (!literal.isEmpty())
+            m_pieces.push_back({literal, -1});
+        literal.clear();
+    };
+    auto addGroup = [&](int group) {
+        flushLiteral();
+        if (group <= kMaxTemplateGroup)
+            m_pieces.push_back({QString(), group});
+    };
+    // Reads decimal digits from `pos`; a number too large for any group is kept above 14.
+    auto readNumber = [&](qsizetype& pos) {
+        int number = 0;
+        while (pos < text.size() && text.at(pos).unicode() >= u'0' && text.at(pos).unicode() <= u'9') {
+            number = std::min(number * 10 + (text.at(pos).unicode() - u'0'), kMaxTemplateGroup + 1);
+            ++pos;
+        }
+        return number;
+    };
+
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const QChar c = text.at(pos);
+        if (c == u'\\' && pos + 1 < text.size()) {
+            literal += text.at(pos + 1);
+            pos += 2;
+            continue;
+        }
+        if (c == u'$' && pos + 1 < text.size()) {
+            const QChar next = text.at(pos + 1);
+            if (next == u'&') {
+                addGroup(0);
+                pos += 2;
+                continue;
+            }
+            if (next.unicode() >= u'0' && next.unicode() <= u'9') {
+                pos += 1;
+                addGroup(readNumber(pos));
+                continue;
+            }
+            if (next == u'{') {
+                if (pos + 3 < text.size() && text.at(pos + 2) == u'&' && text.at(pos + 3) == u'}') {
+                    addGroup(0);
+                    pos += 4;
+                    continue;
+                }
+                qsizetype end = pos + 2;
+                const int group = readNumber(end);
+                if (end > pos + 2 && end < text.size() && text.at(end) == u'}') {
+                    addGroup(group);
+                    pos = end + 1;
+                    continue;
+                }
+            }
+        }
+        literal += c;
+        ++pos;
+    }
+    flushLiteral();
+}
+
+void RegExTemplate::AppendExpanded(QString& out, const QRegularExpressionMatch& match) const
+{
+    for (const Piece& piece : m_pieces) {
+        if (piece.group < 0)
+            out += piece.literal;
+        else
+            out += match.capturedView(piece.group);
+    }
+}
+
+RegExDialect::RegExDialect(const QString& expression, Case caseMode)
+{
+    QRegularExpression::PatternOptions options = QRegularExpression::DotMatchesEverythingOption;
+    if (caseMode == Case::Insensitive)
+        options |= QRegularExpression::CaseInsensitiveOption;
+    m_regex.setPatternOptions(options);
+    m_regex.setPattern(PatternTranslator(expression).Translate());
+    m_regex.optimize();
+}
+
+QString RegExDialect::Replace(const QString& subject, const RegExTemplate& replacement) const
+{
+    // Checked once here rather than by every match call; lone surrogates would make
+    // PCRE2 refuse the subject anyway.
+    if (!m_regex.isValid() || !subject.isValidUtf16())
+        return subject;
+
+    QString out;
+    qsizetype copied = 0;
+    qsizetype offset = 0;
+    while (offset <= subject.size()) {
+        const QRegularExpressionMatch match = m_regex.match(subject, offset, QRegularExpression::NormalMatch,
+            QRegularExpression::DontCheckSubjectStringMatchOption);
+        if (!match.hasMatch())
+            break;
+        const qsizetype start = match.capturedStart();
+        const qsizetype end = match.capturedEnd();
+        out += QStringView(subject).mid(copied, start - copied);
+        replacement.AppendExpanded(out, match);
+        copied = end;
+        if (end > start)
+            offset = end;
+        else // one character further, never into the middle of a surrogate pair
+            offset = end + (IsHighSurrogateAt(subject, end) ? 2 : 1);
+    }
+    if (offset == 0)
+        return subject; // no match at all
+    out += QStringView(subject).mid(copied);
+    return out;
+}

@@ -1,0 +1,171 @@
+#include "rules/TRuleCase.h"
+
+#include <algorithm>
+
+#include "rules/ConfigStrings.h"
+#include "util/LocaleText.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A word starts after anything that is not a letter or digit, except an
+// apostrophe inside a word (don't, rock 'n' roll).
+bool startsWord(const QString& text, qsizetype i)
+{
+    const QChar before = text.at(i - 1);
+    if (IsLocaleLetterOrDigit(before))
+        return false;
+    return !(before == u'\'' && i >= 2 && IsLocaleLetterOrDigit(text.at(i - 2)));
+}
+
+} // namespace
+
+TRuleCase::TRuleCase()
+    : TRule(u"Case"_s, u"Use this rule to change the case of the filenames."_s)
+{
+}
+
+std::unique_ptr<TRule> TRuleCase::Create() const
+{
+    return std::make_unique<TRuleCase>();
+}
+
+bool TRuleCase::Prepare()
+{
+    m_fragments.clear();
+    FragmentsText = TrimBlanks(FragmentsText);
+    if (FragmentsText.isEmpty())
+        ForceCase = false;
+    if (ForceCase)
+        m_fragments = WideSplitString(FragmentsText, u" "_s);
+    return true;
+}
+
+QString TRuleCase::GetStatement()
+{
+    Prepare();
+    QString statement;
+    switch (What) {
+    case Style::AllLower: statement = u"All lower case"_s; break;
+    case Style::AllUpper: statement = u"All upper case"_s; break;
+    case Style::CapitalizeEveryWord: statement = u"Capitalize every word"_s; break;
+    case Style::InvertCase: statement = u"Invert case"_s; break;
+    case Style::FirstLetterCapital: statement = u"First letter capital"_s; break;
+    case Style::None: break;
+    }
+    if (SkipExtension && !statement.isEmpty())
+        statement += u" (skip extension)";
+    if (ExtensionAlwaysLowerCase) {
+        if (!statement.isEmpty())
+            statement += u", ";
+        statement += u"Extension lower case";
+    }
+    if (ForceCase && !m_fragments.isEmpty()) {
+        if (!statement.isEmpty())
+            statement += u", ";
+        statement += u"Force case fragments";
+        for (const QString& fragment : m_fragments)
+            statement += u" \"" + fragment + u'"';
+    }
+    return statement;
+}
+
+QString TRuleCase::GetConfig() const
+{
+    QString config;
+    WriteConfigInt(config, u"What"_s, int(What));
+    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
+    WriteConfigBool(config, u"ExtensionAlwaysLowerCase"_s, ExtensionAlwaysLowerCase);
+    WriteConfigBool(config, u"ForceCase"_s, ForceCase);
+    WriteConfigString(config, u"FragmentsText"_s, FragmentsText);
+    return config;
+}
+
+bool TRuleCase::SetConfig(const QString& config)
+{
+    What = Style(ReadConfigInt(config, u"What"_s));
+    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
+    ExtensionAlwaysLowerCase = ReadConfigBool(config, u"ExtensionAlwaysLowerCase"_s);
+    ForceCase = ReadConfigBool(config, u"ForceCase"_s);
+    FragmentsText = ReadConfigString(config, u"FragmentsText"_s);
+    return true;
+}
+
+void TRuleCase::changeCase(QString& text) const
+{
+    switch (What) {
+    case Style::AllLower:
+        text = WideLowerCase(text);
+        break;
+    case Style::AllUpper:
+        text = WideUpperCase(text);
+        break;
+    case Style::CapitalizeEveryWord: {
+        text = WideLowerCase(text);
+        const QString upper = WideUpperCase(text);
+        text[0] = upper.at(0);
+        for (qsizetype i = 1; i < text.size(); ++i) {
+            if (startsWord(text, i))
+                text[i] = upper.at(i);
+        }
+        break;
+    }
+    case Style::InvertCase: {
+        const QString upper = WideUpperCase(text);
+        const QString lower = WideLowerCase(text);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (IsLocaleLetter(text.at(i)))
+                text[i] = IsLocaleLower(text.at(i)) ? upper.at(i) : lower.at(i);
+        }
+        break;
+    }
+    case Style::FirstLetterCapital: {
+        text = WideLowerCase(text);
+        const auto letter = std::find_if(text.cbegin(), text.cend(), IsLocaleLetter);
+        if (letter != text.cend()) {
+            const qsizetype i = letter - text.cbegin();
+            text[i] = WideUpperCase(text.mid(i, 1)).at(0);
+        }
+        break;
+    }
+    case Style::None:
+        break;
+    }
+}
+
+void TRuleCase::Apply(QString& name, const QString&)
+{
+    if (name.isEmpty())
+        return;
+    QString text = name;
+    QString ext;
+    if (SkipExtension) {
+        BaseAndExt split = SplitBaseAndExt(name);
+        text = std::move(split.base);
+        ext = std::move(split.ext);
+    }
+    if (!text.isEmpty())
+        changeCase(text);
+
+    if (ForceCase) {
+        // Upper-casing keeps the length, so positions found in the upper-cased
+        // text are the text's own; only the first occurrence of each changes.
+        const QString upper = WideUpperCase(text);
+        for (const QString& fragment : m_fragments) {
+            if (fragment.isEmpty())
+                continue;
+            const qsizetype at = upper.indexOf(WideUpperCase(fragment));
+            if (at >= 0)
+                text.replace(at, fragment.size(), fragment);
+        }
+    }
+    name = text + ext;
+
+    if (ExtensionAlwaysLowerCase) {
+        const qsizetype extLength = WideExtractFileExt(name).size();
+        name = name.left(name.size() - extLength) + WideLowerCase(name.right(extLength));
+    }
+}

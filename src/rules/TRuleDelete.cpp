@@ -1,0 +1,111 @@
+#include "rules/TRuleDelete.h"
+
+#include "rules/ConfigStrings.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TRuleDelete::TRuleDelete()
+    : TRule(u"Delete"_s, u"Use this rule to delete text from the filenames."_s)
+{
+}
+
+std::unique_ptr<TRule> TRuleDelete::Create() const
+{
+    return std::make_unique<TRuleDelete>();
+}
+
+QString TRuleDelete::GetStatement()
+{
+    QString statement = u"Delete"_s;
+    switch (From) {
+    case Start::Position: statement += u" from Position " + QString::number(FromPosition); break;
+    case Start::Delimiter: statement += u" from Delimiter \"" + FromDelimiter + u'"'; break;
+    case Start::None: break;
+    }
+    switch (Until) {
+    case End::Count: statement += u" until Count reached " + QString::number(UntilCount); break;
+    case End::TheEnd: statement += u" until the End"; break;
+    case End::Delimiter: statement += u" until Delimiter \"" + UntilDelimiter + u'"'; break;
+    case End::None: break;
+    }
+    if (RightToLeft)
+        statement += u" (right-to-left)";
+    statement += SkipExtension ? u" (skip extension)"_s : u" (do not skip extension)"_s;
+    return statement;
+}
+
+QString TRuleDelete::GetConfig() const
+{
+    QString config;
+    WriteConfigInt(config, u"From"_s, int(From));
+    WriteConfigInt(config, u"Until"_s, int(Until));
+    WriteConfigInt(config, u"FromPosition"_s, FromPosition);
+    WriteConfigInt(config, u"UntilCount"_s, UntilCount);
+    WriteConfigString(config, u"FromDelimiter"_s, FromDelimiter);
+    WriteConfigString(config, u"UntilDelimiter"_s, UntilDelimiter);
+    WriteConfigBool(config, u"RightToLeft"_s, RightToLeft);
+    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
+    return config;
+}
+
+bool TRuleDelete::SetConfig(const QString& config)
+{
+    From = Start(ReadConfigInt(config, u"From"_s));
+    Until = End(ReadConfigInt(config, u"Until"_s));
+    FromPosition = ReadConfigInt(config, u"FromPosition"_s);
+    UntilCount = ReadConfigInt(config, u"UntilCount"_s);
+    FromDelimiter = ReadConfigString(config, u"FromDelimiter"_s);
+    UntilDelimiter = ReadConfigString(config, u"UntilDelimiter"_s);
+    RightToLeft = ReadConfigBool(config, u"RightToLeft"_s);
+    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
+    return true;
+}
+
+void TRuleDelete::Apply(QString& name, const QString&)
+{
+    if (name.isEmpty())
+        return;
+    // An empty delimiter means the rule cannot act: the name stays exactly as it came.
+    if ((From == Start::Delimiter && FromDelimiter.isEmpty())
+        || (Until == End::Delimiter && UntilDelimiter.isEmpty()))
+        return;
+
+    QString text = name;
+    QString ext;
+    if (SkipExtension) {
+        BaseAndExt split = SplitBaseAndExt(name);
+        text = std::move(split.base);
+        ext = std::move(split.ext);
+    }
+    if (RightToLeft)
+        text = WideReverse(text);
+
+    // Positions below are 1-based; 0 or less means "none".
+    const QString upperText = WideUpperCase(text);
+    qsizetype start = 0;
+    if (From == Start::Position)
+        start = FromPosition;
+    else if (From == Start::Delimiter)
+        start = upperText.indexOf(WideUpperCase(FromDelimiter)) + 1;
+
+    qsizetype count = 0;
+    if (start > 0) {
+        if (Until == End::Count) {
+            count = UntilCount;
+        } else if (Until == End::TheEnd) {
+            count = text.size() - start + 1;
+        } else if (Until == End::Delimiter && start < text.size()) {
+            // The stretch ends with the first character of the delimiter.
+            const qsizetype d = upperText.indexOf(WideUpperCase(UntilDelimiter), start) + 1;
+            count = d > 0 ? d - start + 1 : 0;
+        }
+    }
+    if (start > 0 && count > 0 && start <= text.size())
+        text.remove(start - 1, count);
+
+    if (RightToLeft)
+        text = WideReverse(text);
+    name = text + ext;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+/// Deletes one stretch of the name: from a position or a delimiter, for a count,
+/// up to a delimiter or to the end, optionally counted from the right.
+class TRuleDelete final : public TRule
+{
+public:
+    enum class Start : int { None = 0, Position = 1, Delimiter = 2 };
+    enum class End : int { None = 0, Count = 1, TheEnd = 2, Delimiter = 3 };
+
+    TRuleDelete();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override { return true; }
+    void Apply(QString& name, const QString& path) override;
+
+    // Settings, named after their Config keys.
+    Start From = Start::Position;
+    End Until = End::Count;
+    int FromPosition = 1;
+    QString FromDelimiter;
+    int UntilCount = 1;
+    QString UntilDelimiter;
+    bool RightToLeft = false; // delimiters are then searched in the reversed name as typed
+    bool SkipExtension = true;
+};

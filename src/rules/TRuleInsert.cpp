@@ -1,0 +1,110 @@
+#include "rules/TRuleInsert.h"
+
+#include "rules/ConfigStrings.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum class Side { After, Before };
+
+// Matching ignores case by upper-casing both sides; the upper-cased name keeps the
+// name's length, so its positions are the name's. Occurrences do not overlap and
+// the inserted text is never searched.
+QString insertAtOccurrences(const QString& name, const QString& anchor, const QString& text, Side side)
+{
+    const QString upperAnchor = WideUpperCase(anchor);
+    if (upperAnchor.isEmpty())
+        return name;
+    const QString upperName = WideUpperCase(name);
+    QString result;
+    qsizetype copied = 0;
+    for (qsizetype at = upperName.indexOf(upperAnchor); at >= 0;
+         at = upperName.indexOf(upperAnchor, at + upperAnchor.size())) {
+        const qsizetype insertAt = side == Side::After ? at + upperAnchor.size() : at;
+        result += QStringView(name).mid(copied, insertAt - copied);
+        result += text;
+        copied = insertAt;
+    }
+    result += QStringView(name).mid(copied);
+    return result;
+}
+
+} // namespace
+
+TRuleInsert::TRuleInsert()
+    : TRule(u"Insert"_s, u"Use this rule to insert text into the filenames."_s)
+{
+}
+
+std::unique_ptr<TRule> TRuleInsert::Create() const
+{
+    return std::make_unique<TRuleInsert>();
+}
+
+QString TRuleInsert::GetStatement()
+{
+    QString statement = u"Insert \""_s + Text + u'"';
+    switch (Where) {
+    case Place::Prefix: statement += u" as Prefix"; break;
+    case Place::SuffixAfterExtension: statement += u" as Suffix (after extension)"; break;
+    case Place::SuffixBeforeExtension: statement += u" as Suffix (before extension)"; break;
+    case Place::AtPosition: statement += u" at Position " + QString::number(Position); break;
+    case Place::AfterText: statement += u" after \"" + InsertAfterText + u'"'; break;
+    case Place::BeforeText: statement += u" before \"" + InsertBeforeText + u'"'; break;
+    case Place::None: break;
+    }
+    return statement;
+}
+
+QString TRuleInsert::GetConfig() const
+{
+    QString config;
+    WriteConfigString(config, u"Text"_s, Text);
+    WriteConfigInt(config, u"Where"_s, int(Where));
+    WriteConfigInt(config, u"Position"_s, Position);
+    WriteConfigString(config, u"InsertAfterText"_s, InsertAfterText);
+    WriteConfigString(config, u"InsertBeforeText"_s, InsertBeforeText);
+    return config;
+}
+
+bool TRuleInsert::SetConfig(const QString& config)
+{
+    Text = ReadConfigString(config, u"Text"_s);
+    Where = Place(ReadConfigInt(config, u"Where"_s));
+    Position = ReadConfigInt(config, u"Position"_s);
+    InsertAfterText = ReadConfigString(config, u"InsertAfterText"_s);
+    InsertBeforeText = ReadConfigString(config, u"InsertBeforeText"_s);
+    return true;
+}
+
+void TRuleInsert::Apply(QString& name, const QString&)
+{
+    if (Text.isEmpty())
+        return;
+    switch (Where) {
+    case Place::Prefix:
+        name.prepend(Text);
+        break;
+    case Place::SuffixAfterExtension:
+        name.append(Text);
+        break;
+    case Place::SuffixBeforeExtension:
+        name.insert(name.size() - WideExtractFileExt(name).size(), Text);
+        break;
+    case Place::AtPosition:
+        if (Position >= 1)
+            name.insert(std::min<qsizetype>(Position - 1, name.size()), Text);
+        break;
+    case Place::AfterText:
+        name = insertAtOccurrences(name, InsertAfterText, Text, Side::After);
+        break;
+    case Place::BeforeText:
+        name = insertAtOccurrences(name, InsertBeforeText, Text, Side::Before);
+        break;
+    case Place::None:
+        break;
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+/// Puts a text into the name: in front, at the end, before the extension, at a
+/// position, or after or before every occurrence of a text.
+class TRuleInsert final : public TRule
+{
+public:
+    enum class Place : int {
+        None = 0,
+        Prefix = 1,
+        SuffixAfterExtension = 2,
+        SuffixBeforeExtension = 3,
+        AtPosition = 4,
+        AfterText = 5,
+        BeforeText = 6,
+    };
+
+    TRuleInsert();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override { return true; }
+    void Apply(QString& name, const QString& path) override;
+
+    // Settings, named after their Config keys. Meta tags in Text are expanded by
+    // the preview pass, not here.
+    QString Text;
+    Place Where = Place::Prefix;
+    int Position = 1; // 1-based
+    QString InsertAfterText;
+    QString InsertBeforeText;
+};

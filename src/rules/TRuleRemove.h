@@ -1,0 +1,29 @@
+#pragma once
+
+#include "rules/TRule.h"
+#include "rules/TextOccurrences.h"
+
+#include <QStringList>
+
+/// Deletes the first, the last or all occurrences of one or more texts.
+class TRuleRemove final : public TRule
+{
+public:
+    TRuleRemove();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override;
+    void Apply(QString& name, const QString& path) override;
+
+    // Settings, named after their Config keys.
+    QString Text; // items separated by "*|*"
+    TOccurrences Which = TOccurrences::All;
+    bool SkipExtension = true;
+    bool CaseSensitive = false;
+
+private:
+    QStringList m_items; // built by Prepare
+};

@@ -1,0 +1,75 @@
+#include "rules/TRuleReplace.h"
+
+#include "rules/ConfigStrings.h"
+#include "util/WideStrings.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TRuleReplace::TRuleReplace()
+    : TRule(u"Replace"_s, u"Use this rule to replace text in the filenames."_s)
+{
+}
+
+std::unique_ptr<TRule> TRuleReplace::Create() const
+{
+    return std::make_unique<TRuleReplace>();
+}
+
+bool TRuleReplace::Prepare()
+{
+    // Without a separator in the find text the replacement is taken whole, even
+    // when it holds the separator itself.
+    if (!TextWhat.contains(kItemSeparator)) {
+        m_whatItems = {TextWhat};
+        m_withItems = {TextWith};
+        return true;
+    }
+    m_whatItems = WideSplitString(TextWhat, kItemSeparator.toString());
+    m_withItems = WideSplitString(TextWith, kItemSeparator.toString());
+    while (m_withItems.size() < m_whatItems.size())
+        m_withItems.append(QString());
+    return true;
+}
+
+QString TRuleReplace::GetStatement()
+{
+    Prepare();
+    QString statement = u"Replace"_s + OccurrencesWord(Which);
+    for (qsizetype i = 0; i < m_whatItems.size(); ++i) {
+        statement += u" \"" + m_whatItems[i] + u"\" with \"" + m_withItems[i] + u'"';
+        if (i + 1 < m_whatItems.size())
+            statement += u',';
+    }
+    if (SkipExtension)
+        statement += u" (skip extension)";
+    if (CaseSensitive)
+        statement += u" (case sensitive)";
+    return statement;
+}
+
+QString TRuleReplace::GetConfig() const
+{
+    QString config;
+    WriteConfigString(config, u"TextWhat"_s, TextWhat);
+    WriteConfigString(config, u"TextWith"_s, TextWith);
+    WriteConfigInt(config, u"Which"_s, int(Which));
+    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
+    WriteConfigBool(config, u"CaseSensitive"_s, CaseSensitive);
+    return config;
+}
+
+bool TRuleReplace::SetConfig(const QString& config)
+{
+    TextWhat = ReadConfigString(config, u"TextWhat"_s);
+    TextWith = ReadConfigString(config, u"TextWith"_s);
+    Which = TOccurrences(ReadConfigInt(config, u"Which"_s));
+    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
+    CaseSensitive = ReadConfigBool(config, u"CaseSensitive"_s);
+    return true;
+}
+
+void TRuleReplace::Apply(QString& name, const QString&)
+{
+    ReplaceItems(name, m_whatItems, m_withItems, Which, SkipExtension,
+                 CaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive);
+}

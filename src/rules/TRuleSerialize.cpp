@@ -1,0 +1,200 @@
+#include "rules/TRuleSerialize.h"
+
+#include "rules/ConfigStrings.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+#include <QElapsedTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// After this long without a new random number, numbers may repeat for the rest of the pass.
+constexpr qint64 kUniqueSearchMs = 500;
+
+// The editor never offers more digits than this; a hand-made Config string asking for
+// millions would otherwise stall every pass building numbers no file name can hold.
+constexpr int kMaxDigits = 260;
+
+// True when `used` holds every number of `length` digits.
+bool AllNumbersUsed(int length, qsizetype used)
+{
+    qsizetype possible = 1;
+    for (int i = 0; i < length; ++i) {
+        if (possible > used)
+            return false;
+        possible *= 10;
+    }
+    return possible <= used;
+}
+
+} // namespace
+
+TRuleSerialize::TRuleSerialize()
+    : TRule(u"Serialize"_s, u"Use this rule to serialize the filenames (add incremented numbers)."_s)
+{
+}
+
+std::unique_ptr<TRule> TRuleSerialize::Create() const
+{
+    return std::make_unique<TRuleSerialize>();
+}
+
+QString TRuleSerialize::GetStatement()
+{
+    QString statement;
+    if (Type == SerializeType::Incremental) {
+        statement = u"Serialize Incremental from "_s % QString::number(Index) % u" step "_s % QString::number(Step);
+        if (ResetIfFolderChanges)
+            statement += u" (reset index if folder changes)"_s;
+    } else if (Type == SerializeType::Random) {
+        statement = u"Serialize Random with length "_s % QString::number(Length);
+        if (Unique)
+            statement += u" (try unique)"_s;
+    }
+    if (PadToLength)
+        statement += u" and pad to length "_s % QString::number(PadToLengthValue);
+    switch (Where) {
+    case SerializeWhere::Prefix:
+        statement += u" as prefix"_s;
+        break;
+    case SerializeWhere::Suffix:
+        statement += u" as suffix (after extension)"_s;
+        break;
+    case SerializeWhere::SuffixBeforeExtension:
+        statement += u" as suffix (before extension)"_s;
+        break;
+    case SerializeWhere::AtPosition:
+        statement += u" at position "_s % QString::number(Position);
+        break;
+    default:
+        break;
+    }
+    return statement;
+}
+
+QString TRuleSerialize::GetConfig() const
+{
+    QString config;
+    WriteConfigInt(config, u"Type"_s, static_cast<int>(Type));
+    WriteConfigInt(config, u"Where"_s, static_cast<int>(Where));
+    WriteConfigInt(config, u"Position"_s, Position);
+    WriteConfigInt(config, u"Index"_s, Index);
+    WriteConfigInt(config, u"Step"_s, Step);
+    WriteConfigBool(config, u"ResetIfFolderChanges"_s, ResetIfFolderChanges);
+    WriteConfigInt(config, u"Length"_s, Length);
+    WriteConfigBool(config, u"Unique"_s, Unique);
+    WriteConfigBool(config, u"PadToLength"_s, PadToLength);
+    WriteConfigInt(config, u"PadToLengthValue"_s, PadToLengthValue);
+    return config;
+}
+
+bool TRuleSerialize::SetConfig(const QString& config)
+{
+    // Type and Where are bytes: larger numbers keep their low byte.
+    Type = static_cast<SerializeType>(static_cast<quint8>(ReadConfigInt(config, u"Type"_s)));
+    Where = static_cast<SerializeWhere>(static_cast<quint8>(ReadConfigInt(config, u"Where"_s)));
+    Position = ReadConfigInt(config, u"Position"_s);
+    Index = ReadConfigInt(config, u"Index"_s);
+    Step = ReadConfigInt(config, u"Step"_s);
+    ResetIfFolderChanges = ReadConfigBool(config, u"ResetIfFolderChanges"_s);
+    Length = ReadConfigInt(config, u"Length"_s);
+    Unique = ReadConfigBool(config, u"Unique"_s);
+    PadToLength = ReadConfigBool(config, u"PadToLength"_s);
+    PadToLengthValue = ReadConfigInt(config, u"PadToLengthValue"_s);
+    return true;
+}
+
+bool TRuleSerialize::Prepare()
+{
+    m_usedNumbers.clear();
+    m_unique = Unique;
+    m_length = std::clamp(Length, 1, kMaxDigits);
+    m_padLength = std::min(PadToLengthValue, kMaxDigits);
+    m_counter = Index;
+    m_lastFolder.clear();
+    // Seeded afresh so that random numbers differ from pass to pass.
+    m_random.seed(QRandomGenerator::global()->generate());
+    return true;
+}
+
+void TRuleSerialize::Apply(QString& name, const QString& path)
+{
+    if (Type == SerializeType::Incremental)
+        Place(name, IncrementalText(path));
+    else if (Type == SerializeType::Random)
+        Place(name, RandomText());
+}
+
+QString TRuleSerialize::IncrementalText(const QString& path)
+{
+    if (ResetIfFolderChanges) {
+        // Folder identity follows the file system, so folders differing in case differ.
+        const QString folder = WideExtractFileDir(path);
+        if (m_lastFolder.isEmpty()) {
+            m_lastFolder = folder;
+        } else if (folder != m_lastFolder) {
+            m_lastFolder = folder;
+            m_counter = Index;
+        }
+    }
+    const QString text = Padded(QString::number(m_counter));
+    m_counter = static_cast<int>(static_cast<quint32>(m_counter) + static_cast<quint32>(Step));
+    return text;
+}
+
+QString TRuleSerialize::RandomText()
+{
+    if (!m_unique)
+        return DrawRandomText();
+
+    QElapsedTimer timer;
+    timer.start();
+    QString text = DrawRandomText();
+    while (m_usedNumbers.contains(text)) {
+        if (timer.elapsed() > kUniqueSearchMs) {
+            m_unique = false;
+            break;
+        }
+        text = DrawRandomText();
+    }
+    m_usedNumbers.insert(text);
+    if (m_unique && AllNumbersUsed(m_length, m_usedNumbers.size()))
+        m_unique = false;
+    return text;
+}
+
+QString TRuleSerialize::DrawRandomText()
+{
+    QString digits(m_length, Qt::Uninitialized);
+    for (QChar& digit : digits)
+        digit = QChar(u'0' + m_random.bounded(10));
+    return Padded(std::move(digits));
+}
+
+QString TRuleSerialize::Padded(QString text) const
+{
+    // Zeros go in front of a minus sign too: -5 padded to 3 reads 0-5.
+    return PadToLength ? WidePadLeft(text, u'0', m_padLength) : text;
+}
+
+void TRuleSerialize::Place(QString& name, const QString& text) const
+{
+    switch (Where) {
+    case SerializeWhere::Prefix:
+        name.prepend(text);
+        break;
+    case SerializeWhere::Suffix:
+        name.append(text);
+        break;
+    case SerializeWhere::SuffixBeforeExtension:
+        name.insert(name.size() - WideExtractFileExt(name).size(), text);
+        break;
+    case SerializeWhere::AtPosition:
+        name.insert(std::clamp<qsizetype>(Position - 1, 0, name.size()), text);
+        break;
+    default:
+        break;
+    }
+}

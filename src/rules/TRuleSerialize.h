@@ -1,0 +1,58 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+
+/// Adds a counter or a random number to each name.
+class TRuleSerialize final : public TRule
+{
+public:
+    TRuleSerialize();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override;
+    void Apply(QString& name, const QString& path) override;
+
+    // Stored as bytes: a Config string may hold any value, and other values do nothing.
+    enum class SerializeType : quint8 { None = 0, Incremental = 1, Random = 2 };
+    enum class SerializeWhere : quint8 {
+        Nowhere = 0,
+        Prefix = 1,
+        Suffix = 2, // after the extension
+        SuffixBeforeExtension = 3,
+        AtPosition = 4,
+    };
+
+    // Settings, named after their Config keys; a new rule holds its frame's defaults.
+    SerializeType Type = SerializeType::Incremental;
+    SerializeWhere Where = SerializeWhere::Prefix;
+    int Position = 1;
+    int Index = 1;
+    int Step = 1; // may be 0 or negative
+    bool ResetIfFolderChanges = false;
+    int Length = 1; // digits of a random number
+    bool Unique = true;
+    bool PadToLength = false;
+    int PadToLengthValue = 1;
+
+private:
+    QString IncrementalText(const QString& path);
+    QString RandomText();
+    QString DrawRandomText();
+    QString Padded(QString text) const;
+    void Place(QString& name, const QString& text) const;
+
+    // Per pass, reset by Prepare.
+    int m_counter = 1;
+    QString m_lastFolder;
+    QSet<QString> m_usedNumbers;
+    bool m_unique = true;
+    int m_length = 1;
+    int m_padLength = 1;
+    QRandomGenerator m_random;
+};

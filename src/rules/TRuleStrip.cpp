@@ -1,0 +1,99 @@
+#include "rules/TRuleStrip.h"
+
+#include "rules/ConfigStrings.h"
+#include "util/LocaleText.h"
+#include "util/Paths.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+TRuleStrip::TRuleStrip()
+    : TRule(u"Strip"_s, u"Use this rule to strip sets of charachters from the filenames."_s)
+{
+}
+
+std::unique_ptr<TRule> TRuleStrip::Create() const
+{
+    return std::make_unique<TRuleStrip>();
+}
+
+bool TRuleStrip::Prepare()
+{
+    m_stripSet.clear();
+    if (CheckDigits)
+        m_stripSet += DigitsSet;
+    if (CheckSymbols)
+        m_stripSet += SymbolsSet;
+    if (CheckBrackets)
+        m_stripSet += BracketsSet;
+    if (CheckUserDefined)
+        m_stripSet += TextUserDefined;
+    m_verdicts.clear();
+    return true;
+}
+
+QString TRuleStrip::GetStatement()
+{
+    Prepare();
+    QString statement = u"Strip characters \""_s + m_stripSet + u'"';
+    if (SkipExtension)
+        statement += u" (skip extension)";
+    return statement;
+}
+
+QString TRuleStrip::GetConfig() const
+{
+    QString config;
+    WriteConfigBool(config, u"CheckDigits"_s, CheckDigits);
+    WriteConfigBool(config, u"CheckSymbols"_s, CheckSymbols);
+    WriteConfigBool(config, u"CheckBrackets"_s, CheckBrackets);
+    WriteConfigBool(config, u"CheckUserDefined"_s, CheckUserDefined);
+    WriteConfigString(config, u"TextUserDefined"_s, TextUserDefined);
+    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
+    return config;
+}
+
+bool TRuleStrip::SetConfig(const QString& config)
+{
+    CheckDigits = ReadConfigBool(config, u"CheckDigits"_s);
+    CheckSymbols = ReadConfigBool(config, u"CheckSymbols"_s);
+    CheckBrackets = ReadConfigBool(config, u"CheckBrackets"_s);
+    CheckUserDefined = ReadConfigBool(config, u"CheckUserDefined"_s);
+    TextUserDefined = ReadConfigString(config, u"TextUserDefined"_s);
+    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
+    return true;
+}
+
+// Each code unit is compared with the set ignoring case by the locale; names
+// repeat their characters, so every verdict is taken once per pass.
+bool TRuleStrip::isStripped(QChar c)
+{
+    const auto known = m_verdicts.constFind(c.unicode());
+    if (known != m_verdicts.cend())
+        return *known;
+    const QStringView unit(&c, 1);
+    const bool stripped = std::any_of(m_stripSet.cbegin(), m_stripSet.cend(), [&](const QChar& s) {
+        return LocaleTextEqualIgnoringCase(unit, QStringView(&s, 1));
+    });
+    m_verdicts.insert(c.unicode(), stripped);
+    return stripped;
+}
+
+void TRuleStrip::Apply(QString& name, const QString&)
+{
+    if (name.isEmpty())
+        return;
+    QString text = name;
+    QString ext;
+    if (SkipExtension) {
+        BaseAndExt split = SplitBaseAndExt(name);
+        text = std::move(split.base);
+        ext = std::move(split.ext);
+    }
+    // Deleting each set character in turn leaves the same text as deleting every
+    // code unit that matches any of them, which takes one pass.
+    if (!m_stripSet.isEmpty())
+        text.removeIf([this](const QChar& c) { return isStripped(c); });
+    name = text + ext;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+#include <QHash>
+
+/// Deletes every character of the chosen sets from the name.
+class TRuleStrip final : public TRule
+{
+public:
+    // The fixed sets; they are not part of the Config string.
+    static constexpr QStringView DigitsSet = u"1234567890";
+    static constexpr QStringView SymbolsSet = u"!?@#$%^&~`_+-=.,";
+    static constexpr QStringView BracketsSet = u"(){}[]";
+
+    TRuleStrip();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override;
+    void Apply(QString& name, const QString& path) override;
+
+    // Settings, named after their Config keys.
+    bool CheckDigits = false;
+    bool CheckSymbols = false;
+    bool CheckBrackets = false;
+    bool CheckUserDefined = false;
+    QString TextUserDefined;
+    bool SkipExtension = true;
+
+private:
+    bool isStripped(QChar c);
+
+    QString m_stripSet;                 // built by Prepare
+    QHash<char16_t, bool> m_verdicts;   // per pass: whether a code unit is in the set
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+#include <QStringList>
+
+/// Replaces letters of one alphabet by those of another, following a list of pairs.
+class TRuleTranslit final : public TRule
+{
+public:
+    TRuleTranslit();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override;
+    void Apply(QString& name, const QString& path) override;
+
+    // Stored as a byte: a Config string may hold any value, and other values do nothing.
+    enum class TranslitDirection : quint8 { Forward = 1, Backward = 2 };
+
+    // Settings, named after their Config keys; a new rule holds its frame's defaults.
+    QString Alphabet; // one "source=target" pair a line, lines ending in CR LF
+    TranslitDirection Direction = TranslitDirection::Forward;
+    bool SkipExtension = true;
+
+private:
+    // The pairs in line order for the present direction, made by Prepare.
+    QStringList m_sources;
+    QStringList m_targets;
+};

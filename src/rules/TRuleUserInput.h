@@ -1,0 +1,26 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+#include <QStringList>
+
+/// Gives the marked files, in order, the names of a typed list.
+class TRuleUserInput final : public TRule
+{
+public:
+    TRuleUserInput();
+
+    std::unique_ptr<TRule> Create() const override;
+    QString GetStatement() override;
+    QString GetConfig() const override;
+    bool SetConfig(const QString& config) override;
+    bool Prepare() override;
+    void Apply(QString& name, const QString& path) override;
+
+    // Settings; a new rule holds its frame's defaults.
+    QStringList Items; // the new names, blank lines included; Config key "Input"
+    bool LeaveOriginalExtension = false;
+
+private:
+    qsizetype m_currentIndex = 0; // the next item to hand out in this pass
+};

@@ -1,0 +1,81 @@
+#include "rules/TextOccurrences.h"
+
+#include "util/LocaleText.h"
+#include "util/Paths.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// p is 0-based; near the end fewer code units than the item remain and nothing matches.
+bool matchesAt(const QString& text, qsizetype p, const QString& what, Qt::CaseSensitivity cs)
+{
+    if (p + what.size() > text.size())
+        return false;
+    const QStringView window = QStringView(text).mid(p, what.size());
+    return cs == Qt::CaseSensitive ? LocaleTextEqual(window, what)
+                                   : LocaleTextEqualIgnoringCase(window, what);
+}
+
+} // namespace
+
+void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
+                        TOccurrences which, Qt::CaseSensitivity cs)
+{
+    if (what.isEmpty())
+        return;
+    switch (which) {
+    case TOccurrences::First:
+        for (qsizetype p = 0; p < text.size(); ++p) {
+            if (matchesAt(text, p, what, cs)) {
+                text.replace(p, what.size(), with);
+                return;
+            }
+        }
+        break;
+    case TOccurrences::Last:
+        for (qsizetype p = text.size() - 1; p >= 0; --p) {
+            if (matchesAt(text, p, what, cs)) {
+                text.replace(p, what.size(), with);
+                return;
+            }
+        }
+        break;
+    case TOccurrences::All:
+        for (qsizetype p = text.size() - 1; p >= 0; --p) {
+            if (matchesAt(text, p, what, cs))
+                text.replace(p, what.size(), with);
+        }
+        break;
+    case TOccurrences::None:
+        break;
+    }
+}
+
+void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList& withItems,
+                  TOccurrences which, bool skipExtension, Qt::CaseSensitivity cs)
+{
+    if (whatItems.isEmpty())
+        return;
+    QString text = name;
+    QString ext;
+    if (skipExtension) {
+        BaseAndExt split = SplitBaseAndExt(name);
+        text = std::move(split.base);
+        ext = std::move(split.ext);
+    }
+    for (qsizetype i = 0; i < whatItems.size(); ++i)
+        ReplaceOccurrences(text, whatItems[i], withItems.value(i), which, cs);
+    name = text + ext;
+}
+
+QString OccurrencesWord(TOccurrences which)
+{
+    switch (which) {
+    case TOccurrences::First: return u" first"_s;
+    case TOccurrences::Last: return u" last"_s;
+    case TOccurrences::All: return u" all"_s;
+    case TOccurrences::None: break;
+    }
+    return {};
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/// Separates the items of one Remove or Replace rule.
+inline constexpr QStringView kItemSeparator = u"*|*";
+
+/// Which occurrences of an item Remove and Replace change (the values are stored).
+enum class TOccurrences : int { None = 0, First = 1, Last = 2, All = 3 };
+
+/// Replaces occurrences of `what` in `text` with `with`, matching each window of
+/// length(what) code units by the user locale's comparison. All scans leftwards
+/// over the changing text, so an occurrence that a change creates on its left is
+/// replaced too ('ab' -> 'b' turns 'aab' into 'b').
+void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
+                        TOccurrences which, Qt::CaseSensitivity cs);
+
+/// Runs every (what, with) pair over the name in order, each on the result of the
+/// previous one; empty find items are skipped and a missing replacement is empty.
+/// With skipExtension only the base name is worked on and any folder part is dropped.
+void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList& withItems,
+                  TOccurrences which, bool skipExtension, Qt::CaseSensitivity cs);
+
+/// The first/last/all word of the statements.
+QString OccurrencesWord(TOccurrences which);

@@ -1,0 +1,122 @@
+#include "util/FileLookups.h"
+
+#include "util/FileNameCodec.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+ItemKind KindOf(unsigned mode)
+{
+    if (S_ISREG(mode))
+        return ItemKind::File;
+    if (S_ISDIR(mode))
+        return ItemKind::Folder;
+    if (S_ISLNK(mode))
+        return ItemKind::Link;
+    return ItemKind::Other;
+}
+
+TDateTime Convert(const statx_timestamp& t)
+{
+    return DateTimeFromUnixTime(t.tv_sec, t.tv_nsec);
+}
+
+} // namespace
+
+std::optional<ItemStat> StatItem(const QString& path, StatTimes times)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    return StatItemAt(AT_FDCWD, EncodeFileName(path).constData(), times);
+}
+
+std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times)
+{
+    struct statx sx = {};
+    const unsigned mask = STATX_TYPE | STATX_SIZE | STATX_INO
+        | (times == StatTimes::Convert ? STATX_ATIME | STATX_MTIME | STATX_BTIME : 0u);
+    if (statx(folderFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0)
+        return std::nullopt;
+    ItemStat result;
+    result.kind = KindOf(sx.stx_mode);
+    result.size = result.kind == ItemKind::File ? qint64(sx.stx_size) : 0;
+    result.device = (quint64(sx.stx_dev_major) << 32) | sx.stx_dev_minor;
+    result.inode = sx.stx_ino;
+    if (times == StatTimes::Convert) {
+        if (sx.stx_mask & STATX_BTIME)
+            result.created = Convert(sx.stx_btime);
+        if (sx.stx_mask & STATX_ATIME)
+            result.accessed = Convert(sx.stx_atime);
+        if (sx.stx_mask & STATX_MTIME)
+            result.modified = Convert(sx.stx_mtime);
+    }
+    return result;
+}
+
+bool IsSameItem(const ItemStat& a, const ItemStat& b)
+{
+    return a.device == b.device && a.inode == b.inode;
+}
+
+qint64 FileSizeOrZero(const QString& path)
+{
+    const auto item = StatItem(path);
+    return item ? item->size : 0;
+}
+
+qint64 WideFileSize(const QString& fileName)
+{
+    const auto item = StatItem(fileName);
+    return item ? item->size : -1;
+}
+
+bool GetFileTimes(const QString& path, TDateTime& created, TDateTime& accessed, TDateTime& modified)
+{
+    const auto item = StatItem(path, StatTimes::Convert);
+    if (!item)
+        return false;
+    created = item->created;
+    accessed = item->accessed;
+    modified = item->modified;
+    return true;
+}
+
+TDateTime FileTimeCreated(const QString& fileName)
+{
+    const auto item = StatItem(fileName, StatTimes::Convert);
+    return item ? item->created : 0;
+}
+
+TDateTime FileTimeModified(const QString& fileName)
+{
+    const auto item = StatItem(fileName, StatTimes::Convert);
+    return item ? item->modified : 0;
+}
+
+bool ItemExists(const QString& path)
+{
+    return StatItem(path).has_value();
+}
+
+bool WideFileExists(const QString& fileName)
+{
+    const auto item = StatItem(fileName);
+    return item && item->kind != ItemKind::Folder;
+}
+
+bool WideDirectoryExists(const QString& dir)
+{
+    const auto item = StatItem(dir);
+    return item && item->kind == ItemKind::Folder;
+}
+
+QString ShortFileName(const QString& path)
+{
+    if (!ItemExists(path))
+        return {};
+    return WideUpperCase(WideExtractFileName(path));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "util/DateTime.h"
+
+#include <QString>
+
+#include <optional>
+
+// Looking items up by name without opening them. A symbolic link is an item of
+// its own: nothing here follows one.
+
+enum class ItemKind { File, Folder, Link, Other };
+
+struct ItemStat
+{
+    ItemKind kind = ItemKind::Other;
+    qint64 size = 0; // bytes of a regular file, 0 for everything else
+    quint64 device = 0;
+    quint64 inode = 0;
+    TDateTime created = kUnknownTime; // birth time where the file system keeps it
+    TDateTime accessed = kUnknownTime;
+    TDateTime modified = kUnknownTime;
+};
+
+enum class StatTimes { Skip, Convert };
+
+/// One statx of path; nothing when there is no item (or it cannot be looked up).
+std::optional<ItemStat> StatItem(const QString& path, StatTimes times = StatTimes::Skip);
+/// As StatItem for a name inside an open folder (cheaper than a whole path).
+std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times = StatTimes::Skip);
+/// Same device and inode: the same item under two spellings (or two links).
+bool IsSameItem(const ItemStat& a, const ItemStat& b);
+
+/// 0 when not found; folders and other items count 0.
+qint64 FileSizeOrZero(const QString& path);
+/// -1 when not found.
+qint64 WideFileSize(const QString& fileName);
+/// Local times; an unreadable time is kUnknownTime. False when not found.
+bool GetFileTimes(const QString& path, TDateTime& created, TDateTime& accessed, TDateTime& modified);
+/// 0 when not found.
+TDateTime FileTimeCreated(const QString& fileName);
+TDateTime FileTimeModified(const QString& fileName);
+
+/// Any kind of item, hidden ones and dangling links included.
+bool ItemExists(const QString& path);
+/// An item that is not a folder (a link to a folder counts as a file).
+bool WideFileExists(const QString& fileName);
+bool WideDirectoryExists(const QString& dir);
+/// There are no short names: the name part in upper case; empty when not found.
+QString ShortFileName(const QString& path);

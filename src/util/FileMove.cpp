@@ -1,0 +1,305 @@
+#include "util/FileMove.h"
+
+#include "util/FileNameCodec.h"
+#include "util/TemporaryName.h"
+#include "util/UniqueFd.h"
+
+#include <QByteArray>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kNoError = 0;
+
+int LastError()
+{
+    return errno ? errno : EIO;
+}
+
+bool Lstat(const QByteArray& path, struct stat& st)
+{
+    return lstat(path.constData(), &st) == 0;
+}
+
+bool SameItem(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+QByteArray FolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+// Moves without replacing where the file system lets us say so. Where it refuses
+// the flag, a file is linked and unlinked (link never replaces) and a folder is
+// checked right before a plain rename, which leaves a small race.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return kNoError;
+    if (errno != EINVAL)
+        return errno;
+    struct stat source = {};
+    if (!Lstat(from, source))
+        return errno;
+    if (!S_ISDIR(source.st_mode)) {
+        if (linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) == 0) {
+            if (unlink(from.constData()) == 0)
+                return kNoError;
+            const int error = errno;
+            unlink(to.constData());
+            return error;
+        }
+        // Without hard links (some FUSE and network file systems) fall through
+        // to the checked rename.
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+            return errno;
+    }
+    struct stat existing = {};
+    if (Lstat(to, existing))
+        return EEXIST;
+    return rename(from.constData(), to.constData()) == 0 ? kNoError : errno;
+}
+
+// The target names the source item itself in another spelling (a case-only
+// change on a case-insensitive mount): step through a unique temporary name.
+int RenameThroughTemporary(const QByteArray& from, const QByteArray& to)
+{
+    QByteArray temporary;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 10 && error == EEXIST; ++attempt) {
+        temporary = HiddenTemporaryName(from);
+        error = RenameNoReplace(from, temporary);
+    }
+    if (error != kNoError)
+        return error;
+    error = RenameNoReplace(temporary, to);
+    if (error != kNoError)
+        RenameNoReplace(temporary, from);
+    return error;
+}
+
+int CopyData(int in, int out, qint64 size)
+{
+    qint64 left = size;
+    // copy_file_range refuses some pairs of file systems; then copy by hand.
+    while (left > 0) {
+        const ssize_t n = copy_file_range(in, nullptr, out, nullptr, size_t(qMin<qint64>(left, 1 << 30)), 0);
+        if (n > 0) {
+            left -= n;
+            continue;
+        }
+        if (n == 0)
+            return kNoError;
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+            return errno;
+        break;
+    }
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = read(in, buffer.data(), buffer.size());
+        if (n == 0)
+            return kNoError;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = write(out, buffer.data() + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            done += w;
+        }
+    }
+}
+
+// Extended attributes the target cannot hold, or may not be given by this user
+// (trusted.*, some security.*), are left behind as a file manager's copy does.
+int CopyExtendedAttributes(int in, int out)
+{
+    const ssize_t listSize = flistxattr(in, nullptr, 0);
+    if (listSize <= 0)
+        return listSize < 0 && errno != ENOTSUP ? errno : kNoError;
+    std::vector<char> names(static_cast<size_t>(listSize));
+    const ssize_t got = flistxattr(in, names.data(), names.size());
+    if (got < 0)
+        return errno;
+    std::vector<char> value;
+    for (const char* name = names.data(); name < names.data() + got; name += strlen(name) + 1) {
+        const ssize_t valueSize = fgetxattr(in, name, nullptr, 0);
+        if (valueSize < 0)
+            return errno;
+        value.resize(size_t(valueSize));
+        if (valueSize > 0 && fgetxattr(in, name, value.data(), value.size()) < 0)
+            return errno;
+        if (fsetxattr(out, name, value.data(), size_t(valueSize), 0) != 0 && errno != ENOTSUP && errno != EPERM)
+            return errno;
+    }
+    return kNoError;
+}
+
+int CopyMetadata(int in, int out, const struct stat& source)
+{
+    // Owner first: changing it clears set-id bits that the mode then restores.
+    if (fchown(out, source.st_uid, source.st_gid) != 0 && errno != EPERM)
+        return errno;
+    if (fchmod(out, source.st_mode & 07777) != 0)
+        return errno;
+    if (const int error = CopyExtendedAttributes(in, out))
+        return error;
+    const timespec times[2] = {source.st_atim, source.st_mtim};
+    return futimens(out, times) == 0 ? kNoError : errno;
+}
+
+// A new file in the target folder that nobody sees until it is published:
+// an unnamed O_TMPFILE where the file system has it, otherwise a hidden name.
+struct HiddenCopy
+{
+    UniqueFd fd;
+    QByteArray name; // empty for an unnamed file
+};
+
+int CreateHiddenCopy(const QByteArray& to, HiddenCopy& copy)
+{
+    copy.fd.reset(open(FolderOf(to).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (copy.fd)
+        return kNoError;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return errno;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        copy.name = HiddenTemporaryName(to);
+        copy.fd.reset(open(copy.name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+        if (copy.fd || errno != EEXIST)
+            break;
+    }
+    if (copy.fd)
+        return kNoError;
+    copy.name.clear();
+    return errno;
+}
+
+int Publish(HiddenCopy& copy, const QByteArray& to, ExistingTarget existing)
+{
+    if (copy.name.isEmpty()) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(copy.fd.get());
+        if (existing == ExistingTarget::Keep)
+            return linkat(AT_FDCWD, self.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0 ? kNoError
+                                                                                                     : errno;
+        // Replacing: give the copy a hidden name, then rename it over the target.
+        for (int attempt = 0; attempt < 10 && copy.name.isEmpty(); ++attempt) {
+            const QByteArray name = HiddenTemporaryName(to);
+            if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+                copy.name = name;
+            else if (errno != EEXIST)
+                return errno;
+        }
+        if (copy.name.isEmpty())
+            return EEXIST;
+    }
+    const int error = existing == ExistingTarget::Keep
+        ? RenameNoReplace(copy.name, to)
+        : (rename(copy.name.constData(), to.constData()) == 0 ? kNoError : errno);
+    if (error == kNoError)
+        copy.name.clear();
+    return error;
+}
+
+int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, ExistingTarget existing)
+{
+    UniqueFd in(open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!in)
+        return errno == ELOOP ? EXDEV : errno;
+    struct stat source = {};
+    if (fstat(in.get(), &source) != 0)
+        return errno;
+    if (!S_ISREG(source.st_mode))
+        return EXDEV;
+    // Copying is pointless when the source could not be removed afterwards.
+    if (faccessat(AT_FDCWD, FolderOf(from).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return errno;
+
+    HiddenCopy copy;
+    int error = CreateHiddenCopy(to, copy);
+    if (error == kNoError)
+        error = CopyData(in.get(), copy.fd.get(), source.st_size);
+    if (error == kNoError)
+        error = CopyMetadata(in.get(), copy.fd.get(), source);
+    if (error == kNoError && fsync(copy.fd.get()) != 0)
+        error = errno;
+    if (error == kNoError)
+        error = Publish(copy, to, existing);
+    if (!copy.name.isEmpty())
+        unlink(copy.name.constData());
+    if (error != kNoError)
+        return error;
+
+    UniqueFd folder(open(FolderOf(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder)
+        fsync(folder.get());
+    if (unlink(from.constData()) != 0) {
+        error = LastError();
+        unlink(to.constData());
+        return error;
+    }
+    return kNoError;
+}
+
+int Replace(const QByteArray& from, const QByteArray& to)
+{
+    struct stat source = {};
+    struct stat target = {};
+    if (!Lstat(from, source))
+        return errno;
+    if (!Lstat(to, target))
+        return RenameNoReplace(from, to);
+    if (SameItem(source, target))
+        return RenameThroughTemporary(from, to);
+    // Only a file gives way; a folder at the target, or a folder moving, never replaces.
+    if (S_ISDIR(target.st_mode) || S_ISDIR(source.st_mode))
+        return EEXIST;
+    return rename(from.constData(), to.constData()) == 0 ? kNoError : errno;
+}
+
+} // namespace
+
+int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
+{
+    const QByteArray source = EncodeFileName(from);
+    const QByteArray target = EncodeFileName(to);
+    if (source.isEmpty() || target.isEmpty())
+        return ENOENT;
+    int error = existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
+    if (error == EEXIST && existing == ExistingTarget::Keep) {
+        struct stat a = {};
+        struct stat b = {};
+        if (Lstat(source, a) && Lstat(target, b) && SameItem(a, b) && source != target)
+            error = RenameThroughTemporary(source, target);
+    }
+    if (error == EXDEV)
+        error = MoveAcrossFileSystems(source, target, existing);
+    return error;
+}
+
+bool WideRenameFile(const QString& oldName, const QString& newName)
+{
+    return MoveItem(oldName, newName) == kNoError;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// Moving items without ever losing one. A move never replaces an existing item
+// unless the caller asks for it (the user's "Yes" to overwrite), and then only a
+// file, atomically. A case-only change of an item's own name goes through a
+// temporary name. Across file systems only a regular file moves: it is copied to
+// a hidden temporary in the target folder with its owner, mode, extended
+// attributes and times, flushed, published and only then is the source removed.
+
+enum class ExistingTarget
+{
+    Keep,    // fail with EEXIST when anything is at the target
+    Replace, // a file (or link) at the target is replaced in one step; a folder never
+};
+
+/// 0 on success, otherwise the errno of the failure; on failure both items are
+/// as they were.
+int MoveItem(const QString& from, const QString& to, ExistingTarget existing = ExistingTarget::Keep);
+
+/// MoveItem without replacing; true on success.
+bool WideRenameFile(const QString& oldName, const QString& newName);

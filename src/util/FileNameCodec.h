@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+// File names on disk are bytes. They decode as UTF-8; a byte that is not part of
+// a valid sequence becomes U+F700 + byte, and a genuine character of the escape
+// range U+F780..U+F7FF is escaped byte by byte the same way, so every name on
+// disk round-trips exactly: EncodeFileName(DecodeFileName(b)) == b.
+
+/// Escape character for the byte b (0x80..0xFF).
+constexpr char16_t FileNameEscape(unsigned char b) { return char16_t(0xF700 + b); }
+constexpr bool IsFileNameEscape(char16_t c) { return c >= 0xF780 && c <= 0xF7FF; }
+
+QString DecodeFileName(QByteArrayView bytes);
+QByteArray EncodeFileName(QStringView name);

@@ -1,0 +1,166 @@
+#include "util/FileOperations.h"
+
+#include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
+#include "util/FileReader.h"
+#include "util/MorvaneError.h"
+#include "util/Paths.h"
+#include "util/SystemError.h"
+#include "util/TemporaryName.h"
+#include "util/UniqueFd.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 kLineBufferSize = 16384;
+
+bool WriteAll(int fd, const QByteArray& content)
+{
+    const char* p = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Calls onLine(number, bytes) for each line until it returns false.
+template <typename OnLine>
+void ForEachLine(const QString& fileName, OnLine onLine)
+{
+    FileReader reader(fileName, ReadPattern::Sequential);
+    reader.throwUnlessOpen();
+    char buffer[kLineBufferSize];
+    QByteArray line;
+    qint64 number = 0;
+    bool pending = false;
+    for (;;) {
+        const qint64 n = reader.read(buffer, kLineBufferSize);
+        if (n <= 0)
+            break;
+        for (qint64 i = 0; i < n; ++i) {
+            const char c = buffer[i];
+            pending = true;
+            if (c == '\n') {
+                if (!onLine(++number, line))
+                    return;
+                line.clear();
+                pending = false;
+            } else if (c != '\r') {
+                line.append(c);
+            }
+        }
+    }
+    if (pending)
+        onLine(++number, line);
+}
+
+} // namespace
+
+QByteArray FileReadContent(const QString& fileName)
+{
+    FileReader reader(fileName, ReadPattern::Sequential);
+    reader.throwUnlessOpen();
+    QByteArray content = reader.readAll();
+    return reader.error() ? QByteArray() : content;
+}
+
+void FileWriteContent(const QString& fileName, const QByteArray& content)
+{
+    UniqueFd fd(::open(EncodeFileName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!fd || !WriteAll(fd.get(), content))
+        throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
+}
+
+bool FileReplaceContent(const QString& fileName, const QByteArray& content)
+{
+    QByteArray target = EncodeFileName(fileName);
+    char resolved[PATH_MAX];
+    if (realpath(target.constData(), resolved))
+        target = resolved;
+    struct stat old = {};
+    const bool replacing = stat(target.constData(), &old) == 0;
+    QByteArray temporary;
+    UniqueFd fd;
+    for (int attempt = 0; attempt < 10 && !fd; ++attempt) {
+        temporary = HiddenTemporaryName(target);
+        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd && errno != EEXIST)
+            return false;
+    }
+    if (!fd)
+        return false;
+    const bool written = (!replacing || fchmod(fd.get(), old.st_mode & 07777) == 0) && WriteAll(fd.get(), content)
+        && fsync(fd.get()) == 0;
+    fd.reset();
+    if (!written || rename(temporary.constData(), target.constData()) != 0) {
+        unlink(temporary.constData());
+        return false;
+    }
+    return true;
+}
+
+QByteArray FileReadLine(const QString& fileName, qint64 lineNum)
+{
+    QByteArray result;
+    if (lineNum < 1)
+        return result;
+    ForEachLine(fileName, [&](qint64 number, const QByteArray& line) {
+        if (number < lineNum)
+            return true;
+        result = line;
+        return false;
+    });
+    return result;
+}
+
+qint64 FileCountLines(const QString& fileName)
+{
+    qint64 count = 0;
+    ForEachLine(fileName, [&](qint64 number, const QByteArray&) {
+        count = number;
+        return true;
+    });
+    return count;
+}
+
+bool WideDeleteFile(const QString& fileName)
+{
+    return unlink(EncodeFileName(fileName).constData()) == 0;
+}
+
+bool ForceDeleteFile(const QString& path)
+{
+    return ItemExists(path) && WideDeleteFile(path);
+}
+
+bool WideCreateDir(const QString& dir)
+{
+    return mkdir(EncodeFileName(dir).constData(), 0777) == 0;
+}
+
+bool WideForceDirectories(const QString& dir)
+{
+    const QString folder = WideExcludeTrailingPathDelimiter(dir);
+    if (folder.isEmpty() || WideDirectoryExists(folder))
+        return !folder.isEmpty() || IsAbsolutePath(dir);
+    const QString parent = WideExtractFileDir(folder);
+    if (!parent.isEmpty() && parent != folder && !WideForceDirectories(parent))
+        return false;
+    return WideCreateDir(folder) || (errno == EEXIST && WideDirectoryExists(folder));
+}

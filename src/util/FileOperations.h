@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file reads and writes and folder operations on wide paths.
+
+/// The whole file; empty when reading fails midway. Raises "Cannot open file
+/// "path". reason" when it cannot be opened.
+QByteArray FileReadContent(const QString& fileName);
+/// Creates or truncates the file and writes content as it is. Raises "Cannot
+/// create file "path". reason" when it cannot be created or written.
+void FileWriteContent(const QString& fileName, const QByteArray& content);
+/// Writes a complete new version beside the file and moves it over the old one,
+/// so a failure leaves the old content; a link is written through to its target.
+bool FileReplaceContent(const QString& fileName, const QByteArray& content);
+
+/// Line lineNum (from 1); lines end at LF or CR LF, other CRs are dropped.
+/// Empty below 1 or past the end. Raises as FileReadContent.
+QByteArray FileReadLine(const QString& fileName, qint64 lineNum);
+/// 0 for an empty file; a final line break opens no new line.
+qint64 FileCountLines(const QString& fileName);
+
+/// Deletes a file (not a folder); false on any failure.
+bool WideDeleteFile(const QString& fileName);
+/// WideDeleteFile when the item exists; false otherwise.
+bool ForceDeleteFile(const QString& path);
+bool WideCreateDir(const QString& dir);
+/// Creates dir and every missing parent; true when it exists afterwards.
+bool WideForceDirectories(const QString& dir);

@@ -1,0 +1,117 @@
+#include "util/FileReader.h"
+
+#include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
+#include "util/SystemError.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+FileReader::FileReader(const QString& path, ReadPattern pattern)
+{
+    open(path, pattern);
+}
+
+bool FileReader::open(const QString& path, ReadPattern pattern)
+{
+    close();
+    m_path = path;
+    m_fd.reset(::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    m_error = m_fd ? 0 : errno;
+    if (m_fd && pattern == ReadPattern::Sequential)
+        posix_fadvise(m_fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    return isOpen();
+}
+
+void FileReader::close()
+{
+    m_fd.reset();
+    m_pos = 0;
+    m_error = 0;
+}
+
+QString FileReader::openErrorText() const
+{
+    return u"Cannot open file \"%1\". %2"_s.arg(m_path, SystemErrorText(m_error ? m_error : EBADF));
+}
+
+void FileReader::throwUnlessOpen() const
+{
+    if (!isOpen())
+        throw MorvaneError(openErrorText());
+}
+
+qint64 FileReader::size() const
+{
+    struct stat st = {};
+    if (!m_fd || fstat(m_fd.get(), &st) != 0)
+        return -1;
+    return st.st_size;
+}
+
+bool FileReader::seek(qint64 position)
+{
+    if (!m_fd || position < 0)
+        return false;
+    m_pos = position;
+    return true;
+}
+
+qint64 FileReader::readAt(qint64 offset, char* buffer, qint64 count) const
+{
+    if (!m_fd) {
+        m_error = EBADF;
+        return -1;
+    }
+    qint64 done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(m_fd.get(), buffer + done, size_t(count - done), off_t(offset + done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            m_error = errno;
+            return -1;
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    return done;
+}
+
+qint64 FileReader::read(char* buffer, qint64 count)
+{
+    const qint64 n = readAt(m_pos, buffer, count);
+    if (n > 0)
+        m_pos += n;
+    return n;
+}
+
+QByteArray FileReader::read(qint64 count)
+{
+    QByteArray data(qMax<qint64>(count, 0), Qt::Uninitialized);
+    const qint64 n = read(data.data(), data.size());
+    data.truncate(qMax<qint64>(n, 0));
+    return data;
+}
+
+QByteArray FileReader::readAll()
+{
+    QByteArray data;
+    const qint64 expected = size() - m_pos;
+    if (expected > 0)
+        data.reserve(expected);
+    constexpr qint64 kBlock = 1 << 16;
+    for (;;) {
+        const qsizetype old = data.size();
+        data.resize(old + kBlock);
+        const qint64 n = read(data.data() + old, kBlock);
+        data.truncate(old + qMax<qint64>(n, 0));
+        if (n < kBlock)
+            break;
+    }
+    return data;
+}

@@ -1,0 +1,142 @@
+#include "util/WideStrings.h"
+
+#include "util/MorvaneError.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+void WideSetLength(QString& s, qsizetype newLength)
+{
+    s.resize(qMax<qsizetype>(newLength, 0), u' ');
+}
+
+void WideArraySetLength(TStringsArray& a, qsizetype newLength)
+{
+    a.resize(qMax<qsizetype>(newLength, 0));
+}
+
+QChar WideGetChar(const QString& s, qsizetype index)
+{
+    if (index < 1 || index > s.size())
+        throw MorvaneError(u"Index %1 is out of range 1..%2"_s.arg(index).arg(s.size()));
+    return s.at(index - 1);
+}
+
+QString WideCopy(const QString& s, qsizetype index, qsizetype count)
+{
+    if (index < 1)
+        index = 1;
+    if (index > s.size() || count <= 0)
+        return {};
+    return s.mid(index - 1, count);
+}
+
+void WideInsert(const QString& substr, QString& dest, qsizetype index)
+{
+    dest.insert(qBound<qsizetype>(0, index - 1, dest.size()), substr);
+}
+
+void WideDelete(QString& s, qsizetype index, qsizetype count)
+{
+    if (index < 1 || index > s.size() || count <= 0)
+        return;
+    s.remove(index - 1, count);
+}
+
+qsizetype WidePos(const QString& substr, const QString& s)
+{
+    return WidePosEx(substr, s, 1);
+}
+
+qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset)
+{
+    if (offset < 1)
+        throw MorvaneError(u"Offset %1 is below 1"_s.arg(offset));
+    if (substr.isEmpty() || offset - 1 + substr.size() > s.size())
+        return 0;
+    return s.indexOf(substr, offset - 1, Qt::CaseSensitive) + 1;
+}
+
+TStringsArray WideSplitString(const QString& input, const QString& delimiter)
+{
+    TStringsArray pieces;
+    if (delimiter.isEmpty())
+        return {input};
+    qsizetype start = 0;
+    for (qsizetype found = input.indexOf(delimiter); found >= 0; found = input.indexOf(delimiter, start)) {
+        pieces.append(input.mid(start, found - start));
+        start = found + delimiter.size();
+    }
+    pieces.append(input.mid(start));
+    return pieces;
+}
+
+QString WidePadLeft(const QString& s, QChar ch, qsizetype width)
+{
+    if (s.size() >= width)
+        return s;
+    return QString(width - s.size(), ch) + s;
+}
+
+QString WideReverse(const QString& s)
+{
+    QString result(s.size(), Qt::Uninitialized);
+    std::reverse_copy(s.cbegin(), s.cend(), result.begin());
+    return result;
+}
+
+QByteArray WideToAnsi(const QString& ws)
+{
+    return ws.toUtf8();
+}
+
+QString AnsiToWide(QByteArrayView s)
+{
+    return QString::fromUtf8(s);
+}
+
+namespace {
+
+template <typename Map>
+QString MapEachCodeUnit(const QString& s, Map map)
+{
+    QString result = s;
+    for (QChar& c : result)
+        c = map(c);
+    return result;
+}
+
+} // namespace
+
+QString WideUpperCase(const QString& s)
+{
+    return MapEachCodeUnit(s, [](QChar c) {
+        if (c.unicode() < 0x80)
+            return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+        return c.toUpper();
+    });
+}
+
+QString WideLowerCase(const QString& s)
+{
+    return MapEachCodeUnit(s, [](QChar c) {
+        if (c.unicode() < 0x80)
+            return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+        return c.toLower();
+    });
+}
+
+QString TrimBlanks(const QString& s)
+{
+    qsizetype first = 0;
+    qsizetype last = s.size();
+    while (first < last && IsBlankOrControl(s.at(first)))
+        ++first;
+    while (last > first && IsBlankOrControl(s.at(last - 1)))
+        --last;
+    return s.mid(first, last - first);
+}
+
+QString RemoveAmpersands(const QString& s)
+{
+    return TrimBlanks(s).remove(u'&');
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Wide-string primitives. Positions count UTF-16 code units from 1, as user
+// scripts see them.
+
+/// The common ordered list of wide strings (paths, split pieces, script arrays).
+using TStringsArray = QStringList;
+
+inline qsizetype WideLength(const QString& s) { return s.size(); }
+/// Cuts or extends s; new code units are blanks.
+void WideSetLength(QString& s, qsizetype newLength);
+inline qsizetype WideArrayLength(const TStringsArray& a) { return a.size(); }
+/// Resizes a; new items are empty.
+void WideArraySetLength(TStringsArray& a, qsizetype newLength);
+/// The code unit at index (1..length); raises outside that range.
+QChar WideGetChar(const QString& s, qsizetype index);
+QString WideCopy(const QString& s, qsizetype index, qsizetype count);
+void WideInsert(const QString& substr, QString& dest, qsizetype index);
+void WideDelete(QString& s, qsizetype index, qsizetype count);
+qsizetype WidePos(const QString& substr, const QString& s);
+/// Raises when offset is below 1.
+qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset);
+/// n occurrences of the delimiter give n + 1 pieces, empty ones included.
+TStringsArray WideSplitString(const QString& input, const QString& delimiter);
+QString WidePadLeft(const QString& s, QChar ch, qsizetype width);
+QString WideReverse(const QString& s);
+
+// 8-bit text is UTF-8 here, so both conversions are lossless.
+QByteArray WideToAnsi(const QString& ws);
+QString AnsiToWide(QByteArrayView s);
+
+/// Per-code-unit simple case mapping: the same on every system, length kept,
+/// file-name escapes and surrogates untouched.
+QString WideUpperCase(const QString& s);
+QString WideLowerCase(const QString& s);
+
+/// True for blanks and control characters (codes up to 32), the set every
+/// "trim" of the program removes.
+constexpr bool IsBlankOrControl(QChar c) { return c.unicode() <= 32; }
+/// s without leading and trailing codes up to 32.
+QString TrimBlanks(const QString& s);
+/// Menu captions and the names read back from them: trimmed, every "&" removed.
+QString RemoveAmpersands(const QString& s);

@@ -1,0 +1,333 @@
+#include "core/RenamePass.h"
+#include "core/TRenFiles.h"
+#include "support/ScriptedHost.h"
+#include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const RenameSettings kAskBeforeOverwrite{.overwriteWithNewName = true, .displayMsgOnSuccessfulRename = true};
+
+TRenFile* AddWithNewName(TRenFiles& files, const QString& path, const QString& newName)
+{
+    TRenFile* entry = files.AddFile(path);
+    entry->SetNewName(newName);
+    return entry;
+}
+
+/// Confirms the undo question.
+TUndoOutcome Undo(TRenFiles& files)
+{
+    ScriptedHost host;
+    host.answers = {TAnswer::Yes};
+    return UndoLastRename(files, host);
+}
+
+} // namespace
+
+class TestRenamePass : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void existingTargetFailsAndKeepsBothFiles();
+    void yesReplacesTheTargetInOneStep();
+    void yesNeverReplacesAFolder();
+    void toAllAnswersAreRemembered();
+    void unwritableFolderFailsAndKeepsTheSource();
+    void caseOnlyRenameAsksNothing();
+    void invalidUtf8NameRenamesAndComesBack();
+    void subfolderIsCreatedAndStaysAfterUndo();
+    void chainsFollowListOrder();
+    void undoAfterTwoPassesUnwindsBoth();
+    void undoTwiceMovesForwardAgain();
+    void moveAcrossFileSystems();
+    void messagesOfEmptyAndSkippedPasses();
+    void undoAsksAndReports();
+};
+
+void TestRenamePass::existingTargetFailsAndKeepsBothFiles()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"b"_s);
+    MakeFile(dir.path(), u"b"_s, "B");
+
+    ScriptedHost host;
+    TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    QCOMPARE(outcome.failed, 1);
+    QVERIFY(host.questions.isEmpty());
+    QCOMPARE(entry->State, rsRenameFailed);
+    QVERIFY(!entry->HasUndo());
+    QCOMPARE(entry->GetNewName(), u"b"_s);
+    QCOMPARE(ContentOf(dir.path() + u"/a"_s), "A");
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
+
+    host.answers = {TAnswer::No};
+    outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(host.questions, QStringList{u"Исходное имя: a\rНовое имя: b\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s});
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
+    ReportRenameResult(outcome, RenameSettings{.overwriteWithNewName = false, .displayMsgOnSuccessfulRename = false}, host);
+    QCOMPARE(host.messageKinds.last(), TMessageKind::Warning);
+    QCOMPARE(host.messages.last(), u"0 файл(ов) успешно переименован(о).\r1 файл(ов) переименовать не удалось!"_s);
+}
+
+void TestRenamePass::yesReplacesTheTargetInOneStep()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"b"_s);
+    MakeFile(dir.path(), u"b"_s, "B");
+
+    ScriptedHost host;
+    host.answers = {TAnswer::Yes};
+    QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).renamed, 1);
+    QCOMPARE(entry->State, rsRenamed);
+    QVERIFY(!ItemExists(dir.path() + u"/a"_s));
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "A");
+}
+
+void TestRenamePass::yesNeverReplacesAFolder()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"folder"_s);
+    QVERIFY(WideCreateDir(dir.path() + u"/folder"_s));
+    MakeFile(dir.path(), u"folder/inside"_s, "I");
+
+    ScriptedHost host;
+    host.answers = {TAnswer::Yes};
+    QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).failed, 1);
+    QCOMPARE(ContentOf(dir.path() + u"/a"_s), "A");
+    QCOMPARE(ContentOf(dir.path() + u"/folder/inside"_s), "I");
+}
+
+void TestRenamePass::toAllAnswersAreRemembered()
+{
+    for (const TAnswer answer : {TAnswer::YesToAll, TAnswer::NoToAll}) {
+        QTemporaryDir dir;
+        TRenFiles files;
+        for (const QString& name : {u"1"_s, u"2"_s, u"3"_s}) {
+            AddWithNewName(files, MakeFile(dir.path(), name, "new"), u"t"_s + name);
+            MakeFile(dir.path(), u"t"_s + name, "old");
+        }
+        ScriptedHost host;
+        host.answers = {answer, TAnswer::No, TAnswer::No};
+        const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+        QCOMPARE(host.questions.size(), 1);
+        const bool replaced = answer == TAnswer::YesToAll;
+        QCOMPARE(outcome.renamed, replaced ? 3 : 0);
+        QCOMPARE(ContentOf(dir.path() + u"/t3"_s), replaced ? "new" : "old");
+        QCOMPARE(ContentOf(dir.path() + u"/3"_s).isNull(), replaced);
+    }
+}
+
+void TestRenamePass::unwritableFolderFailsAndKeepsTheSource()
+{
+    if (geteuid() == 0)
+        QSKIP("root writes into any folder; run as a normal user to check permissions");
+    QTemporaryDir dir;
+    QVERIFY(WideCreateDir(dir.path() + u"/locked"_s));
+    const QByteArray locked = EncodeFileName(QString(dir.path() + u"/locked"_s));
+    QCOMPARE(chmod(locked.constData(), 0555), 0);
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"locked/a"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
+    QCOMPARE(entry->State, rsRenameFailed);
+    QCOMPARE(ContentOf(dir.path() + u"/a"_s), "A");
+    chmod(locked.constData(), 0755);
+}
+
+void TestRenamePass::caseOnlyRenameAsksNothing()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"file.txt"_s, "A"), u"FILE.TXT"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).renamed, 1);
+    QVERIFY(host.questions.isEmpty());
+    QCOMPARE(entry->GetName(), u"FILE.TXT"_s);
+    QCOMPARE(ContentOf(dir.path() + u"/FILE.TXT"_s), "A");
+}
+
+void TestRenamePass::invalidUtf8NameRenamesAndComesBack()
+{
+    QTemporaryDir dir;
+    const QString broken = DecodeFileName("bad-\xff\xfe.txt");
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), broken, "A"), u"good.txt"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    QCOMPARE(ContentOf(dir.path() + u"/good.txt"_s), "A");
+    QCOMPARE(entry->GetUndoPath(), dir.path() + u'/' + broken);
+
+    QCOMPARE(Undo(files).undone, 1);
+    QCOMPARE(entry->GetName(), broken);
+    struct stat info;
+    const QByteArray original = EncodeFileName(dir.path()) + "/bad-\xff\xfe.txt";
+    QCOMPARE(lstat(original.constData(), &info), 0);
+    unlink(original.constData()); // QTemporaryDir cannot see such a name to remove it
+}
+
+void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a.txt"_s, "A"), u"x/y/b.txt"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    QCOMPARE(entry->GetFolder(), dir.path() + u"/x/y/"_s);
+    QCOMPARE(entry->GetName(), u"b.txt"_s);
+    QVERIFY(entry->GetNewName().isEmpty());
+    QCOMPARE(ContentOf(dir.path() + u"/x/y/b.txt"_s), "A");
+
+    QCOMPARE(Undo(files).undone, 1);
+    QCOMPARE(ContentOf(dir.path() + u"/a.txt"_s), "A");
+    QVERIFY(WideDirectoryExists(dir.path() + u"/x/y"_s));
+}
+
+void TestRenamePass::chainsFollowListOrder()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* a = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"b"_s);
+    TRenFile* b = AddWithNewName(files, MakeFile(dir.path(), u"b"_s, "B"), u"c"_s);
+    ScriptedHost host;
+    TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    QCOMPARE(outcome.renamed, 1);
+    QCOMPARE(a->State, rsRenameFailed);
+    QCOMPARE(b->State, rsRenamed);
+
+    // The other order lets both through.
+    QTemporaryDir dir2;
+    TRenFiles reversed;
+    AddWithNewName(reversed, MakeFile(dir2.path(), u"b"_s, "B"), u"c"_s);
+    AddWithNewName(reversed, MakeFile(dir2.path(), u"a"_s, "A"), u"b"_s);
+    QCOMPARE(RenameFiles(reversed, RenameSettings{}, host).renamed, 2);
+    QCOMPARE(ContentOf(dir2.path() + u"/c"_s), "B");
+    QCOMPARE(ContentOf(dir2.path() + u"/b"_s), "A");
+    QCOMPARE(Undo(reversed).undone, 2);
+    QCOMPARE(ContentOf(dir2.path() + u"/a"_s), "A");
+    QCOMPARE(ContentOf(dir2.path() + u"/b"_s), "B");
+}
+
+void TestRenamePass::undoAfterTwoPassesUnwindsBoth()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* a = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"a1"_s);
+    TRenFile* b = AddWithNewName(files, MakeFile(dir.path(), u"b"_s, "B"), u"b1"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 2);
+    a->SetNewName(u"a2"_s);
+    b->Marked = false;
+    const TRenameOutcome second = RenameFiles(files, RenameSettings{}, host);
+    QCOMPARE(second.renamed, 1);
+    QCOMPARE(second.skipped, 1);
+
+    const TUndoOutcome undo = Undo(files);
+    QCOMPARE(undo.undoable, 2);
+    QCOMPARE(undo.undone, 2);
+    QCOMPARE(ContentOf(dir.path() + u"/a1"_s), "A"); // where a's last move started
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
+}
+
+void TestRenamePass::undoTwiceMovesForwardAgain()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"b"_s);
+    ScriptedHost host;
+    RenameFiles(files, RenameSettings{}, host);
+    Undo(files);
+    QCOMPARE(Undo(files).undone, 1);
+    QCOMPARE(entry->GetName(), u"b"_s);
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "A");
+
+    // A failed undo forgets the path.
+    MakeFile(dir.path(), u"a"_s, "other");
+    QCOMPARE(Undo(files).undone, 0);
+    QCOMPARE(entry->State, rsRenameFailed);
+    QVERIFY(!entry->HasUndo());
+    QCOMPARE(ContentOf(dir.path() + u"/a"_s), "other");
+}
+
+void TestRenamePass::moveAcrossFileSystems()
+{
+    QTemporaryDir shm(u"/dev/shm/morvane-test-XXXXXX"_s);
+    QTemporaryDir tmp(u"/tmp/morvane-test-XXXXXX"_s);
+    if (!shm.isValid() || !tmp.isValid())
+        QSKIP("needs /dev/shm and /tmp");
+    const auto shmItem = StatItem(shm.path());
+    const auto tmpItem = StatItem(tmp.path());
+    if (!shmItem || !tmpItem || shmItem->device == tmpItem->device)
+        QSKIP("/dev/shm and /tmp are one file system here");
+
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(shm.path(), u"a"_s, "A"), tmp.path() + u"/moved"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    QVERIFY(!ItemExists(shm.path() + u"/a"_s));
+    QCOMPARE(ContentOf(tmp.path() + u"/moved"_s), "A");
+    QCOMPARE(Undo(files).undone, 1);
+    QCOMPARE(entry->GetFullPath(), shm.path() + u"/a"_s);
+    QCOMPARE(ContentOf(shm.path() + u"/a"_s), "A");
+}
+
+void TestRenamePass::messagesOfEmptyAndSkippedPasses()
+{
+    ScriptedHost host;
+    TRenFiles files;
+    QVERIFY(!RenameFiles(files, RenameSettings{}, host).attempted);
+    QCOMPARE(host.messages.last(), u"Нечего переименовывать!"_s);
+
+    files.AddFile(u"/nonexistent/a"_s);
+    files.AddFile(u"/nonexistent/b"_s)->Marked = false;
+    QVERIFY(!RenameFiles(files, RenameSettings{}, host).attempted);
+    QCOMPARE(host.messages.last(),
+             u"Все новые имена пустые!\r\rПодсказка: Измените правила и нажмите кнопку Предпросмотр."_s);
+
+    files.Items(0)->Marked = false;
+    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    QVERIFY(outcome.attempted);
+    QCOMPARE(outcome.skipped, 2);
+    host.messages.clear();
+    ReportRenameResult(outcome, RenameSettings{}, host);
+    QCOMPARE(host.messages, QStringList{u"0 файл(ов) успешно переименован(о).\r2 файл(ов) пропущен(о)."_s});
+    ReportRenameResult(outcome, RenameSettings{.displayMsgOnSuccessfulRename = false}, host);
+    QCOMPARE(host.messages.size(), 1);
+}
+
+void TestRenamePass::undoAsksAndReports()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    ScriptedHost host;
+    QCOMPARE(UndoLastRename(files, host).undoable, 0);
+    QCOMPARE(host.messages.last(), u"Нет действий для отмены!"_s);
+
+    AddWithNewName(files, MakeFile(dir.path(), u"a"_s), u"b"_s);
+    RenameFiles(files, RenameSettings{}, host);
+    host.answers = {TAnswer::Cancel};
+    QCOMPARE(UndoLastRename(files, host).undone, 0);
+    QCOMPARE(host.questions.last(), u"Вы действительно хотите отменить оставшуюся операцию для 1 файла(ов)?"_s);
+    QVERIFY(ItemExists(dir.path() + u"/b"_s));
+
+    host.answers = {TAnswer::Yes};
+    UndoLastRename(files, host);
+    QCOMPARE(host.messages.last(), u"Результаты отмены:\r\r1 из 1 файла(ов) успешно пересортированы!"_s);
+}
+
+QTEST_GUILESS_MAIN(TestRenamePass)
+#include "TestRenamePass.moc"

@@ -1,0 +1,183 @@
+#include "core/TRenFiles.h"
+#include "core/Validation.h"
+#include "support/ScriptedHost.h"
+#include "util/FileOperations.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestValidation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void singleName_data();
+    void singleName();
+    void pathLimits_data();
+    void pathLimits();
+    void laterEntriesWithTheSameTargetAreDuplicates();
+    void duplicatesMatchThePairwiseRule();
+    void declinedLargeListClearsStates();
+    void successIsToldOnlyWhenAsked();
+};
+
+void TestValidation::singleName_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("empty") << QString() << int(rsInvalidName);
+    QTest::newRow("blanks only") << u"  \t"_s << int(rsInvalidName);
+    QTest::newRow("question mark") << u"a?.txt"_s << int(rsInvalidName);
+    QTest::newRow("colon") << u"a:b.txt"_s << int(rsInvalidName);
+    QTest::newRow("subfolder checks only the name part") << u"sub/a.txt"_s << int(rsValid);
+    QTest::newRow("unchanged name") << u"a.txt"_s << int(rsValid);
+    QTest::newRow("another entry's file") << u"b.txt"_s << int(rsTargetExists);
+    QTest::newRow("an existing folder") << u"folder"_s << int(rsTargetExists);
+    QTest::newRow("invalid wins over existing") << u"folder/ "_s << int(rsInvalidName);
+}
+
+void TestValidation::singleName()
+{
+    QFETCH(QString, newName);
+    QFETCH(int, state);
+
+    QTemporaryDir dir;
+    MakeFile(dir.path(), u"b.txt"_s);
+    QVERIFY(WideCreateDir(dir.path() + u"/folder"_s));
+    TRenFile entry(MakeFile(dir.path(), u"a.txt"_s));
+    QCOMPARE(entry.ValidateNewName(newName), state == rsValid);
+    QCOMPARE(int(entry.State), state);
+}
+
+void TestValidation::pathLimits_data()
+{
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("state");
+
+    const QString cyrillic = QString(127, u'я'); // two bytes each
+    QTest::newRow("255-byte name") << QString(255, u'n') << int(rsValid);
+    QTest::newRow("256-byte name") << QString(256, u'n') << int(rsPathTooLong);
+    QTest::newRow("254 bytes of two-byte letters") << cyrillic << int(rsValid);
+    QTest::newRow("256 bytes of two-byte letters") << cyrillic + u"яя"_s << int(rsPathTooLong);
+    QTest::newRow("long folder part") << QString(300, u'd') + u"/a"_s << int(rsPathTooLong);
+    QTest::newRow("4096-byte path") << u"/"_s + QString(QString(200, u'p') + u'/').repeated(20) + QString(75, u'e') << int(rsPathTooLong);
+    QTest::newRow("4095-byte path") << u"/"_s + QString(QString(200, u'p') + u'/').repeated(20) + QString(74, u'e') << int(rsValid);
+}
+
+void TestValidation::pathLimits()
+{
+    QFETCH(QString, newName);
+    QFETCH(int, state);
+
+    QTemporaryDir dir;
+    TRenFile entry(dir.path() + u"/a.txt"_s);
+    entry.ValidateNewName(newName);
+    QCOMPARE(int(entry.State), state);
+}
+
+void TestValidation::laterEntriesWithTheSameTargetAreDuplicates()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"d"_s, u"e"_s})
+        files.AddFile(MakeFile(dir.path(), name))->SetNewName(u"same"_s);
+    files.Items(0)->SetNewName(u"bad?"_s); // invalid: does not claim the target
+    files.Items(4)->Marked = false;        // unmarked, edited name: still a duplicate
+
+    ScriptedHost host;
+    QVERIFY(ValidateNewNames(files, TValidationReport::Quiet, host));
+    QCOMPARE(files.Items(0)->State, rsInvalidName);
+    QCOMPARE(files.Items(1)->State, rsValid);
+    QCOMPARE(files.Items(2)->State, rsDuplicate);
+    QCOMPARE(files.Items(3)->State, rsDuplicate);
+    QCOMPARE(files.Items(4)->State, rsDuplicate);
+    QCOMPARE(host.messages, QStringList{u"Внимание, найдено 4 неверное(ных) имя(ени,ен)!\r3 дублируются в списке."_s});
+}
+
+// Random lists of names, some invalid, some existing, some unmarked, against the
+// rule stated pairwise: every entry after a valid one with the same target.
+void TestValidation::duplicatesMatchThePairwiseRule()
+{
+    QTemporaryDir dir;
+    MakeFile(dir.path(), u"taken"_s);
+    const QStringList names = {u"a"_s, u"b"_s, u"c"_s, u"taken"_s, u"bad?"_s, u"sub/a"_s, QString()};
+    QRandomGenerator random(42);
+    for (int round = 0; round < 50; ++round) {
+        TRenFiles files;
+        for (int i = 0; i < 40; ++i) {
+            TRenFile* entry = files.AddFile(dir.path() + u"/e"_s + QString::number(i));
+            entry->SetNewName(names[random.bounded(int(names.size()))]);
+            entry->Marked = random.bounded(4) != 0;
+        }
+        const bool result = files.ValidateAll();
+
+        std::vector<TRenFileState> expected;
+        TRenFiles reference;
+        for (const auto& entry : files) {
+            TRenFile* copy = reference.AddFile(entry->GetFullPath());
+            copy->SetNewName(entry->GetNewName());
+            copy->Marked = entry->Marked;
+            copy->State = copy->Marked ? (copy->ValidateNewName(copy->GetNewName()), copy->State) : rsNone;
+        }
+        bool expectedResult = std::none_of(reference.begin(), reference.end(),
+                                           [](const auto& e) { return IsInvalidState(e->State); });
+        for (qsizetype i = 0; i < reference.Count(); ++i) {
+            if (reference.Items(i)->State != rsValid)
+                continue;
+            const QString target = reference.Items(i)->MakeAbsolute(reference.Items(i)->GetNewName());
+            for (qsizetype j = i + 1; j < reference.Count(); ++j) {
+                if (reference.Items(j)->MakeAbsolute(reference.Items(j)->GetNewName()) == target) {
+                    reference.Items(j)->State = rsDuplicate;
+                    expectedResult = false;
+                }
+            }
+        }
+        QCOMPARE(result, expectedResult);
+        for (qsizetype i = 0; i < files.Count(); ++i)
+            QCOMPARE(files.Items(i)->State, reference.Items(i)->State);
+    }
+}
+
+void TestValidation::declinedLargeListClearsStates()
+{
+    TRenFiles files;
+    for (int i = 0; i <= kValidationConfirmThreshold; ++i)
+        files.AddFile(u"/nonexistent/f"_s + QString::number(i))->State = rsRenamed;
+    ScriptedHost host;
+    host.answers = {TAnswer::No};
+    QVERIFY(!ValidateNewNames(files, TValidationReport::ShowSuccess, host));
+    QCOMPARE(host.questions.size(), 1);
+    QVERIFY(host.questions[0].startsWith(u"В списке 5001 файл(а,ов),\r"_s));
+    QVERIFY(host.messages.isEmpty());
+    QVERIFY(std::all_of(files.begin(), files.end(), [](const auto& e) { return e->State == rsNone; }));
+
+    files.Remove(files.Items(0)); // 5000 entries do not ask
+    ValidateNewNames(files, TValidationReport::Quiet, host);
+    QCOMPARE(host.questions.size(), 1);
+}
+
+void TestValidation::successIsToldOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    files.AddFile(MakeFile(dir.path(), u"a"_s))->SetNewName(u"b"_s);
+    ScriptedHost host;
+    ValidateNewNames(files, TValidationReport::Quiet, host);
+    QVERIFY(host.messages.isEmpty());
+    ValidateNewNames(files, TValidationReport::ShowSuccess, host);
+    QCOMPARE(host.messages, QStringList{u"Успешно подтверждены!"_s});
+
+    MakeFile(dir.path(), u"b"_s);
+    files.AddFile(dir.path() + u"/c"_s)->SetNewName(u"bad|"_s);
+    files.AddFile(dir.path() + u"/d"_s)->SetNewName(QString(300, u'x'));
+    ValidateNewNames(files, TValidationReport::ShowSuccess, host);
+    QCOMPARE(host.messages.last(),
+             u"Внимание, найдено 3 неверное(ных) имя(ени,ен)!\r1 уже существуют.\r1 превышают лимит длины пути."_s);
+}
+
+QTEST_GUILESS_MAIN(TestValidation)
+#include "TestValidation.moc"

@@ -1,0 +1,28 @@
+#include "ScriptedHost.h"
+
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+
+void ScriptedHost::Tell(TMessageKind kind, const QString& text)
+{
+    messageKinds.append(kind);
+    messages.append(text);
+}
+
+TAnswer ScriptedHost::Ask(TMessageKind /*kind*/, const QString& text, TQuestionButtons /*buttons*/)
+{
+    questions.append(text);
+    return answers.isEmpty() ? TAnswer::No : answers.takeFirst();
+}
+
+QString MakeFile(const QString& dir, const QString& name, const QByteArray& content)
+{
+    const QString path = dir + u'/' + name;
+    FileWriteContent(path, content);
+    return path;
+}
+
+QByteArray ContentOf(const QString& path)
+{
+    return ItemExists(path) ? FileReadContent(path) : QByteArray();
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/EngineHost.h"
+
+#include <QList>
+#include <QStringList>
+
+/// Answers questions from a queue (No once it runs dry) and records every message
+/// and question, so a test can check what the user would have seen.
+class ScriptedHost final : public EngineHost
+{
+public:
+    void Tell(TMessageKind kind, const QString& text) override;
+    TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
+
+    QList<TAnswer> answers;
+    QStringList messages;  // every text told
+    QStringList questions; // every text asked
+    QList<TMessageKind> messageKinds;
+};
+
+/// A file in dir with the given content; the path is returned.
+QString MakeFile(const QString& dir, const QString& name, const QByteArray& content = "x");
+/// The content of a file, or a null array when it does not exist.
+QByteArray ContentOf(const QString& path);

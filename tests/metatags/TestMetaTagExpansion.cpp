@@ -1,0 +1,122 @@
+#include "metatags/MetaTagExpansion.h"
+
+#include "support/TestFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestMetaTagExpansion : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void expand_data();
+    void expand();
+    void foldersAndMissingFilesGiveNothing_data();
+    void foldersAndMissingFilesGiveNothing();
+    void datesUseThePattern();
+    void selfReferenceIsBounded();
+    void findNextReportsPosition();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_file; // 5000 bytes in a folder named "Rock"
+};
+
+void TestMetaTagExpansion::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkdir(u"Rock"_s));
+    m_file = WriteTestFile(m_dir.path() + u"/Rock"_s, u"naïve song.mp3"_s, QByteArray(5000, 'x'));
+    QFile file(m_file);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2006, 11, 8), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+}
+
+void TestMetaTagExpansion::expand_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("tag between text") << u"x:File_SizeKB:y"_s << u"x4y"_s;
+    QTest::newRow("names ignore letter case") << u"x:file_sizekb:y"_s << u"x4y"_s;
+    QTest::newRow("unknown tag stays as text") << u":Nothing: and :File_SizeBytes:"_s << u":Nothing: and 5000"_s;
+    QTest::newRow("rejected candidate's closing colon opens the next")
+        << u"a:b:File_SizeBytes:"_s << u"a:b5000"_s;
+    QTest::newRow("runs of colons") << u":::File_SizeKB:"_s << u"::4"_s;
+    QTest::newRow("lone delimiter") << u"a:b"_s << u"a:b"_s;
+    QTest::newRow("unclosed tag") << u"a:File_SizeKB"_s << u"a:File_SizeKB"_s;
+    QTest::newRow("no delimiter") << u"plain name.mp3"_s << u"plain name.mp3"_s;
+    QTest::newRow("adjacent tags") << u":File_SizeKB::File_SizeMB:"_s << u"40"_s;
+    QTest::newRow("same tag twice") << u":File_SizeBytes:-:File_SizeBytes:"_s << u"5000-5000"_s;
+    QTest::newRow("parent folder") << u":File_FolderName:"_s << u"Rock"_s;
+    QTest::newRow("no short names: the long name in upper case") << u":File_DOSName:"_s << u"NAÏVE SONG.MP3"_s;
+    QTest::newRow("reader tag") << u":Hash_CRC32:"_s << u"00dbf026"_s;
+}
+
+void TestMetaTagExpansion::expand()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    ExpandMetaTags(name, m_file, MetaTagOptions());
+    QCOMPARE(name, expected);
+}
+
+void TestMetaTagExpansion::foldersAndMissingFilesGiveNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("folder") << u"/Rock"_s;
+    QTest::newRow("missing file") << u"/Rock/missing.mp3"_s;
+}
+
+void TestMetaTagExpansion::foldersAndMissingFilesGiveNothing()
+{
+    QFETCH(QString, path);
+    QString name = u"a:Date_Now:b:File_SizeBytes:c:Hash_MD5:"_s;
+    ExpandMetaTags(name, m_dir.path() + path, MetaTagOptions());
+    QCOMPARE(name, u"abc"_s);
+}
+
+void TestMetaTagExpansion::datesUseThePattern()
+{
+    MetaTagOptions options;
+    QString name = u":File_DateModified:"_s;
+    ExpandMetaTags(name, m_file, options);
+    QCOMPARE(name, u"08-11-2006 14.05.09"_s);
+
+    options.DateTimeFormat = u"yyyy.mm.dd"_s;
+    name = u":File_DateModified:|:Date_Now:"_s;
+    ExpandMetaTags(name, m_file, options);
+    QVERIFY2(QRegularExpression(u"^2006\\.11\\.08\\|\\d{4}\\.\\d\\d\\.\\d\\d$"_s).match(name).hasMatch(), qPrintable(name));
+}
+
+void TestMetaTagExpansion::selfReferenceIsBounded()
+{
+    // A file name may hold its own tag, so its value expands to itself again and again.
+    const QString path = WriteTestFile(m_dir.path(), u"x:File_DOSName:"_s, QByteArray());
+    QString name = u":File_DOSName:"_s;
+    ExpandMetaTags(name, path, MetaTagOptions());
+    QCOMPARE(name, QString(MaxMetaTagReplacements - 1, u'X') + u"X:FILE_DOSNAME:"_s);
+}
+
+void TestMetaTagExpansion::findNextReportsPosition()
+{
+    QString text = u"a:b:Hash_MD5:c"_s;
+    qsizetype position = 0;
+    TMetaTagType tag = TMetaTagType::None;
+    QVERIFY(FindNextMetaTag(text, position, tag));
+    QCOMPARE(text, u"a:bc"_s);
+    QCOMPARE(position, qsizetype(3));
+    QCOMPARE(tag, TMetaTagType::Hash_MD5);
+    QVERIFY(!FindNextMetaTag(text, position, tag));
+}
+
+QTEST_GUILESS_MAIN(TestMetaTagExpansion)
+#include "TestMetaTagExpansion.moc"

@@ -1,0 +1,233 @@
+#include "util/FileLookups.h"
+#include "util/FileMove.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray Raw(const QString& path)
+{
+    return EncodeFileName(path);
+}
+
+// Every name in a folder, hidden ones and undecodable ones included, so
+// leftovers show (QDir skips names that are not valid UTF-8).
+QStringList NamesIn(const QString& folder)
+{
+    QStringList names;
+    DIR* dir = opendir(Raw(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir)) {
+        if (strcmp(entry->d_name, ".") != 0 && strcmp(entry->d_name, "..") != 0)
+            names.append(DecodeFileName(entry->d_name));
+    }
+    closedir(dir);
+    names.sort();
+    return names;
+}
+
+} // namespace
+
+class TestFileMove : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void sameFileSystem_data();
+    void sameFileSystem();
+    void sameItemUnderAnotherNameRollsBack();
+    void invalidUtf8Name();
+    void acrossFileSystems_data();
+    void acrossFileSystems();
+    void acrossFileSystemsRefusals();
+
+private:
+    QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
+    static void write(const QString& file, const QByteArray& content) { FileWriteContent(file, content); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFileMove::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFileMove::sameFileSystem_data()
+{
+    QTest::addColumn<QString>("target");     // "file", "folder", "emptyFolder" or "" for none
+    QTest::addColumn<bool>("sourceIsFolder");
+    QTest::addColumn<int>("mode");           // ExistingTarget
+    QTest::addColumn<int>("error");
+
+    const int keep = int(ExistingTarget::Keep);
+    const int replace = int(ExistingTarget::Replace);
+    QTest::newRow("file to a free name") << QString() << false << keep << 0;
+    QTest::newRow("folder to a free name") << QString() << true << keep << 0;
+    QTest::newRow("an existing file is kept") << u"file"_s << false << keep << EEXIST;
+    QTest::newRow("an empty folder is not replaced by a folder") << u"emptyFolder"_s << true << keep << EEXIST;
+    QTest::newRow("yes to overwrite replaces a file") << u"file"_s << false << replace << 0;
+    QTest::newRow("yes to overwrite never replaces a folder") << u"emptyFolder"_s << false << replace << EEXIST;
+    QTest::newRow("a folder never replaces a folder") << u"emptyFolder"_s << true << replace << EEXIST;
+    QTest::newRow("a folder never replaces a file") << u"file"_s << true << replace << EEXIST;
+}
+
+void TestFileMove::sameFileSystem()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, sourceIsFolder);
+    QFETCH(int, mode);
+    QFETCH(int, error);
+
+    const QString from = path(u"source"_s);
+    const QString to = path(u"target"_s);
+    if (sourceIsFolder) {
+        QVERIFY(WideCreateDir(from));
+        write(from + u"/inside"_s, "kept");
+    } else {
+        write(from, "new content");
+    }
+    if (target == u"file"_s)
+        write(to, "old content");
+    else if (target == u"emptyFolder"_s)
+        QVERIFY(WideCreateDir(to));
+
+    QCOMPARE(MoveItem(from, to, ExistingTarget(mode)), error);
+    if (error == 0) {
+        QVERIFY(!ItemExists(from));
+        QCOMPARE(WideDirectoryExists(to), sourceIsFolder);
+        if (!sourceIsFolder)
+            QCOMPARE(FileReadContent(to), QByteArray("new content"));
+        QCOMPARE(NamesIn(m_dir->path()), QStringList {u"target"_s});
+        return;
+    }
+    QVERIFY(ItemExists(from));
+    QVERIFY(ItemExists(to));
+    if (target == u"file"_s)
+        QCOMPARE(FileReadContent(to), QByteArray("old content"));
+    QCOMPARE(NamesIn(m_dir->path()), (QStringList {u"source"_s, u"target"_s}));
+}
+
+void TestFileMove::sameItemUnderAnotherNameRollsBack()
+{
+    // A second hard link looks like a case-only spelling of the same item: the
+    // two-step move must notice the name is taken and put the source back.
+    write(path(u"a"_s), "data");
+    QCOMPARE(link(Raw(path(u"a"_s)).constData(), Raw(path(u"b"_s)).constData()), 0);
+    QCOMPARE(MoveItem(path(u"a"_s), path(u"b"_s)), EEXIST);
+    QCOMPARE(MoveItem(path(u"a"_s), path(u"b"_s), ExistingTarget::Replace), EEXIST);
+    QCOMPARE(NamesIn(m_dir->path()), (QStringList {u"a"_s, u"b"_s}));
+    QVERIFY(!WideRenameFile(path(u"missing"_s), path(u"c"_s)));
+    QVERIFY(!WideRenameFile(path(u"a"_s), path(u"no/such/folder"_s)));
+}
+
+void TestFileMove::invalidUtf8Name()
+{
+    const QByteArray raw = Raw(m_dir->path()) + "/song \xE9t\xE9.mp3";
+    write(DecodeFileName(raw), "tune");
+    const QString from = DecodeFileName(raw);
+    QVERIFY(from.contains(QChar(0xF7E9)));
+    const QString to = path(u"été.mp3"_s);
+    QVERIFY(WideRenameFile(from, to));
+    QCOMPARE(FileReadContent(to), QByteArray("tune"));
+    QVERIFY(WideRenameFile(to, from));
+    struct stat st = {};
+    QCOMPARE(lstat(raw.constData(), &st), 0);
+}
+
+void TestFileMove::acrossFileSystems_data()
+{
+    QTest::addColumn<QString>("fromRoot");
+    QTest::addColumn<QString>("toRoot");
+    QTest::newRow("memory to disk") << u"/dev/shm"_s << QDir::tempPath();
+    QTest::newRow("disk to memory") << QDir::tempPath() << u"/dev/shm"_s;
+}
+
+void TestFileMove::acrossFileSystems()
+{
+    QFETCH(QString, fromRoot);
+    QFETCH(QString, toRoot);
+    QTemporaryDir fromDir(fromRoot + u"/morvane-move-XXXXXX"_s);
+    QTemporaryDir toDir(toRoot + u"/morvane-move-XXXXXX"_s);
+    QVERIFY(fromDir.isValid() && toDir.isValid());
+    if (StatItem(fromDir.path())->device == StatItem(toDir.path())->device)
+        QSKIP("both folders are on one file system here");
+
+    QByteArray content(3 * 1024 * 1024 + 17, '\0');
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 7);
+    const QString from = fromDir.path() + u"/photo \uF7FF.jpg"_s;
+    const QString to = toDir.path() + u"/moved.jpg"_s;
+    write(from, content);
+    const QByteArray rawFrom = Raw(from);
+    QCOMPARE(chmod(rawFrom.constData(), 0640), 0);
+    const timespec times[2] = {{1000000000, 5}, {1200000000, 123456789}};
+    QCOMPARE(utimensat(AT_FDCWD, rawFrom.constData(), times, 0), 0);
+    const bool hasAttribute = setxattr(rawFrom.constData(), "user.morvane", "tag", 3, 0) == 0;
+
+    QCOMPARE(MoveItem(from, to), 0);
+    QVERIFY(!ItemExists(from));
+    struct stat st = {}; // before reading, which moves the access time
+    QCOMPARE(stat(Raw(to).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 07777, 0640u);
+    QCOMPARE(st.st_mtim.tv_sec, 1200000000);
+    QCOMPARE(st.st_mtim.tv_nsec, 123456789);
+    QCOMPARE(st.st_atim.tv_sec, 1000000000);
+    QCOMPARE(FileReadContent(to), content);
+    if (hasAttribute) {
+        char value[8] = {};
+        QCOMPARE(getxattr(Raw(to).constData(), "user.morvane", value, sizeof value), 3);
+        QCOMPARE(QByteArray(value), QByteArray("tag"));
+    }
+    QCOMPARE(NamesIn(toDir.path()), QStringList {u"moved.jpg"_s});
+
+    // Back again onto a name that is taken: refused, both intact, nothing left over.
+    write(from, "other");
+    QCOMPARE(MoveItem(to, from), EEXIST);
+    QCOMPARE(FileReadContent(from), QByteArray("other"));
+    QCOMPARE(FileReadContent(to), content);
+    QCOMPARE(NamesIn(fromDir.path()).size(), 1);
+
+    // With "Yes" the copy replaces the file in one step.
+    QCOMPARE(MoveItem(to, from, ExistingTarget::Replace), 0);
+    QCOMPARE(FileReadContent(from), content);
+    QVERIFY(NamesIn(toDir.path()).isEmpty());
+    QCOMPARE(NamesIn(fromDir.path()).size(), 1);
+}
+
+void TestFileMove::acrossFileSystemsRefusals()
+{
+    QTemporaryDir memory(u"/dev/shm/morvane-move-XXXXXX"_s);
+    QVERIFY(memory.isValid());
+    if (StatItem(memory.path())->device == StatItem(m_dir->path())->device)
+        QSKIP("both folders are on one file system here");
+
+    // A folder does not cross file systems.
+    QVERIFY(WideCreateDir(path(u"folder"_s)));
+    QCOMPARE(MoveItem(path(u"folder"_s), memory.path() + u"/folder"_s), EXDEV);
+    QVERIFY(WideDirectoryExists(path(u"folder"_s)));
+
+    write(path(u"file"_s), "data");
+    QCOMPARE(symlink("file", Raw(path(u"link"_s)).constData()), 0);
+    QCOMPARE(MoveItem(path(u"link"_s), memory.path() + u"/link"_s), EXDEV);
+    QVERIFY(NamesIn(memory.path()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFileMove)
+#include "TestFileMove.moc"

@@ -1,0 +1,186 @@
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+#include "util/FileReader.h"
+#include "util/MorvaneError.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestFileOperations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void lines_data();
+    void lines();
+    void errorTexts();
+    void lookups();
+    void readerSeeksAndStreams();
+    void folders();
+    void replaceContent();
+
+private:
+    QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestFileOperations::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestFileOperations::lines_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<qint64>("count");
+    QTest::addColumn<QByteArray>("second");
+
+    QTest::newRow("CR LF between lines") << QByteArray("a\r\nb") << qint64(2) << QByteArray("b");
+    QTest::newRow("a final CR LF opens no line") << QByteArray("a\r\nb\r\n") << qint64(2) << QByteArray("b");
+    QTest::newRow("a lone CR is dropped") << QByteArray("a\nb\rc\n") << qint64(2) << QByteArray("bc");
+    QTest::newRow("empty file") << QByteArray() << qint64(0) << QByteArray();
+    QTest::newRow("empty lines count") << QByteArray("\n\n\n") << qint64(3) << QByteArray();
+    QTest::newRow("lines across the read buffer") << QByteArray(20000, 'x') + "\nend" << qint64(2)
+                                                  << QByteArray("end");
+}
+
+void TestFileOperations::lines()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(qint64, count);
+    QFETCH(QByteArray, second);
+
+    const QString file = path(u"lines.txt"_s);
+    FileWriteContent(file, content);
+    QCOMPARE(FileReadContent(file), content);
+    QCOMPARE(FileCountLines(file), count);
+    QCOMPARE(FileReadLine(file, 2), second);
+    QCOMPARE(FileReadLine(file, 0), QByteArray());
+    QCOMPARE(FileReadLine(file, count + 1), QByteArray());
+}
+
+void TestFileOperations::errorTexts()
+{
+    const QString missing = path(u"missing.txt"_s);
+    auto messageOf = [](auto&& operation) {
+        try {
+            operation();
+        } catch (const MorvaneError& error) {
+            return error.message();
+        }
+        return QString();
+    };
+    const QString openError = u"Cannot open file \"%1\". No such file or directory"_s.arg(missing);
+    QCOMPARE(messageOf([&] { FileReadContent(missing); }), openError);
+    QCOMPARE(messageOf([&] { FileReadLine(missing, 1); }), openError);
+    QCOMPARE(messageOf([&] { FileCountLines(missing); }), openError);
+    const QString inMissingFolder = path(u"no/such.txt"_s);
+    QCOMPARE(messageOf([&] { FileWriteContent(inMissingFolder, "x"); }),
+        u"Cannot create file \"%1\". No such file or directory"_s.arg(inMissingFolder));
+}
+
+void TestFileOperations::lookups()
+{
+    const QString file = path(u"data.bin"_s);
+    FileWriteContent(file, QByteArray(1500, 'z'));
+    QCOMPARE(FileSizeOrZero(file), 1500);
+    QCOMPARE(WideFileSize(file), 1500);
+    QCOMPARE(FileSizeOrZero(m_dir->path()), 0);
+    QCOMPARE(FileSizeOrZero(path(u"absent"_s)), 0);
+    QCOMPARE(WideFileSize(path(u"absent"_s)), -1);
+
+    TDateTime created = 0;
+    TDateTime accessed = 0;
+    TDateTime modified = 0;
+    QVERIFY(GetFileTimes(file, created, accessed, modified));
+    const TDateTime now = Now();
+    QVERIFY(qAbs(modified - now) < 1.0 / 24);
+    QVERIFY(created == kUnknownTime || qAbs(created - now) < 1.0 / 24);
+    QVERIFY(!GetFileTimes(path(u"absent"_s), created, accessed, modified));
+    QCOMPARE(FileTimeModified(path(u"absent"_s)), 0.0);
+
+    // A link is an item of its own, even when it dangles or points at a folder.
+    QCOMPARE(symlink("nowhere", path(u"dangling"_s).toUtf8().constData()), 0);
+    QCOMPARE(symlink(m_dir->path().toUtf8().constData(), path(u"folderlink"_s).toUtf8().constData()), 0);
+    QVERIFY(ItemExists(path(u"dangling"_s)));
+    QVERIFY(WideFileExists(path(u"folderlink"_s)));
+    QVERIFY(!WideDirectoryExists(path(u"folderlink"_s)));
+    QVERIFY(WideDirectoryExists(m_dir->path()));
+    QVERIFY(!WideFileExists(m_dir->path()));
+    QCOMPARE(ShortFileName(file), u"DATA.BIN"_s);
+    QCOMPARE(ShortFileName(path(u"absent"_s)), QString());
+}
+
+void TestFileOperations::readerSeeksAndStreams()
+{
+    QByteArray content;
+    for (int i = 0; i < 100000; ++i)
+        content += char('a' + i % 26);
+    const QString file = path(u"stream.bin"_s);
+    FileWriteContent(file, content);
+
+    FileReader reader(file, ReadPattern::Sequential);
+    QVERIFY(reader.isOpen());
+    QCOMPARE(reader.size(), content.size());
+    QVERIFY(reader.seek(26 * 1000 + 3));
+    QCOMPARE(reader.read(3), QByteArray("def"));
+    QCOMPARE(reader.pos(), 26 * 1000 + 6);
+    char piece[2];
+    QCOMPARE(reader.readAt(1, piece, 2), 2);
+    QCOMPARE(QByteArray(piece, 2), QByteArray("bc"));
+    QCOMPARE(reader.pos(), 26 * 1000 + 6);
+    QVERIFY(reader.seek(0));
+    QCOMPARE(reader.readAll(), content);
+    QVERIFY(reader.seek(content.size() + 10));
+    QCOMPARE(reader.read(5), QByteArray());
+
+    FileReader missing(path(u"absent"_s));
+    QVERIFY(!missing.isOpen());
+    QCOMPARE(missing.openErrorText(), u"Cannot open file \"%1\". No such file or directory"_s.arg(path(u"absent"_s)));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, missing.throwUnlessOpen());
+}
+
+void TestFileOperations::folders()
+{
+    const QString deep = path(u"a/b/c"_s);
+    QVERIFY(WideForceDirectories(deep + u'/'));
+    QVERIFY(WideDirectoryExists(deep));
+    QVERIFY(WideForceDirectories(deep));
+    QVERIFY(!WideCreateDir(deep));
+    FileWriteContent(path(u"a/file"_s), "x");
+    QVERIFY(!WideForceDirectories(path(u"a/file/sub"_s)));
+
+    QVERIFY(!WideDeleteFile(deep));
+    QVERIFY(ForceDeleteFile(path(u"a/file"_s)));
+    QVERIFY(!ForceDeleteFile(path(u"a/file"_s)));
+}
+
+void TestFileOperations::replaceContent()
+{
+    const QString file = path(u"settings.ini"_s);
+    FileWriteContent(file, "old");
+    QCOMPARE(chmod(file.toUtf8().constData(), 0640), 0);
+    QVERIFY(FileReplaceContent(file, "new"));
+    QCOMPARE(FileReadContent(file), QByteArray("new"));
+    struct stat st = {};
+    QCOMPARE(stat(file.toUtf8().constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0640u);
+
+    QCOMPARE(symlink("settings.ini", path(u"link.ini"_s).toUtf8().constData()), 0);
+    QVERIFY(FileReplaceContent(path(u"link.ini"_s), "through"));
+    QCOMPARE(FileReadContent(file), QByteArray("through"));
+    QCOMPARE(StatItem(path(u"link.ini"_s))->kind, ItemKind::Link);
+
+    QVERIFY(!FileReplaceContent(path(u"no/such.ini"_s), "x"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Hidden | QDir::Files).size(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestFileOperations)
+#include "TestFileOperations.moc"
