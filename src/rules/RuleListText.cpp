@@ -1,0 +1,43 @@
+#include "rules/RuleListText.h"
+
+#include "rules/RuleRegistry.h"
+#include "util/IniText.h"
+
+#include <exception>
+
+using namespace Qt::Literals::StringLiterals;
+
+bool SaveRulesToFile(const TRules& rules, const QString& fileName)
+{
+    try {
+        IniText text;
+        for (size_t n = 0; n < rules.size(); ++n) {
+            const QString section = u"Rule"_s + QString::number(n);
+            text.setValue(section, u"Name"_s, rules[n]->Name);
+            text.setValue(section, u"Config"_s, rules[n]->GetConfig());
+        }
+        return text.save(fileName);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+TRules LoadRulesFromFile(const QString& fileName)
+{
+    TRules rules;
+    try {
+        const IniText text = IniText::load(fileName);
+        // Keys are read by section name, so a repeated name reads its first section.
+        for (const QString& section : text.sectionNames()) {
+            const TRule* prototype = FindRuleType(RuleRegistry(), text.value(section, u"Name"_s));
+            if (!prototype)
+                continue;
+            std::unique_ptr<TRule> rule = CloneRule(*prototype);
+            rule->SetConfig(text.value(section, u"Config"_s));
+            rules.push_back(std::move(rule));
+        }
+    } catch (const std::exception&) {
+        // Keep what was read; the caller shows whatever loaded.
+    }
+    return rules;
+}
