@@ -86,13 +86,16 @@ QString MetaTagValue(const QString& filePath, TMetaTagType tag, const MetaTagOpt
 
 void ExpandMetaTags(QString& newName, const QString& filePath, const MetaTagOptions& options)
 {
-    FileTagValues values(filePath, options);
     qsizetype position = 0;
     TMetaTagType tag = TMetaTagType::None;
-    // The search resumes at the start of the inserted value, so a tag inside it is expanded too.
-    for (int replacements = 0; replacements < MaxMetaTagReplacements; ++replacements) {
-        if (!FindNextMetaTag(newName, position, tag))
-            return;
+    // Most names hold no tag: that costs this one search and nothing else.
+    if (!FindNextMetaTag(newName, position, tag))
+        return;
+    FileTagValues values(filePath, options);
+    for (int replacements = 1;; ++replacements) {
         newName.insert(position, values.Value(tag));
+        // The search resumes at the start of the inserted value, so a tag inside it is expanded too.
+        if (replacements == MaxMetaTagReplacements || !FindNextMetaTag(newName, position, tag))
+            return;
     }
 }

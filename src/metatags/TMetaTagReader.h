@@ -10,7 +10,8 @@
 /// What the tag values depend on besides the file: the caller reads them from its settings.
 struct MetaTagOptions
 {
-    /// The date-time pattern that formats every date value.
+    /// The date-time pattern that formats every date value: a reader gives a date as
+    /// FormatDateTime(options.DateTimeFormat, value, options.Locale) (util/DateTimeFormat.h).
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
     /// Day and month names, date and time formats and separators, the decimal separator.
     QLocale Locale = QLocale::system();

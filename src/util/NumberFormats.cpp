@@ -1,5 +1,7 @@
 #include "util/NumberFormats.h"
 
+#include "util/LocaleText.h"
+
 #include <QLocale>
 
 #include <limits>
@@ -54,7 +56,7 @@ QString ExtractDigits(const QString& s)
 {
     QString result;
     for (QChar c : s) {
-        if (c.isDigit())
+        if (IsLocaleDigit(c))
             result += c;
     }
     return result;

@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include "app/Instance.h"
+#include "app/TssSimpleIPC.h"
+#include "util/FileNameCodec.h"
+#include "util/Paths.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kEnqueue = u"--enqueue"_s;
+const QString kLoad = u"--load"_s;
+
+constexpr int kRetryPauseMs = 100;
+
+void print(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString usageText()
+{
+    return u"Использование: morvane [ПУТЬ...]\n"
+           u"  --enqueue ПУТЬ...  передать пути уже запущенной программе\n"
+           u"  --load ФАЙЛ        загрузить набор правил из файла\n"
+           u"  --uninstall        убрать регистрацию программы в системе\n"
+           u"  --help             показать эту справку\n"
+           u"  --version          показать версию\n"_s;
+}
+
+// Hands the paths over in order; on return, paths holds those the instance did not take.
+void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::milliseconds patience)
+{
+    QDeadlineTimer deadline(patience);
+    while (!paths.isEmpty()) {
+        if (channel.SendTextMsg(paths.constFirst())) {
+            paths.removeFirst();
+            deadline.setRemainingTime(patience);
+            continue;
+        }
+        // The instance that held the lock has ended: this process is the instance now.
+        if (!TestForAnotherInstance() || deadline.hasExpired())
+            return;
+        QThread::msleep(kRetryPauseMs);
+    }
+}
+
+} // namespace
+
+QStringList CommandLineArguments(int argc, const char* const argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(DecodeFileName(argv[i]));
+    return arguments;
+}
+
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel, std::chrono::milliseconds patience)
+{
+    if (arguments.isEmpty())
+        return StartUpStep::Continue;
+    const QString& first = arguments.constFirst();
+    if (first == u"--help"_s) {
+        print(usageText());
+        return StartUpStep::Exit;
+    }
+    if (first == u"--version"_s) {
+        print(u"morvane " MORVANE_VERSION "\n"_s);
+        return StartUpStep::Exit;
+    }
+    if (first != kEnqueue || !AnotherInstanceRunning)
+        return StartUpStep::Continue;
+
+    // The receiver's current folder is not ours.
+    QStringList paths;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        paths.append(WideExpandFileName(arguments[i]));
+    handOff(paths, channel, patience);
+    if (paths.isEmpty())
+        return StartUpStep::Exit;
+    arguments = QStringList{kEnqueue} + paths;
+    return StartUpStep::Continue;
+}
+
+void ProcessCommandLineLate(const QStringList& arguments, TCommandLineHost& host)
+{
+    if (arguments.isEmpty())
+        return;
+    if (arguments.constFirst() == kLoad) {
+        if (arguments.size() > 1)
+            host.LoadPresetFile(WideExpandFileName(arguments[1]));
+        return;
+    }
+    const QStringList paths = arguments.constFirst() == kEnqueue ? arguments.mid(1) : arguments;
+    if (!paths.isEmpty())
+        host.AddPaths(paths);
+}

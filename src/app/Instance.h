@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+/// The name both the instance lock and the message channel are known by; instances of
+/// different names never see each other.
+extern const QString InstanceName;
+
+/// True when another process holds the instance lock; set by TestForAnotherInstance.
+extern bool AnotherInstanceRunning;
+
+/// Takes the instance lock of InstanceName when it is free (a lock left by a crashed process
+/// counts as free), keeps it until the process ends, and sets AnotherInstanceRunning. Calling
+/// it again retries while another instance holds the lock.
+bool TestForAnotherInstance();
+
+/// The per-user file that the lock or the channel of an instance name uses, with the given
+/// suffix: in $XDG_RUNTIME_DIR when it is a folder of this user alone, otherwise in a
+/// morvane folder of the user's cache folder made private to the user. Empty when neither
+/// folder can be had.
+QString InstanceFilePath(const QString& name, const QString& suffix);

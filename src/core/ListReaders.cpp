@@ -1,0 +1,87 @@
+#include "core/ListReaders.h"
+
+#include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+#include "util/IniText.h"
+#include "util/Paths.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qsizetype kMaxLineLength = 255;
+
+enum class ListKind { Text, M3U };
+
+bool IsWebAddress(const QString& line)
+{
+    return line.contains(u"://"_s);
+}
+
+TStringsArray ReadLines(const QString& fileName, ListKind kind)
+{
+    TStringsArray paths;
+    if (!ItemExists(fileName))
+        return paths;
+    const QByteArray bytes = FileReadContent(fileName);
+    QByteArrayView content = bytes;
+    // Editors that write UTF-8 often put a byte-order mark in front.
+    if (content.startsWith("\xEF\xBB\xBF"))
+        content = content.sliced(3);
+    const QString folder = WideExtractFilePath(fileName);
+    qsizetype start = 0;
+    while (start < content.size()) {
+        // A line ends at LF, CR LF or a lone CR; the empty piece of CR LF is skipped.
+        qsizetype end = start;
+        while (end < content.size() && content[end] != '\n' && content[end] != '\r')
+            ++end;
+        const QString line = TrimBlanks(DecodeFileName(content.sliced(start, end - start)).left(kMaxLineLength));
+        start = end + 1;
+        if (line.isEmpty())
+            continue;
+        if (kind == ListKind::M3U && (line.startsWith(u'#') || IsWebAddress(line)))
+            continue;
+        paths.append(ResolveListPath(line, folder));
+    }
+    return paths;
+}
+
+} // namespace
+
+TStringsArray ReadTextList(const QString& fileName)
+{
+    return ReadLines(fileName, ListKind::Text);
+}
+
+TStringsArray ReadM3UList(const QString& fileName)
+{
+    return ReadLines(fileName, ListKind::M3U);
+}
+
+TStringsArray ReadPLSList(const QString& fileName)
+{
+    TStringsArray paths;
+    if (!ItemExists(fileName))
+        return paths;
+    const IniText ini = IniText::load(fileName);
+    const QString section = u"playlist"_s;
+    const QString folder = WideExtractFilePath(fileName);
+    const QStringList keys = ini.keys(section);
+    for (const QString& key : keys) {
+        if (!key.toLower().contains(u"file"_s))
+            continue;
+        const QString value = TrimBlanks(ini.value(section, key));
+        if (value.isEmpty() || IsWebAddress(value))
+            continue;
+        paths.append(ResolveListPath(value, folder));
+    }
+    return paths;
+}
+
+QString ResolveListPath(const QString& entry, const QString& folder)
+{
+    const QString base = !folder.isEmpty() && WideDirectoryExists(folder) ? WideExpandFileName(folder)
+                                                                          : WideGetCurrentDir();
+    return ResolvePath(entry, base);
+}

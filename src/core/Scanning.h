@@ -1,0 +1,23 @@
+#pragma once
+
+#include "util/WideStrings.h"
+
+#include <QString>
+
+// Folder scans for adding. One directory read per folder; entry types come from
+// the directory entries (a stat only where the file system gives none). Names
+// starting with "." are hidden: "." and ".." never count, other dot names only
+// with includeHiddenFiles. A symbolic link is never followed: a link to a folder
+// is listed as a file. Entries come in the order the file system lists them,
+// depth first. A folder that cannot be read yields nothing.
+
+/// Appends the full paths of the files in dir (and, with includeSubfolders, of
+/// every file below it, each folder's files where the folder stands) that match
+/// mask; "", "*" and "*.*" take every file. An invalid mask raises the mask error
+/// before anything is read.
+void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
+    const QString& mask);
+
+/// Appends the full paths of the subfolders of dir; with includeSubfolders each
+/// folder is followed by its own subfolders.
+void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles);

@@ -1,0 +1,120 @@
+#include "rules/TranslitAlphabets.h"
+
+#include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString TranslitAlphabets::kSaveTitle = u"Сохранить правило транслита"_s;
+const QString TranslitAlphabets::kSavePrompt = u"Введите имя правила транслита:"_s;
+const QString TranslitAlphabets::kInvalidNameMessage = u"Неверное имя!"_s;
+const QString TranslitAlphabets::kReplaceQuestion = u"Файл с таким именем уже существует!\rЗаменить его?"_s;
+
+namespace {
+
+const QString kAlphabetExtension = u".txt"_s;
+
+struct DirCloser
+{
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+bool IsFileEntry(DIR* dir, const dirent* entry)
+{
+    if (entry->d_type == DT_REG)
+        return true;
+    if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
+        return false;
+    struct stat st;
+    return fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+// The alphabet files of one folder, in directory order; none when it cannot be read.
+QStringList AlphabetFileNames(const QString& folder)
+{
+    QStringList names;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir.get())) {
+        const QString name = DecodeFileName(entry->d_name);
+        if (WideExtractFileExt(name) == kAlphabetExtension && IsFileEntry(dir.get(), entry))
+            names.append(name);
+    }
+    return names;
+}
+
+// A byte-order mark from another editor is dropped: kept, it would become part of
+// the first source and that pair would never match.
+QString DecodeUtf8OrEmpty(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    return utf8.hasError() ? QString() : text;
+}
+
+QString AlphabetPath(const QString& folder, const QString& name)
+{
+    return WideIncludeTrailingPathDelimiter(folder) % name % kAlphabetExtension;
+}
+
+} // namespace
+
+TranslitAlphabets::TranslitAlphabets(QStringList folders) : m_folders(std::move(folders)) {}
+
+QStringList TranslitAlphabets::List() const
+{
+    QStringList names;
+    QSet<QString> seen;
+    for (const QString& folder : m_folders) {
+        for (const QString& fileName : AlphabetFileNames(folder)) {
+            const QString name = ExtractBaseName(fileName);
+            if (!seen.contains(name)) {
+                seen.insert(name);
+                names.append(name);
+            }
+        }
+    }
+    return names;
+}
+
+QString TranslitAlphabets::Load(const QString& caption)
+{
+    const QString name = RemoveAmpersands(caption);
+    m_lastName = name;
+    for (const QString& folder : m_folders) {
+        const QString path = AlphabetPath(folder, name);
+        if (WideFileExists(path))
+            return TrimBlanks(DecodeUtf8OrEmpty(FileReadContent(path)));
+    }
+    return QString();
+}
+
+TranslitAlphabets::SaveResult TranslitAlphabets::Save(
+    const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace)
+{
+    const QString name = RemoveAmpersands(typedName);
+    if (name.isEmpty())
+        return SaveResult::NoName;
+    if (!IsValidFileName(name))
+        return SaveResult::InvalidName;
+    const QString folder = m_folders.value(0);
+    WideForceDirectories(folder); // a failure shows as the write error below
+    const QString path = AlphabetPath(folder, name);
+    if (ItemExists(path) && !confirmReplace())
+        return SaveResult::NotReplaced;
+    FileWriteContent(path, text.toUtf8());
+    m_lastName = name;
+    return SaveResult::Saved;
+}

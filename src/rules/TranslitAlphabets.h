@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/// The transliteration alphabets kept as "<name>.txt" files, UTF-8 without byte-order
+/// mark. New alphabets are saved into the first folder; listing and loading look
+/// through every folder in order, so a user's own file hides a shipped one of that name.
+class TranslitAlphabets
+{
+public:
+    enum class SaveResult { Saved, NoName, InvalidName, NotReplaced };
+
+    // The texts of the save dialog.
+    static const QString kSaveTitle;
+    static const QString kSavePrompt;
+    static const QString kInvalidNameMessage;
+    static const QString kReplaceQuestion;
+
+    explicit TranslitAlphabets(QStringList folders);
+
+    /// One name per ".txt" file, in the order the file system lists them.
+    QStringList List() const;
+    /// The alphabet of a menu caption, trimmed; empty when no such file exists or its
+    /// bytes are not UTF-8. Raises when the file exists but cannot be read.
+    QString Load(const QString& caption);
+    /// Writes `text` under the typed name (trimmed, "&" removed). An existing file is
+    /// replaced only when `confirmReplace` answers true. Raises when writing fails.
+    SaveResult Save(const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace);
+
+    /// The name last loaded or saved: the default for the next save.
+    QString LastName() const { return m_lastName; }
+
+private:
+    QStringList m_folders;
+    QString m_lastName;
+};

@@ -1,0 +1,93 @@
+#include "core/ListReaders.h"
+#include "util/FileOperations.h"
+#include "util/MorvaneError.h"
+#include "util/Paths.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestListReaders : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void textList();
+    void m3uList();
+    void plsList();
+    void missingAndUnreadable();
+    void resolveKeepsTheCurrentDirectory();
+
+private:
+    QString root() const { return m_dir->path() + u'/'; }
+    QString list(const QString& name, const QByteArray& content) const
+    {
+        FileWriteContent(root() + u"lists/"_s + name, content);
+        return root() + u"lists/"_s + name;
+    }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestListReaders::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QVERIFY(WideForceDirectories(root() + u"lists"_s));
+}
+
+void TestListReaders::textList()
+{
+    const QByteArray longLine = "/" + QByteArray(299, 'x');
+    const QString file = list(u"paths.txt"_s,
+        "\xEF\xBB\xBF../song.mp3\r\n\r\n   \r\n  sub/./a b.txt  \n/abs/../abs.txt\rlegacy\xE9.txt\n" + longLine);
+    QCOMPARE(ReadTextList(file),
+        (QStringList {root() + u"song.mp3"_s, root() + u"lists/sub/a b.txt"_s, u"/abs.txt"_s,
+            root() + u"lists/legacy\uF7E9.txt"_s, u"/"_s + QString(254, u'x')}));
+}
+
+void TestListReaders::m3uList()
+{
+    const QString file = list(u"music.m3u"_s,
+        "#EXTM3U\n#EXTINF:123,Artist - Title\n/music/a.mp3\nhttp://radio.example/stream\n  # spaced comment\n"
+        "rel/b.mp3\nfile:///music/c.mp3\n");
+    QCOMPARE(ReadM3UList(file), (QStringList {u"/music/a.mp3"_s, root() + u"lists/rel/b.mp3"_s}));
+}
+
+void TestListReaders::plsList()
+{
+    const QString file = list(u"music.pls"_s,
+        "[other]\nFile1=/wrong.mp3\n[Playlist]\nFile2=two.mp3\nTitle1=Not a path\nfile1 = /one.mp3 \n"
+        "File3=http://radio.example/x\nFile4=\nNumberOfEntries=4\nMyFileName=../up.mp3\n");
+    QCOMPARE(ReadPLSList(file),
+        (QStringList {root() + u"lists/two.mp3"_s, u"/one.mp3"_s, root() + u"up.mp3"_s}));
+}
+
+void TestListReaders::missingAndUnreadable()
+{
+    QVERIFY(ReadTextList(root() + u"none.txt"_s).isEmpty());
+    QVERIFY(ReadM3UList(root() + u"none.m3u"_s).isEmpty());
+    QVERIFY(ReadPLSList(root() + u"none.pls"_s).isEmpty());
+    if (geteuid() == 0)
+        QSKIP("root reads every file");
+    const QString file = list(u"locked.txt"_s, "/a\n");
+    QCOMPARE(chmod(file.toUtf8().constData(), 0), 0);
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, ReadTextList(file));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, ReadPLSList(file));
+}
+
+void TestListReaders::resolveKeepsTheCurrentDirectory()
+{
+    const QString before = WideGetCurrentDir();
+    QCOMPARE(ResolveListPath(u"x/../y.mp3"_s, root() + u"lists"_s), root() + u"lists/y.mp3"_s);
+    QCOMPARE(ResolveListPath(u"y.mp3"_s, root() + u"missing/"_s), WideIncludeTrailingPathDelimiter(before) + u"y.mp3"_s);
+    QCOMPARE(ResolveListPath(u"y.mp3"_s, QString()), WideIncludeTrailingPathDelimiter(before) + u"y.mp3"_s);
+    QCOMPARE(WideGetCurrentDir(), before);
+}
+
+QTEST_GUILESS_MAIN(TestListReaders)
+#include "TestListReaders.moc"

@@ -1,0 +1,170 @@
+#include "core/Scanning.h"
+#include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+#include "util/MorvaneError.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestScanning : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void files_data();
+    void files();
+    void filesAreDepthFirstInListingOrder();
+    void subfolders_data();
+    void subfolders();
+    void unreadableAndInvalid();
+
+private:
+    QString root() const { return m_dir.path() + u'/'; }
+    QStringList relative(const QStringList& paths) const;
+    QTemporaryDir m_dir;
+};
+
+// root: a.txt b.JPG .hidden.txt bad\xFF.jpg link->sub .git/config
+//       sub/c.jpg sub/.dot/e.jpg sub/deeper/d.jpg empty/
+void TestScanning::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    for (const QString& folder : {u"sub/deeper"_s, u"sub/.dot"_s, u".git"_s, u"empty"_s})
+        QVERIFY(WideForceDirectories(root() + folder));
+    for (const QString& file :
+        {u"a.txt"_s, u"b.JPG"_s, u".hidden.txt"_s, u"bad\uF7FF.jpg"_s, u".git/config"_s, u"sub/c.jpg"_s,
+            u"sub/.dot/e.jpg"_s, u"sub/deeper/d.jpg"_s})
+        FileWriteContent(root() + file, "x");
+    QCOMPARE(symlink("sub", EncodeFileName(QString(root() + u"link"_s)).constData()), 0);
+}
+
+QStringList TestScanning::relative(const QStringList& paths) const
+{
+    QStringList result;
+    for (const QString& path : paths) {
+        [&] { QVERIFY2(path.startsWith(root()), qPrintable(path)); }();
+        result.append(path.mid(root().size()));
+    }
+    return result;
+}
+
+void TestScanning::files_data()
+{
+    QTest::addColumn<bool>("subfolders");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QStringList>("expected"); // sorted
+
+    QTest::newRow("top level; a link to a folder is a file") << false << false << QString()
+                                                             << QStringList {u"a.txt"_s, u"b.JPG"_s,
+                                                                    u"bad\uF7FF.jpg"_s, u"link"_s};
+    QTest::newRow("with subfolders, never through the link")
+        << true << false << u"*.*"_s
+        << QStringList {u"a.txt"_s, u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"link"_s, u"sub/c.jpg"_s,
+               u"sub/deeper/d.jpg"_s};
+    QTest::newRow("hidden files and folders only when asked")
+        << true << true << u"*"_s
+        << QStringList {u".git/config"_s, u".hidden.txt"_s, u"a.txt"_s, u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"link"_s,
+               u"sub/.dot/e.jpg"_s, u"sub/c.jpg"_s, u"sub/deeper/d.jpg"_s};
+    QTest::newRow("mask ignores ascii case and reaches escaped names")
+        << true << false << u"*.jpg"_s
+        << QStringList {u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"sub/c.jpg"_s, u"sub/deeper/d.jpg"_s};
+    QTest::newRow("semicolon is no list of masks") << false << false << u"*.txt;*.jpg"_s << QStringList {};
+}
+
+void TestScanning::files()
+{
+    QFETCH(bool, subfolders);
+    QFETCH(bool, hidden);
+    QFETCH(QString, mask);
+    QFETCH(QStringList, expected);
+
+    TStringsArray found {u"kept"_s};
+    WideScanDir(m_dir.path(), found, subfolders, hidden, mask);
+    QCOMPARE(found.takeFirst(), u"kept"_s);
+    QStringList names = relative(found);
+    names.sort();
+    QCOMPARE(names, expected);
+    for (const QString& path : std::as_const(found))
+        QVERIFY(ItemExists(path));
+}
+
+void TestScanning::filesAreDepthFirstInListingOrder()
+{
+    // A folder's files stand together where the folder stands among its siblings.
+    TStringsArray found;
+    WideScanDir(root(), found, true, true, QString());
+    const QStringList names = relative(found);
+    auto block = [&](const QString& prefix) {
+        qsizetype first = -1;
+        qsizetype last = -1;
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (names[i].startsWith(prefix)) {
+                first = first < 0 ? i : first;
+                last = i;
+            }
+        }
+        return std::pair {first, last};
+    };
+    for (const QString& prefix : {u"sub/"_s, u"sub/deeper/"_s, u"sub/.dot/"_s, u".git/"_s}) {
+        const auto [first, last] = block(prefix);
+        QVERIFY(first >= 0);
+        for (qsizetype i = first; i <= last; ++i)
+            QVERIFY2(names[i].startsWith(prefix), qPrintable(names.join(u' ')));
+    }
+}
+
+void TestScanning::subfolders_data()
+{
+    QTest::addColumn<bool>("subfolders");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<QStringList>("expected"); // sorted
+
+    QTest::newRow("top level") << false << false << QStringList {u"empty"_s, u"sub"_s};
+    QTest::newRow("every depth") << true << false << QStringList {u"empty"_s, u"sub"_s, u"sub/deeper"_s};
+    QTest::newRow("hidden folders when asked")
+        << true << true << QStringList {u".git"_s, u"empty"_s, u"sub"_s, u"sub/.dot"_s, u"sub/deeper"_s};
+}
+
+void TestScanning::subfolders()
+{
+    QFETCH(bool, subfolders);
+    QFETCH(bool, hidden);
+    QFETCH(QStringList, expected);
+
+    TStringsArray found;
+    WideScanSubfolders(m_dir.path(), found, subfolders, hidden);
+    const QStringList names = relative(found);
+    // Each folder comes right before its own subfolders.
+    const qsizetype sub = names.indexOf(u"sub"_s);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].startsWith(u"sub/"_s))
+            QVERIFY(i > sub && (i == sub + 1 || names[i - 1].startsWith(u"sub/"_s)));
+    }
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(sorted, expected);
+}
+
+void TestScanning::unreadableAndInvalid()
+{
+    TStringsArray found;
+    WideScanDir(root() + u"missing"_s, found, true, true, QString());
+    WideScanSubfolders(root() + u"a.txt"_s, found, true, true);
+    QVERIFY(found.isEmpty());
+    try {
+        WideScanDir(root() + u"empty"_s, found, true, false, u"[a"_s);
+        QFAIL("no error raised");
+    } catch (const MorvaneError& error) {
+        QCOMPARE(error.message(), u"'[a' is an invalid mask at (3)"_s);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestScanning)
+#include "TestScanning.moc"

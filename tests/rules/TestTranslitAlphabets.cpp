@@ -1,0 +1,174 @@
+#include "rules/TranslitAlphabets.h"
+
+#include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+using SaveResult = TranslitAlphabets::SaveResult;
+
+Q_DECLARE_METATYPE(TranslitAlphabets::SaveResult)
+
+namespace {
+
+// Written byte for byte under a raw name, so names that are not UTF-8 can be made too.
+void WriteRawFile(const QByteArray& path, const QByteArray& content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, content.constData(), content.size()), content.size());
+    ::close(fd);
+}
+
+QByteArray ReadRawFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const auto kYes = [] { return true; };
+const auto kNo = [] { return false; };
+
+} // namespace
+
+class TestTranslitAlphabets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveWritesTheTextAsItStands();
+    void saveRefuses_data();
+    void saveRefuses();
+    void saveReplacesOnlyWhenConfirmed();
+    void listsAlphabetFilesOfEveryFolder();
+    void load_data();
+    void load();
+    void loadOfAnUnreadableFileRaises();
+};
+
+void TestTranslitAlphabets::saveWritesTheTextAsItStands()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/data/Translits/"_s;
+    TranslitAlphabets alphabets({folder});
+
+    QCOMPARE(alphabets.Save(u" a&b "_s, u"ж=zh\r\nа=a"_s, kNo), SaveResult::Saved);
+    QCOMPARE(ReadRawFile(folder + u"ab.txt"_s), QByteArray("\xD0\xB6=zh\r\n\xD0\xB0=a"));
+    QCOMPARE(alphabets.LastName(), u"ab"_s);
+    QCOMPARE(alphabets.List(), QStringList{u"ab"_s});
+}
+
+void TestTranslitAlphabets::saveRefuses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<SaveResult>("result");
+
+    QTest::newRow("slash") << u"a/b"_s << SaveResult::InvalidName;
+    QTest::newRow("question mark") << u"a?"_s << SaveResult::InvalidName;
+    QTest::newRow("blanks and ampersands only") << u" & \t"_s << SaveResult::NoName;
+}
+
+void TestTranslitAlphabets::saveRefuses()
+{
+    QFETCH(QString, name);
+    QFETCH(SaveResult, result);
+
+    QTemporaryDir dir;
+    TranslitAlphabets alphabets({dir.path()});
+    QCOMPARE(alphabets.Save(name, u"a=b"_s, kYes), result);
+    QCOMPARE(alphabets.List(), QStringList());
+    QCOMPARE(alphabets.LastName(), QString());
+}
+
+void TestTranslitAlphabets::saveReplacesOnlyWhenConfirmed()
+{
+    QTemporaryDir dir;
+    TranslitAlphabets alphabets({dir.path()});
+    const QString path = dir.path() + u"/ru.txt"_s;
+    QCOMPARE(alphabets.Save(u"ru"_s, u"old"_s, kNo), SaveResult::Saved);
+
+    int asked = 0;
+    QCOMPARE(alphabets.Save(u"ru"_s, u"new"_s, [&] { ++asked; return false; }), SaveResult::NotReplaced);
+    QCOMPARE(ReadRawFile(path), QByteArray("old"));
+    QCOMPARE(alphabets.Save(u"ru"_s, u"new"_s, [&] { ++asked; return true; }), SaveResult::Saved);
+    QCOMPARE(ReadRawFile(path), QByteArray("new"));
+    QCOMPARE(asked, 2);
+}
+
+void TestTranslitAlphabets::listsAlphabetFilesOfEveryFolder()
+{
+    QTemporaryDir user;
+    QTemporaryDir shipped;
+    const QByteArray userPath = EncodeFileName(user.path());
+    const QByteArray shippedPath = EncodeFileName(shipped.path());
+    WriteRawFile(userPath + "/mine.txt", "user");
+    WriteRawFile(userPath + "/\xFF.txt", "raw name");
+    WriteRawFile(userPath + "/notes.doc", "");
+    WriteRawFile(userPath + "/upper.TXT", "");
+    QVERIFY(::mkdir(QByteArray(userPath + "/folder.txt").constData(), 0755) == 0);
+    QVERIFY(::symlink("mine.txt", QByteArray(userPath + "/link.txt").constData()) == 0);
+    WriteRawFile(shippedPath + "/mine.txt", "shipped");
+    WriteRawFile(shippedPath + "/ru.txt", "");
+
+    TranslitAlphabets alphabets({user.path(), shipped.path()});
+    QStringList names = alphabets.List();
+    QCOMPARE(names.last(), u"ru"_s); // the first folder's files come first
+    names.sort();
+    QCOMPARE(names, (QStringList{u"link"_s, u"mine"_s, u"ru"_s, DecodeFileName("\xFF")}));
+
+    // The user's own file hides the shipped one; a name that is not UTF-8 still loads.
+    QCOMPARE(alphabets.Load(u"mine"_s), u"user"_s);
+    QCOMPARE(alphabets.Load(DecodeFileName("\xFF")), u"raw name"_s);
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    QCOMPARE(::unlink(QByteArray(userPath + "/\xFF.txt").constData()), 0);
+}
+
+void TestTranslitAlphabets::load_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("text as written") << QByteArray("\xD0\xB6=zh\r\nq=") << u"ru"_s << u"ж=zh\r\nq="_s;
+    QTest::newRow("trimmed at both ends") << QByteArray("\r\n \t\xD0\xB6=zh\r\n\r\n") << u"ru"_s << u"ж=zh"_s;
+    QTest::newRow("ampersands of the caption go") << QByteArray("a=b") << u"&r&u"_s << u"a=b"_s;
+    QTest::newRow("not UTF-8 gives nothing") << QByteArray("\xE6=zh") << u"ru"_s << QString();
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "a=b") << u"ru"_s << u"a=b"_s;
+    QTest::newRow("missing file gives nothing") << QByteArray("a=b") << u"other"_s << QString();
+}
+
+void TestTranslitAlphabets::load()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, caption);
+    QFETCH(QString, expected);
+
+    QTemporaryDir dir;
+    WriteRawFile(EncodeFileName(dir.path()) + "/ru.txt", content);
+    TranslitAlphabets alphabets({dir.path()});
+    QCOMPARE(alphabets.Load(caption), expected);
+    QCOMPARE(alphabets.LastName(), caption.remove(u'&'));
+}
+
+void TestTranslitAlphabets::loadOfAnUnreadableFileRaises()
+{
+    if (::geteuid() == 0)
+        QSKIP("root reads every file");
+    QTemporaryDir dir;
+    const QByteArray path = EncodeFileName(dir.path()) + "/ru.txt";
+    WriteRawFile(path, "a=b");
+    QVERIFY(::chmod(path.constData(), 0) == 0);
+    TranslitAlphabets alphabets({dir.path()});
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, alphabets.Load(u"ru"_s));
+}
+
+QTEST_GUILESS_MAIN(TestTranslitAlphabets)
+#include "TestTranslitAlphabets.moc"
