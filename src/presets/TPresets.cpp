@@ -20,7 +20,7 @@ const QString kPresetExtension = u".mvp"_s;
 
 bool IsDefaultPreset(const QString& name)
 {
-    return name.compare(QStringView(kDefaultPresetName), Qt::CaseInsensitive) == 0;
+    return name.compare(kDefaultPresetName, Qt::CaseInsensitive) == 0;
 }
 
 /// Publishes content at target without ever replacing what is there.
@@ -107,11 +107,11 @@ bool TPresets::ImportPreset(const QString& fileName)
 void TPresets::LoadDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules)
 {
     if (saveAndLoadDefaultPreset && m_currentPresetName.isEmpty())
-        LoadPreset(QString(kDefaultPresetName), TPresetArgument::Name, rules);
+        LoadPreset(kDefaultPresetName, TPresetArgument::Name, rules);
 }
 
 void TPresets::SaveDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules) const
 {
     if (saveAndLoadDefaultPreset)
-        writePreset(QString(kDefaultPresetName), rules);
+        writePreset(kDefaultPresetName, rules);
 }

@@ -42,4 +42,4 @@ private:
     QString m_currentPresetName;
 };
 
-inline constexpr char16_t kDefaultPresetName[] = u"[default]";
+inline const QString kDefaultPresetName = QStringLiteral("[default]");
