@@ -1,12 +1,15 @@
 #include "metatags/Hashes.h"
 
 #include "util/FileReader.h"
+#include "util/MorvaneError.h"
 
 #include <libdeflate.h>
 #include <openssl/evp.h>
 
 #include <memory>
 #include <span>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -21,13 +24,34 @@ public:
     virtual QByteArray finish() = 0;
 };
 
+/// An algorithm of OpenSSL, looked up once per process: the lookup costs more than hashing
+/// a small file.
+class FetchedAlgorithm
+{
+public:
+    explicit FetchedAlgorithm(const char* name) : m_name(name), m_md(EVP_MD_fetch(nullptr, name, nullptr)) {}
+    ~FetchedAlgorithm() { EVP_MD_free(m_md); }
+    FetchedAlgorithm(const FetchedAlgorithm&) = delete;
+    FetchedAlgorithm& operator=(const FetchedAlgorithm&) = delete;
+
+    const EVP_MD* get() const
+    {
+        if (!m_md)
+            throw MorvaneError(u"%1 is not available from the crypto library."_s.arg(QLatin1StringView(m_name)));
+        return m_md;
+    }
+
+private:
+    const char* m_name;
+    EVP_MD* m_md;
+};
+
 class OpenSslDigest final : public Digest
 {
 public:
-    explicit OpenSslDigest(const char* name)
-        : m_md(EVP_MD_fetch(nullptr, name, nullptr)), m_context(EVP_MD_CTX_new())
+    explicit OpenSslDigest(const FetchedAlgorithm& algorithm) : m_md(algorithm.get()), m_context(EVP_MD_CTX_new())
     {
-        if (!m_md || !m_context || !EVP_DigestInit_ex(m_context.get(), m_md.get(), nullptr))
+        if (!m_context || !EVP_DigestInit_ex(m_context.get(), m_md, nullptr))
             throw std::bad_alloc();
     }
 
@@ -38,16 +62,15 @@ public:
 
     QByteArray finish() override
     {
-        QByteArray digest(EVP_MD_get_size(m_md.get()), Qt::Uninitialized);
+        QByteArray digest(EVP_MD_get_size(m_md), Qt::Uninitialized);
         unsigned int length = 0;
         EVP_DigestFinal_ex(m_context.get(), reinterpret_cast<unsigned char*>(digest.data()), &length);
         return digest;
     }
 
 private:
-    struct MdFree { void operator()(EVP_MD* md) const { EVP_MD_free(md); } };
     struct ContextFree { void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); } };
-    std::unique_ptr<EVP_MD, MdFree> m_md;
+    const EVP_MD* m_md;
     std::unique_ptr<EVP_MD_CTX, ContextFree> m_context;
 };
 
@@ -73,10 +96,14 @@ private:
 std::unique_ptr<Digest> makeDigest(TMetaTagType tag)
 {
     switch (tag) {
-    case TMetaTagType::Hash_MD5:
-        return std::make_unique<OpenSslDigest>("MD5");
-    case TMetaTagType::Hash_SHA1:
-        return std::make_unique<OpenSslDigest>("SHA1");
+    case TMetaTagType::Hash_MD5: {
+        static const FetchedAlgorithm md5("MD5");
+        return std::make_unique<OpenSslDigest>(md5);
+    }
+    case TMetaTagType::Hash_SHA1: {
+        static const FetchedAlgorithm sha1("SHA1");
+        return std::make_unique<OpenSslDigest>(sha1);
+    }
     case TMetaTagType::Hash_CRC32:
         return std::make_unique<Crc32Digest>();
     default:
@@ -94,9 +121,12 @@ QString HashFile(const QString& filePath, TMetaTagType tag)
     FileReader file(filePath, ReadPattern::Sequential);
     if (!file.isOpen())
         return QString();
-    std::unique_ptr<char[]> buffer(new char[kBlockSize]);
+    // A small file needs no large buffer; one byte more than its size finds the end at once.
+    const qint64 size = file.size();
+    const size_t bufferSize = size >= 0 && size < qint64(kBlockSize) ? size_t(size) + 1 : kBlockSize;
+    std::unique_ptr<char[]> buffer(new char[bufferSize]);
     // A failed read counts as the end: what was read before it is hashed.
-    for (qint64 count; (count = file.read(buffer.get(), kBlockSize)) > 0;)
+    for (qint64 count; (count = file.read(buffer.get(), qint64(bufferSize))) > 0;)
         digest->update({reinterpret_cast<const unsigned char*>(buffer.get()), size_t(count)});
     return QString::fromLatin1(digest->finish().toHex());
 }

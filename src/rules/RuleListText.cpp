@@ -22,11 +22,15 @@ bool SaveRulesToFile(const TRules& rules, const QString& fileName)
     }
 }
 
-TRules LoadRulesFromFile(const QString& fileName)
+namespace {
+
+// Reads every section; on an error the rules made so far are kept and returned.
+template <typename ReadIni>
+TRules loadRules(ReadIni readIni)
 {
     TRules rules;
     try {
-        const IniText text = IniText::load(fileName);
+        const IniText text = readIni();
         // Keys are read by section name, so a repeated name reads its first section.
         for (const QString& section : text.sectionNames()) {
             const TRule* prototype = FindRuleType(RuleRegistry(), text.value(section, u"Name"_s));
@@ -37,7 +41,19 @@ TRules LoadRulesFromFile(const QString& fileName)
             rules.push_back(std::move(rule));
         }
     } catch (const std::exception&) {
-        // Keep what was read; the caller shows whatever loaded.
+        // Nothing is reported: the caller shows whatever loaded.
     }
     return rules;
+}
+
+} // namespace
+
+TRules LoadRulesFromFile(const QString& fileName)
+{
+    return loadRules([&] { return IniText::load(fileName); });
+}
+
+TRules LoadRulesFromText(QByteArrayView text)
+{
+    return loadRules([&] { return IniText::parse(text); });
 }

@@ -2,6 +2,7 @@
 
 #include "rules/TRule.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 // A rule list as INI text, the body of every preset file: one section per rule,
@@ -16,3 +17,5 @@ bool SaveRulesToFile(const TRules& rules, const QString& fileName);
 /// not a registered type are skipped. A file that does not exist or is not INI
 /// text gives no rules; on an error the rules read so far are returned.
 TRules LoadRulesFromFile(const QString& fileName);
+/// The same for text already in memory.
+TRules LoadRulesFromText(QByteArrayView text);

@@ -33,6 +33,9 @@ void TestHashes::publishedDigests_data()
     // Spans several read blocks and ends inside one.
     QTest::newRow("a million a") << QByteArray(1000000, 'a') << u"7707d6ae4e027c70eea2a935c2296f21"_s
                                  << u"34aa973cd4c4daa4f61eeb2bdbad27316534016f"_s << u"dc25bfbc"_s;
+    // Ends exactly at a block boundary, so the last read finds nothing.
+    QTest::newRow("512 KiB") << QByteArray(524288, 'b') << u"efb787f7990e43c7dc30565d8cc344d4"_s
+                             << u"4f1f09ea244e31016c4def9c2eb0343f4e7fa82e"_s << u"5fa281f6"_s;
 }
 
 void TestHashes::publishedDigests()
