@@ -11,14 +11,17 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <vector>
+#include <optional>
 
 namespace {
+
+enum class FileFacts { Skip, Look };
 
 struct ListedEntry
 {
     QByteArray name;
     bool isFolder;
+    std::optional<ItemStat> facts; // files only, when asked for
 };
 
 bool IsDotOrDotDot(const char* name)
@@ -28,7 +31,7 @@ bool IsDotOrDotDot(const char* name)
 
 // The whole listing of one folder, read before anything below it is opened, so
 // that only one folder is open at a time however deep the tree.
-std::vector<ListedEntry> ListFolder(const QString& folder, bool includeHidden)
+std::vector<ListedEntry> ListFolder(const QString& folder, bool includeHidden, FileFacts facts)
 {
     std::vector<ListedEntry> entries;
     UniqueFd fd(open(EncodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -42,28 +45,33 @@ std::vector<ListedEntry> ListFolder(const QString& folder, bool includeHidden)
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
-        bool isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN) {
-            struct stat st = {};
-            isFolder = fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        ListedEntry listed {QByteArray(name), entry->d_type == DT_DIR, std::nullopt};
+        const bool unknownType = entry->d_type == DT_UNKNOWN;
+        if (unknownType || (facts == FileFacts::Look && !listed.isFolder)) {
+            listed.facts = StatItemAt(dirFd, name);
+            listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
+            if (facts == FileFacts::Look && !listed.isFolder && !listed.facts)
+                continue;
         }
-        entries.push_back({QByteArray(name), isFolder});
+        entries.push_back(std::move(listed));
     }
     closedir(dir);
     return entries;
 }
 
-void ScanFiles(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHidden,
-    const FileMask& mask)
+// Walks the files depth first; addFile(path, entry) takes each one that matches.
+template <typename AddFile>
+void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const FileMask& mask, FileFacts facts,
+    AddFile& addFile)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (const ListedEntry& entry : ListFolder(prefix, includeHidden)) {
+    for (ListedEntry& entry : ListFolder(prefix, includeHidden, facts)) {
         const QString name = DecodeFileName(entry.name);
         if (entry.isFolder) {
             if (includeSubfolders)
-                ScanFiles(prefix + name, files, true, includeHidden, mask);
+                ScanFiles(prefix + name, true, includeHidden, mask, facts, addFile);
         } else if (mask.matches(name)) {
-            files.append(prefix + name);
+            addFile(prefix + name, entry);
         }
     }
 }
@@ -74,13 +82,22 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
     const QString& mask)
 {
     const FileMask compiled(mask);
-    ScanFiles(dir, files, includeSubfolders, includeHiddenFiles, compiled);
+    auto add = [&](QString&& path, const ListedEntry&) { files.append(std::move(path)); };
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, compiled, FileFacts::Skip, add);
+}
+
+void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, bool includeSubfolders,
+    bool includeHiddenFiles, const QString& mask)
+{
+    const FileMask compiled(mask);
+    auto add = [&](QString&& path, const ListedEntry& entry) { files.push_back({std::move(path), *entry.facts}); };
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, compiled, FileFacts::Look, add);
 }
 
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (const ListedEntry& entry : ListFolder(prefix, includeHiddenFiles)) {
+    for (const ListedEntry& entry : ListFolder(prefix, includeHiddenFiles, FileFacts::Skip)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + DecodeFileName(entry.name);

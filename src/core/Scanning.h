@@ -1,8 +1,11 @@
 #pragma once
 
+#include "util/FileLookups.h"
 #include "util/WideStrings.h"
 
 #include <QString>
+
+#include <vector>
 
 // Folder scans for adding. One directory read per folder; entry types come from
 // the directory entries (a stat only where the file system gives none). Names
@@ -17,6 +20,18 @@
 /// before anything is read.
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
     const QString& mask);
+
+struct ScannedFile
+{
+    QString path;
+    ItemStat facts; // type, size and identity; no times
+};
+
+/// WideScanDir that also looks up each file while its folder is open, so that
+/// adding needs no further lookup by path. A file that vanished meanwhile is
+/// left out.
+void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, bool includeSubfolders,
+    bool includeHiddenFiles, const QString& mask);
 
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each
 /// folder is followed by its own subfolders.

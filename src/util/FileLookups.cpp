@@ -31,10 +31,15 @@ std::optional<ItemStat> StatItem(const QString& path, StatTimes times)
 {
     if (path.isEmpty())
         return std::nullopt;
+    return StatItemAt(AT_FDCWD, EncodeFileName(path).constData(), times);
+}
+
+std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times)
+{
     struct statx sx = {};
     const unsigned mask = STATX_TYPE | STATX_SIZE | STATX_INO
         | (times == StatTimes::Convert ? STATX_ATIME | STATX_MTIME | STATX_BTIME : 0u);
-    if (statx(AT_FDCWD, EncodeFileName(path).constData(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0)
+    if (statx(folderFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0)
         return std::nullopt;
     ItemStat result;
     result.kind = KindOf(sx.stx_mode);

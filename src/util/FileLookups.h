@@ -26,6 +26,8 @@ enum class StatTimes { Skip, Convert };
 
 /// One statx of path; nothing when there is no item (or it cannot be looked up).
 std::optional<ItemStat> StatItem(const QString& path, StatTimes times = StatTimes::Skip);
+/// As StatItem for a name inside an open folder (cheaper than a whole path).
+std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times = StatTimes::Skip);
 /// Same device and inode: the same item under two spellings (or two links).
 bool IsSameItem(const ItemStat& a, const ItemStat& b);
 

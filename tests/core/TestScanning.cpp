@@ -40,7 +40,7 @@ void TestScanning::initTestCase()
     for (const QString& file :
         {u"a.txt"_s, u"b.JPG"_s, u".hidden.txt"_s, u"bad\uF7FF.jpg"_s, u".git/config"_s, u"sub/c.jpg"_s,
             u"sub/.dot/e.jpg"_s, u"sub/deeper/d.jpg"_s})
-        FileWriteContent(root() + file, "x");
+        FileWriteContent(root() + file, file.toUtf8());
     QCOMPARE(symlink("sub", EncodeFileName(QString(root() + u"link"_s)).constData()), 0);
 }
 
@@ -91,8 +91,18 @@ void TestScanning::files()
     QStringList names = relative(found);
     names.sort();
     QCOMPARE(names, expected);
-    for (const QString& path : std::as_const(found))
-        QVERIFY(ItemExists(path));
+
+    // The variant with facts lists the same files in the same order, sized.
+    std::vector<ScannedFile> withFacts;
+    WideScanDirWithFacts(m_dir.path(), withFacts, subfolders, hidden, mask);
+    QCOMPARE(qsizetype(withFacts.size()), found.size());
+    for (qsizetype i = 0; i < found.size(); ++i) {
+        QCOMPARE(withFacts[size_t(i)].path, found[i]);
+        const auto facts = StatItem(found[i]);
+        QVERIFY(facts);
+        QCOMPARE(withFacts[size_t(i)].facts.kind, facts->kind);
+        QCOMPARE(withFacts[size_t(i)].facts.size, facts->size);
+    }
 }
 
 void TestScanning::filesAreDepthFirstInListingOrder()
