@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -15,16 +16,12 @@ class FileTagValues
 {
 public:
     FileTagValues(const QString& filePath, const MetaTagOptions& options)
-        : m_filePath(filePath), m_options(options)
+        : m_filePath(filePath), m_options(options), m_entry(StatItem(filePath, StatTimes::Convert))
     {
     }
 
     QString Value(TMetaTagType tag)
     {
-        if (!m_looked) {
-            m_entry = StatItem(m_filePath, StatTimes::Convert);
-            m_looked = true;
-        }
         if (!m_entry || m_entry->kind == ItemKind::Folder)
             return QString();
         if (tag == TMetaTagType::Date_Now)
@@ -50,8 +47,7 @@ private:
 
     const QString& m_filePath;
     const MetaTagOptions& m_options;
-    bool m_looked = false;
-    std::optional<ItemStat> m_entry;
+    const std::optional<ItemStat> m_entry;
     std::array<std::optional<QString>, MetaTagCatalogue.size() + 1> m_values;
     std::vector<std::unique_ptr<TMetaTagReader>> m_readers =
         std::vector<std::unique_ptr<TMetaTagReader>>(MetaTagReaders().size());

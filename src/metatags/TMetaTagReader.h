@@ -34,8 +34,8 @@ class TMetaTagReader
 public:
     virtual ~TMetaTagReader() = default;
 
-    /// The value of `tag` (one of the reader's group) for `filePath`, a regular file that
-    /// existed when the expansion began. Empty when the file holds no such value or is not of
+    /// The value of `tag` (one of the reader's group) for `filePath`, which named an item other
+    /// than a folder when the expansion began. Empty when the file holds no such value or is not of
     /// the reader's format. Throws MorvaneError where reading the tag raises (a file that
     /// exists but cannot be opened, for the readers that let that through).
     virtual QString Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options) = 0;

@@ -9,6 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// Windows of up to four code units are packed into a cache key.
+constexpr qsizetype kMaxCachedWindow = 4;
+constexpr qsizetype kMaxCacheEntries = qsizetype(1) << 18;
+
 // The replacement takes its case from the text it replaces: a capital stays a capital,
 // and a whole word in capitals stays in capitals.
 QString CasedTarget(const QString& target, QChar matchedFirst, QChar following)
@@ -74,6 +78,9 @@ bool TRuleTranslit::Prepare()
 {
     m_sources.clear();
     m_targets.clear();
+    m_usablePairs = 0;
+    m_longestSource = 0;
+    m_matchCache.clear();
     if (Direction != TranslitDirection::Forward && Direction != TranslitDirection::Backward)
         return true;
     const bool forward = Direction == TranslitDirection::Forward;
@@ -85,7 +92,38 @@ bool TRuleTranslit::Prepare()
         m_sources.append(forward ? left : right);
         m_targets.append(forward ? right : left);
     }
+    // An empty source ends the search at every position, so later pairs are never tried.
+    m_usablePairs = 0;
+    m_longestSource = 0;
+    while (m_usablePairs < m_sources.size() && !m_sources.at(m_usablePairs).isEmpty())
+        m_longestSource = std::max(m_longestSource, m_sources.at(m_usablePairs++).size());
     return true;
+}
+
+qsizetype TRuleTranslit::FirstMatchingPair(QStringView window)
+{
+    // Every pair compares a prefix of the window, so the answer depends on the window
+    // alone; names repeat the same few letters, and the locale comparison is costly.
+    const bool cacheable = window.size() <= kMaxCachedWindow;
+    std::pair<quint64, int> key(0, int(window.size())); // windows of different lengths differ
+    if (cacheable) {
+        for (const QChar c : window)
+            key.first = (key.first << 16) | c.unicode();
+        const auto found = m_matchCache.constFind(key);
+        if (found != m_matchCache.constEnd())
+            return found.value();
+    }
+    qsizetype match = -1;
+    for (qsizetype k = 0; k < m_usablePairs; ++k) {
+        const QString& source = m_sources.at(k);
+        if (LocaleTextEqualIgnoringCase(window.first(std::min(source.size(), window.size())), source)) {
+            match = k;
+            break;
+        }
+    }
+    if (cacheable && m_matchCache.size() < kMaxCacheEntries)
+        m_matchCache.insert(key, match);
+    return match;
 }
 
 void TRuleTranslit::Apply(QString& name, const QString& /*path*/)
@@ -103,20 +141,15 @@ void TRuleTranslit::Apply(QString& name, const QString& /*path*/)
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype next = pos + 1;
-        for (qsizetype k = 0; k < m_sources.size(); ++k) {
-            const QString& source = m_sources.at(k);
-            if (source.isEmpty())
-                break; // an empty source hides every pair after it
-            const qsizetype length = source.size();
-            const qsizetype matched = std::min(length, text.size() - pos);
-            if (!LocaleTextEqualIgnoringCase(QStringView(text).sliced(pos, matched), source))
-                continue;
+        const qsizetype k = FirstMatchingPair(QStringView(text).sliced(pos).first(
+            std::min(m_longestSource, text.size() - pos)));
+        if (k >= 0) {
+            const qsizetype length = m_sources.at(k).size();
             const QChar following = pos + length < text.size() ? text.at(pos + length) : QChar();
             const QString target = CasedTarget(m_targets.at(k), text.at(pos), following);
-            text.replace(pos, matched, target);
+            text.replace(pos, std::min(length, text.size() - pos), target);
             // After a shorter replacement the scan resumes inside it, never before the start.
             next = std::max<qsizetype>(pos + target.size() - length + 1, 0);
-            break;
         }
         if (next >= text.size())
             break;

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void defaults();
     void apply_data();
     void apply();
+    void namesOfOnePassDoNotInfluenceEachOther();
     void statement_data();
     void statement();
     void config();
@@ -87,6 +88,27 @@ void TestRuleTranslit::apply()
     rule.Prepare();
     rule.Apply(name, QString());
     QCOMPARE(name, expected);
+}
+
+void TestRuleTranslit::namesOfOnePassDoNotInfluenceEachOther()
+{
+    const QString alphabet = u"щ=shch\r\nш=sh\r\nс=s\r\nх=h\r\nа=a"_s;
+    const QStringList names = {u"ash"_s, u"ashch"_s, u"ASH"_s, u"Ash"_s, u"ashc"_s, u"ash"_s, u"sHCH"_s};
+    TRuleTranslit pass;
+    pass.Alphabet = alphabet;
+    pass.Direction = Direction::Backward;
+    pass.Prepare();
+    for (const QString& original : names) {
+        TRuleTranslit fresh;
+        fresh.Alphabet = alphabet;
+        fresh.Direction = Direction::Backward;
+        fresh.Prepare();
+        QString expected = original;
+        fresh.Apply(expected, QString());
+        QString name = original;
+        pass.Apply(name, QString());
+        QCOMPARE(name, expected);
+    }
 }
 
 void TestRuleTranslit::statement_data()

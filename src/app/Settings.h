@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+/// The user's settings, named after their keys in the settings file, with their built-in
+/// defaults. Read once at start and written once at the end; in between they change in
+/// memory only.
+struct TSettings
+{
+    // [Settings]
+    bool DisplayMsgOnSuccessfulRename = true;
+    bool ClearRulesListOnRename = false;
+    bool ClearFilesTableOnRename = false;
+    bool AlwaysOnTop = false;
+    bool RememberLocation = false;
+    bool AutoSizeTable = true;
+    bool ValidateOnPreview = true;
+    bool ResortOnAddedFiles = true;
+    bool SaveAndLoadDefaultPreset = false;
+    bool AutoPreviewOnRulesChange = true;
+    bool AutoPreviewOnFilesAdded = true;
+    bool OverwriteWithNewName = false;
+    QString DragFilesText = QStringLiteral("Перетащите сюда свои файлы");
+    QString AddRulesText = QStringLiteral("Нажмите, чтобы добавить правило");
+    QString FilesTableColumns;
+    bool PreviewRealTimeUpdate = false;
+    bool CloseProgramAfterSuccessfulRename = false;
+    bool HighlightChangedNames = false;
+    // [MetaTags]
+    bool Support = true;
+    QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
+    // [Folders]
+    bool AddFilesFromFolders = true;
+    bool AddFoldersAsFiles = false;
+    bool IncludeSubfolders = true;
+    bool IncludeHiddenFiles = false;
+    bool SkipRootFoldersAsFiles = false;
+    // [Position], kept only with RememberLocation
+    int PosX = 0;
+    int PosY = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+/// The settings of this process.
+extern TSettings Settings;
+
+/// The settings file of this program's data folders; computed once.
+QString SettingsFilePath();
+
+/// Reads the file over the values it holds; a missing or unreadable file or key, or a value
+/// that does not parse, leaves the value as it is. Booleans and integers are decimal or
+/// "0x" hexadecimal integers, a boolean being any that is not 0. The Position keys are read
+/// only when RememberLocation reads as on, each defaulting to 0.
+void LoadSettings(TSettings& settings, const QString& fileName);
+
+/// Writes every value into the file, keeping its other sections and keys where they are
+/// (its comments go); the Position section only with RememberLocation, otherwise an old one
+/// stays as it is. The folder is made when missing. False, and the file untouched, when it
+/// cannot be read or written; the caller says nothing either way.
+bool SaveSettings(const TSettings& settings, const QString& fileName);
+
+/// The same for the process's settings and file.
+void LoadSettings();
+void SaveSettings();
+
+/// The remembered placement fitted into the desktop (the whole virtual screen): nothing
+/// negative, no larger than the desktop, not beyond its right or bottom edge. The window is
+/// placed there, and these values are kept if it is not moved.
+void ClampWindowPlacement(TSettings& settings, const QRect& desktop);

@@ -1,0 +1,129 @@
+#include "script/ScriptExecutor.h"
+
+#include <pthread.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace script {
+
+namespace {
+
+// The lowest address script calls may reach on this thread: its stack less a margin for the
+// host routines and the run-time library.
+const char* stackLimit()
+{
+    constexpr size_t kMargin = 256 * 1024;
+    constexpr size_t kFallback = 1024 * 1024;
+    const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    pthread_attr_t attr;
+    void* base = nullptr;
+    size_t size = 0;
+    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+        pthread_attr_getstack(&attr, &base, &size);
+        pthread_attr_destroy(&attr);
+    }
+    if (!base || size <= 2 * kMargin || here < static_cast<char*>(base)
+        || here > static_cast<char*>(base) + size)
+        return here - kFallback;
+    return static_cast<char*>(base) + kMargin;
+}
+
+} // namespace
+
+ScriptExecutor::ScriptExecutor() = default;
+ScriptExecutor::~ScriptExecutor() = default;
+
+void ScriptExecutor::registerRoutine(const QString& name, NativeFn fn)
+{
+    m_registered.insert(name.toUpper(), std::move(fn));
+}
+
+bool ScriptExecutor::load(std::shared_ptr<const Program> program)
+{
+    unload();
+    if (!program) {
+        m_lastError = u"No program to load"_s;
+        return false;
+    }
+    std::vector<NativeFn> bound;
+    bound.reserve(program->imports.size());
+    for (const Import& imp : program->imports) {
+        if (imp.fn) {
+            bound.push_back(imp.fn);
+            continue;
+        }
+        auto it = m_registered.constFind(imp.bindName.toUpper());
+        if (it == m_registered.constEnd()) {
+            m_lastError = u"Cannot import '%1': the host does not provide it"_s.arg(imp.sig.name);
+            return false;
+        }
+        bound.push_back(it.value());
+    }
+    m_bound = std::move(bound);
+    m_globals.clear();
+    m_globals.reserve(program->globalTypes.size());
+    for (const Type* t : program->globalTypes)
+        m_globals.push_back(defaultValue(t));
+    for (const auto& [slot, value] : program->globalInits)
+        m_globals[size_t(slot)] = copyValue(value, program->globalTypes[size_t(slot)]);
+    m_program = std::move(program);
+    m_lastError.clear();
+    return true;
+}
+
+void ScriptExecutor::unload()
+{
+    m_program.reset();
+    m_bound.clear();
+    m_globals.clear();
+}
+
+bool ScriptExecutor::setVariable(const QString& name, Value value)
+{
+    if (!m_program)
+        return false;
+    auto it = m_program->globalIndex.constFind(name.toUpper());
+    if (it == m_program->globalIndex.constEnd())
+        return false;
+    m_globals[size_t(it.value())] = std::move(value);
+    return true;
+}
+
+const Value* ScriptExecutor::variable(const QString& name) const
+{
+    if (!m_program)
+        return nullptr;
+    auto it = m_program->globalIndex.constFind(name.toUpper());
+    return it == m_program->globalIndex.constEnd() ? nullptr : &m_globals[size_t(it.value())];
+}
+
+QString ScriptExecutor::wideString(const QString& name) const
+{
+    const Value* v = variable(name);
+    return v && v->isWide() ? v->w() : QString();
+}
+
+bool ScriptExecutor::run()
+{
+    if (!m_program) {
+        m_lastError = u"No program is loaded"_s;
+        return false;
+    }
+    Exec ex;
+    ex.globals = &m_globals;
+    ex.cancel = &m_cancel;
+    ex.bound = m_bound.data();
+    ex.stackLimit = stackLimit();
+    m_lastError.clear();
+    try {
+        m_program->main->exec(ex);
+        return true;
+    } catch (const RuntimeError& e) {
+        m_lastError = u"Runtime error at line %1: %2"_s.arg(ex.line).arg(e.message);
+    } catch (const Cancelled&) {
+        m_lastError = u"The script was stopped"_s;
+    }
+    return false;
+}
+
+} // namespace script

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "script/ScriptProgram.h"
+
+#include <atomic>
+#include <memory>
+
+namespace script {
+
+/// Runs a compiled program. Host routines are registered by name (any case) before `load`;
+/// the program's globals live from `load` to the next `load`, so repeated runs share them.
+class ScriptExecutor
+{
+public:
+    ScriptExecutor();
+    ~ScriptExecutor();
+
+    void registerRoutine(const QString& name, NativeFn fn);
+    /// Binds every host routine the program declares; false (with `lastError`) when one is missing.
+    bool load(std::shared_ptr<const Program> program);
+    bool isLoaded() const { return m_program != nullptr; }
+    void unload();
+
+    bool setVariable(const QString& name, Value value);
+    const Value* variable(const QString& name) const;
+    bool setWideString(const QString& name, const QString& value) { return setVariable(name, Value(value)); }
+    QString wideString(const QString& name) const;
+
+    /// Runs the main block. False when the script ended with an error or was cancelled.
+    bool run();
+    /// Set from any thread to stop a running script at its next loop turn or call.
+    std::atomic<bool>& cancelFlag() { return m_cancel; }
+    const QString& lastError() const { return m_lastError; }
+
+private:
+    std::shared_ptr<const Program> m_program;
+    QHash<QString, NativeFn> m_registered;
+    std::vector<NativeFn> m_bound;
+    ValueVec m_globals;
+    std::atomic<bool> m_cancel{false};
+    QString m_lastError;
+};
+
+} // namespace script

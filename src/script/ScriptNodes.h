@@ -1,0 +1,313 @@
+#pragma once
+
+#include "script/ScriptProgram.h"
+
+namespace script {
+
+// Expressions ----------------------------------------------------------------------------------
+
+struct Literal final : Expr
+{
+    Value value;
+    Literal(const Type* t, Value v) : value(std::move(v)) { type = t; isConst = true; }
+    Value eval(Exec&) const override { return value; }
+};
+
+struct GlobalVar final : Expr
+{
+    int index;
+    GlobalVar(const Type* t, int i) : index(i) { type = t; }
+    Value eval(Exec& ex) const override { return (*ex.globals)[size_t(index)]; }
+    Value* ref(Exec& ex) const override { return &(*ex.globals)[size_t(index)]; }
+    bool isVariable() const override { return true; }
+};
+
+struct LocalVar final : Expr
+{
+    int index;
+    LocalVar(const Type* t, int i) : index(i) { type = t; }
+    Value eval(Exec& ex) const override { return ex.frame[index]; }
+    Value* ref(Exec& ex) const override { return &ex.frame[index]; }
+    bool isVariable() const override { return true; }
+};
+
+/// A var parameter: the slot points to the caller's variable.
+struct LocalRef final : Expr
+{
+    int index;
+    LocalRef(const Type* t, int i) : index(i) { type = t; }
+    Value eval(Exec& ex) const override { return ex.frame[index].deref(); }
+    Value* ref(Exec& ex) const override { return &ex.frame[index].deref(); }
+    bool isVariable() const override { return true; }
+};
+
+struct FieldAccess final : Expr
+{
+    ExprP base;
+    int field;
+    FieldAccess(const Type* t, ExprP b, int f) : base(std::move(b)), field(f) { type = t; }
+    Value eval(Exec& ex) const override;
+    Value* ref(Exec& ex) const override;
+    bool isVariable() const override { return base->isVariable(); }
+};
+
+struct ArrayIndex final : Expr
+{
+    ExprP base, index;
+    int64_t low;
+    ArrayIndex(const Type* t, ExprP b, ExprP i, int64_t lo)
+        : base(std::move(b)), index(std::move(i)), low(lo) { type = t; }
+    Value eval(Exec& ex) const override;
+    Value* ref(Exec& ex) const override;
+    bool isVariable() const override { return base->isVariable(); }
+};
+
+/// S[i] of either string kind, 1-based; the value is the character code.
+struct StrIndex final : Expr
+{
+    ExprP base, index;
+    StrIndex(const Type* t, ExprP b, ExprP i) : base(std::move(b)), index(std::move(i)) { type = t; }
+    Value eval(Exec& ex) const override;
+};
+
+enum class ConvOp {
+    Wrap, IntToFloat, RoundFloat, AnsiToWide, WideToAnsi, CharToAnsi, CharToWide, WideCharToWide,
+    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn, SetNarrow,
+};
+
+struct Convert final : Expr
+{
+    ConvOp op;
+    ExprP src;
+    Convert(const Type* t, ConvOp o, ExprP s) : op(o), src(std::move(s)) { type = t; isConst = src->isConst && o != ConvOp::StaticToDyn; }
+    Value eval(Exec& ex) const override;
+};
+
+enum class UnOp { NegInt, NegFloat, NotBool, NotInt };
+
+struct Unary final : Expr
+{
+    UnOp op;
+    ExprP src;
+    Unary(const Type* t, UnOp o, ExprP s) : op(o), src(std::move(s)) { type = t; isConst = src->isConst; }
+    Value eval(Exec& ex) const override;
+};
+
+enum class BinOp { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Shl, Shr };
+
+struct IntBinary final : Expr
+{
+    BinOp op;
+    ExprP l, r;
+    IntBinary(const Type* t, BinOp o, ExprP a, ExprP b) : op(o), l(std::move(a)), r(std::move(b))
+    {
+        type = t;
+        isConst = l->isConst && r->isConst;
+    }
+    Value eval(Exec& ex) const override;
+};
+
+struct FloatBinary final : Expr
+{
+    BinOp op;
+    ExprP l, r;
+    FloatBinary(const Type* t, BinOp o, ExprP a, ExprP b) : op(o), l(std::move(a)), r(std::move(b))
+    {
+        type = t;
+        isConst = l->isConst && r->isConst;
+    }
+    Value eval(Exec& ex) const override;
+};
+
+enum class CmpOp { Eq, Ne, Lt, Le, Gt, Ge };
+enum class CmpKind { Int, UInt, Float, Ansi, Wide, Set, Variant };
+
+struct Compare final : Expr
+{
+    CmpOp op;
+    CmpKind kind;
+    ExprP l, r;
+    Compare(const Type* t, CmpOp o, CmpKind k, ExprP a, ExprP b)
+        : op(o), kind(k), l(std::move(a)), r(std::move(b))
+    {
+        type = t;
+        isConst = l->isConst && r->isConst;
+    }
+    Value eval(Exec& ex) const override;
+};
+
+struct Concat final : Expr
+{
+    std::vector<ExprP> parts; // all of the result's string type
+    explicit Concat(const Type* t) { type = t; }
+    Value eval(Exec& ex) const override;
+};
+
+/// Short-circuit and/or on Booleans.
+struct Logical final : Expr
+{
+    bool isAnd;
+    ExprP l, r;
+    Logical(const Type* t, bool a, ExprP x, ExprP y) : isAnd(a), l(std::move(x)), r(std::move(y))
+    {
+        type = t;
+        isConst = l->isConst && r->isConst;
+    }
+    Value eval(Exec& ex) const override;
+};
+
+struct SetBinary final : Expr
+{
+    BinOp op; // Add union, Sub difference, Mul intersection
+    ExprP l, r;
+    SetBinary(const Type* t, BinOp o, ExprP a, ExprP b) : op(o), l(std::move(a)), r(std::move(b))
+    {
+        type = t;
+        isConst = l->isConst && r->isConst;
+    }
+    Value eval(Exec& ex) const override;
+};
+
+struct InSet final : Expr
+{
+    ExprP elem, set;
+    InSet(const Type* t, ExprP e, ExprP s) : elem(std::move(e)), set(std::move(s))
+    {
+        type = t;
+        isConst = elem->isConst && set->isConst;
+    }
+    Value eval(Exec& ex) const override;
+};
+
+struct SetCtor final : Expr
+{
+    std::vector<std::pair<ExprP, ExprP>> items; // second is null for a single element
+    explicit SetCtor(const Type* t) { type = t; }
+    Value eval(Exec& ex) const override;
+};
+
+/// [a, b, c] passed to an open-array parameter.
+struct ArrayCtor final : Expr
+{
+    std::vector<ExprP> items;
+    explicit ArrayCtor(const Type* t) { type = t; }
+    Value eval(Exec& ex) const override;
+};
+
+struct CallScript final : Expr
+{
+    const Routine* routine;
+    std::vector<ExprP> args;
+    CallScript(const Type* t, const Routine* r) : routine(r) { type = t; }
+    Value eval(Exec& ex) const override;
+};
+
+struct CallNative final : Expr
+{
+    void (*direct)(NativeCall&) = nullptr; // standard routines
+    int import = -1;                        // host and external routines
+    std::vector<ExprP> args;
+    std::vector<bool> byRef;
+    explicit CallNative(const Type* t) { type = t; }
+    Value eval(Exec& ex) const override;
+};
+
+// Statements -----------------------------------------------------------------------------------
+
+struct ExprStmt final : Stmt
+{
+    ExprP expr;
+    void exec(Exec& ex) const override;
+};
+
+struct Assign final : Stmt
+{
+    ExprP target, value;
+    bool copyAggregate = false;
+    void exec(Exec& ex) const override;
+};
+
+struct StrCharAssign final : Stmt
+{
+    ExprP str, index, value;
+    void exec(Exec& ex) const override;
+};
+
+struct Compound final : Stmt
+{
+    std::vector<StmtP> body;
+    void exec(Exec& ex) const override;
+};
+
+struct IfStmt final : Stmt
+{
+    ExprP cond;
+    StmtP then, otherwise;
+    void exec(Exec& ex) const override;
+};
+
+struct CaseStmt final : Stmt
+{
+    struct Label
+    {
+        Value low, high;
+    };
+    struct Branch
+    {
+        std::vector<Label> labels;
+        StmtP body;
+    };
+    ExprP selector;
+    CmpKind kind = CmpKind::Int;
+    std::vector<Branch> branches;
+    StmtP otherwise;
+    void exec(Exec& ex) const override;
+};
+
+struct ForStmt final : Stmt
+{
+    ExprP var, from, to;
+    bool down = false;
+    StmtP body;
+    void exec(Exec& ex) const override;
+};
+
+struct WhileStmt final : Stmt
+{
+    ExprP cond;
+    StmtP body;
+    void exec(Exec& ex) const override;
+};
+
+struct RepeatStmt final : Stmt
+{
+    std::vector<StmtP> body;
+    ExprP cond;
+    void exec(Exec& ex) const override;
+};
+
+struct FlowStmt final : Stmt
+{
+    Flow flow;
+    explicit FlowStmt(Flow f) : flow(f) {}
+    void exec(Exec& ex) const override { ex.flow = flow; }
+};
+
+struct TryExcept final : Stmt
+{
+    std::vector<StmtP> body, handler;
+    void exec(Exec& ex) const override;
+};
+
+struct TryFinally final : Stmt
+{
+    std::vector<StmtP> body, final;
+    void exec(Exec& ex) const override;
+};
+
+/// Runs a statement list, stopping at Break, Continue or Exit.
+void execList(const std::vector<StmtP>& list, Exec& ex);
+int compareValues(const Value& a, const Value& b, CmpKind kind);
+Value variantTo(const Value& v, const Type* t);
+
+} // namespace script

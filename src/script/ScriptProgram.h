@@ -1,0 +1,138 @@
+#pragma once
+
+#include "script/ScriptTypes.h"
+
+#include <QHash>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+namespace script {
+
+struct Program;
+struct Routine;
+
+/// A run-time error of a script: ends the run unless a try/except catches it.
+struct RuntimeError
+{
+    QString message;
+};
+
+/// Thrown when the caller's cancel flag is seen; no try/except of the script can catch it.
+struct Cancelled
+{
+};
+
+enum class Flow { Normal, Break, Continue, Exit };
+
+using NativeFn = std::function<void(struct NativeCall&)>;
+
+/// The state of one run of a program.
+struct Exec
+{
+    ValueVec* globals = nullptr;
+    Value* frame = nullptr;
+    Flow flow = Flow::Normal;
+    const std::atomic<bool>* cancel = nullptr;
+    const NativeFn* bound = nullptr; // host routines, indexed like Program::imports
+    const char* stackLimit = nullptr; // the lowest stack address a script call may use
+    QString exceptionMessage;
+    int line = 0;
+
+    void checkCancel() const
+    {
+        if (cancel && cancel->load(std::memory_order_relaxed))
+            throw Cancelled{};
+    }
+};
+
+/// The arguments of a native routine: var parameters are pointers into the caller's variables.
+struct NativeCall
+{
+    Value* args;
+    int count;
+    Exec& exec;
+    Value result;
+
+    Value& arg(int k) { return args[k].deref(); }
+    int64_t i(int k) { return arg(k).i(); }
+    double f(int k) { return arg(k).f(); }
+    const QString& w(int k) { return arg(k).w(); }
+    const QByteArray& a(int k) { return arg(k).a(); }
+};
+
+[[noreturn]] void raise(const QString& message);
+
+struct Expr
+{
+    const Type* type = nullptr;
+    int line = 0;
+    bool isConst = false; // folds at compile time
+
+    virtual ~Expr() = default;
+    virtual Value eval(Exec& ex) const = 0;
+    /// The variable this expression names, or null when it is not a variable.
+    virtual Value* ref(Exec&) const { return nullptr; }
+    virtual bool isVariable() const { return false; }
+};
+using ExprP = std::unique_ptr<Expr>;
+
+struct Stmt
+{
+    int line = 0;
+    virtual ~Stmt() = default;
+    virtual void exec(Exec& ex) const = 0;
+};
+using StmtP = std::unique_ptr<Stmt>;
+
+enum class ParamMode { Value, Const, Var, Out };
+
+struct Param
+{
+    QString name;
+    const Type* type = nullptr;
+    ParamMode mode = ParamMode::Value;
+    bool byRef() const { return mode == ParamMode::Var || mode == ParamMode::Out; }
+};
+
+struct Signature
+{
+    QString name;
+    std::vector<Param> params;
+    const Type* result = nullptr; // null for a procedure
+
+    bool sameAs(const Signature& other) const;
+};
+
+/// A routine written in the script.
+struct Routine
+{
+    Signature sig;
+    std::vector<const Type*> slotTypes; // parameters, then Result, then locals
+    int resultSlot = -1;
+    StmtP body;
+    bool defined = false;
+    int line = 0, col = 0;
+};
+
+/// A routine the host, the standard library or a shared library provides.
+struct Import
+{
+    Signature sig;
+    QString bindName;  // the name the executor binds it by
+    NativeFn fn;       // standard and external routines come with their implementation
+};
+
+struct Program
+{
+    TypeTable types;
+    std::vector<const Type*> globalTypes;
+    std::vector<std::pair<int, Value>> globalInits; // typed constants
+    QHash<QString, int> globalIndex;                // upper-case name to slot
+    std::vector<std::unique_ptr<Routine>> routines;
+    std::vector<Import> imports;
+    StmtP main;
+};
+
+} // namespace script

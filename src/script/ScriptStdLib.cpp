@@ -1,0 +1,185 @@
+// Standard routines with one fixed signature, declared in the language's own words.
+#include "script/ScriptCompilerImpl.h"
+#include "script/ScriptConvert.h"
+#include "script/ScriptFormat.h"
+#include "script/ScriptStrings.h"
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace script {
+
+std::mt19937_64& randomGenerator()
+{
+    thread_local std::mt19937_64 generator(0);
+    return generator;
+}
+
+namespace {
+
+QString text(NativeCall& c, int k)
+{
+    return QString::fromUtf8(c.a(k));
+}
+
+// Integers as StrToInt reads them: optional blanks and sign, decimal or $hex / 0x hex.
+bool parseInteger(const QByteArray& s, int64_t low, int64_t high, int64_t& out)
+{
+    QByteArray t = s.trimmed();
+    bool negative = false;
+    if (t.startsWith('-') || t.startsWith('+')) {
+        negative = t.startsWith('-');
+        t.remove(0, 1);
+    }
+    int base = 10;
+    if (t.startsWith('$')) {
+        base = 16;
+        t.remove(0, 1);
+    } else if (t.startsWith("0x") || t.startsWith("0X")) {
+        base = 16;
+        t.remove(0, 2);
+    }
+    if (t.isEmpty())
+        return false;
+    for (char ch : t)
+        if (!(base == 16 ? std::isxdigit(uchar(ch)) : std::isdigit(uchar(ch))))
+            return false;
+    bool ok = false;
+    const uint64_t u = t.toULongLong(&ok, base);
+    if (!ok)
+        return false;
+    if (base == 16 && !negative) {
+        // Hexadecimal text may spell the bit pattern of a negative number.
+        if (high <= INT32_MAX && u <= 0xFFFFFFFFULL) {
+            out = u > uint64_t(high) ? int64_t(int32_t(uint32_t(u))) : int64_t(u);
+            return true;
+        }
+        out = int64_t(u);
+        return high > INT32_MAX;
+    }
+    if (negative) {
+        if (u > uint64_t(-(low + 1)) + 1)
+            return false;
+        out = int64_t(0 - u);
+        return true;
+    }
+    if (u > uint64_t(high))
+        return false;
+    out = int64_t(u);
+    return true;
+}
+
+void strToIntImpl(NativeCall& c, int64_t low, int64_t high)
+{
+    int64_t v = 0;
+    if (!parseInteger(c.a(0), low, high, v))
+        raise(u"'%1' is not a valid integer value"_s.arg(text(c, 0)));
+    c.result = Value(v);
+}
+
+void strToIntDefImpl(NativeCall& c, int64_t low, int64_t high)
+{
+    int64_t v = 0;
+    c.result = Value(parseInteger(c.a(0), low, high, v) ? v : c.i(1));
+}
+
+int compareBytes(const QByteArray& a, const QByteArray& b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype k = 0; k < n; ++k)
+        if (a[k] != b[k])
+            return int(uint8_t(a[k])) - int(uint8_t(b[k]));
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
+double checkedReal(double v)
+{
+    if (std::isnan(v) || std::isinf(v))
+        raise(u"Invalid floating point operation"_s);
+    return v;
+}
+
+int64_t toInt64(double v, const char16_t* what)
+{
+    if (!(v >= -9.2233720368547758e18 && v < 9.2233720368547758e18))
+        raise(u"%1: value out of range"_s.arg(QString::fromUtf16(what)));
+    return int64_t(v);
+}
+
+struct StdRoutine
+{
+    const char16_t* declaration;
+    void (*fn)(NativeCall&);
+};
+
+const StdRoutine kStdRoutines[] = {
+    {u"function IntToStr(I: Int64): string;", [](NativeCall& c) { c.result = Value(QByteArray::number(qlonglong(c.i(0)))); }},
+    {u"function StrToInt(const S: string): Integer;", [](NativeCall& c) { strToIntImpl(c, INT32_MIN, INT32_MAX); }},
+    {u"function StrToIntDef(const S: string; Def: Integer): Integer;", [](NativeCall& c) { strToIntDefImpl(c, INT32_MIN, INT32_MAX); }},
+    {u"function StrToInt64(const S: string): Int64;", [](NativeCall& c) { strToIntImpl(c, INT64_MIN, INT64_MAX); }},
+    {u"function StrToInt64Def(const S: string; Def: Int64): Int64;", [](NativeCall& c) { strToIntDefImpl(c, INT64_MIN, INT64_MAX); }},
+    {u"function StrToFloat(const S: string): Extended;",
+        [](NativeCall& c) {
+            bool ok = false;
+            const QByteArray t = c.a(0).trimmed();
+            const double v = t.toDouble(&ok);
+            if (!ok || t.isEmpty())
+                raise(u"'%1' is not a valid floating point value"_s.arg(text(c, 0)));
+            c.result = Value(v);
+        }},
+    {u"function FloatToStr(E: Extended): string;", [](NativeCall& c) { c.result = Value(floatToText(c.f(0)).toUtf8()); }},
+    {u"function Format(const Fmt: string; const Args: array of const): string;",
+        [](NativeCall& c) {
+            const ArrayRef& a = c.arg(1).arr();
+            c.result = Value(pascalFormat(text(c, 0), a ? *a : ValueVec()).toUtf8());
+        }},
+    {u"function CompareStr(const S1, S2: string): Integer;", [](NativeCall& c) { c.result = Value(int64_t(compareBytes(c.a(0), c.a(1)))); }},
+    {u"function CompareText(const S1, S2: string): Integer;",
+        [](NativeCall& c) { c.result = Value(int64_t(compareBytes(asciiCase(c.a(0), false), asciiCase(c.a(1), false)))); }},
+    {u"function SameStr(const S1, S2: string): Boolean;", [](NativeCall& c) { c.result = Value(int64_t(c.a(0) == c.a(1))); }},
+    {u"function SameText(const S1, S2: string): Boolean;",
+        [](NativeCall& c) { c.result = Value(int64_t(asciiCase(c.a(0), false) == asciiCase(c.a(1), false))); }},
+    {u"function Round(E: Extended): Int64;", [](NativeCall& c) { c.result = Value(toInt64(std::nearbyint(c.f(0)), u"Round")); }},
+    {u"function Trunc(E: Extended): Int64;", [](NativeCall& c) { c.result = Value(toInt64(std::trunc(c.f(0)), u"Trunc")); }},
+    {u"function Int(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(std::trunc(c.f(0))); }},
+    {u"function Frac(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(c.f(0) - std::trunc(c.f(0))); }},
+    {u"function Sqrt(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(checkedReal(std::sqrt(c.f(0)))); }},
+    {u"function Sin(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(std::sin(c.f(0))); }},
+    {u"function Cos(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(std::cos(c.f(0))); }},
+    {u"function Pi: Extended;", [](NativeCall& c) { c.result = Value(M_PI); }},
+    {u"function Odd(X: Int64): Boolean;", [](NativeCall& c) { c.result = Value(int64_t(c.i(0) & 1)); }},
+    {u"function IntToHex(Value: Int64; Digits: Integer): string;",
+        [](NativeCall& c) {
+            const int64_t v = c.i(0);
+            const uint64_t u = v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v);
+            c.result = Value(QByteArray::number(qulonglong(u), 16).toUpper().rightJustified(std::clamp<int64_t>(c.i(1), 0, 64), '0'));
+        }},
+    {u"procedure RaiseException(Ex: TIFException; const Msg: string);", [](NativeCall& c) { raise(text(c, 1)); }},
+    {u"function GetExceptionMessage: string;", [](NativeCall& c) { c.result = Value(c.exec.exceptionMessage.toUtf8()); }},
+};
+
+} // namespace
+
+void CompilerImpl::declareStandardRoutines()
+{
+    for (const StdRoutine& r : kStdRoutines) {
+        Lexer lexer(QString::fromUtf16(r.declaration));
+        m_tokens.clear();
+        m_pos = 0;
+        lexer.run(m_tokens);
+        const bool isFunction = at(Tok::Function);
+        accept(tok().kind);
+        QString name;
+        Signature sig = parseHeading(isFunction, name);
+        Symbol s{Symbol::K::Import};
+        s.direct = r.fn;
+        s.index = int(prog().imports.size());
+        prog().imports.push_back(Import{std::move(sig), name, r.fn});
+        m_system.insert(name.toUpper(), s);
+    }
+    m_tokens.clear();
+    m_pos = 0;
+}
+
+} // namespace script
