@@ -29,7 +29,9 @@ Rules (rules from a preset or file first, then every --rule in order):
   --preset NAME             the preset NAME from the presets folder
   --rules FILE              a rule-list file (the preset format)
   --rule TYPE:CONFIG        one rule by its type name and Config string; repeatable,
-                            e.g. --rule 'Insert:TEXT:x;WHERE:1'
+                            e.g. --rule 'Insert:TEXT:x;WHERE:1'. Keys left out read
+                            as empty or 0; --show-rules prints a type's full Config
+                            (--rule TYPE alone gives its defaults)
   --show-rules              print each rule as type <TAB> statement <TAB> Config and exit
   --names                   analyzer mode: every argument is a plain text run through
                             the rules on its own (no path, no tags); one result a line

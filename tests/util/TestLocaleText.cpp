@@ -1,5 +1,6 @@
 #include "util/LocaleText.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <QTest>
 
@@ -13,6 +14,7 @@ private Q_SLOTS:
     void initTestCase();
     void equality_data();
     void equality();
+    void plainTextAgreesWithTheCollator();
     void classes();
 };
 
@@ -48,6 +50,31 @@ void TestLocaleText::equality()
     QCOMPARE(LocaleTextEqual(a, b), equal);
     QCOMPARE(LocaleTextEqualIgnoringCase(a, b), equalIgnoringCase);
     QCOMPARE(LocaleCompareText(a, b) == 0, equal);
+}
+
+void TestLocaleText::plainTextAgreesWithTheCollator()
+{
+    // Every pair of the characters that skip the collator, asked both ways.
+    QString chars;
+    for (char16_t c = 0x20; c <= 0x7E; ++c)
+        chars += QChar(c);
+    for (char16_t c = 0xC0; c <= 0xFF; ++c)
+        chars += QChar(c);
+    for (char16_t c = 0x0400; c <= 0x045F; ++c)
+        chars += QChar(c);
+    QCollator sensitive(QLocale{});
+    sensitive.setCaseSensitivity(Qt::CaseSensitive);
+    QCollator insensitive(QLocale{});
+    insensitive.setCaseSensitivity(Qt::CaseInsensitive);
+    for (const QChar a : std::as_const(chars)) {
+        for (const QChar b : std::as_const(chars)) {
+            const QStringView x(&a, 1);
+            const QStringView y(&b, 1);
+            if (LocaleTextEqual(x, y) != (sensitive.compare(x, y) == 0)
+                || LocaleTextEqualIgnoringCase(x, y) != (insensitive.compare(x, y) == 0))
+                QFAIL(qPrintable(u"%1 %2"_s.arg(a.unicode(), 0, 16).arg(b.unicode(), 0, 16)));
+        }
+    }
 }
 
 void TestLocaleText::classes()
