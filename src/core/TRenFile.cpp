@@ -28,6 +28,12 @@ bool IsPathTooLong(const QString& path)
     return false;
 }
 
+/// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does.
+bool Move(const QString& from, const QString& to, ExistingTarget existing)
+{
+    return from == to || MoveItem(from, to, existing) == 0;
+}
+
 } // namespace
 
 TRenFile::TRenFile(const QString& path, void* node)
@@ -80,7 +86,7 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
     if (!targetFolder.isEmpty())
         WideForceDirectories(targetFolder);
     const QString before = GetFullPath();
-    if (MoveItem(before, target, existing) != 0) {
+    if (!Move(before, target, existing)) {
         State = rsRenameFailed;
         return false;
     }
@@ -96,7 +102,7 @@ bool TRenFile::UndoRename()
         return true;
     }
     const QString before = GetFullPath();
-    if (!WideRenameFile(before, m_undoPath)) {
+    if (!Move(before, m_undoPath, ExistingTarget::Keep)) {
         State = rsRenameFailed;
         m_undoPath.clear();
         return false;
