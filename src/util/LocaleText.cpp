@@ -48,6 +48,11 @@ const Collators& collators()
     return instance;
 }
 
+int sign(int order)
+{
+    return (order > 0) - (order < 0);
+}
+
 bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 {
     if (a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0)
@@ -72,12 +77,12 @@ bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b)
 
 int LocaleCompareText(QStringView a, QStringView b)
 {
-    return collators().sensitive.compare(a, b);
+    return sign(collators().sensitive.compare(a, b));
 }
 
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b)
 {
-    return collators().insensitive.compare(a, b);
+    return sign(collators().insensitive.compare(a, b));
 }
 
 bool IsLocaleLetter(QChar c)
@@ -103,4 +108,30 @@ bool IsLocaleUpper(QChar c)
 bool IsLocaleLower(QChar c)
 {
     return c.isLower();
+}
+
+bool IsLocaleSpace(QChar c)
+{
+    return c.isSpace();
+}
+
+bool IsLocaleBlank(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+bool IsLocalePunct(QChar c)
+{
+    return c.isPunct() || c.isSymbol();
+}
+
+bool IsLocaleControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+bool IsLocaleHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
 }

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void equality();
     void plainTextAgreesWithTheCollator();
     void classes();
+    void orderIsTheLocales();
 };
 
 void TestLocaleText::initTestCase()
@@ -50,6 +51,7 @@ void TestLocaleText::equality()
     QCOMPARE(LocaleTextEqual(a, b), equal);
     QCOMPARE(LocaleTextEqualIgnoringCase(a, b), equalIgnoringCase);
     QCOMPARE(LocaleCompareText(a, b) == 0, equal);
+    QCOMPARE(LocaleCompareTextIgnoringCase(a, b) == 0, equalIgnoringCase);
 }
 
 void TestLocaleText::plainTextAgreesWithTheCollator()
@@ -84,6 +86,18 @@ void TestLocaleText::classes()
     QVERIFY(IsLocaleLetterOrDigit(u'5') && IsLocaleLetterOrDigit(u'Ё') && !IsLocaleLetterOrDigit(u'\''));
     QVERIFY(IsLocaleUpper(u'Ё') && !IsLocaleUpper(u'ё') && !IsLocaleUpper(u'1'));
     QVERIFY(IsLocaleLower(u'ё') && !IsLocaleLower(u'Ё'));
+    QVERIFY(IsLocaleSpace(u'\n') && IsLocaleSpace(QChar(0xA0)) && !IsLocaleSpace(u'_'));
+    QVERIFY(IsLocaleBlank(u'\t') && IsLocaleBlank(u' ') && !IsLocaleBlank(u'\n'));
+    QVERIFY(IsLocalePunct(u'$') && IsLocalePunct(u'+') && IsLocalePunct(u'«') && !IsLocalePunct(u'a'));
+    QVERIFY(IsLocaleControl(u'\x01') && !IsLocaleControl(u' '));
+    QVERIFY(IsLocaleHexDigit(u'f') && IsLocaleHexDigit(u'C') && !IsLocaleHexDigit(u'g'));
+}
+
+void TestLocaleText::orderIsTheLocales()
+{
+    QCOMPARE(LocaleCompareText(u"ель", u"ёж"), 1); // ё sorts as е, so л and ж decide
+    QCOMPARE(LocaleCompareText(u"b", u"a"), 1);
+    QCOMPARE(LocaleCompareTextIgnoringCase(u"Б", u"а"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestLocaleText)
