@@ -1,17 +1,17 @@
-#include <QCoreApplication>
-#include <QTextStream>
+#include "cli/CliRun.h"
+#include "util/FileNameCodec.h"
 
-using namespace Qt::Literals::StringLiterals;
+#include <QCoreApplication>
+
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments();
-    QTextStream out(stdout);
-    if (arguments.contains(u"--version"_s)) {
-        out << "morvane-cli " MORVANE_VERSION "\n";
-        return 0;
-    }
-    out << "Usage: morvane-cli [OPTIONS] PATH...\n";
-    return arguments.contains(u"--help"_s) ? 0 : 2;
+    // Arguments are paths: decode them as file names are, so that bytes that are
+    // not UTF-8 still name the same file.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(DecodeFileName(QByteArrayView(argv[i], qsizetype(std::strlen(argv[i])))));
+    return RunCli(arguments);
 }

@@ -11,17 +11,32 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace {
 
 enum class FileFacts { Skip, Look };
 
+constexpr unsigned kMaxScanThreads = 8;
+
+struct FolderListing;
+
 struct ListedEntry
 {
     QByteArray name;
     bool isFolder;
-    std::optional<ItemStat> facts; // files only, when asked for
+    std::optional<ItemStat> facts;           // files only, when asked for
+    std::unique_ptr<FolderListing> contents; // folders only, when they are scanned too
+};
+
+struct FolderListing
+{
+    std::vector<ListedEntry> entries; // in the file system's order
 };
 
 bool IsDotOrDotDot(const char* name)
@@ -29,12 +44,12 @@ bool IsDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// The whole listing of one folder, read before anything below it is opened, so
-// that only one folder is open at a time however deep the tree.
-std::vector<ListedEntry> ListFolder(const QString& folder, bool includeHidden, FileFacts facts)
+// One directory read; files are looked up beside it when their facts are wanted,
+// and entries without a type from the file system are looked up in any case.
+std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
 {
     std::vector<ListedEntry> entries;
-    UniqueFd fd(open(EncodeFileName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd)
         return entries;
     DIR* dir = fdopendir(fd.get());
@@ -45,13 +60,12 @@ std::vector<ListedEntry> ListFolder(const QString& folder, bool includeHidden, F
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
-        ListedEntry listed {QByteArray(name), entry->d_type == DT_DIR, std::nullopt};
-        const bool unknownType = entry->d_type == DT_UNKNOWN;
-        if (unknownType || (facts == FileFacts::Look && !listed.isFolder)) {
+        ListedEntry listed {QByteArray(name), entry->d_type == DT_DIR, std::nullopt, nullptr};
+        if (entry->d_type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
             listed.facts = StatItemAt(dirFd, name);
             listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
             if (facts == FileFacts::Look && !listed.isFolder && !listed.facts)
-                continue;
+                continue; // gone since the read
         }
         entries.push_back(std::move(listed));
     }
@@ -59,21 +73,110 @@ std::vector<ListedEntry> ListFolder(const QString& folder, bool includeHidden, F
     return entries;
 }
 
-// Walks the files depth first; addFile(path, entry) takes each one that matches.
-template <typename AddFile>
-void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const FileMask& mask, FileFacts facts,
-    AddFile& addFile)
+// Reads a whole tree of folders on several threads. Each folder is read once,
+// by whichever thread takes it; the listings keep the file system's order, so
+// walking them afterwards gives the same depth-first order as a plain walk.
+class TreeReader
 {
-    const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (ListedEntry& entry : ListFolder(prefix, includeHidden, facts)) {
-        const QString name = DecodeFileName(entry.name);
-        if (entry.isFolder) {
-            if (includeSubfolders)
-                ScanFiles(prefix + name, true, includeHidden, mask, facts, addFile);
-        } else if (mask.matches(name)) {
-            addFile(prefix + name, entry);
+public:
+    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts)
+        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts)
+    {
+    }
+
+    FolderListing read(const QByteArray& root)
+    {
+        FolderListing listing;
+        readOne(root, listing);
+        if (m_queue.empty())
+            return listing;
+        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
+        std::vector<std::thread> workers;
+        for (unsigned i = 1; i < threads; ++i)
+            workers.emplace_back([this] { work(); });
+        work();
+        for (std::thread& worker : workers)
+            worker.join();
+        return listing;
+    }
+
+private:
+    struct Task
+    {
+        QByteArray path; // with a final "/"
+        FolderListing* listing;
+    };
+
+    void readOne(const QByteArray& path, FolderListing& listing)
+    {
+        listing.entries = ListFolder(path, m_includeHidden, m_facts);
+        if (!m_includeSubfolders)
+            return;
+        std::vector<Task> found;
+        for (ListedEntry& entry : listing.entries) {
+            if (!entry.isFolder)
+                continue;
+            entry.contents = std::make_unique<FolderListing>();
+            found.push_back({path + entry.name + '/', entry.contents.get()});
+        }
+        if (found.empty())
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_pending += found.size();
+        for (Task& task : found)
+            m_queue.push_back(std::move(task));
+        m_wake.notify_all();
+    }
+
+    void work()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return !m_queue.empty() || m_pending == 0; });
+            if (m_queue.empty())
+                return;
+            Task task = std::move(m_queue.back());
+            m_queue.pop_back();
+            lock.unlock();
+            readOne(task.path, *task.listing);
+            lock.lock();
+            if (--m_pending == 0)
+                m_wake.notify_all();
         }
     }
+
+    const bool m_includeSubfolders;
+    const bool m_includeHidden;
+    const FileFacts m_facts;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<Task> m_queue;
+    size_t m_pending = 0;
+};
+
+// Walks the listings depth first; addFile(path, entry) takes each file that matches.
+template <typename AddFile>
+void CollectFiles(const QString& prefix, FolderListing& listing, const FileMask& mask, AddFile& addFile)
+{
+    for (ListedEntry& entry : listing.entries) {
+        const QString name = DecodeFileName(entry.name);
+        if (entry.isFolder) {
+            if (entry.contents)
+                CollectFiles(prefix + name + kPathDelimiter, *entry.contents, mask, addFile);
+        } else if (mask.matches(name)) {
+            addFile(QString(prefix + name), entry);
+        }
+    }
+}
+
+template <typename AddFile>
+void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask, FileFacts facts,
+    AddFile addFile)
+{
+    const FileMask compiled(mask);
+    const QString prefix = WideIncludeTrailingPathDelimiter(dir);
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(EncodeFileName(prefix));
+    CollectFiles(prefix, root, compiled, addFile);
 }
 
 } // namespace
@@ -81,23 +184,21 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
     const QString& mask)
 {
-    const FileMask compiled(mask);
-    auto add = [&](QString&& path, const ListedEntry&) { files.append(std::move(path)); };
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, compiled, FileFacts::Skip, add);
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
+        [&](QString&& path, const ListedEntry&) { files.append(std::move(path)); });
 }
 
 void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, bool includeSubfolders,
     bool includeHiddenFiles, const QString& mask)
 {
-    const FileMask compiled(mask);
-    auto add = [&](QString&& path, const ListedEntry& entry) { files.push_back({std::move(path), *entry.facts}); };
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, compiled, FileFacts::Look, add);
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look,
+        [&](QString&& path, const ListedEntry& entry) { files.push_back({std::move(path), *entry.facts}); });
 }
 
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (const ListedEntry& entry : ListFolder(prefix, includeHiddenFiles, FileFacts::Skip)) {
+    for (const ListedEntry& entry : ListFolder(EncodeFileName(prefix), includeHiddenFiles, FileFacts::Skip)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + DecodeFileName(entry.name);

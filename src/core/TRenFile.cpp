@@ -28,14 +28,30 @@ bool IsPathTooLong(const QString& path)
     return false;
 }
 
+/// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does.
+bool Move(const QString& from, const QString& to, ExistingTarget existing)
+{
+    return from == to || MoveItem(from, to, existing) == 0;
+}
+
 } // namespace
 
 TRenFile::TRenFile(const QString& path, void* node)
     : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
 {
-    const std::optional<ItemStat> item = StatItem(path);
-    m_isFolder = item && item->kind == ItemKind::Folder;
-    m_size = item ? item->size : 0;
+    takeFacts(StatItem(path));
+}
+
+TRenFile::TRenFile(const QString& path, const ItemStat& facts, void* node)
+    : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
+{
+    takeFacts(facts);
+}
+
+void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
+{
+    m_isFolder = facts && facts->kind == ItemKind::Folder;
+    m_size = facts ? facts->size : 0;
 }
 
 QString TRenFile::GetExtension() const
@@ -80,7 +96,7 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
     if (!targetFolder.isEmpty())
         WideForceDirectories(targetFolder);
     const QString before = GetFullPath();
-    if (MoveItem(before, target, existing) != 0) {
+    if (!Move(before, target, existing)) {
         State = rsRenameFailed;
         return false;
     }
@@ -96,7 +112,7 @@ bool TRenFile::UndoRename()
         return true;
     }
     const QString before = GetFullPath();
-    if (!WideRenameFile(before, m_undoPath)) {
+    if (!Move(before, m_undoPath, ExistingTarget::Keep)) {
         State = rsRenameFailed;
         m_undoPath.clear();
         return false;

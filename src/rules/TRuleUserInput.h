@@ -2,7 +2,7 @@
 
 #include "rules/TRule.h"
 
-#include <QStringList>
+#include "util/WideStrings.h"
 
 /// Gives the marked files, in order, the names of a typed list.
 class TRuleUserInput final : public TRule
@@ -18,7 +18,7 @@ public:
     void Apply(QString& name, const QString& path) override;
 
     // Settings; a new rule holds its frame's defaults.
-    QStringList Items; // the new names, blank lines included; Config key "Input"
+    TStringsArray Items; // the new names, blank lines included; Config key "Input"
     bool LeaveOriginalExtension = false;
 
 private:

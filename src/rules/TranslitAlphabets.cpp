@@ -1,5 +1,6 @@
 #include "rules/TranslitAlphabets.h"
 
+#include "util/DataFolders.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
@@ -72,6 +73,11 @@ QString AlphabetPath(const QString& folder, const QString& name)
 } // namespace
 
 TranslitAlphabets::TranslitAlphabets(QStringList folders) : m_folders(std::move(folders)) {}
+
+TranslitAlphabets TranslitAlphabets::ForThisProgram()
+{
+    return TranslitAlphabets(DataFolders::forThisProgram().searchFolders(DataFolder::Translits));
+}
 
 QStringList TranslitAlphabets::List() const
 {

@@ -19,7 +19,10 @@ public:
     static const QString kInvalidNameMessage;
     static const QString kReplaceQuestion;
 
+    /// `folders`: where new alphabets go first, then further folders to list and load from.
     explicit TranslitAlphabets(QStringList folders);
+    /// The program's own alphabet folders: the user's, then the shipped ones.
+    static TranslitAlphabets ForThisProgram();
 
     /// One name per ".txt" file, in the order the file system lists them.
     QStringList List() const;

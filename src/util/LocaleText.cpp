@@ -3,42 +3,64 @@
 #include <QCollator>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace {
 
-// Printable ASCII carries no ignorable or combining characters, so for it the
-// locale's equality is plain equality (ignoring ASCII case on request). Names are
-// mostly such text, and the collator costs far more than this test.
-bool isPlainAscii(QStringView text)
+// Printable ASCII, the Latin-1 letters but "ß", and the basic Cyrillic block hold
+// no ignorable, combining or expanding characters, and none of them is a case or
+// width variant of another beyond simple case mapping. For texts made only of
+// them the locale's equality is plain equality, ignoring case on request. Names
+// are mostly such text, and the collator costs far more than this test.
+constexpr bool isPlain(char16_t c)
 {
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
-            return false;
-    }
-    return true;
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xDF)
+        || (c >= 0x0400 && c <= 0x045F);
 }
 
-const QCollator& collator(Qt::CaseSensitivity cs)
+bool isPlainText(QStringView text)
 {
-    static const QCollator sensitive = [] {
-        QCollator c{QLocale()};
-        c.setCaseSensitivity(Qt::CaseSensitive);
-        return c;
-    }();
-    static const QCollator insensitive = [] {
-        QCollator c{QLocale()};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return cs == Qt::CaseSensitive ? sensitive : insensitive;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isPlain(c.unicode()); });
+}
+
+struct Collators
+{
+    explicit Collators(const QLocale& locale)
+        : sensitive(locale), insensitive(locale)
+    {
+        sensitive.setCaseSensitivity(Qt::CaseSensitive);
+        insensitive.setCaseSensitivity(Qt::CaseInsensitive);
+        // Some languages join letters into one (Danish "aa", Czech "ch"); only
+        // where none of that touches the plain characters may the shortcut stand.
+        const QLocale::Language language = locale.language();
+        plainIsExact = language == QLocale::C || language == QLocale::English
+            || language == QLocale::Russian;
+    }
+
+    QCollator sensitive;
+    QCollator insensitive;
+    bool plainIsExact = false;
+};
+
+const Collators& collators()
+{
+    static const Collators instance{QLocale()};
+    return instance;
+}
+
+int sign(int order)
+{
+    return (order > 0) - (order < 0);
 }
 
 bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 {
-    if (a.size() == b.size() && a.compare(b, cs) == 0)
+    if (a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0)
         return true;
-    if (isPlainAscii(a) && isPlainAscii(b))
-        return false;
-    return collator(cs).compare(a, b) == 0;
+    const Collators& c = collators();
+    if (c.plainIsExact && isPlainText(a) && isPlainText(b))
+        return a.compare(b, cs) == 0;
+    return (cs == Qt::CaseSensitive ? c.sensitive : c.insensitive).compare(a, b) == 0;
 }
 
 } // namespace
@@ -55,12 +77,12 @@ bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b)
 
 int LocaleCompareText(QStringView a, QStringView b)
 {
-    return collator(Qt::CaseSensitive).compare(a, b);
+    return sign(collators().sensitive.compare(a, b));
 }
 
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b)
 {
-    return collator(Qt::CaseInsensitive).compare(a, b);
+    return sign(collators().insensitive.compare(a, b));
 }
 
 bool IsLocaleLetter(QChar c)
@@ -86,4 +108,30 @@ bool IsLocaleUpper(QChar c)
 bool IsLocaleLower(QChar c)
 {
     return c.isLower();
+}
+
+bool IsLocaleSpace(QChar c)
+{
+    return c.isSpace();
+}
+
+bool IsLocaleBlank(QChar c)
+{
+    return c == u'\t' || c.category() == QChar::Separator_Space;
+}
+
+bool IsLocalePunct(QChar c)
+{
+    return c.isPunct() || c.isSymbol();
+}
+
+bool IsLocaleControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+bool IsLocaleHexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
 }

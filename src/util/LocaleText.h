@@ -10,12 +10,18 @@
 bool LocaleTextEqual(QStringView a, QStringView b);
 /// Equal by the user locale's comparison that ignores case.
 bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b);
-/// The locale's ordering, for sorting: negative, zero or positive.
+/// The locale's ordering, for sorting and scripts: -1, 0 or 1.
 int LocaleCompareText(QStringView a, QStringView b);
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b);
 
+// Character classes of one UTF-16 code unit.
 bool IsLocaleLetter(QChar c);
-bool IsLocaleDigit(QChar c);
+bool IsLocaleDigit(QChar c); // decimal digits of any script
 bool IsLocaleLetterOrDigit(QChar c);
 bool IsLocaleUpper(QChar c);
 bool IsLocaleLower(QChar c);
+bool IsLocaleSpace(QChar c);    // blanks, tabs, line and page breaks
+bool IsLocaleBlank(QChar c);    // a space or a tab
+bool IsLocalePunct(QChar c);    // punctuation and symbols
+bool IsLocaleControl(QChar c);
+bool IsLocaleHexDigit(QChar c); // 0-9, A-F, a-f

@@ -45,6 +45,7 @@ private Q_SLOTS:
     void toAllAnswersAreRemembered();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
+    void unchangedNameSucceedsAndUndoes();
     void invalidUtf8NameRenamesAndComesBack();
     void subfolderIsCreatedAndStaysAfterUndo();
     void chainsFollowListOrder();
@@ -159,6 +160,19 @@ void TestRenamePass::caseOnlyRenameAsksNothing()
     QVERIFY(host.questions.isEmpty());
     QCOMPARE(entry->GetName(), u"FILE.TXT"_s);
     QCOMPARE(ContentOf(dir.path() + u"/FILE.TXT"_s), "A");
+}
+
+void TestRenamePass::unchangedNameSucceedsAndUndoes()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"same"_s, "A"), u"same"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).renamed, 1);
+    QVERIFY(host.questions.isEmpty());
+    QCOMPARE(Undo(files).undone, 1);
+    QCOMPARE(entry->State, rsRenamed);
+    QCOMPARE(ContentOf(dir.path() + u"/same"_s), "A");
 }
 
 void TestRenamePass::invalidUtf8NameRenamesAndComesBack()

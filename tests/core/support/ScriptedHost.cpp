@@ -1,5 +1,7 @@
 #include "ScriptedHost.h"
 
+#include "core/TRenFile.h"
+
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
 
@@ -13,6 +15,11 @@ TAnswer ScriptedHost::Ask(TMessageKind /*kind*/, const QString& text, TQuestionB
 {
     questions.append(text);
     return answers.isEmpty() ? TAnswer::No : answers.takeFirst();
+}
+
+void ScriptedHost::EntryPreviewed(TRenFile& entry)
+{
+    previewed.append(entry.GetNewName());
 }
 
 QString MakeFile(const QString& dir, const QString& name, const QByteArray& content)

@@ -12,11 +12,13 @@ class ScriptedHost final : public EngineHost
 public:
     void Tell(TMessageKind kind, const QString& text) override;
     TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
+    void EntryPreviewed(TRenFile& entry) override;
 
     QList<TAnswer> answers;
     QStringList messages;  // every text told
     QStringList questions; // every text asked
     QList<TMessageKind> messageKinds;
+    QStringList previewed; // the new name of every entry reported as previewed
 };
 
 /// A file in dir with the given content; the path is returned.

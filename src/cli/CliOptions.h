@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+/// What one run of morvane-cli was asked to do. Unset overrides leave the
+/// value of the settings file.
+struct CliOptions
+{
+    QStringList paths;
+
+    std::optional<bool> addFilesFromFolders;
+    std::optional<bool> addFoldersAsFiles;
+    std::optional<bool> includeSubfolders;
+    std::optional<bool> includeHiddenFiles;
+    std::optional<bool> skipRootFoldersAsFiles;
+    QString mask;
+
+    QString preset;
+    QString rulesFile;
+    QStringList rules; // TYPE:CONFIG, in order
+
+    bool json = false;
+    bool rename = false;
+    bool overwrite = false;
+    QString undoList;
+    QString importList;
+    bool showRules = false;
+    bool names = false;
+
+    bool noTags = false;
+    bool noValidate = false;
+    std::optional<QString> dateFormat;
+
+    bool help = false;
+    bool version = false;
+};
+
+/// The options, or the reason they are not usable.
+struct CliParseResult
+{
+    CliOptions options;
+    QString error;
+};
+
+CliParseResult ParseCliArguments(const QStringList& arguments);
+QString CliUsageText();

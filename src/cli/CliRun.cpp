@@ -1,0 +1,264 @@
+#include "cli/CliRun.h"
+
+#include "cli/CliOptions.h"
+#include "cli/CliOutput.h"
+#include "core/Adding.h"
+#include "core/EngineHost.h"
+#include "core/FileListExchange.h"
+#include "core/Preview.h"
+#include "core/RenamePass.h"
+#include "core/TRenFiles.h"
+#include "metatags/MetaTagExpansion.h"
+#include "presets/TPresets.h"
+#include "rules/RuleListText.h"
+#include "rules/RuleRegistry.h"
+#include "util/DataFolders.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+#include "util/MorvaneError.h"
+#include "util/Paths.h"
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
+
+/// Raised for what makes the run unusable before anything happened on disk.
+class UsageError : public MorvaneError
+{
+public:
+    using MorvaneError::MorvaneError;
+};
+
+void Write(FILE* stream, const QByteArray& bytes)
+{
+    fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    fflush(stream);
+}
+
+void WriteLine(FILE* stream, const QString& text)
+{
+    Write(stream, text.toUtf8().replace('\r', '\n') + '\n');
+}
+
+/// Messages go to standard error; no question waits for a person.
+class CliHost final : public EngineHost
+{
+public:
+    explicit CliHost(bool overwrite) : m_overwrite(overwrite) {}
+
+    void Tell(TMessageKind kind, const QString& text) override
+    {
+        if (kind != TMessageKind::Information)
+            WriteLine(stderr, text);
+    }
+
+    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons buttons) override
+    {
+        if (buttons == TQuestionButtons::YesNoNoToAllYesToAll)
+            return m_overwrite ? TAnswer::YesToAll : TAnswer::NoToAll;
+        return TAnswer::Yes;
+    }
+
+private:
+    bool m_overwrite;
+};
+
+/// Adding needs no rows here: the list is the output.
+class NoTable final : public FilesTable
+{
+public:
+    void AddRow(TRenFile&) override {}
+};
+
+/// The settings the CLI acts on, as the settings file gives them.
+struct CliSettings
+{
+    FolderSettings folders;
+    bool validateOnPreview = true;
+    bool metaTagsSupport = true;
+    QString dateTimeFormat = u"dd-mm-yyyy hh.nn.ss"_s;
+    bool overwriteWithNewName = false;
+};
+
+CliSettings EffectiveSettings(const CliOptions& options)
+{
+    CliSettings settings;
+    FolderSettings& folders = settings.folders;
+    folders.addFilesFromFolders = options.addFilesFromFolders.value_or(folders.addFilesFromFolders);
+    folders.addFoldersAsFiles = options.addFoldersAsFiles.value_or(folders.addFoldersAsFiles);
+    folders.includeSubfolders = options.includeSubfolders.value_or(folders.includeSubfolders);
+    folders.includeHiddenFiles = options.includeHiddenFiles.value_or(folders.includeHiddenFiles);
+    folders.skipRootFoldersAsFiles = options.skipRootFoldersAsFiles.value_or(folders.skipRootFoldersAsFiles);
+    folders.mask = options.mask;
+    if (options.noValidate)
+        settings.validateOnPreview = false;
+    if (options.noTags)
+        settings.metaTagsSupport = false;
+    if (options.dateFormat)
+        settings.dateTimeFormat = *options.dateFormat;
+    if (options.overwrite)
+        settings.overwriteWithNewName = true;
+    return settings;
+}
+
+void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
+{
+    try {
+        if (!WideFileExists(fileName))
+            throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
+        FileReadContent(fileName);
+    } catch (const UsageError&) {
+        throw;
+    } catch (const MorvaneError& error) {
+        throw UsageError(error.message());
+    }
+    for (auto& rule : LoadRulesFromFile(fileName))
+        rules.push_back(std::move(rule));
+}
+
+TRules BuildRules(const CliOptions& options)
+{
+    TRules rules;
+    if (!options.preset.isEmpty()) {
+        const TPresets presets(DataFolders::forThisProgram().presetsFolder());
+        AppendRulesFromFile(rules, presets.PresetFileName(options.preset), u"the preset"_s);
+    }
+    if (!options.rulesFile.isEmpty())
+        AppendRulesFromFile(rules, options.rulesFile, u"the rules file"_s);
+    for (const QString& spec : options.rules) {
+        const qsizetype colon = spec.indexOf(u':');
+        const QString type = colon < 0 ? spec : spec.first(colon);
+        const TRule* prototype = FindRuleType(RuleRegistry(), type);
+        if (!prototype)
+            throw UsageError(u"unknown rule type \"%1\""_s.arg(type));
+        std::unique_ptr<TRule> rule = prototype->Create();
+        if (colon >= 0 && !rule->SetConfig(spec.sliced(colon + 1)))
+            throw UsageError(u"cannot read the Config of \"%1\""_s.arg(spec));
+        rules.push_back(std::move(rule));
+    }
+    return rules;
+}
+
+TRules CopyRules(const TRules& rules)
+{
+    TRules copies;
+    copies.reserve(rules.size());
+    for (const auto& rule : rules)
+        copies.push_back(CloneRule(*rule));
+    return copies;
+}
+
+QString AbsolutePath(const QString& path)
+{
+    return IsAbsolutePath(path) ? path : WideIncludeTrailingPathDelimiter(WideGetCurrentDir()) + path;
+}
+
+void LoadEntries(TRenFiles& files, const CliOptions& options, const CliSettings& settings)
+{
+    if (!options.importList.isEmpty()) {
+        try {
+            ImportFileList(files, options.importList);
+        } catch (const MorvaneError& error) {
+            throw UsageError(error.message());
+        }
+        // Lines that say nothing to rename (entries an earlier pass never moved).
+        for (const auto& entry : files)
+            entry->Marked = !entry->GetNewName().isEmpty();
+        return;
+    }
+    NoTable table;
+    FileAdder adder(files, table, settings.folders);
+    TStringsArray paths;
+    for (const QString& path : options.paths)
+        paths.append(AbsolutePath(path));
+    try {
+        adder.AddPaths(paths);
+    } catch (const MorvaneError& error) { // an invalid mask
+        throw UsageError(error.message());
+    }
+}
+
+int Run(const CliOptions& options)
+{
+    const TRules rules = BuildRules(options);
+    if (options.showRules) {
+        for (const auto& rule : rules)
+            WriteLine(stdout, rule->Name + u'\t' + rule->GetStatement() + u'\t' + rule->GetConfig());
+        return kSuccess;
+    }
+    if (options.names) {
+        for (const QString& text : options.paths)
+            WriteLine(stdout, ApplyRulesToText(CopyRules(rules), text));
+        return kSuccess;
+    }
+
+    const CliSettings settings = EffectiveSettings(options);
+    TRenFiles files;
+    LoadEntries(files, options, settings);
+    const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
+    CliHost host(settings.overwriteWithNewName);
+    bool previewFailed = false;
+    if (options.importList.isEmpty() || !rules.empty()) {
+        TMetaTagExpander expandTags;
+        if (settings.metaTagsSupport) {
+            MetaTagOptions tagOptions;
+            tagOptions.DateTimeFormat = settings.dateTimeFormat;
+            expandTags = [tagOptions](QString& name, const QString& path) { ExpandMetaTags(name, path, tagOptions); };
+        }
+        const PreviewSettings previewSettings{.validateOnPreview = settings.validateOnPreview, .realTimeUpdate = false};
+        previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host) == TPreviewResult::Aborted;
+    }
+    Write(stdout, FormatEntries(files, format));
+    if (previewFailed)
+        return kFailed;
+    if (!options.rename)
+        return kSuccess;
+
+    const RenameSettings renameSettings{.overwriteWithNewName = settings.overwriteWithNewName,
+                                        .displayMsgOnSuccessfulRename = false};
+    const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
+    ReportRenameResult(outcome, renameSettings, host);
+    Write(stdout, FormatEntries(files, format));
+    int status = outcome.failed > 0 ? kFailed : kSuccess;
+    if (!options.undoList.isEmpty()) {
+        try {
+            ExportFileList(files, options.undoList, TExportMode::UndoPaths);
+        } catch (const MorvaneError& error) {
+            WriteLine(stderr, error.message());
+            status = kFailed;
+        }
+    }
+    return status;
+}
+
+} // namespace
+
+int RunCli(const QStringList& arguments)
+{
+    const CliParseResult parsed = ParseCliArguments(arguments);
+    if (parsed.options.help) {
+        Write(stdout, CliUsageText().toUtf8());
+        return kSuccess;
+    }
+    if (parsed.options.version) {
+        Write(stdout, "morvane-cli " MORVANE_VERSION "\n");
+        return kSuccess;
+    }
+    if (!parsed.error.isEmpty()) {
+        WriteLine(stderr, u"morvane-cli: "_s + parsed.error + u"\nTry morvane-cli --help."_s);
+        return kUsage;
+    }
+    try {
+        return Run(parsed.options);
+    } catch (const UsageError& error) {
+        WriteLine(stderr, u"morvane-cli: "_s + error.message());
+        return kUsage;
+    } catch (const MorvaneError& error) {
+        WriteLine(stderr, u"morvane-cli: "_s + error.message());
+        return kFailed;
+    }
+}

@@ -1,0 +1,79 @@
+#include "core/Adding.h"
+
+#include "core/Scanning.h"
+#include "core/TRenFiles.h"
+#include "util/FileLookups.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// The root folder is never an entry, nor is it ever scanned whole.
+bool IsRootFolder(const QString& path)
+{
+    return path == u"/"_s;
+}
+
+} // namespace
+
+FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings)
+    : m_files(files), m_table(table), m_settings(std::move(settings))
+{
+}
+
+void FileAdder::AddEntry(const QString& path)
+{
+    if (IsRootFolder(path))
+        return;
+    m_table.AddRow(*m_files.AddFile(path));
+}
+
+void FileAdder::AddEntries(const TStringsArray& paths)
+{
+    m_table.BeginBatch();
+    for (const QString& path : paths)
+        AddEntry(path);
+    m_table.EndBatch();
+}
+
+void FileAdder::AddFolderContents(const QString& folder)
+{
+    if (m_settings.addFoldersAsFiles) {
+        if (!m_settings.skipRootFoldersAsFiles)
+            AddEntry(folder);
+        if (m_settings.includeSubfolders) {
+            TStringsArray subfolders;
+            WideScanSubfolders(folder, subfolders, true, m_settings.includeHiddenFiles);
+            AddEntries(subfolders);
+        }
+    }
+    if (!m_settings.addFilesFromFolders)
+        return;
+    // The scan looks each file up while its folder is open, so the entries need
+    // no lookup of their own.
+    std::vector<ScannedFile> files;
+    WideScanDirWithFacts(folder, files, m_settings.includeSubfolders, m_settings.includeHiddenFiles,
+                         m_settings.mask);
+    if (files.empty())
+        return;
+    m_table.BeginBatch();
+    for (const ScannedFile& file : files)
+        m_table.AddRow(*m_files.AddFile(file.path, file.facts));
+    m_table.EndBatch();
+}
+
+void FileAdder::AddPath(const QString& path)
+{
+    if (IsRootFolder(path))
+        return;
+    if (WideDirectoryExists(path))
+        AddFolderContents(path);
+    else
+        AddEntry(path);
+}
+
+void FileAdder::AddPaths(const TStringsArray& paths)
+{
+    for (const QString& path : paths)
+        AddPath(path);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "util/WideStrings.h"
+
+class TRenFiles;
+class TRenFile;
+
+/// How a folder that the user adds is expanded.
+struct FolderSettings
+{
+    bool addFilesFromFolders = true;
+    bool addFoldersAsFiles = false;
+    bool includeSubfolders = true;
+    bool includeHiddenFiles = false;
+    bool skipRootFoldersAsFiles = false;
+    QString mask; // for the files of a folder; empty takes every file
+};
+
+/// The files table as adding sees it: one new last row per entry.
+class FilesTable
+{
+public:
+    virtual ~FilesTable() = default;
+    virtual void AddRow(TRenFile& entry) = 0;
+    /// Repainting is suspended between these while a batch of rows is appended.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
+};
+
+/// Turns paths into entries and rows; a folder is expanded by the folder settings.
+/// The steps after adding (preview, sorting, column fitting) are the caller's, once
+/// per command.
+class FileAdder
+{
+public:
+    FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings);
+
+    /// Nothing for the root folder; any other path becomes an entry, existing or not.
+    void AddEntry(const QString& path);
+    void AddEntries(const TStringsArray& paths);
+    /// The folder itself and its subfolders (as the settings say), then its files.
+    void AddFolderContents(const QString& folder);
+    /// A folder's contents, or the path itself; nothing for the root folder.
+    void AddPath(const QString& path);
+    void AddPaths(const TStringsArray& paths);
+
+private:
+    TRenFiles& m_files;
+    FilesTable& m_table;
+    FolderSettings m_settings;
+};

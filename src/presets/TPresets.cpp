@@ -1,0 +1,117 @@
+#include "presets/TPresets.h"
+
+#include "core/EngineHost.h"
+#include "core/Scanning.h"
+#include "rules/RuleList.h"
+#include "rules/RuleListText.h"
+#include "util/FileLookups.h"
+#include "util/FileMove.h"
+#include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+#include "util/MorvaneError.h"
+#include "util/Paths.h"
+#include "util/TemporaryName.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kPresetExtension = u".mvp"_s;
+
+bool IsDefaultPreset(const QString& name)
+{
+    return name.compare(kDefaultPresetName, Qt::CaseInsensitive) == 0;
+}
+
+/// Publishes content at target without ever replacing what is there.
+bool WriteNewFile(const QString& target, const QByteArray& content)
+{
+    const QString temporary = DecodeFileName(HiddenTemporaryName(EncodeFileName(target)));
+    try {
+        FileWriteContent(temporary, content);
+    } catch (const MorvaneError&) {
+        return false;
+    }
+    if (WideRenameFile(temporary, target))
+        return true;
+    WideDeleteFile(temporary);
+    return false;
+}
+
+} // namespace
+
+TPresets::TPresets(QString presetsFolder) : m_folder(std::move(presetsFolder)) {}
+
+QString TPresets::PresetFileName(const QString& name) const
+{
+    return m_folder + name + kPresetExtension;
+}
+
+bool TPresets::SavePreset(const QString& name, RuleList& rules, EngineHost& host)
+{
+    const bool isDefault = IsDefaultPreset(name);
+    if (!isDefault && ItemExists(PresetFileName(name))
+        && host.Ask(TMessageKind::Confirmation, u"Файл с таким именем уже существует!\rЗаменить его?"_s,
+                    TQuestionButtons::YesNoCancel)
+            != TAnswer::Yes)
+        return false;
+    if (!isDefault)
+        m_currentPresetName = name;
+    return writePreset(name, rules);
+}
+
+bool TPresets::writePreset(const QString& name, RuleList& rules) const
+{
+    WideForceDirectories(m_folder);
+    return SaveRulesToFile(rules.GetRules(false), PresetFileName(name));
+}
+
+bool TPresets::LoadPreset(const QString& nameOrPath, TPresetArgument argument, RuleList& rules)
+{
+    const bool isPath = argument == TPresetArgument::Path;
+    const QString fileName = isPath ? nameOrPath : PresetFileName(nameOrPath);
+    if (!WideFileExists(fileName))
+        return false;
+    rules.SetRules(LoadRulesFromFile(fileName));
+    if (!IsDefaultPreset(nameOrPath))
+        m_currentPresetName = isPath ? ExtractBaseName(nameOrPath) : nameOrPath;
+    return true;
+}
+
+QStringList TPresets::ListPresets() const
+{
+    TStringsArray files;
+    WideScanDir(m_folder, files, false, true, u"*"_s + kPresetExtension);
+    QStringList names;
+    names.reserve(files.size());
+    for (const QString& file : files)
+        names.append(WideExtractBaseName(file));
+    return names;
+}
+
+bool TPresets::ImportPreset(const QString& fileName)
+{
+    WideForceDirectories(m_folder);
+    const QString target = m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension);
+    if (!WideFileExists(fileName))
+        return false;
+    QByteArray content;
+    try {
+        content = FileReadContent(fileName);
+    } catch (const MorvaneError&) {
+        return false;
+    }
+    return WriteNewFile(target, content);
+}
+
+void TPresets::LoadDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules)
+{
+    if (saveAndLoadDefaultPreset && m_currentPresetName.isEmpty())
+        LoadPreset(kDefaultPresetName, TPresetArgument::Name, rules);
+}
+
+void TPresets::SaveDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules) const
+{
+    if (saveAndLoadDefaultPreset)
+        writePreset(kDefaultPresetName, rules);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class EngineHost;
+class RuleList;
+
+enum class TPresetArgument { Name, Path };
+
+/// The presets folder: one ".mvp" file of rule-list text per preset, and the
+/// preset "[default]" that carries the rules from one run to the next.
+class TPresets
+{
+public:
+    /// The folder with a final "/"; it need not exist.
+    explicit TPresets(QString presetsFolder);
+
+    const QString& PresetsFolder() const { return m_folder; }
+    /// The preset last loaded or saved by name, "[default]" excepted.
+    const QString& CurrentPresetName() const { return m_currentPresetName; }
+    QString PresetFileName(const QString& name) const;
+
+    /// Asks before replacing another preset; false when the user declined or the
+    /// file could not be written.
+    bool SavePreset(const QString& name, RuleList& rules, EngineHost& host);
+    /// Replaces the rules by the preset's; a missing file changes nothing (false).
+    bool LoadPreset(const QString& nameOrPath, TPresetArgument argument, RuleList& rules);
+    /// The names of the presets in the order the folder lists them.
+    QStringList ListPresets() const;
+    /// Copies a file into the folder as a preset of the same base name; an existing
+    /// preset is never replaced (false).
+    bool ImportPreset(const QString& fileName);
+
+    void LoadDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules);
+    void SaveDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules) const;
+
+private:
+    bool writePreset(const QString& name, RuleList& rules) const;
+
+    QString m_folder;
+    QString m_currentPresetName;
+};
+
+inline const QString kDefaultPresetName = QStringLiteral("[default]");

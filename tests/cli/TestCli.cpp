@@ -1,0 +1,191 @@
+#include "util/DataFolders.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct CliRun
+{
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun RunCli(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(MORVANE_CLI), arguments);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            process.readAllStandardError()};
+}
+
+QString MakeFile(const QString& path, const QByteArray& content = "x")
+{
+    FileWriteContent(path, content);
+    return path;
+}
+
+QByteArray Sorted(const QByteArray& lines)
+{
+    QList<QByteArray> list = lines.split('\n');
+    std::sort(list.begin(), list.end());
+    return list.join('\n');
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void renamesAFolderAndUndoesIt();
+    void fieldsAreEscapedAndStatesNamed();
+    void jsonHasTheSameEntries();
+    void rulesComeFromFileThenOptions();
+    void presetByName();
+    void namesRunsEachTextOnItsOwn();
+    void exitStatus_data();
+    void exitStatus();
+};
+
+void TestCli::renamesAFolderAndUndoesIt()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u"/photos"_s;
+    WideForceDirectories(root + u"/trip"_s);
+    MakeFile(root + u"/a.jpg"_s, "A");
+    MakeFile(root + u"/trip/b.jpg"_s, "B");
+    MakeFile(root + u"/.hidden"_s, "H");
+    const QString undoList = dir.path() + u"/undo.csv"_s;
+
+    const CliRun rename = RunCli({u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s, u"--rename"_s, u"--undo-list"_s, undoList, root});
+    QCOMPARE(rename.status, 0);
+    const QByteArray r = root.toUtf8();
+    QCOMPARE(Sorted(rename.out), Sorted(r + "/a.jpg\tx_a.jpg\tvalid\n" + r + "/trip/b.jpg\tx_b.jpg\tvalid\n" + r
+                                        + "/x_a.jpg\t\trenamed\n" + r + "/trip/x_b.jpg\t\trenamed\n"));
+    QCOMPARE(FileReadContent(root + u"/x_a.jpg"_s), "A");
+    QCOMPARE(FileReadContent(root + u"/trip/x_b.jpg"_s), "B");
+    QVERIFY(ItemExists(root + u"/.hidden"_s));
+
+    const CliRun undo = RunCli({u"--import"_s, undoList, u"--rename"_s});
+    QCOMPARE(undo.status, 0);
+    QCOMPARE(FileReadContent(root + u"/a.jpg"_s), "A");
+    QCOMPARE(FileReadContent(root + u"/trip/b.jpg"_s), "B");
+    QVERIFY(!ItemExists(root + u"/x_a.jpg"_s));
+}
+
+void TestCli::fieldsAreEscapedAndStatesNamed()
+{
+    QTemporaryDir dir;
+    const QString tabbed = MakeFile(dir.path() + u"/a\tb\\c"_s);
+    MakeFile(dir.path() + u"/taken"_s);
+    const QString other = MakeFile(dir.path() + u"/other"_s);
+    const CliRun run = RunCli({u"--rule"_s, u"Replace:TEXTWHAT:b;TEXTWITH:?;WHICH:3"_s, tabbed, other, dir.path() + u"/taken"_s});
+    QCOMPARE(run.status, 0);
+    const QByteArray d = dir.path().toUtf8();
+    QCOMPARE(run.out, d + "/a\\tb\\\\c\ta\\t?\\\\c\tinvalid-name\n" + d + "/other\tother\tvalid\n" + d + "/taken\ttaken\tvalid\n");
+
+    const CliRun plain = RunCli({u"--no-validate"_s, other});
+    QCOMPARE(plain.out, d + "/other\tother\tnone\n");
+    const CliRun clash = RunCli({u"--rule"_s, u"Replace:TEXTWHAT:other;TEXTWITH:taken;WHICH:3"_s, other});
+    QCOMPARE(clash.out, d + "/other\ttaken\ttarget-exists\n");
+    const CliRun twice = RunCli({other, other});
+    QCOMPARE(twice.out, d + "/other\tother\tvalid\n" + d + "/other\tother\tduplicate\n");
+}
+
+void TestCli::jsonHasTheSameEntries()
+{
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir.path() + u"/f.txt"_s, "12345");
+    const CliRun run = RunCli({u"--json"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
+    QCOMPARE(run.status, 0);
+    const QJsonArray entries = QJsonDocument::fromJson(run.out).array();
+    QCOMPARE(entries.size(), 1);
+    const QJsonObject entry = entries[0].toObject();
+    QCOMPARE(entry[u"path"_s].toString(), file);
+    QCOMPARE(entry[u"newName"_s].toString(), u"5_f.txt"_s);
+    QCOMPARE(entry[u"state"_s].toString(), u"valid"_s);
+
+    const CliRun noTags = RunCli({u"--no-tags"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
+    QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
+}
+
+void TestCli::rulesComeFromFileThenOptions()
+{
+    QTemporaryDir dir;
+    const QString rules = MakeFile(dir.path() + u"/chain.mvp"_s,
+                                   "[Rule1]\r\nName=Insert\r\nConfig=TEXT:a;WHERE:1\r\n[Rule2]\r\nName=Case\r\nConfig=\r\n");
+    const CliRun run = RunCli({u"--rules"_s, rules, u"--rule"_s, u"Insert:TEXT:z;WHERE:2"_s, u"--show-rules"_s});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].startsWith("Insert\tInsert \"a\""));
+    QVERIFY(lines[1].startsWith("Case\t"));
+    QVERIFY(lines[2].startsWith("Insert\tInsert \"z\""));
+    QCOMPARE(lines[2].split('\t').size(), 3);
+}
+
+void TestCli::presetByName()
+{
+    // The presets folder of the build is shared: use a name of this run only.
+    const QString folder = DataFolders::resolve(QStringLiteral(MORVANE_CLI), QProcessEnvironment::systemEnvironment())
+                               .presetsFolder();
+    const QString name = u"cli-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    WideForceDirectories(folder);
+    const QString preset = MakeFile(folder + name + u".mvp"_s, "[Rule1]\r\nName=Insert\r\nConfig=TEXT:p_;WHERE:1\r\n");
+    const CliRun run = RunCli({u"--preset"_s, name, u"--names"_s, u"x"_s});
+    WideDeleteFile(preset);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, "p_x\n");
+    QCOMPARE(RunCli({u"--preset"_s, name, u"--names"_s, u"x"_s}).status, 2);
+}
+
+void TestCli::namesRunsEachTextOnItsOwn()
+{
+    // Serialize counts within one pass; every text is a pass of its own.
+    const CliRun run = RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s, u"--names"_s, u"a"_s, u"b c"_s});
+    QCOMPARE(run.status, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines[0].left(lines[0].size() - 1), lines[1].left(lines[1].size() - 3));
+}
+
+void TestCli::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("help") << QStringList{u"--help"_s} << 0;
+    QTest::newRow("no paths") << QStringList{} << 2;
+    QTest::newRow("unknown option") << QStringList{u"--bogus"_s, u"/tmp"_s} << 2;
+    QTest::newRow("missing rules file") << QStringList{u"--rules"_s, u"/nonexistent/r.mvp"_s, u"/tmp"_s} << 2;
+    QTest::newRow("unknown rule type") << QStringList{u"--rule"_s, u"Nothing:X:1"_s, u"/tmp"_s} << 2;
+    QTest::newRow("invalid mask") << QStringList{u"--mask"_s, u"[a"_s, u"/tmp"_s} << 2;
+    QTest::newRow("undo list without rename") << QStringList{u"--undo-list"_s, u"/tmp/u.csv"_s, u"/tmp"_s} << 2;
+    QTest::newRow("failed rename") << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"/nonexistent/file"_s} << 1;
+}
+
+void TestCli::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.err.isEmpty(), status == 0);
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "TestCli.moc"

@@ -1,0 +1,145 @@
+#include "core/Adding.h"
+#include "core/TRenFiles.h"
+#include "support/ScriptedHost.h"
+#include "util/FileOperations.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// Keeps the rows it was given, as the table model would.
+class RecordingTable final : public FilesTable
+{
+public:
+    void AddRow(TRenFile& entry) override { rows.append(&entry); }
+    void BeginBatch() override { ++batches; }
+
+    QList<TRenFile*> rows;
+    int batches = 0;
+};
+
+QStringList Paths(const TRenFiles& files, qsizetype from = 0, qsizetype to = -1)
+{
+    QStringList paths;
+    for (qsizetype i = from; i < (to < 0 ? files.Count() : to); ++i)
+        paths.append(files.Items(i)->GetFullPath());
+    return paths;
+}
+
+QSet<QString> AsSet(const QStringList& list)
+{
+    return QSet<QString>(list.begin(), list.end());
+}
+
+/// root/ holds a.txt, .hidden.txt, .git/config, sub/b.txt, sub/deep/c.txt.
+QString MakeTree(const QTemporaryDir& dir)
+{
+    const QString root = dir.path() + u"/root"_s;
+    WideForceDirectories(root + u"/sub/deep"_s);
+    WideForceDirectories(root + u"/.git"_s);
+    for (const QString& file : {u"a.txt"_s, u".hidden.txt"_s, u".git/config"_s, u"sub/b.txt"_s, u"sub/deep/c.txt"_s})
+        MakeFile(root, file);
+    return root;
+}
+
+} // namespace
+
+class TestAdding : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void folderFirstThenSubfoldersThenFiles();
+    void folderOptions_data();
+    void folderOptions();
+    void entriesAndRowsMatch();
+};
+
+void TestAdding::folderFirstThenSubfoldersThenFiles()
+{
+    QTemporaryDir dir;
+    const QString root = MakeTree(dir);
+    TRenFiles files;
+    RecordingTable table;
+    FileAdder adder(files, table, FolderSettings{.addFilesFromFolders = true, .addFoldersAsFiles = true, .includeSubfolders = true, .includeHiddenFiles = false, .skipRootFoldersAsFiles = false, .mask = {}});
+    adder.AddPath(root);
+    const QStringList paths = Paths(files);
+    QCOMPARE(paths.size(), 6);
+    QCOMPARE(paths[0], root);
+    QCOMPARE(AsSet(paths.mid(1, 2)), (QSet<QString>{root + u"/sub"_s, root + u"/sub/deep"_s}));
+    QCOMPARE(AsSet(paths.mid(3)), (QSet<QString>{root + u"/a.txt"_s, root + u"/sub/b.txt"_s, root + u"/sub/deep/c.txt"_s}));
+    QVERIFY(files.Items(0)->GetIsFolder());
+}
+
+void TestAdding::folderOptions_data()
+{
+    QTest::addColumn<bool>("filesFromFolders");
+    QTest::addColumn<bool>("foldersAsFiles");
+    QTest::addColumn<bool>("subfolders");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("skipRoot");
+    QTest::addColumn<QStringList>("expected"); // relative to root; "." is root itself
+
+    QTest::newRow("defaults: every file below, no dot names")
+        << true << false << true << false << false << QStringList{u"a.txt"_s, u"sub/b.txt"_s, u"sub/deep/c.txt"_s};
+    QTest::newRow("without subfolders only the folder's own files")
+        << true << false << false << false << false << QStringList{u"a.txt"_s};
+    QTest::newRow("hidden files included")
+        << true << false << false << true << false << QStringList{u"a.txt"_s, u".hidden.txt"_s};
+    QTest::newRow("skip root without subfolders adds no folder")
+        << true << true << false << false << true << QStringList{u"a.txt"_s};
+    QTest::newRow("folders only, hidden ones too")
+        << false << true << true << true << false << QStringList{u"."_s, u"sub"_s, u"sub/deep"_s, u".git"_s};
+    QTest::newRow("both off adds nothing") << false << false << true << true << false << QStringList();
+}
+
+void TestAdding::folderOptions()
+{
+    QFETCH(bool, filesFromFolders);
+    QFETCH(bool, foldersAsFiles);
+    QFETCH(bool, subfolders);
+    QFETCH(bool, hidden);
+    QFETCH(bool, skipRoot);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    const QString root = MakeTree(dir);
+    TRenFiles files;
+    RecordingTable table;
+    FileAdder adder(files, table,
+                    FolderSettings{.addFilesFromFolders = filesFromFolders, .addFoldersAsFiles = foldersAsFiles,
+                                   .includeSubfolders = subfolders, .includeHiddenFiles = hidden,
+                                   .skipRootFoldersAsFiles = skipRoot, .mask = {}});
+    adder.AddPaths({root});
+    QSet<QString> expectedPaths;
+    for (const QString& relative : expected)
+        expectedPaths.insert(relative == u"."_s ? root : root + u'/' + relative);
+    QCOMPARE(AsSet(Paths(files)), expectedPaths);
+    QCOMPARE(files.Count(), expected.size());
+}
+
+void TestAdding::entriesAndRowsMatch()
+{
+    QTemporaryDir dir;
+    const QString file = MakeFile(dir.path(), u"f.txt"_s, "123");
+    TRenFiles files;
+    RecordingTable table;
+    FileAdder adder(files, table, FolderSettings{});
+    adder.AddPaths({u"/"_s, file, file, dir.path() + u"/missing"_s});
+    QCOMPARE(Paths(files), (QStringList{file, file, dir.path() + u"/missing"_s}));
+    QCOMPARE(files.TotalSize(), 6);
+    QCOMPARE(table.rows.size(), 3);
+    for (qsizetype i = 0; i < files.Count(); ++i)
+        QCOMPARE(table.rows[i], files.Items(i));
+
+    adder.AddPath(dir.path()); // one batch for the folder's files
+    QCOMPARE(table.batches, 1);
+    QCOMPARE(files.Count(), 4);
+}
+
+QTEST_GUILESS_MAIN(TestAdding)
+#include "TestAdding.moc"

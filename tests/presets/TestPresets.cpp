@@ -1,0 +1,184 @@
+#include "core/EngineHost.h"
+#include "presets/TPresets.h"
+#include "rules/RuleList.h"
+#include "rules/TRuleInsert.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// Gives one fixed answer and counts the questions.
+class FixedAnswer final : public EngineHost
+{
+public:
+    explicit FixedAnswer(TAnswer answer) : m_answer(answer) {}
+    void Tell(TMessageKind, const QString&) override {}
+    TAnswer Ask(TMessageKind, const QString& text, TQuestionButtons) override
+    {
+        lastQuestion = text;
+        ++questions;
+        return m_answer;
+    }
+    int questions = 0;
+    QString lastQuestion;
+
+private:
+    TAnswer m_answer;
+};
+
+void AddInsert(RuleList& list, const QString& text)
+{
+    TRuleInsert rule;
+    rule.Text = text;
+    list.AddRuleItem(&rule);
+}
+
+QString FirstText(RuleList& list)
+{
+    return static_cast<TRuleInsert&>(*list.GetRules(false).front()).Text;
+}
+
+} // namespace
+
+class TestPresets : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void saveAndLoadRoundTrip();
+    void replacingAPresetAsks();
+    void defaultPresetNeverAsksNorBecomesCurrent();
+    void listsOnlyPresetFiles();
+    void importNeverReplaces();
+    void loadingAMissingPresetDoesNothing();
+};
+
+void TestPresets::saveAndLoadRoundTrip()
+{
+    QTemporaryDir dir;
+    TPresets presets(dir.path() + u"/new/Presets/"_s);
+    RuleList list;
+    AddInsert(list, u"a;b=c%"_s);
+    list.SetRuleEnabled(0, false);
+    FixedAnswer host(TAnswer::Yes);
+    QVERIFY(presets.SavePreset(u"mine"_s, list, host));
+    QCOMPARE(presets.CurrentPresetName(), u"mine"_s);
+    QVERIFY(WideFileExists(dir.path() + u"/new/Presets/mine.mvp"_s));
+
+    RuleList loaded;
+    TPresets fresh(presets.PresetsFolder());
+    QVERIFY(fresh.LoadPreset(u"mine"_s, TPresetArgument::Name, loaded));
+    QCOMPARE(loaded.Count(), 1);
+    QVERIFY(loaded.Item(0).Enabled); // a preset keeps no enabled states
+    QCOMPARE(loaded.Item(0).Config, list.Item(0).Config);
+    QCOMPARE(fresh.CurrentPresetName(), u"mine"_s);
+
+    TPresets byPath(dir.path() + u"/elsewhere/"_s);
+    QVERIFY(byPath.LoadPreset(presets.PresetFileName(u"mine"_s), TPresetArgument::Path, loaded));
+    QCOMPARE(byPath.CurrentPresetName(), u"mine"_s);
+}
+
+void TestPresets::replacingAPresetAsks()
+{
+    QTemporaryDir dir;
+    TPresets presets(dir.path() + u'/');
+    RuleList list;
+    AddInsert(list, u"first"_s);
+    FixedAnswer yes(TAnswer::Yes);
+    presets.SavePreset(u"p"_s, list, yes);
+    QCOMPARE(yes.questions, 0);
+
+    RuleList other;
+    AddInsert(other, u"second"_s);
+    TPresets later(presets.PresetsFolder());
+    for (const TAnswer answer : {TAnswer::No, TAnswer::Cancel}) {
+        FixedAnswer declining(answer);
+        QVERIFY(!later.SavePreset(u"p"_s, other, declining));
+        QCOMPARE(declining.lastQuestion, u"Файл с таким именем уже существует!\rЗаменить его?"_s);
+        QVERIFY(later.CurrentPresetName().isEmpty());
+    }
+    later.LoadPreset(u"p"_s, TPresetArgument::Name, list);
+    QCOMPARE(FirstText(list), u"first"_s);
+
+    QVERIFY(later.SavePreset(u"p"_s, other, yes));
+    later.LoadPreset(u"p"_s, TPresetArgument::Name, list);
+    QCOMPARE(FirstText(list), u"second"_s);
+}
+
+void TestPresets::defaultPresetNeverAsksNorBecomesCurrent()
+{
+    QTemporaryDir dir;
+    TPresets presets(dir.path() + u'/');
+    RuleList list;
+    AddInsert(list, u"d"_s);
+    FixedAnswer host(TAnswer::No);
+    QVERIFY(presets.SavePreset(u"[default]"_s, list, host));
+    QVERIFY(presets.SavePreset(u"[DEFAULT]"_s, list, host));
+    QCOMPARE(host.questions, 0);
+    QVERIFY(presets.CurrentPresetName().isEmpty());
+
+    RuleList loaded;
+    presets.LoadDefaultPreset(false, loaded);
+    QCOMPARE(loaded.Count(), 0);
+    presets.LoadDefaultPreset(true, loaded);
+    QCOMPARE(loaded.Count(), 1);
+    QVERIFY(presets.CurrentPresetName().isEmpty());
+
+    // A named preset loaded first wins over the default one.
+    presets.SavePreset(u"named"_s, list, host);
+    RuleList untouched;
+    presets.LoadDefaultPreset(true, untouched);
+    QCOMPARE(untouched.Count(), 0);
+}
+
+void TestPresets::listsOnlyPresetFiles()
+{
+    QTemporaryDir dir;
+    QVERIFY(TPresets(dir.path() + u"/none/"_s).ListPresets().isEmpty());
+    QSet<QString> expected;
+    for (int i = 1; i <= 11; ++i) {
+        const QString name = u"preset "_s + QString::number(i);
+        FileWriteContent(dir.path() + u'/' + name + u".mvp"_s, "");
+        expected.insert(name);
+    }
+    FileWriteContent(dir.path() + u"/notes.txt"_s, "");
+    const QStringList names = TPresets(dir.path() + u'/').ListPresets();
+    QCOMPARE(names.size(), 11);
+    QCOMPARE(QSet<QString>(names.begin(), names.end()), expected);
+}
+
+void TestPresets::importNeverReplaces()
+{
+    QTemporaryDir dir;
+    WideForceDirectories(dir.path() + u"/one"_s);
+    WideForceDirectories(dir.path() + u"/two"_s);
+    FileWriteContent(dir.path() + u"/one/list.txt"_s, "first");
+    FileWriteContent(dir.path() + u"/two/list.mvp"_s, "second");
+    TPresets presets(dir.path() + u"/Presets/"_s);
+    QVERIFY(presets.ImportPreset(dir.path() + u"/one/list.txt"_s));
+    QVERIFY(!presets.ImportPreset(dir.path() + u"/two/list.mvp"_s));
+    QVERIFY(!presets.ImportPreset(dir.path() + u"/missing.mvp"_s));
+    QCOMPARE(FileReadContent(presets.PresetFileName(u"list"_s)), "first");
+    QCOMPARE(presets.ListPresets(), QStringList{u"list"_s}); // no temporary left behind
+}
+
+void TestPresets::loadingAMissingPresetDoesNothing()
+{
+    QTemporaryDir dir;
+    TPresets presets(dir.path() + u'/');
+    RuleList list;
+    AddInsert(list, u"kept"_s);
+    QVERIFY(!presets.LoadPreset(u"gone"_s, TPresetArgument::Name, list));
+    QVERIFY(!presets.LoadPreset(dir.path() + u"/gone.mvp"_s, TPresetArgument::Path, list));
+    QCOMPARE(list.Count(), 1);
+    QVERIFY(presets.CurrentPresetName().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPresets)
+#include "TestPresets.moc"
