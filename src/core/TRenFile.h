@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/DateTime.h"
+#include "util/FileLookups.h"
 #include "util/FileMove.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
     /// The path is taken as given. One lookup tells whether it is a folder and reads
     /// its size, which stays cached for the life of the entry.
     explicit TRenFile(const QString& path, void* node = nullptr);
+    /// For a path whose lookup was just made (by a folder scan).
+    TRenFile(const QString& path, const ItemStat& facts, void* node = nullptr);
 
     QString GetFullPath() const { return m_folder + m_name; }
     const QString& GetFolder() const { return m_folder; }
@@ -67,6 +70,7 @@ public:
     void* Node = nullptr; // the entry's row in the files table
 
 private:
+    void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
 
     QString m_newName;

@@ -192,7 +192,7 @@ void TRuleSerialize::Place(QString& name, const QString& text) const
         name.insert(name.size() - WideExtractFileExt(name).size(), text);
         break;
     case SerializeWhere::AtPosition:
-        name.insert(std::clamp<qsizetype>(Position - 1, 0, name.size()), text);
+        name.insert(std::clamp<qsizetype>(qsizetype(Position) - 1, 0, name.size()), text);
         break;
     default:
         break;

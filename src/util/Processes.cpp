@@ -51,13 +51,12 @@ enum class Session { Inherit, OwnSession };
 
 // Starts the program found by the first word on PATH with a clean signal state, the given
 // standard streams and no other descriptor of ours. -1 when it cannot be started.
-pid_t spawnProgram(const QByteArray& commandLine, StandardStreams streams, Session session)
+pid_t spawnProgram(const QList<QByteArray>& arguments, StandardStreams streams, Session session)
 {
-    const std::optional<QList<QByteArray>> words = SplitCommandWords(commandLine);
-    if (!words || words->isEmpty())
+    if (arguments.isEmpty())
         return -1;
     std::vector<char*> argv;
-    for (const QByteArray& word : *words)
+    for (const QByteArray& word : arguments)
         argv.push_back(const_cast<char*>(word.constData()));
     argv.push_back(nullptr);
 
@@ -200,7 +199,13 @@ std::optional<QList<QByteArray>> SplitCommandWords(const QByteArray& commandLine
 
 std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram)
 {
-    const pid_t pid = spawnProgram(command, {}, Session::OwnSession);
+    const std::optional<QList<QByteArray>> words = SplitCommandWords(command);
+    return words ? RunProgram(*words, waitForProgram) : kProgramNotStarted;
+}
+
+std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram)
+{
+    const pid_t pid = spawnProgram(arguments, {}, Session::OwnSession);
     if (pid < 0)
         return kProgramNotStarted;
     if (waitForProgram)
@@ -216,7 +221,8 @@ std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output)
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         return kProgramNotStarted;
-    const pid_t pid = spawnProgram(commandLine, {pipeFds[1], pipeFds[1]}, Session::Inherit);
+    const std::optional<QList<QByteArray>> words = SplitCommandWords(commandLine);
+    const pid_t pid = words ? spawnProgram(*words, {pipeFds[1], pipeFds[1]}, Session::Inherit) : -1;
     close(pipeFds[1]);
     if (pid < 0) {
         close(pipeFds[0]);

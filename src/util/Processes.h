@@ -21,6 +21,9 @@ std::optional<QList<QByteArray>> SplitCommandWords(const QByteArray& commandLine
 /// gives 0 as soon as the program runs. kProgramNotStarted when it cannot be started.
 std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram);
 
+/// ExecuteProgram for a program given by its arguments, the first naming it.
+std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram);
+
 /// Runs a command line (UTF-8) with its standard output and standard error on one pipe and
 /// an empty standard input, and collects what it writes until it has ended and the pipe is
 /// drained (a descendant that keeps the pipe open does not hold us up). Each read is cut at

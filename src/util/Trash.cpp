@@ -1,0 +1,171 @@
+#include "util/Trash.h"
+
+#include "util/FileNameCodec.h"
+#include "util/Paths.h"
+
+#include <QDateTime>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Room for ".trashinfo" and a counter within a name of at most 255 bytes.
+constexpr qsizetype kMaxTrashNameBytes = 200;
+constexpr int kMaxNameAttempts = 10000;
+
+struct TrashFolder
+{
+    QByteArray path;
+    QByteArray topdir; // empty for the user's own trash, whose Path entries are absolute
+};
+
+std::optional<struct stat> statOf(const QByteArray& path, bool followLink = true)
+{
+    struct stat info;
+    if ((followLink ? stat(path.constData(), &info) : lstat(path.constData(), &info)) != 0)
+        return std::nullopt;
+    return info;
+}
+
+// A folder of ours that no link stands in for, made when missing.
+bool privateFolder(const QByteArray& path)
+{
+    if (mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    const auto info = statOf(path, false);
+    return info && S_ISDIR(info->st_mode) && info->st_uid == geteuid();
+}
+
+QByteArray parentOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? "/"_ba : path.left(slash);
+}
+
+QByteArray homeTrashParent()
+{
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    if (data.startsWith('/'))
+        return data;
+    const QByteArray home = qgetenv("HOME");
+    return home.startsWith('/') ? home + "/.local/share" : QByteArray();
+}
+
+// The top of the mount that holds path: the highest folder on the same device.
+QByteArray mountTop(const QByteArray& path, dev_t device)
+{
+    QByteArray top = parentOf(path);
+    while (top != "/") {
+        const QByteArray parent = parentOf(top);
+        const auto info = statOf(parent);
+        if (!info || info->st_dev != device)
+            break;
+        top = parent;
+    }
+    return top;
+}
+
+std::optional<TrashFolder> trashFor(const QByteArray& path, dev_t device)
+{
+    const QByteArray data = homeTrashParent();
+    if (!data.isEmpty()) {
+        mkdir(data.constData(), 0700);
+        const auto info = statOf(data);
+        if (info && info->st_dev == device) {
+            const QByteArray home = data + "/Trash";
+            if (privateFolder(home))
+                return TrashFolder{home, {}};
+            return std::nullopt;
+        }
+    }
+
+    const QByteArray top = mountTop(path, device);
+    const QByteArray base = top == "/" ? QByteArray() : top;
+    const QByteArray uid = QByteArray::number(geteuid());
+    // A shared .Trash counts only when it is a real folder with the sticky bit.
+    const auto shared = statOf(base + "/.Trash", false);
+    if (shared && S_ISDIR(shared->st_mode) && (shared->st_mode & S_ISVTX) && privateFolder(base + "/.Trash/" + uid))
+        return TrashFolder{base + "/.Trash/" + uid, top};
+    if (privateFolder(base + "/.Trash-" + uid))
+        return TrashFolder{base + "/.Trash-" + uid, top};
+    return std::nullopt;
+}
+
+QByteArray trashInfo(const QByteArray& pathEntry)
+{
+    const QString now = QDateTime::currentDateTime().toString(u"yyyy-MM-dd'T'HH:mm:ss"_s);
+    return "[Trash Info]\nPath=" + pathEntry.toPercentEncoding("/") + "\nDeletionDate=" + now.toLatin1() + '\n';
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// False with EEXIST when something is at the target already.
+bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL)
+        return false;
+    // Some file systems refuse the flag; the target name is ours alone, so look right before.
+    if (statOf(to, false)) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.constData(), to.constData()) == 0;
+}
+
+} // namespace
+
+bool DeleteToRecycleBin(const QString& path)
+{
+    const QByteArray item = EncodeFileName(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
+    const auto info = statOf(item, false);
+    if (item == "/" || !info)
+        return false;
+    const std::optional<TrashFolder> trash = trashFor(item, info->st_dev);
+    if (!trash || !privateFolder(trash->path + "/files") || !privateFolder(trash->path + "/info"))
+        return false;
+
+    const QByteArray pathEntry = trash->topdir.isEmpty() ? item
+                                 : trash->topdir == "/" ? item.mid(1)
+                                                        : item.mid(trash->topdir.size() + 1);
+    const QByteArray name = item.mid(item.lastIndexOf('/') + 1).left(kMaxTrashNameBytes);
+    for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
+        const QByteArray trashName = attempt == 1 ? name : name + '.' + QByteArray::number(attempt);
+        const QByteArray infoFile = trash->path + "/info/" + trashName + ".trashinfo";
+        const int fd = open(infoFile.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+        const bool written = writeAll(fd, trashInfo(pathEntry));
+        if (close(fd) == 0 && written && moveWithoutReplacing(item, trash->path + "/files/" + trashName))
+            return true;
+        const int error = errno;
+        unlink(infoFile.constData());
+        // A left-over item of that name in files/ without its info: take the next name.
+        if (!written || error != EEXIST)
+            return false;
+    }
+    return false;
+}
