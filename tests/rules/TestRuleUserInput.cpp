@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList RunPass(TRule& rule, QStringList names)
+QStringList runPass(TRule& rule, QStringList names)
 {
     rule.Prepare();
     for (QString& name : names)
@@ -72,8 +72,8 @@ void TestRuleUserInput::apply()
     TRuleUserInput rule;
     rule.Items = items;
     rule.LeaveOriginalExtension = leaveExtension;
-    QCOMPARE(RunPass(rule, names), expected);
-    QCOMPARE(RunPass(rule, names), expected); // each pass starts at the first item
+    QCOMPARE(runPass(rule, names), expected);
+    QCOMPARE(runPass(rule, names), expected); // each pass starts at the first item
 }
 
 void TestRuleUserInput::statement_data()
@@ -110,7 +110,7 @@ void TestRuleUserInput::config()
     rule.Items = {u"Имя 1"_s, QString(), u"b;c"_s};
     rule.LeaveOriginalExtension = true;
     QCOMPARE(rule.GetConfig(), u"INPUT:%D0%98%D0%BC%D1%8F+1%0D%0Db%3Bc;LEAVEORIGINALEXTENSION:1"_s);
-    QVERIFY(ConfigRoundTripHolds(rule));
+    QVERIFY(configRoundTripHolds(rule));
 }
 
 void TestRuleUserInput::emptyListComesBackAsOneEmptyName()
@@ -119,13 +119,13 @@ void TestRuleUserInput::emptyListComesBackAsOneEmptyName()
     const std::unique_ptr<TRule> clone = rule.Create();
     QVERIFY(clone->SetConfig(rule.GetConfig()));
     QCOMPARE(clone->GetStatement(), u"Set names of 1 file(s) to: \"\""_s);
-    QCOMPARE(RunPass(*clone, {u"a.jpg"_s, u"b.jpg"_s}), (QStringList{QString(), u"b.jpg"_s}));
+    QCOMPARE(runPass(*clone, {u"a.jpg"_s, u"b.jpg"_s}), (QStringList{QString(), u"b.jpg"_s}));
 }
 
 void TestRuleUserInput::randomConfigs()
 {
     TRuleUserInput rule;
-    FeedRandomConfigs(rule, {u"Input"_s, u"LeaveOriginalExtension"_s});
+    feedRandomConfigs(rule, {u"Input"_s, u"LeaveOriginalExtension"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRuleUserInput)
