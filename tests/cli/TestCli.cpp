@@ -21,10 +21,10 @@ struct CliRun
     QByteArray err;
 };
 
-CliRun RunCli(const QStringList& arguments)
+CliRun RunCli(const QStringList& arguments, const QString& program = QStringLiteral(MORVANE_CLI))
 {
     QProcess process;
-    process.start(QStringLiteral(MORVANE_CLI), arguments);
+    process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
@@ -55,6 +55,7 @@ private Q_SLOTS:
     void jsonHasTheSameEntries();
     void rulesComeFromFileThenOptions();
     void presetByName();
+    void readsTheSettingsFileBesideIt();
     void namesRunsEachTextOnItsOwn();
     void exitStatus_data();
     void exitStatus();
@@ -150,6 +151,26 @@ void TestCli::presetByName()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, "p_x\n");
     QCOMPARE(RunCli({u"--preset"_s, name, u"--names"_s, u"x"_s}).status, 2);
+}
+
+void TestCli::readsTheSettingsFileBesideIt()
+{
+    // A copy of the program with its own settings file beside it (the portable layout).
+    QTemporaryDir dir;
+    const QString program = dir.path() + u"/morvane-cli"_s;
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_CLI), program));
+    const QByteArray settings = "[Settings]\r\nValidateOnPreview=0\r\n[Folders]\r\nIncludeSubfolders=0\r\n";
+    MakeFile(dir.path() + u"/morvane.ini"_s, settings);
+    const QString root = dir.path() + u"/root"_s;
+    WideForceDirectories(root + u"/sub"_s);
+    MakeFile(root + u"/a"_s);
+    MakeFile(root + u"/sub/b"_s);
+    const QByteArray r = root.toUtf8();
+
+    QCOMPARE(RunCli({root}, program).out, r + "/a\ta\tnone\n");
+    const CliRun overridden = RunCli({u"--subfolders"_s, root}, program);
+    QCOMPARE(Sorted(overridden.out), Sorted(r + "/a\ta\tnone\n" + r + "/sub/b\tb\tnone\n"));
+    QCOMPARE(FileReadContent(dir.path() + u"/morvane.ini"_s), settings); // read, never written
 }
 
 void TestCli::namesRunsEachTextOnItsOwn()
