@@ -123,7 +123,7 @@ void TestRuleRegEx::config()
     rule.CaseSensitive = true;
     rule.SkipExtension = false;
     QCOMPARE(rule.GetConfig(), u"EXPRESSION:%28%5Cd%2B%29%3Bx%3A;REPLACE:%24%7B1%7D+%D0%B9;CASESENSITIVE:1;SKIPEXTENSION:0"_s);
-    QVERIFY(configRoundTripHolds(rule));
+    QVERIFY(ConfigRoundTripHolds(rule));
 
     // Every setting is replaced, a missing key reading as its empty value.
     QVERIFY(rule.SetConfig(u"REPLACE:z"_s));
@@ -133,7 +133,7 @@ void TestRuleRegEx::config()
 void TestRuleRegEx::randomConfigs()
 {
     TRuleRegEx rule;
-    feedRandomConfigs(rule, {u"Expression"_s, u"Replace"_s, u"CaseSensitive"_s, u"SkipExtension"_s});
+    FeedRandomConfigs(rule, {u"Expression"_s, u"Replace"_s, u"CaseSensitive"_s, u"SkipExtension"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRuleRegEx)

@@ -237,13 +237,13 @@ void TestRuleSerialize::config()
     rule.PadToLengthValue = 12;
     QCOMPARE(rule.GetConfig(),
         u"TYPE:2;WHERE:4;POSITION:%2D3;INDEX:1000;STEP:%2D7;RESETIFFOLDERCHANGES:1;LENGTH:9;UNIQUE:0;PADTOLENGTH:1;PADTOLENGTHVALUE:12"_s);
-    QVERIFY(configRoundTripHolds(rule));
+    QVERIFY(ConfigRoundTripHolds(rule));
 }
 
 void TestRuleSerialize::randomConfigs()
 {
     TRuleSerialize rule;
-    feedRandomConfigs(rule, {u"Type"_s, u"Where"_s, u"Position"_s, u"Index"_s, u"Step"_s, u"ResetIfFolderChanges"_s,
+    FeedRandomConfigs(rule, {u"Type"_s, u"Where"_s, u"Position"_s, u"Index"_s, u"Step"_s, u"ResetIfFolderChanges"_s,
                                 u"Length"_s, u"Unique"_s, u"PadToLength"_s, u"PadToLengthValue"_s});
 }
 

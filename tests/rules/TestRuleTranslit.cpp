@@ -149,13 +149,13 @@ void TestRuleTranslit::config()
     rule.Direction = Direction::Backward;
     rule.SkipExtension = false;
     QCOMPARE(rule.GetConfig(), u"ALPHABET:%D0%B0%3Da%0D%0A%D0%B1%3Db;DIRECTION:2;SKIPEXTENSION:0"_s);
-    QVERIFY(configRoundTripHolds(rule));
+    QVERIFY(ConfigRoundTripHolds(rule));
 }
 
 void TestRuleTranslit::randomConfigs()
 {
     TRuleTranslit rule;
-    feedRandomConfigs(rule, {u"Alphabet"_s, u"Direction"_s, u"SkipExtension"_s});
+    FeedRandomConfigs(rule, {u"Alphabet"_s, u"Direction"_s, u"SkipExtension"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRuleTranslit)

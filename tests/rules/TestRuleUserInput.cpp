@@ -110,7 +110,7 @@ void TestRuleUserInput::config()
     rule.Items = {u"Имя 1"_s, QString(), u"b;c"_s};
     rule.LeaveOriginalExtension = true;
     QCOMPARE(rule.GetConfig(), u"INPUT:%D0%98%D0%BC%D1%8F+1%0D%0Db%3Bc;LEAVEORIGINALEXTENSION:1"_s);
-    QVERIFY(configRoundTripHolds(rule));
+    QVERIFY(ConfigRoundTripHolds(rule));
 }
 
 void TestRuleUserInput::emptyListComesBackAsOneEmptyName()
@@ -125,7 +125,7 @@ void TestRuleUserInput::emptyListComesBackAsOneEmptyName()
 void TestRuleUserInput::randomConfigs()
 {
     TRuleUserInput rule;
-    feedRandomConfigs(rule, {u"Input"_s, u"LeaveOriginalExtension"_s});
+    FeedRandomConfigs(rule, {u"Input"_s, u"LeaveOriginalExtension"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRuleUserInput)

@@ -6,7 +6,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-bool configRoundTripHolds(TRule& rule)
+bool ConfigRoundTripHolds(TRule& rule)
 {
     const std::unique_ptr<TRule> copy = rule.Create();
     if (!copy->SetConfig(rule.GetConfig()))
@@ -41,7 +41,7 @@ QString randomCodeUnits(QRandomGenerator& random)
 
 } // namespace
 
-void feedRandomConfigs(TRule& rule, const QStringList& keys)
+void FeedRandomConfigs(TRule& rule, const QStringList& keys)
 {
     QRandomGenerator random(20261224);
     const QStringList names = {u"a.txt"_s, QString(), u"ЖАБА.mp3"_s, u"dir/x y.tar.gz"_s, u".hidden"_s};

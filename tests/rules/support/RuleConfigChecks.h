@@ -7,8 +7,8 @@
 
 /// Copies `rule` into a fresh rule of its type through its Config string and verifies
 /// that Config string and statement come back the same. Use with QVERIFY.
-bool configRoundTripHolds(TRule& rule);
+bool ConfigRoundTripHolds(TRule& rule);
 
 /// Feeds `rule` Config strings of random bytes and random items of its own keys, then
 /// runs a statement and a short pass on each; it passes when nothing crashes or hangs.
-void feedRandomConfigs(TRule& rule, const QStringList& keys);
+void FeedRandomConfigs(TRule& rule, const QStringList& keys);
