@@ -53,6 +53,7 @@ private Q_SLOTS:
     void renamesAFolderAndUndoesIt();
     void fieldsAreEscapedAndStatesNamed();
     void jsonHasTheSameEntries();
+    void overwriteOnlyWhenAsked();
     void rulesComeFromFileThenOptions();
     void presetByName();
     void readsTheSettingsFileBesideIt();
@@ -121,6 +122,23 @@ void TestCli::jsonHasTheSameEntries()
 
     const CliRun noTags = RunCli({u"--no-tags"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
     QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
+}
+
+void TestCli::overwriteOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    const QString source = MakeFile(dir.path() + u"/new"_s, "N");
+    const QString target = MakeFile(dir.path() + u"/old"_s, "O");
+    const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s, source};
+    const CliRun refused = RunCli(arguments);
+    QCOMPARE(refused.status, 1);
+    QVERIFY(refused.out.endsWith("\told\tfailed\n"));
+    QCOMPARE(FileReadContent(target), "O");
+    QCOMPARE(FileReadContent(source), "N");
+
+    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments).status, 0);
+    QCOMPARE(FileReadContent(target), "N");
+    QVERIFY(!ItemExists(source));
 }
 
 void TestCli::rulesComeFromFileThenOptions()
