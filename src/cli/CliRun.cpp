@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "cli/CliOptions.h"
+#include "app/Settings.h"
 #include "cli/CliOutput.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
@@ -74,35 +75,35 @@ public:
     void AddRow(TRenFile&) override {}
 };
 
-/// The settings the CLI acts on, as the settings file gives them.
-struct CliSettings
+/// The settings file as the program reads it, with the options laid over it.
+TSettings EffectiveSettings(const CliOptions& options)
 {
-    FolderSettings folders;
-    bool validateOnPreview = true;
-    bool metaTagsSupport = true;
-    QString dateTimeFormat = u"dd-mm-yyyy hh.nn.ss"_s;
-    bool overwriteWithNewName = false;
-};
-
-CliSettings EffectiveSettings(const CliOptions& options)
-{
-    CliSettings settings;
-    FolderSettings& folders = settings.folders;
-    folders.addFilesFromFolders = options.addFilesFromFolders.value_or(folders.addFilesFromFolders);
-    folders.addFoldersAsFiles = options.addFoldersAsFiles.value_or(folders.addFoldersAsFiles);
-    folders.includeSubfolders = options.includeSubfolders.value_or(folders.includeSubfolders);
-    folders.includeHiddenFiles = options.includeHiddenFiles.value_or(folders.includeHiddenFiles);
-    folders.skipRootFoldersAsFiles = options.skipRootFoldersAsFiles.value_or(folders.skipRootFoldersAsFiles);
-    folders.mask = options.mask;
+    TSettings settings;
+    LoadSettings(settings, SettingsFilePath());
+    settings.AddFilesFromFolders = options.addFilesFromFolders.value_or(settings.AddFilesFromFolders);
+    settings.AddFoldersAsFiles = options.addFoldersAsFiles.value_or(settings.AddFoldersAsFiles);
+    settings.IncludeSubfolders = options.includeSubfolders.value_or(settings.IncludeSubfolders);
+    settings.IncludeHiddenFiles = options.includeHiddenFiles.value_or(settings.IncludeHiddenFiles);
+    settings.SkipRootFoldersAsFiles = options.skipRootFoldersAsFiles.value_or(settings.SkipRootFoldersAsFiles);
     if (options.noValidate)
-        settings.validateOnPreview = false;
+        settings.ValidateOnPreview = false;
     if (options.noTags)
-        settings.metaTagsSupport = false;
+        settings.Support = false;
     if (options.dateFormat)
-        settings.dateTimeFormat = *options.dateFormat;
+        settings.DateTimeFormat = *options.dateFormat;
     if (options.overwrite)
-        settings.overwriteWithNewName = true;
+        settings.OverwriteWithNewName = true;
     return settings;
+}
+
+FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
+{
+    return FolderSettings{.addFilesFromFolders = settings.AddFilesFromFolders,
+                          .addFoldersAsFiles = settings.AddFoldersAsFiles,
+                          .includeSubfolders = settings.IncludeSubfolders,
+                          .includeHiddenFiles = settings.IncludeHiddenFiles,
+                          .skipRootFoldersAsFiles = settings.SkipRootFoldersAsFiles,
+                          .mask = mask};
 }
 
 void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
@@ -157,7 +158,7 @@ QString AbsolutePath(const QString& path)
     return IsAbsolutePath(path) ? path : WideIncludeTrailingPathDelimiter(WideGetCurrentDir()) + path;
 }
 
-void LoadEntries(TRenFiles& files, const CliOptions& options, const CliSettings& settings)
+void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings)
 {
     if (!options.importList.isEmpty()) {
         try {
@@ -171,7 +172,7 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const CliSettings&
         return;
     }
     NoTable table;
-    FileAdder adder(files, table, settings.folders);
+    FileAdder adder(files, table, FolderSettingsOf(settings, options.mask));
     TStringsArray paths;
     for (const QString& path : options.paths)
         paths.append(AbsolutePath(path));
@@ -196,20 +197,20 @@ int Run(const CliOptions& options)
         return kSuccess;
     }
 
-    const CliSettings settings = EffectiveSettings(options);
+    const TSettings settings = EffectiveSettings(options);
     TRenFiles files;
     LoadEntries(files, options, settings);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
-    CliHost host(settings.overwriteWithNewName);
+    CliHost host(settings.OverwriteWithNewName);
     bool previewFailed = false;
     if (options.importList.isEmpty() || !rules.empty()) {
         TMetaTagExpander expandTags;
-        if (settings.metaTagsSupport) {
+        if (settings.Support) {
             MetaTagOptions tagOptions;
-            tagOptions.DateTimeFormat = settings.dateTimeFormat;
+            tagOptions.DateTimeFormat = settings.DateTimeFormat;
             expandTags = [tagOptions](QString& name, const QString& path) { ExpandMetaTags(name, path, tagOptions); };
         }
-        const PreviewSettings previewSettings{.validateOnPreview = settings.validateOnPreview, .realTimeUpdate = false};
+        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview, .realTimeUpdate = false};
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host) == TPreviewResult::Aborted;
     }
     Write(stdout, FormatEntries(files, format));
@@ -218,7 +219,7 @@ int Run(const CliOptions& options)
     if (!options.rename)
         return kSuccess;
 
-    const RenameSettings renameSettings{.overwriteWithNewName = settings.overwriteWithNewName,
+    const RenameSettings renameSettings{.overwriteWithNewName = settings.OverwriteWithNewName,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     ReportRenameResult(outcome, renameSettings, host);

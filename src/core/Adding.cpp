@@ -47,13 +47,19 @@ void FileAdder::AddFolderContents(const QString& folder)
             AddEntries(subfolders);
         }
     }
-    if (m_settings.addFilesFromFolders) {
-        TStringsArray files;
-        WideScanDir(folder, files, m_settings.includeSubfolders, m_settings.includeHiddenFiles,
-                    m_settings.mask);
-        if (!files.isEmpty())
-            AddEntries(files);
-    }
+    if (!m_settings.addFilesFromFolders)
+        return;
+    // The scan looks each file up while its folder is open, so the entries need
+    // no lookup of their own.
+    std::vector<ScannedFile> files;
+    WideScanDirWithFacts(folder, files, m_settings.includeSubfolders, m_settings.includeHiddenFiles,
+                         m_settings.mask);
+    if (files.empty())
+        return;
+    m_table.BeginBatch();
+    for (const ScannedFile& file : files)
+        m_table.AddRow(*m_files.AddFile(file.path, file.facts));
+    m_table.EndBatch();
 }
 
 void FileAdder::AddPath(const QString& path)

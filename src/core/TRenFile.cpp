@@ -39,9 +39,19 @@ bool Move(const QString& from, const QString& to, ExistingTarget existing)
 TRenFile::TRenFile(const QString& path, void* node)
     : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
 {
-    const std::optional<ItemStat> item = StatItem(path);
-    m_isFolder = item && item->kind == ItemKind::Folder;
-    m_size = item ? item->size : 0;
+    takeFacts(StatItem(path));
+}
+
+TRenFile::TRenFile(const QString& path, const ItemStat& facts, void* node)
+    : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
+{
+    takeFacts(facts);
+}
+
+void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
+{
+    m_isFolder = facts && facts->kind == ItemKind::Folder;
+    m_size = facts ? facts->size : 0;
 }
 
 QString TRenFile::GetExtension() const
@@ -135,9 +145,4 @@ TDateTime TRenFile::GetCreated()
 TDateTime TRenFile::GetModified()
 {
     return ReadTimes() ? m_modified : kUnknownTime;
-}
-
-TDateTime TRenFile::GetAccessed()
-{
-    return ReadTimes() ? m_accessed : kUnknownTime;
 }

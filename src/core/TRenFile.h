@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/DateTime.h"
+#include "util/FileLookups.h"
 #include "util/FileMove.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ public:
     /// The path is taken as given. One lookup tells whether it is a folder and reads
     /// its size, which stays cached for the life of the entry.
     explicit TRenFile(const QString& path, void* node = nullptr);
+    /// For a path whose lookup was just made (by a folder scan).
+    TRenFile(const QString& path, const ItemStat& facts, void* node = nullptr);
 
     QString GetFullPath() const { return m_folder + m_name; }
     const QString& GetFolder() const { return m_folder; }
@@ -52,14 +55,13 @@ public:
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
     bool UndoRename();
 
-    /// -1 when reading failed.
+    /// Read when the entry was made: 0 for a folder or a path that does not exist.
     qint64 GetSize() const { return m_size; }
     /// Reads the three times once; false when the item was not found.
     bool ReadTimes();
     /// kUnknownTime when the times could not be read.
     TDateTime GetCreated();
     TDateTime GetModified();
-    TDateTime GetAccessed();
 
     int Position = 0;
     bool Marked = true;
@@ -67,6 +69,7 @@ public:
     void* Node = nullptr; // the entry's row in the files table
 
 private:
+    void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
 
     QString m_newName;
@@ -74,7 +77,7 @@ private:
     QString m_folder;
     QString m_name;
     bool m_isFolder = false;
-    qint64 m_size = -2;
+    qint64 m_size = 0;
     int m_timesState = -2; // -2 not read, 0 read, -1 not found
     TDateTime m_accessed = 0;
     TDateTime m_created = 0;

@@ -15,10 +15,12 @@ qsizetype TRenFiles::Add(std::unique_ptr<TRenFile> entry)
 
 TRenFile* TRenFiles::AddFile(const QString& path, void* node)
 {
-    auto entry = std::make_unique<TRenFile>(path, node);
-    TRenFile* added = entry.get();
-    Add(std::move(entry));
-    return added;
+    return Items(Add(std::make_unique<TRenFile>(path, node)));
+}
+
+TRenFile* TRenFiles::AddFile(const QString& path, const ItemStat& facts, void* node)
+{
+    return Items(Add(std::make_unique<TRenFile>(path, facts, node)));
 }
 
 void TRenFiles::Remove(TRenFile* entry)

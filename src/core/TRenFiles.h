@@ -25,6 +25,7 @@ public:
     /// Appends and returns the index; a null entry is not added and gives -1.
     qsizetype Add(std::unique_ptr<TRenFile> entry);
     TRenFile* AddFile(const QString& path, void* node = nullptr);
+    TRenFile* AddFile(const QString& path, const ItemStat& facts, void* node = nullptr);
     qsizetype Count() const { return qsizetype(m_entries.size()); }
     TRenFile* Items(qsizetype index) const { return m_entries[size_t(index)].get(); }
     /// Takes the entry out of the list and frees it.

@@ -9,10 +9,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString InvalidNamesWarning(const std::array<int, rsDuplicate + 1>& counts)
+using StateCounts = std::array<int, rsDuplicate + 1>;
+
+int InvalidCount(const StateCounts& counts)
 {
-    const int invalid = counts[rsInvalidName] + counts[rsTargetExists] + counts[rsPathTooLong]
-        + counts[rsDuplicate];
+    return counts[rsInvalidName] + counts[rsTargetExists] + counts[rsPathTooLong] + counts[rsDuplicate];
+}
+
+/// Names with an invalid name part have no line of their own: they are only in the sum.
+QString InvalidNamesWarning(const StateCounts& counts, int invalid)
+{
     QString text = u"Внимание, найдено %1 неверное(ных) имя(ени,ен)!"_s.arg(invalid);
     if (counts[rsDuplicate] > 0)
         text += u"\r%1 дублируются в списке."_s.arg(counts[rsDuplicate]);
@@ -38,11 +44,11 @@ bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& ho
         }
     }
     files.ValidateAll();
-    std::array<int, rsDuplicate + 1> counts{};
+    StateCounts counts{};
     for (const auto& entry : files)
         ++counts[entry->State];
-    if (counts[rsInvalidName] + counts[rsTargetExists] + counts[rsPathTooLong] + counts[rsDuplicate] > 0)
-        host.Tell(TMessageKind::Warning, InvalidNamesWarning(counts));
+    if (const int invalid = InvalidCount(counts); invalid > 0)
+        host.Tell(TMessageKind::Warning, InvalidNamesWarning(counts, invalid));
     else if (report == TValidationReport::ShowSuccess)
         host.Tell(TMessageKind::Information, u"Успешно подтверждены!"_s);
     return true;

@@ -21,10 +21,10 @@ struct CliRun
     QByteArray err;
 };
 
-CliRun RunCli(const QStringList& arguments)
+CliRun RunCli(const QStringList& arguments, const QString& program = QStringLiteral(MORVANE_CLI))
 {
     QProcess process;
-    process.start(QStringLiteral(MORVANE_CLI), arguments);
+    process.start(program, arguments);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
             process.readAllStandardError()};
@@ -53,8 +53,10 @@ private Q_SLOTS:
     void renamesAFolderAndUndoesIt();
     void fieldsAreEscapedAndStatesNamed();
     void jsonHasTheSameEntries();
+    void overwriteOnlyWhenAsked();
     void rulesComeFromFileThenOptions();
     void presetByName();
+    void readsTheSettingsFileBesideIt();
     void namesRunsEachTextOnItsOwn();
     void exitStatus_data();
     void exitStatus();
@@ -122,6 +124,23 @@ void TestCli::jsonHasTheSameEntries()
     QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
 }
 
+void TestCli::overwriteOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    const QString source = MakeFile(dir.path() + u"/new"_s, "N");
+    const QString target = MakeFile(dir.path() + u"/old"_s, "O");
+    const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s, source};
+    const CliRun refused = RunCli(arguments);
+    QCOMPARE(refused.status, 1);
+    QVERIFY(refused.out.endsWith("\told\tfailed\n"));
+    QCOMPARE(FileReadContent(target), "O");
+    QCOMPARE(FileReadContent(source), "N");
+
+    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments).status, 0);
+    QCOMPARE(FileReadContent(target), "N");
+    QVERIFY(!ItemExists(source));
+}
+
 void TestCli::rulesComeFromFileThenOptions()
 {
     QTemporaryDir dir;
@@ -150,6 +169,26 @@ void TestCli::presetByName()
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, "p_x\n");
     QCOMPARE(RunCli({u"--preset"_s, name, u"--names"_s, u"x"_s}).status, 2);
+}
+
+void TestCli::readsTheSettingsFileBesideIt()
+{
+    // A copy of the program with its own settings file beside it (the portable layout).
+    QTemporaryDir dir;
+    const QString program = dir.path() + u"/morvane-cli"_s;
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_CLI), program));
+    const QByteArray settings = "[Settings]\r\nValidateOnPreview=0\r\n[Folders]\r\nIncludeSubfolders=0\r\n";
+    MakeFile(dir.path() + u"/morvane.ini"_s, settings);
+    const QString root = dir.path() + u"/root"_s;
+    WideForceDirectories(root + u"/sub"_s);
+    MakeFile(root + u"/a"_s);
+    MakeFile(root + u"/sub/b"_s);
+    const QByteArray r = root.toUtf8();
+
+    QCOMPARE(RunCli({root}, program).out, r + "/a\ta\tnone\n");
+    const CliRun overridden = RunCli({u"--subfolders"_s, root}, program);
+    QCOMPARE(Sorted(overridden.out), Sorted(r + "/a\ta\tnone\n" + r + "/sub/b\tb\tnone\n"));
+    QCOMPARE(FileReadContent(dir.path() + u"/morvane.ini"_s), settings); // read, never written
 }
 
 void TestCli::namesRunsEachTextOnItsOwn()
