@@ -115,7 +115,7 @@ TranslitAlphabets::SaveResult TranslitAlphabets::save(
         return SaveResult::NoName;
     if (!IsValidFileName(name))
         return SaveResult::InvalidName;
-    const QString folder = m_folders.value(0);
+    const QString folder = saveFolder();
     WideForceDirectories(folder); // a failure shows as the write error below
     const QString path = alphabetPath(folder, name);
     if (ItemExists(path) && !confirmReplace())

@@ -24,6 +24,8 @@ public:
     /// The program's own alphabet folders: the user's, then the shipped ones.
     static TranslitAlphabets forThisProgram();
 
+    /// Where new alphabets are saved; the folder the alphabet menu opens.
+    QString saveFolder() const { return m_folders.value(0); }
     /// One name per ".txt" file, in the order the file system lists them.
     QStringList list() const;
     /// The alphabet of a menu caption, trimmed; empty when no such file exists or its
