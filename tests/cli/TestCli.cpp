@@ -194,11 +194,9 @@ void TestCli::readsTheSettingsFileBesideIt()
 void TestCli::namesRunsEachTextOnItsOwn()
 {
     // Serialize counts within one pass; every text is a pass of its own.
-    const CliRun run = RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s, u"--names"_s, u"a"_s, u"b c"_s});
+    const CliRun run = RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s, u"--names"_s, u"a"_s, u"b\nc"_s});
     QCOMPARE(run.status, 0);
-    const QList<QByteArray> lines = run.out.split('\n');
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0].left(lines[0].size() - 1), lines[1].left(lines[1].size() - 3));
+    QCOMPARE(run.out, "1a\n1b\\nc\n");
 }
 
 void TestCli::exitStatus_data()
