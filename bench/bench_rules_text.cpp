@@ -21,7 +21,7 @@ const QString kRussianAlphabet = u"а=a\r\nб=b\r\nв=v\r\nг=g\r\nд=d\r\nе=e\
                                  u"х=h\r\nц=ts\r\nч=ch\r\nш=sh\r\nщ=sch\r\nъ=\r\nы=y\r\nь=\r\nэ=e\r\nю=yu\r\nя=ya"_s;
 
 // Camera files, music with Cyrillic titles and office documents, mixed.
-const QStringList& Names()
+const QStringList& sampleNames()
 {
     static const QStringList names = [] {
         QStringList list;
@@ -44,9 +44,9 @@ const QStringList& Names()
     return names;
 }
 
-void RunPasses(benchmark::State& state, TRule& rule)
+void runPasses(benchmark::State& state, TRule& rule)
 {
-    const QStringList& names = Names();
+    const QStringList& names = sampleNames();
     for (auto _ : state) {
         rule.Prepare();
         for (const QString& original : names) {
@@ -63,7 +63,7 @@ void BM_SerializeIncremental(benchmark::State& state)
     TRuleSerialize rule;
     rule.PadToLength = true;
     rule.PadToLengthValue = 6;
-    RunPasses(state, rule);
+    runPasses(state, rule);
 }
 
 void BM_SerializeRandomUnique(benchmark::State& state)
@@ -71,14 +71,14 @@ void BM_SerializeRandomUnique(benchmark::State& state)
     TRuleSerialize rule;
     rule.Type = TRuleSerialize::SerializeType::Random;
     rule.Length = 9;
-    RunPasses(state, rule);
+    runPasses(state, rule);
 }
 
 void BM_Translit(benchmark::State& state)
 {
     TRuleTranslit rule;
     rule.Alphabet = kRussianAlphabet;
-    RunPasses(state, rule);
+    runPasses(state, rule);
 }
 
 void BM_RegExSwapGroups(benchmark::State& state)
@@ -86,7 +86,7 @@ void BM_RegExSwapGroups(benchmark::State& state)
     TRuleRegEx rule;
     rule.Expression = u"^(\\d+) - (.+)$"_s;
     rule.Replace = u"$2 [$1]"_s;
-    RunPasses(state, rule);
+    runPasses(state, rule);
 }
 
 void BM_RegExEveryMatch(benchmark::State& state)
@@ -94,15 +94,15 @@ void BM_RegExEveryMatch(benchmark::State& state)
     TRuleRegEx rule;
     rule.Expression = u"[\\s_]+"_s;
     rule.Replace = u"."_s;
-    RunPasses(state, rule);
+    runPasses(state, rule);
 }
 
 void BM_UserInput(benchmark::State& state)
 {
     TRuleUserInput rule;
-    rule.Items = Names();
+    rule.Items = sampleNames();
     rule.LeaveOriginalExtension = true;
-    RunPasses(state, rule);
+    runPasses(state, rule);
 }
 
 } // namespace

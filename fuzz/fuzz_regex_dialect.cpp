@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const RegExDialect regex(parts.value(0), caseMode);
     const RegExTemplate replacement(parts.value(1));
     const QString subject = parts.value(2);
-    const QString result = regex.Replace(subject, replacement);
-    if (!regex.IsValid() && result != subject)
+    const QString result = regex.replace(subject, replacement);
+    if (!regex.isValid() && result != subject)
         __builtin_trap(); // an invalid expression leaves the text alone
     return 0;
 }

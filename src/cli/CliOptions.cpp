@@ -13,7 +13,9 @@ validates the new names and prints one line per entry in list order:
   full path <TAB> new name <TAB> state
 The state is one of none, renamed, failed, valid, invalid-name, target-exists,
 path-too-long, duplicate. A tab, line feed, carriage return or backslash inside a
-field is written as \t, \n, \r, \\. Paths are written as the bytes they have on disk.
+field is written as \t, \n, \r, \\ (in every output of this program). Paths are
+written as the bytes they have on disk; a relative PATH is taken from the current
+folder. Put -- before paths that begin with "-".
 
 Adding (a folder follows the folder settings; these override them):
   --files-from-folders      a folder yields the files in it

@@ -1,7 +1,7 @@
 #include "cli/CliRun.h"
 
-#include "cli/CliOptions.h"
 #include "app/Settings.h"
+#include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
@@ -40,9 +40,19 @@ void Write(FILE* stream, const QByteArray& bytes)
     fflush(stream);
 }
 
+/// A message: its carriage returns become line breaks.
 void WriteLine(FILE* stream, const QString& text)
 {
     Write(stream, text.toUtf8().replace('\r', '\n') + '\n');
+}
+
+/// One output line of tab-separated fields, escaped as the entry lines are.
+void WriteRecord(const QStringList& fields)
+{
+    QByteArrayList escaped;
+    for (const QString& field : fields)
+        escaped.append(EscapeField(field.toUtf8()));
+    Write(stdout, escaped.join('\t') + '\n');
 }
 
 /// Messages go to standard error; no question waits for a person.
@@ -188,12 +198,12 @@ int Run(const CliOptions& options)
     const TRules rules = BuildRules(options);
     if (options.showRules) {
         for (const auto& rule : rules)
-            WriteLine(stdout, rule->Name + u'\t' + rule->GetStatement() + u'\t' + rule->GetConfig());
+            WriteRecord({rule->Name, rule->GetStatement(), rule->GetConfig()});
         return kSuccess;
     }
     if (options.names) {
         for (const QString& text : options.paths)
-            WriteLine(stdout, ApplyRulesToText(CopyRules(rules), text));
+            WriteRecord({ApplyRulesToText(CopyRules(rules), text)});
         return kSuccess;
     }
 

@@ -24,7 +24,7 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
     TStringsArray paths;
     if (!ItemExists(fileName))
         return paths;
-    const QByteArray bytes = FileReadContent(fileName);
+    const QByteArray bytes = FileReadContent(fileName, ReadFailure::Raise);
     QByteArrayView content = bytes;
     // Editors that write UTF-8 often put a byte-order mark in front.
     if (content.startsWith("\xEF\xBB\xBF"))

@@ -6,7 +6,7 @@
 
 // Paths read from list files, in file order and already resolved against the
 // list's own folder. A list file that does not exist gives nothing; one that
-// exists but cannot be opened raises "Cannot open file ...". Lines are taken as
+// exists but cannot be opened or read raises. Lines are taken as
 // file names: bytes that are not UTF-8 survive as their escapes.
 
 /// One path per line: each line cut to 255 characters, trimmed, empty lines skipped.

@@ -146,8 +146,3 @@ TDateTime TRenFile::GetModified()
 {
     return ReadTimes() ? m_modified : kUnknownTime;
 }
-
-TDateTime TRenFile::GetAccessed()
-{
-    return ReadTimes() ? m_accessed : kUnknownTime;
-}

@@ -55,14 +55,13 @@ public:
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
     bool UndoRename();
 
-    /// -1 when reading failed.
+    /// Read when the entry was made: 0 for a folder or a path that does not exist.
     qint64 GetSize() const { return m_size; }
     /// Reads the three times once; false when the item was not found.
     bool ReadTimes();
     /// kUnknownTime when the times could not be read.
     TDateTime GetCreated();
     TDateTime GetModified();
-    TDateTime GetAccessed();
 
     int Position = 0;
     bool Marked = true;
@@ -78,7 +77,7 @@ private:
     QString m_folder;
     QString m_name;
     bool m_isFolder = false;
-    qint64 m_size = -2;
+    qint64 m_size = 0;
     int m_timesState = -2; // -2 not read, 0 read, -1 not found
     TDateTime m_accessed = 0;
     TDateTime m_created = 0;

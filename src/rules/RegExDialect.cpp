@@ -36,40 +36,40 @@ class PatternTranslator
 public:
     explicit PatternTranslator(const QString& expression) : m_in(expression) {}
 
-    QString Translate()
+    QString translate()
     {
         // Line separators for (?m) and (?-s) are every Unicode line break, not only LF.
         m_out = u"(*ANY)"_s;
         m_out.reserve(m_in.size() * 2 + 8);
         m_scopes.push_back(Modifiers());
         while (m_pos < m_in.size())
-            TranslateNext();
+            translateNext();
         return m_out;
     }
 
 private:
-    Modifiers& Current() { return m_scopes.back(); }
-    bool At(qsizetype pos, char16_t c) const { return pos < m_in.size() && m_in.at(pos) == c; }
+    Modifiers& current() { return m_scopes.back(); }
+    bool isAt(qsizetype pos, char16_t c) const { return pos < m_in.size() && m_in.at(pos) == c; }
 
-    void TranslateNext()
+    void translateNext()
     {
         const QChar c = m_in.at(m_pos);
         switch (c.unicode()) {
         case u'\\':
-            TranslateEscape();
+            translateEscape();
             return;
         case u'[':
-            TranslateClass();
+            translateClass();
             return;
         case u'(':
-            TranslateGroupOpen();
+            translateGroupOpen();
             return;
         case u')':
             if (m_scopes.size() > 1)
                 m_scopes.pop_back();
             break;
         case u'$':
-            if (!Current().multiLine) {
+            if (!current().multiLine) {
                 // PCRE2's $ also matches before a final line break.
                 m_out += u"\\z"_s;
                 ++m_pos;
@@ -77,8 +77,8 @@ private:
             }
             break;
         case u'#':
-            if (Current().extended) {
-                CopyComment();
+            if (current().extended) {
+                copyComment();
                 return;
             }
             break;
@@ -89,7 +89,7 @@ private:
         ++m_pos;
     }
 
-    void TranslateEscape()
+    void translateEscape()
     {
         if (m_pos + 1 >= m_in.size()) {
             m_out += u'\\'; // PCRE2 reports the trailing backslash
@@ -114,7 +114,7 @@ private:
         }
     }
 
-    void CopyComment()
+    void copyComment()
     {
         while (m_pos < m_in.size()) {
             const QChar c = m_in.at(m_pos++);
@@ -124,15 +124,15 @@ private:
         }
     }
 
-    void TranslateClass()
+    void translateClass()
     {
         m_out += u'[';
         ++m_pos;
-        if (At(m_pos, u'^')) {
+        if (isAt(m_pos, u'^')) {
             m_out += u'^';
             ++m_pos;
         }
-        if (At(m_pos, u']')) { // a leading "]" is a member, not the end
+        if (isAt(m_pos, u']')) { // a leading "]" is a member, not the end
             m_out += u']';
             ++m_pos;
         }
@@ -144,17 +144,17 @@ private:
                 return;
             }
             if (c == u'\\') {
-                TranslateClassEscape();
-            } else if (c == u'[' && At(m_pos + 1, u':')) {
-                CopyPosixClass();
-            } else if (!Current().russianRanges || !TranslateRussianRange()) {
+                translateClassEscape();
+            } else if (c == u'[' && isAt(m_pos + 1, u':')) {
+                copyPosixClass();
+            } else if (!current().russianRanges || !translateRussianRange()) {
                 m_out += c;
                 ++m_pos;
             }
         }
     }
 
-    void TranslateClassEscape()
+    void translateClassEscape()
     {
         if (m_pos + 1 >= m_in.size()) {
             m_out += u'\\';
@@ -173,7 +173,7 @@ private:
         }
     }
 
-    void CopyPosixClass()
+    void copyPosixClass()
     {
         const qsizetype end = m_in.indexOf(u":]"_s, m_pos + 2);
         const qsizetype stop = end < 0 ? m_pos + 1 : end + 2;
@@ -182,7 +182,7 @@ private:
     }
 
     // а-я, А-Я and а-Я name the Russian letters, ё and Ё included.
-    bool TranslateRussianRange()
+    bool translateRussianRange()
     {
         if (m_pos + 2 >= m_in.size() || m_in.at(m_pos + 1) != u'-')
             return false;
@@ -200,22 +200,22 @@ private:
         return true;
     }
 
-    void TranslateGroupOpen()
+    void translateGroupOpen()
     {
-        if (At(m_pos + 1, u'?')) {
-            if (At(m_pos + 2, u'#')) {
-                CopyInlineComment();
+        if (isAt(m_pos + 1, u'?')) {
+            if (isAt(m_pos + 2, u'#')) {
+                copyInlineComment();
                 return;
             }
-            if (TranslateModifierGroup())
+            if (translateModifierGroup())
                 return;
         }
-        m_scopes.push_back(Current());
+        m_scopes.push_back(current());
         m_out += u'(';
         ++m_pos;
     }
 
-    void CopyInlineComment()
+    void copyInlineComment()
     {
         const qsizetype end = m_in.indexOf(u')', m_pos);
         const qsizetype stop = end < 0 ? m_in.size() : end + 1;
@@ -225,12 +225,12 @@ private:
 
     // (?flags), (?flags-flags), (?flags:...) and (?flags-flags:...). The dialect's g is
     // greediness, PCRE2's U its inverse; r exists only here, so it is followed and dropped.
-    bool TranslateModifierGroup()
+    bool translateModifierGroup()
     {
         qsizetype pos = m_pos + 2;
         QString on;
         QString off;
-        Modifiers changed = Current();
+        Modifiers changed = current();
         bool negate = false;
         for (; pos < m_in.size(); ++pos) {
             const QChar c = m_in.at(pos);
@@ -277,7 +277,7 @@ private:
         if (scoped)
             m_scopes.push_back(changed);
         else
-            Current() = changed;
+            current() = changed;
         return true;
     }
 
@@ -287,7 +287,7 @@ private:
     std::vector<Modifiers> m_scopes;
 };
 
-bool IsHighSurrogateAt(const QString& text, qsizetype pos)
+bool isHighSurrogateAt(const QString& text, qsizetype pos)
 {
     return pos + 1 < text.size() && text.at(pos).isHighSurrogate() && text.at(pos + 1).isLowSurrogate();
 }
@@ -358,7 +358,7 @@ RegExTemplate::RegExTemplate(const QString& text)
     flushLiteral();
 }
 
-void RegExTemplate::AppendExpanded(QString& out, const QRegularExpressionMatch& match) const
+void RegExTemplate::appendExpanded(QString& out, const QRegularExpressionMatch& match) const
 {
     for (const Piece& piece : m_pieces) {
         if (piece.group < 0)
@@ -374,11 +374,11 @@ RegExDialect::RegExDialect(const QString& expression, Case caseMode)
     if (caseMode == Case::Insensitive)
         options |= QRegularExpression::CaseInsensitiveOption;
     m_regex.setPatternOptions(options);
-    m_regex.setPattern(PatternTranslator(expression).Translate());
+    m_regex.setPattern(PatternTranslator(expression).translate());
     m_regex.optimize();
 }
 
-QString RegExDialect::Replace(const QString& subject, const RegExTemplate& replacement) const
+QString RegExDialect::replace(const QString& subject, const RegExTemplate& replacement) const
 {
     // Checked once here rather than by every match call; lone surrogates would make
     // PCRE2 refuse the subject anyway.
@@ -396,12 +396,12 @@ QString RegExDialect::Replace(const QString& subject, const RegExTemplate& repla
         const qsizetype start = match.capturedStart();
         const qsizetype end = match.capturedEnd();
         out += QStringView(subject).mid(copied, start - copied);
-        replacement.AppendExpanded(out, match);
+        replacement.appendExpanded(out, match);
         copied = end;
         if (end > start)
             offset = end;
         else // one character further, never into the middle of a surrogate pair
-            offset = end + (IsHighSurrogateAt(subject, end) ? 2 : 1);
+            offset = end + (isHighSurrogateAt(subject, end) ? 2 : 1);
     }
     if (offset == 0)
         return subject; // no match at all

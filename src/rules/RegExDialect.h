@@ -14,7 +14,7 @@ public:
     explicit RegExTemplate(const QString& text);
 
     /// Appends the template, filled from `match`, to `out`.
-    void AppendExpanded(QString& out, const QRegularExpressionMatch& match) const;
+    void appendExpanded(QString& out, const QRegularExpressionMatch& match) const;
 
 private:
     struct Piece
@@ -39,13 +39,13 @@ public:
     RegExDialect(const QString& expression, Case caseMode);
 
     /// False when the expression does not compile; such an expression replaces nothing.
-    bool IsValid() const { return m_regex.isValid(); }
-    QString ErrorString() const { return m_regex.errorString(); }
+    bool isValid() const { return m_regex.isValid(); }
+    QString errorString() const { return m_regex.errorString(); }
 
     /// `subject` with every match replaced by `replacement`, searched from left to right
     /// without overlap; after an empty match the search goes on one character further.
     /// A subject that is not valid UTF-16 comes back unchanged.
-    QString Replace(const QString& subject, const RegExTemplate& replacement) const;
+    QString replace(const QString& subject, const RegExTemplate& replacement) const;
 
 private:
     QRegularExpression m_regex;

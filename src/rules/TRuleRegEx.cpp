@@ -47,11 +47,11 @@ bool TRuleRegEx::SetConfig(const QString& config)
 bool TRuleRegEx::Prepare()
 {
     if (!Expression.isEmpty())
-        CompiledForSettings();
+        compiledForSettings();
     return true;
 }
 
-const TRuleRegEx::Compiled& TRuleRegEx::CompiledForSettings()
+const TRuleRegEx::Compiled& TRuleRegEx::compiledForSettings()
 {
     // Settings may change between passes on the same rule, so the cache checks its key.
     if (!m_compiled || m_compiled->expression != Expression || m_compiled->replace != Replace
@@ -75,6 +75,6 @@ void TRuleRegEx::Apply(QString& name, const QString& /*path*/)
         ext = std::move(split.ext);
     }
     // An invalid expression replaces nothing: the text stays as split.
-    const Compiled& compiled = CompiledForSettings();
-    name = compiled.regex.Replace(text, compiled.replacement) % ext;
+    const Compiled& compiled = compiledForSettings();
+    name = compiled.regex.replace(text, compiled.replacement) % ext;
 }

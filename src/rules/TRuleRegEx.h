@@ -34,7 +34,7 @@ private:
         RegExDialect regex;
         RegExTemplate replacement;
     };
-    const Compiled& CompiledForSettings();
+    const Compiled& compiledForSettings();
 
     std::optional<Compiled> m_compiled;
 };

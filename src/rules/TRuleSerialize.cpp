@@ -18,7 +18,7 @@ constexpr qint64 kUniqueSearchMs = 500;
 constexpr int kMaxDigits = 260;
 
 // True when `used` holds every number of `length` digits.
-bool AllNumbersUsed(int length, qsizetype used)
+bool allNumbersUsed(int length, qsizetype used)
 {
     qsizetype possible = 1;
     for (int i = 0; i < length; ++i) {
@@ -122,12 +122,12 @@ bool TRuleSerialize::Prepare()
 void TRuleSerialize::Apply(QString& name, const QString& path)
 {
     if (Type == SerializeType::Incremental)
-        Place(name, IncrementalText(path));
+        place(name, incrementalText(path));
     else if (Type == SerializeType::Random)
-        Place(name, RandomText());
+        place(name, randomText());
 }
 
-QString TRuleSerialize::IncrementalText(const QString& path)
+QString TRuleSerialize::incrementalText(const QString& path)
 {
     if (ResetIfFolderChanges) {
         // Folder identity follows the file system, so folders differing in case differ.
@@ -139,47 +139,47 @@ QString TRuleSerialize::IncrementalText(const QString& path)
             m_counter = Index;
         }
     }
-    const QString text = Padded(QString::number(m_counter));
+    const QString text = padded(QString::number(m_counter));
     m_counter = static_cast<int>(static_cast<quint32>(m_counter) + static_cast<quint32>(Step));
     return text;
 }
 
-QString TRuleSerialize::RandomText()
+QString TRuleSerialize::randomText()
 {
     if (!m_unique)
-        return DrawRandomText();
+        return drawRandomText();
 
     QElapsedTimer timer;
     timer.start();
-    QString text = DrawRandomText();
+    QString text = drawRandomText();
     while (m_usedNumbers.contains(text)) {
         if (timer.elapsed() > kUniqueSearchMs) {
             m_unique = false;
             break;
         }
-        text = DrawRandomText();
+        text = drawRandomText();
     }
     m_usedNumbers.insert(text);
-    if (m_unique && AllNumbersUsed(m_length, m_usedNumbers.size()))
+    if (m_unique && allNumbersUsed(m_length, m_usedNumbers.size()))
         m_unique = false;
     return text;
 }
 
-QString TRuleSerialize::DrawRandomText()
+QString TRuleSerialize::drawRandomText()
 {
     QString digits(m_length, Qt::Uninitialized);
     for (QChar& digit : digits)
         digit = QChar(u'0' + m_random.bounded(10));
-    return Padded(std::move(digits));
+    return padded(std::move(digits));
 }
 
-QString TRuleSerialize::Padded(QString text) const
+QString TRuleSerialize::padded(QString text) const
 {
     // Zeros go in front of a minus sign too: -5 padded to 3 reads 0-5.
     return PadToLength ? WidePadLeft(text, u'0', m_padLength) : text;
 }
 
-void TRuleSerialize::Place(QString& name, const QString& text) const
+void TRuleSerialize::place(QString& name, const QString& text) const
 {
     switch (Where) {
     case SerializeWhere::Prefix:

@@ -41,11 +41,11 @@ public:
     int PadToLengthValue = 1;
 
 private:
-    QString IncrementalText(const QString& path);
-    QString RandomText();
-    QString DrawRandomText();
-    QString Padded(QString text) const;
-    void Place(QString& name, const QString& text) const;
+    QString incrementalText(const QString& path);
+    QString randomText();
+    QString drawRandomText();
+    QString padded(QString text) const;
+    void place(QString& name, const QString& text) const;
 
     // Per pass, reset by Prepare.
     int m_counter = 1;

@@ -15,7 +15,7 @@ constexpr qsizetype kMaxCacheEntries = qsizetype(1) << 18;
 
 // The replacement takes its case from the text it replaces: a capital stays a capital,
 // and a whole word in capitals stays in capitals.
-QString CasedTarget(const QString& target, QChar matchedFirst, QChar following)
+QString casedTarget(const QString& target, QChar matchedFirst, QChar following)
 {
     if (IsLocaleLower(matchedFirst))
         return WideLowerCase(target);
@@ -100,7 +100,7 @@ bool TRuleTranslit::Prepare()
     return true;
 }
 
-qsizetype TRuleTranslit::FirstMatchingPair(QStringView window)
+qsizetype TRuleTranslit::firstMatchingPair(QStringView window)
 {
     // Every pair compares a prefix of the window, so the answer depends on the window
     // alone; names repeat the same few letters, and the locale comparison is costly.
@@ -141,12 +141,12 @@ void TRuleTranslit::Apply(QString& name, const QString& /*path*/)
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype next = pos + 1;
-        const qsizetype k = FirstMatchingPair(QStringView(text).sliced(pos).first(
+        const qsizetype k = firstMatchingPair(QStringView(text).sliced(pos).first(
             std::min(m_longestSource, text.size() - pos)));
         if (k >= 0) {
             const qsizetype length = m_sources.at(k).size();
             const QChar following = pos + length < text.size() ? text.at(pos + length) : QChar();
-            const QString target = CasedTarget(m_targets.at(k), text.at(pos), following);
+            const QString target = casedTarget(m_targets.at(k), text.at(pos), following);
             text.replace(pos, std::min(length, text.size() - pos), target);
             // After a shorter replacement the scan resumes inside it, never before the start.
             next = std::max<qsizetype>(pos + target.size() - length + 1, 0);

@@ -28,12 +28,12 @@ public:
 
 private:
     /// The first pair whose source equals the start of `window` ignoring case; -1 for none.
-    qsizetype FirstMatchingPair(QStringView window);
+    qsizetype firstMatchingPair(QStringView window);
 
     // The pairs in line order for the present direction, made by Prepare.
     QStringList m_sources;
     QStringList m_targets;
     qsizetype m_usablePairs = 0; // pairs before the first empty source
     qsizetype m_longestSource = 0;
-    QHash<std::pair<quint64, int>, qsizetype> m_matchCache; // window -> FirstMatchingPair, for this pass
+    QHash<std::pair<quint64, int>, qsizetype> m_matchCache; // window -> firstMatchingPair, for this pass
 };

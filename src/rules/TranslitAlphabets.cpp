@@ -31,7 +31,7 @@ struct DirCloser
     void operator()(DIR* dir) const { closedir(dir); }
 };
 
-bool IsFileEntry(DIR* dir, const dirent* entry)
+bool isFileEntry(DIR* dir, const dirent* entry)
 {
     if (entry->d_type == DT_REG)
         return true;
@@ -42,7 +42,7 @@ bool IsFileEntry(DIR* dir, const dirent* entry)
 }
 
 // The alphabet files of one folder, in directory order; none when it cannot be read.
-QStringList AlphabetFileNames(const QString& folder)
+QStringList alphabetFileNames(const QString& folder)
 {
     QStringList names;
     const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
@@ -50,7 +50,7 @@ QStringList AlphabetFileNames(const QString& folder)
         return names;
     while (const dirent* entry = readdir(dir.get())) {
         const QString name = DecodeFileName(entry->d_name);
-        if (WideExtractFileExt(name) == kAlphabetExtension && IsFileEntry(dir.get(), entry))
+        if (WideExtractFileExt(name) == kAlphabetExtension && isFileEntry(dir.get(), entry))
             names.append(name);
     }
     return names;
@@ -58,14 +58,14 @@ QStringList AlphabetFileNames(const QString& folder)
 
 // A byte-order mark from another editor is dropped: kept, it would become part of
 // the first source and that pair would never match.
-QString DecodeUtf8OrEmpty(const QByteArray& bytes)
+QString decodeUtf8OrEmpty(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8(bytes);
     return utf8.hasError() ? QString() : text;
 }
 
-QString AlphabetPath(const QString& folder, const QString& name)
+QString alphabetPath(const QString& folder, const QString& name)
 {
     return WideIncludeTrailingPathDelimiter(folder) % name % kAlphabetExtension;
 }
@@ -74,17 +74,17 @@ QString AlphabetPath(const QString& folder, const QString& name)
 
 TranslitAlphabets::TranslitAlphabets(QStringList folders) : m_folders(std::move(folders)) {}
 
-TranslitAlphabets TranslitAlphabets::ForThisProgram()
+TranslitAlphabets TranslitAlphabets::forThisProgram()
 {
     return TranslitAlphabets(DataFolders::forThisProgram().searchFolders(DataFolder::Translits));
 }
 
-QStringList TranslitAlphabets::List() const
+QStringList TranslitAlphabets::list() const
 {
     QStringList names;
     QSet<QString> seen;
     for (const QString& folder : m_folders) {
-        for (const QString& fileName : AlphabetFileNames(folder)) {
+        for (const QString& fileName : alphabetFileNames(folder)) {
             const QString name = ExtractBaseName(fileName);
             if (!seen.contains(name)) {
                 seen.insert(name);
@@ -95,19 +95,19 @@ QStringList TranslitAlphabets::List() const
     return names;
 }
 
-QString TranslitAlphabets::Load(const QString& caption)
+QString TranslitAlphabets::load(const QString& caption)
 {
     const QString name = RemoveAmpersands(caption);
     m_lastName = name;
     for (const QString& folder : m_folders) {
-        const QString path = AlphabetPath(folder, name);
+        const QString path = alphabetPath(folder, name);
         if (WideFileExists(path))
-            return TrimBlanks(DecodeUtf8OrEmpty(FileReadContent(path)));
+            return TrimBlanks(decodeUtf8OrEmpty(FileReadContent(path)));
     }
     return QString();
 }
 
-TranslitAlphabets::SaveResult TranslitAlphabets::Save(
+TranslitAlphabets::SaveResult TranslitAlphabets::save(
     const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace)
 {
     const QString name = RemoveAmpersands(typedName);
@@ -115,9 +115,9 @@ TranslitAlphabets::SaveResult TranslitAlphabets::Save(
         return SaveResult::NoName;
     if (!IsValidFileName(name))
         return SaveResult::InvalidName;
-    const QString folder = m_folders.value(0);
+    const QString folder = saveFolder();
     WideForceDirectories(folder); // a failure shows as the write error below
-    const QString path = AlphabetPath(folder, name);
+    const QString path = alphabetPath(folder, name);
     if (ItemExists(path) && !confirmReplace())
         return SaveResult::NotReplaced;
     FileWriteContent(path, text.toUtf8());

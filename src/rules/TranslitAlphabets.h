@@ -22,19 +22,21 @@ public:
     /// `folders`: where new alphabets go first, then further folders to list and load from.
     explicit TranslitAlphabets(QStringList folders);
     /// The program's own alphabet folders: the user's, then the shipped ones.
-    static TranslitAlphabets ForThisProgram();
+    static TranslitAlphabets forThisProgram();
 
+    /// Where new alphabets are saved; the folder the alphabet menu opens.
+    QString saveFolder() const { return m_folders.value(0); }
     /// One name per ".txt" file, in the order the file system lists them.
-    QStringList List() const;
+    QStringList list() const;
     /// The alphabet of a menu caption, trimmed; empty when no such file exists or its
     /// bytes are not UTF-8. Raises when the file exists but cannot be read.
-    QString Load(const QString& caption);
+    QString load(const QString& caption);
     /// Writes `text` under the typed name (trimmed, "&" removed). An existing file is
     /// replaced only when `confirmReplace` answers true. Raises when writing fails.
-    SaveResult Save(const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace);
+    SaveResult save(const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace);
 
     /// The name last loaded or saved: the default for the next save.
-    QString LastName() const { return m_lastName; }
+    QString lastName() const { return m_lastName; }
 
 private:
     QStringList m_folders;

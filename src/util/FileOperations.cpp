@@ -72,12 +72,16 @@ void ForEachLine(const QString& fileName, OnLine onLine)
 
 } // namespace
 
-QByteArray FileReadContent(const QString& fileName)
+QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure)
 {
     FileReader reader(fileName, ReadPattern::Sequential);
     reader.throwUnlessOpen();
     QByteArray content = reader.readAll();
-    return reader.error() ? QByteArray() : content;
+    if (!reader.error())
+        return content;
+    if (onReadFailure == ReadFailure::Raise)
+        throw MorvaneError(u"Cannot read file \"%1\". %2"_s.arg(fileName, SystemErrorText(reader.error())));
+    return {};
 }
 
 void FileWriteContent(const QString& fileName, const QByteArray& content)

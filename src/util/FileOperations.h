@@ -5,9 +5,15 @@
 
 // Whole-file reads and writes and folder operations on wide paths.
 
-/// The whole file; empty when reading fails midway. Raises "Cannot open file
-/// "path". reason" when it cannot be opened.
-QByteArray FileReadContent(const QString& fileName);
+enum class ReadFailure
+{
+    GiveEmpty, // an error while reading gives empty content
+    Raise,     // raises "Cannot read file "path". reason": nothing half-read is used
+};
+
+/// The whole file. Raises "Cannot open file "path". reason" when it cannot be
+/// opened.
+QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure = ReadFailure::GiveEmpty);
 /// Creates or truncates the file and writes content as it is. Raises "Cannot
 /// create file "path". reason" when it cannot be created or written.
 void FileWriteContent(const QString& fileName, const QByteArray& content);

@@ -82,7 +82,7 @@ IniText IniText::load(const QString& fileName)
 {
     if (!ItemExists(fileName))
         return {};
-    return parse(FileReadContent(fileName));
+    return parse(FileReadContent(fileName, ReadFailure::Raise));
 }
 
 QStringList IniText::sectionNames() const

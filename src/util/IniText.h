@@ -21,7 +21,7 @@ class IniText
 public:
     static IniText parse(QByteArrayView text);
     /// A file that does not exist reads as empty; one that exists but cannot be
-    /// opened raises "Cannot open file ...".
+    /// opened or read raises (so that nobody saves over text that was not read).
     static IniText load(const QString& fileName);
 
     qsizetype sectionCount() const { return m_sections.size(); }

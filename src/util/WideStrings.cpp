@@ -2,6 +2,8 @@
 
 #include "util/MorvaneError.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 void WideSetLength(QString& s, qsizetype newLength)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void renamesAFolderAndUndoesIt();
     void fieldsAreEscapedAndStatesNamed();
     void jsonHasTheSameEntries();
+    void overwriteOnlyWhenAsked();
     void rulesComeFromFileThenOptions();
     void presetByName();
     void readsTheSettingsFileBesideIt();
@@ -123,6 +124,23 @@ void TestCli::jsonHasTheSameEntries()
     QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
 }
 
+void TestCli::overwriteOnlyWhenAsked()
+{
+    QTemporaryDir dir;
+    const QString source = MakeFile(dir.path() + u"/new"_s, "N");
+    const QString target = MakeFile(dir.path() + u"/old"_s, "O");
+    const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s, source};
+    const CliRun refused = RunCli(arguments);
+    QCOMPARE(refused.status, 1);
+    QVERIFY(refused.out.endsWith("\told\tfailed\n"));
+    QCOMPARE(FileReadContent(target), "O");
+    QCOMPARE(FileReadContent(source), "N");
+
+    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments).status, 0);
+    QCOMPARE(FileReadContent(target), "N");
+    QVERIFY(!ItemExists(source));
+}
+
 void TestCli::rulesComeFromFileThenOptions()
 {
     QTemporaryDir dir;
@@ -176,11 +194,9 @@ void TestCli::readsTheSettingsFileBesideIt()
 void TestCli::namesRunsEachTextOnItsOwn()
 {
     // Serialize counts within one pass; every text is a pass of its own.
-    const CliRun run = RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s, u"--names"_s, u"a"_s, u"b c"_s});
+    const CliRun run = RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s, u"--names"_s, u"a"_s, u"b\nc"_s});
     QCOMPARE(run.status, 0);
-    const QList<QByteArray> lines = run.out.split('\n');
-    QCOMPARE(lines.size(), 3);
-    QCOMPARE(lines[0].left(lines[0].size() - 1), lines[1].left(lines[1].size() - 3));
+    QCOMPARE(run.out, "1a\n1b\\nc\n");
 }
 
 void TestCli::exitStatus_data()

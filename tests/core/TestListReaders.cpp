@@ -72,6 +72,8 @@ void TestListReaders::missingAndUnreadable()
     QVERIFY(ReadTextList(root() + u"none.txt"_s).isEmpty());
     QVERIFY(ReadM3UList(root() + u"none.m3u"_s).isEmpty());
     QVERIFY(ReadPLSList(root() + u"none.pls"_s).isEmpty());
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, ReadM3UList(root() + u"lists"_s));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, ReadPLSList(root() + u"lists"_s));
     if (geteuid() == 0)
         QSKIP("root reads every file");
     const QString file = list(u"locked.txt"_s, "/a\n");

@@ -95,8 +95,8 @@ void TestRegExDialect::replace()
     QFETCH(QString, expected);
 
     const RegExDialect regex(expression, caseSensitive ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive);
-    QVERIFY2(regex.IsValid(), qPrintable(regex.ErrorString()));
-    QCOMPARE(regex.Replace(subject, RegExTemplate(replacement)), expected);
+    QVERIFY2(regex.isValid(), qPrintable(regex.errorString()));
+    QCOMPARE(regex.replace(subject, RegExTemplate(replacement)), expected);
 }
 
 void TestRegExDialect::invalidExpressions_data()
@@ -115,15 +115,15 @@ void TestRegExDialect::invalidExpressions()
     QFETCH(QString, expression);
 
     const RegExDialect regex(expression, RegExDialect::Case::Insensitive);
-    QVERIFY(!regex.IsValid());
-    QCOMPARE(regex.Replace(u"abc"_s, RegExTemplate(u"x"_s)), u"abc"_s);
+    QVERIFY(!regex.isValid());
+    QCOMPARE(regex.replace(u"abc"_s, RegExTemplate(u"x"_s)), u"abc"_s);
 }
 
 void TestRegExDialect::invalidSubjectIsLeftAlone()
 {
     const RegExDialect regex(u"a"_s, RegExDialect::Case::Insensitive);
     const QString loneSurrogate = u"a"_s + QChar(0xD800) + u"a"_s;
-    QCOMPARE(regex.Replace(loneSurrogate, RegExTemplate(u"x"_s)), loneSurrogate);
+    QCOMPARE(regex.replace(loneSurrogate, RegExTemplate(u"x"_s)), loneSurrogate);
 }
 
 QTEST_GUILESS_MAIN(TestRegExDialect)

@@ -1,6 +1,7 @@
 #include "rules/RuleListText.h"
 
 #include "rules/ConfigStrings.h"
+#include "rules/RuleList.h"
 #include "rules/RuleRegistry.h"
 #include "rules/TRuleExtension.h"
 #include "rules/TRuleInsert.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void loadsNothingFromTextThatIsNotIni();
     void repeatedSectionNamesReadTheFirst();
     void roundTripKeepsEveryType();
+    void disabledRowsComeBackEnabled();
 
 private:
     QTemporaryDir m_dir;
@@ -163,6 +165,27 @@ void TestRuleListText::roundTripKeepsEveryType()
         QCOMPARE(loaded[i]->Name, rules[i]->Name);
         QCOMPARE(loaded[i]->GetStatement(), statements[qsizetype(i)]);
         QCOMPARE(loaded[i]->GetConfig(), configs[qsizetype(i)]);
+    }
+}
+
+void TestRuleListText::disabledRowsComeBackEnabled()
+{
+    RuleList list;
+    TRuleInsert insert;
+    TRuleExtension extension;
+    list.AddRuleItem(&insert);
+    list.AddRuleItem(&extension);
+    list.SetRuleEnabled(0, false);
+
+    const QString path = m_dir.filePath(u"preset.mvp"_s);
+    QVERIFY(SaveRulesToFile(list.GetRules(false), path));
+    RuleList loaded;
+    loaded.SetRules(LoadRulesFromFile(path));
+    QCOMPARE(loaded.Count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(loaded.Item(i).Enabled);
+        QCOMPARE(loaded.Item(i).Statement, list.Item(i).Statement);
+        QCOMPARE(loaded.Item(i).Config, list.Item(i).Config);
     }
 }
 

@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(TRuleSerialize::SerializeWhere)
 namespace {
 
 // One pass over `paths`; the rule sees each name without its folder, as a preview does.
-QStringList RunPass(TRuleSerialize& rule, const QStringList& paths)
+QStringList runPass(TRuleSerialize& rule, const QStringList& paths)
 {
     rule.Prepare();
     QStringList names;
@@ -117,8 +117,8 @@ void TestRuleSerialize::incremental()
     rule.Step = step;
     rule.PadToLength = padTo > 0;
     rule.PadToLengthValue = padTo;
-    QCOMPARE(RunPass(rule, names), expected);
-    QCOMPARE(RunPass(rule, names), expected); // a new pass starts again
+    QCOMPARE(runPass(rule, names), expected);
+    QCOMPARE(runPass(rule, names), expected); // a new pass starts again
 }
 
 void TestRuleSerialize::resetIfFolderChanges_data()
@@ -143,7 +143,7 @@ void TestRuleSerialize::resetIfFolderChanges()
 
     TRuleSerialize rule;
     rule.ResetIfFolderChanges = reset;
-    QCOMPARE(RunPass(rule, paths), expected);
+    QCOMPARE(runPass(rule, paths), expected);
 }
 
 void TestRuleSerialize::randomUniqueDigitsUntilAllAreUsed()
@@ -151,7 +151,7 @@ void TestRuleSerialize::randomUniqueDigitsUntilAllAreUsed()
     TRuleSerialize rule;
     rule.Type = Type::Random;
     rule.Where = Where::Suffix;
-    const QStringList numbers = RunPass(rule, QStringList(12, QString()));
+    const QStringList numbers = runPass(rule, QStringList(12, QString()));
     QCOMPARE(QSet<QString>(numbers.begin(), numbers.begin() + 10).size(), 10);
     for (const QString& number : numbers)
         QVERIFY2(number.size() == 1 && number.at(0).isDigit(), qPrintable(number));
@@ -166,14 +166,14 @@ void TestRuleSerialize::randomLengthAndPadding()
     rule.PadToLength = true;
     rule.PadToLengthValue = 5;
     const QRegularExpression padded(u"^00\\d{3}$"_s);
-    const QStringList numbers = RunPass(rule, QStringList(50, QString()));
+    const QStringList numbers = runPass(rule, QStringList(50, QString()));
     for (const QString& number : numbers)
         QVERIFY2(padded.match(number).hasMatch(), qPrintable(number));
     QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), 50);
 
     // A Config string with length 0 runs as length 1.
     QVERIFY(rule.SetConfig(u"TYPE:2;WHERE:2;LENGTH:0;UNIQUE:0"_s));
-    for (const QString& number : RunPass(rule, QStringList(5, QString())))
+    for (const QString& number : runPass(rule, QStringList(5, QString())))
         QVERIFY2(number.size() == 1 && number.at(0).isDigit(), qPrintable(number));
 }
 
@@ -182,17 +182,17 @@ void TestRuleSerialize::randomDiffersBetweenPasses()
     TRuleSerialize rule;
     rule.Type = Type::Random;
     rule.Length = 18;
-    const QStringList first = RunPass(rule, {u"a"_s});
-    QVERIFY(first != RunPass(rule, {u"a"_s}));
+    const QStringList first = runPass(rule, {u"a"_s});
+    QVERIFY(first != runPass(rule, {u"a"_s}));
 }
 
 void TestRuleSerialize::hugeLengthsAreCapped()
 {
     TRuleSerialize rule;
     QVERIFY(rule.SetConfig(u"TYPE:2;WHERE:2;LENGTH:2000000000;UNIQUE:1"_s));
-    QCOMPARE(RunPass(rule, {QString()}).at(0).size(), 260);
+    QCOMPARE(runPass(rule, {QString()}).at(0).size(), 260);
     QVERIFY(rule.SetConfig(u"TYPE:1;WHERE:2;PADTOLENGTH:1;PADTOLENGTHVALUE:2000000000"_s));
-    QCOMPARE(RunPass(rule, {QString()}).at(0), QString(260, u'0'));
+    QCOMPARE(runPass(rule, {QString()}).at(0), QString(260, u'0'));
 }
 
 void TestRuleSerialize::statement_data()

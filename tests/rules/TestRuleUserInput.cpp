@@ -8,7 +8,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStringList RunPass(TRule& rule, QStringList names)
+QStringList runPass(TRule& rule, QStringList names)
 {
     rule.Prepare();
     for (QString& name : names)
@@ -72,8 +72,8 @@ void TestRuleUserInput::apply()
     TRuleUserInput rule;
     rule.Items = items;
     rule.LeaveOriginalExtension = leaveExtension;
-    QCOMPARE(RunPass(rule, names), expected);
-    QCOMPARE(RunPass(rule, names), expected); // each pass starts at the first item
+    QCOMPARE(runPass(rule, names), expected);
+    QCOMPARE(runPass(rule, names), expected); // each pass starts at the first item
 }
 
 void TestRuleUserInput::statement_data()
@@ -119,7 +119,7 @@ void TestRuleUserInput::emptyListComesBackAsOneEmptyName()
     const std::unique_ptr<TRule> clone = rule.Create();
     QVERIFY(clone->SetConfig(rule.GetConfig()));
     QCOMPARE(clone->GetStatement(), u"Set names of 1 file(s) to: \"\""_s);
-    QCOMPARE(RunPass(*clone, {u"a.jpg"_s, u"b.jpg"_s}), (QStringList{QString(), u"b.jpg"_s}));
+    QCOMPARE(runPass(*clone, {u"a.jpg"_s, u"b.jpg"_s}), (QStringList{QString(), u"b.jpg"_s}));
 }
 
 void TestRuleUserInput::randomConfigs()

@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(TranslitAlphabets::SaveResult)
 namespace {
 
 // Written byte for byte under a raw name, so names that are not UTF-8 can be made too.
-void WriteRawFile(const QByteArray& path, const QByteArray& content)
+void writeRawFile(const QByteArray& path, const QByteArray& content)
 {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);
@@ -28,7 +28,7 @@ void WriteRawFile(const QByteArray& path, const QByteArray& content)
     ::close(fd);
 }
 
-QByteArray ReadRawFile(const QString& path)
+QByteArray readRawFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
@@ -60,10 +60,10 @@ void TestTranslitAlphabets::saveWritesTheTextAsItStands()
     const QString folder = dir.path() + u"/data/Translits/"_s;
     TranslitAlphabets alphabets({folder});
 
-    QCOMPARE(alphabets.Save(u" a&b "_s, u"ж=zh\r\nа=a"_s, kNo), SaveResult::Saved);
-    QCOMPARE(ReadRawFile(folder + u"ab.txt"_s), QByteArray("\xD0\xB6=zh\r\n\xD0\xB0=a"));
-    QCOMPARE(alphabets.LastName(), u"ab"_s);
-    QCOMPARE(alphabets.List(), QStringList{u"ab"_s});
+    QCOMPARE(alphabets.save(u" a&b "_s, u"ж=zh\r\nа=a"_s, kNo), SaveResult::Saved);
+    QCOMPARE(readRawFile(folder + u"ab.txt"_s), QByteArray("\xD0\xB6=zh\r\n\xD0\xB0=a"));
+    QCOMPARE(alphabets.lastName(), u"ab"_s);
+    QCOMPARE(alphabets.list(), QStringList{u"ab"_s});
 }
 
 void TestTranslitAlphabets::saveRefuses_data()
@@ -83,9 +83,9 @@ void TestTranslitAlphabets::saveRefuses()
 
     QTemporaryDir dir;
     TranslitAlphabets alphabets({dir.path()});
-    QCOMPARE(alphabets.Save(name, u"a=b"_s, kYes), result);
-    QCOMPARE(alphabets.List(), QStringList());
-    QCOMPARE(alphabets.LastName(), QString());
+    QCOMPARE(alphabets.save(name, u"a=b"_s, kYes), result);
+    QCOMPARE(alphabets.list(), QStringList());
+    QCOMPARE(alphabets.lastName(), QString());
 }
 
 void TestTranslitAlphabets::saveReplacesOnlyWhenConfirmed()
@@ -93,13 +93,13 @@ void TestTranslitAlphabets::saveReplacesOnlyWhenConfirmed()
     QTemporaryDir dir;
     TranslitAlphabets alphabets({dir.path()});
     const QString path = dir.path() + u"/ru.txt"_s;
-    QCOMPARE(alphabets.Save(u"ru"_s, u"old"_s, kNo), SaveResult::Saved);
+    QCOMPARE(alphabets.save(u"ru"_s, u"old"_s, kNo), SaveResult::Saved);
 
     int asked = 0;
-    QCOMPARE(alphabets.Save(u"ru"_s, u"new"_s, [&] { ++asked; return false; }), SaveResult::NotReplaced);
-    QCOMPARE(ReadRawFile(path), QByteArray("old"));
-    QCOMPARE(alphabets.Save(u"ru"_s, u"new"_s, [&] { ++asked; return true; }), SaveResult::Saved);
-    QCOMPARE(ReadRawFile(path), QByteArray("new"));
+    QCOMPARE(alphabets.save(u"ru"_s, u"new"_s, [&] { ++asked; return false; }), SaveResult::NotReplaced);
+    QCOMPARE(readRawFile(path), QByteArray("old"));
+    QCOMPARE(alphabets.save(u"ru"_s, u"new"_s, [&] { ++asked; return true; }), SaveResult::Saved);
+    QCOMPARE(readRawFile(path), QByteArray("new"));
     QCOMPARE(asked, 2);
 }
 
@@ -109,24 +109,24 @@ void TestTranslitAlphabets::listsAlphabetFilesOfEveryFolder()
     QTemporaryDir shipped;
     const QByteArray userPath = EncodeFileName(user.path());
     const QByteArray shippedPath = EncodeFileName(shipped.path());
-    WriteRawFile(userPath + "/mine.txt", "user");
-    WriteRawFile(userPath + "/\xFF.txt", "raw name");
-    WriteRawFile(userPath + "/notes.doc", "");
-    WriteRawFile(userPath + "/upper.TXT", "");
+    writeRawFile(userPath + "/mine.txt", "user");
+    writeRawFile(userPath + "/\xFF.txt", "raw name");
+    writeRawFile(userPath + "/notes.doc", "");
+    writeRawFile(userPath + "/upper.TXT", "");
     QVERIFY(::mkdir(QByteArray(userPath + "/folder.txt").constData(), 0755) == 0);
     QVERIFY(::symlink("mine.txt", QByteArray(userPath + "/link.txt").constData()) == 0);
-    WriteRawFile(shippedPath + "/mine.txt", "shipped");
-    WriteRawFile(shippedPath + "/ru.txt", "");
+    writeRawFile(shippedPath + "/mine.txt", "shipped");
+    writeRawFile(shippedPath + "/ru.txt", "");
 
     TranslitAlphabets alphabets({user.path(), shipped.path()});
-    QStringList names = alphabets.List();
+    QStringList names = alphabets.list();
     QCOMPARE(names.last(), u"ru"_s); // the first folder's files come first
     names.sort();
     QCOMPARE(names, (QStringList{u"link"_s, u"mine"_s, u"ru"_s, DecodeFileName("\xFF")}));
 
     // The user's own file hides the shipped one; a name that is not UTF-8 still loads.
-    QCOMPARE(alphabets.Load(u"mine"_s), u"user"_s);
-    QCOMPARE(alphabets.Load(DecodeFileName("\xFF")), u"raw name"_s);
+    QCOMPARE(alphabets.load(u"mine"_s), u"user"_s);
+    QCOMPARE(alphabets.load(DecodeFileName("\xFF")), u"raw name"_s);
     // QTemporaryDir cannot remove a name that is not UTF-8.
     QCOMPARE(::unlink(QByteArray(userPath + "/\xFF.txt").constData()), 0);
 }
@@ -152,10 +152,10 @@ void TestTranslitAlphabets::load()
     QFETCH(QString, expected);
 
     QTemporaryDir dir;
-    WriteRawFile(EncodeFileName(dir.path()) + "/ru.txt", content);
+    writeRawFile(EncodeFileName(dir.path()) + "/ru.txt", content);
     TranslitAlphabets alphabets({dir.path()});
-    QCOMPARE(alphabets.Load(caption), expected);
-    QCOMPARE(alphabets.LastName(), caption.remove(u'&'));
+    QCOMPARE(alphabets.load(caption), expected);
+    QCOMPARE(alphabets.lastName(), caption.remove(u'&'));
 }
 
 void TestTranslitAlphabets::loadOfAnUnreadableFileRaises()
@@ -164,10 +164,10 @@ void TestTranslitAlphabets::loadOfAnUnreadableFileRaises()
         QSKIP("root reads every file");
     QTemporaryDir dir;
     const QByteArray path = EncodeFileName(dir.path()) + "/ru.txt";
-    WriteRawFile(path, "a=b");
+    writeRawFile(path, "a=b");
     QVERIFY(::chmod(path.constData(), 0) == 0);
     TranslitAlphabets alphabets({dir.path()});
-    QVERIFY_THROWS_EXCEPTION(MorvaneError, alphabets.Load(u"ru"_s));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, alphabets.load(u"ru"_s));
 }
 
 QTEST_GUILESS_MAIN(TestTranslitAlphabets)

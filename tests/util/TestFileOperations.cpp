@@ -81,6 +81,10 @@ void TestFileOperations::errorTexts()
     QCOMPARE(messageOf([&] { FileReadContent(missing); }), openError);
     QCOMPARE(messageOf([&] { FileReadLine(missing, 1); }), openError);
     QCOMPARE(messageOf([&] { FileCountLines(missing); }), openError);
+    // A folder opens but cannot be read.
+    QCOMPARE(FileReadContent(m_dir->path()), QByteArray());
+    QCOMPARE(messageOf([&] { FileReadContent(m_dir->path(), ReadFailure::Raise); }),
+        u"Cannot read file \"%1\". Is a directory"_s.arg(m_dir->path()));
     const QString inMissingFolder = path(u"no/such.txt"_s);
     QCOMPARE(messageOf([&] { FileWriteContent(inMissingFolder, "x"); }),
         u"Cannot create file \"%1\". No such file or directory"_s.arg(inMissingFolder));

@@ -1,5 +1,6 @@
 #include "util/FileOperations.h"
 #include "util/IniText.h"
+#include "util/MorvaneError.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -123,6 +124,7 @@ void TestIniText::files()
     QCOMPARE(FileReadContent(file), QByteArray("[S]\r\nk=v\r\n\r\n"));
     QCOMPARE(IniText::load(file).value(u"s"_s, u"K"_s), u"v"_s);
     QVERIFY(!ini.save(dir.filePath(u"missing/morvane.ini"_s)));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, IniText::load(dir.path()));
 }
 
 QTEST_GUILESS_MAIN(TestIniText)

@@ -19,7 +19,7 @@ bool ConfigRoundTripHolds(TRule& rule)
 
 namespace {
 
-QString RandomValue(QRandomGenerator& random)
+QString randomValue(QRandomGenerator& random)
 {
     static const QString kPieces[] = {u"%"_s, u"%4"_s, u"%zz"_s, u"%FF"_s, u"%C3"_s, u"%0D%0A"_s, u"+"_s, u"-1"_s,
         u"%2D2147483648"_s, u"2147483647"_s, u"99999999999"_s, u"1"_s, u"0"_s, u"true"_s, u"%3D"_s, u"%5B"_s,
@@ -31,7 +31,7 @@ QString RandomValue(QRandomGenerator& random)
     return value;
 }
 
-QString RandomCodeUnits(QRandomGenerator& random)
+QString randomCodeUnits(QRandomGenerator& random)
 {
     QString text(random.bounded(40), Qt::Uninitialized);
     for (QChar& c : text)
@@ -48,13 +48,13 @@ void FeedRandomConfigs(TRule& rule, const QStringList& keys)
     for (int round = 0; round < 2000; ++round) {
         QString config;
         if (round % 4 == 0) {
-            config = RandomCodeUnits(random);
+            config = randomCodeUnits(random);
         } else {
             const int items = random.bounded(keys.size() + 2);
             for (int i = 0; i < items; ++i) {
                 if (!config.isEmpty() || random.bounded(8) == 0)
                     config += random.bounded(8) == 0 ? u":"_s : u";"_s;
-                config += keys.at(random.bounded(int(keys.size()))).toUpper() % u':' % RandomValue(random);
+                config += keys.at(random.bounded(int(keys.size()))).toUpper() % u':' % randomValue(random);
             }
         }
         rule.SetConfig(config);

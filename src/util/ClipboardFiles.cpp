@@ -1,0 +1,101 @@
+#include "util/ClipboardFiles.h"
+
+#include "util/FileNameCodec.h"
+#include "util/Paths.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSysInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kUriList = u"text/uri-list"_s;
+const QString kGnomeList = u"x-special/gnome-copied-files"_s;
+const QString kKdeCut = u"application/x-kde-cutselection"_s;
+
+enum class PasteEffect { Copy, Move };
+
+void putFiles(const QStringList& paths, PasteEffect effect)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (paths.isEmpty() || !clipboard)
+        return;
+    QList<QByteArray> urls;
+    for (const QString& path : paths)
+        urls.append(FileUrl(WideExpandFileName(path)));
+
+    auto* data = new QMimeData;
+    data->setData(kUriList, urls.join("\r\n") + "\r\n");
+    data->setData(kGnomeList, (effect == PasteEffect::Move ? "cut\n"_ba : "copy\n"_ba) + urls.join('\n'));
+    if (effect == PasteEffect::Move)
+        data->setData(kKdeCut, "1"_ba);
+    clipboard->setMimeData(data);
+}
+
+QStringList filesOfUrlLines(const QList<QByteArray>& lines)
+{
+    QStringList files;
+    for (const QByteArray& line : lines) {
+        const QByteArray url = line.trimmed();
+        if (url.isEmpty() || url.startsWith('#'))
+            continue;
+        if (const std::optional<QString> path = PathFromFileUrl(url))
+            files.append(*path);
+    }
+    return files;
+}
+
+} // namespace
+
+void CopyFilesToClipboard(const QStringList& paths)
+{
+    putFiles(paths, PasteEffect::Copy);
+}
+
+void CutFilesToClipboard(const QStringList& paths)
+{
+    putFiles(paths, PasteEffect::Move);
+}
+
+int ClipboardFileCount()
+{
+    return int(ClipboardFiles().size());
+}
+
+QStringList ClipboardFiles()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
+    return data ? FilesFromMimeData(*data) : QStringList();
+}
+
+QStringList FilesFromMimeData(const QMimeData& data)
+{
+    if (data.hasFormat(kUriList))
+        return filesOfUrlLines(data.data(kUriList).split('\n'));
+    if (data.hasFormat(kGnomeList))
+        return filesOfUrlLines(data.data(kGnomeList).split('\n').mid(1));
+    return {};
+}
+
+QByteArray FileUrl(const QString& path)
+{
+    return "file://" + EncodeFileName(path).toPercentEncoding("/");
+}
+
+std::optional<QString> PathFromFileUrl(QByteArrayView url)
+{
+    if (!url.startsWith("file://"))
+        return std::nullopt;
+    QByteArrayView rest = url.sliced(7);
+    const qsizetype slash = rest.indexOf('/');
+    if (slash < 0)
+        return std::nullopt;
+    const QByteArrayView host = rest.first(slash);
+    if (!host.isEmpty() && host != "localhost" && host != QSysInfo::machineHostName().toUtf8())
+        return std::nullopt;
+    return DecodeFileName(QByteArray::fromPercentEncoding(rest.sliced(slash).toByteArray()));
+}
