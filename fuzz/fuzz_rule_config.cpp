@@ -1,6 +1,7 @@
 // Random bytes as the Config string of every rule type and as rule-list text.
 #include "rules/RuleListText.h"
 #include "rules/RuleRegistry.h"
+#include "util/MorvaneError.h"
 
 #include <QString>
 
@@ -30,13 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     rule->SetConfig(config);
     rule->GetStatement();
     const QString stored = rule->GetConfig();
-    rule->Prepare();
-    // A script rule runs the user's program: random programs stay uncompiled-only.
-    if (rule->Name != u"PascalScript") {
-        QString name = u"Track 01 - Ёлка (live) [HD].Mp3"_s;
-        rule->Apply(name, u"/music/Track 01 - Ёлка (live) [HD].Mp3"_s);
-        QString empty;
-        rule->Apply(empty, QString());
+    // A rule may refuse its settings by raising (a script that does not compile);
+    // any other exception ends the run as a finding. A script rule runs the
+    // user's program, so random programs are compiled, never run.
+    try {
+        rule->Prepare();
+        if (rule->Name != u"PascalScript") {
+            QString name = u"Track 01 - Ёлка (live) [HD].Mp3"_s;
+            rule->Apply(name, u"/music/Track 01 - Ёлка (live) [HD].Mp3"_s);
+            QString empty;
+            rule->Apply(empty, QString());
+        }
+    } catch (const MorvaneError&) {
     }
     const std::unique_ptr<TRule> again = rule->Create();
     again->SetConfig(stored);

@@ -1,5 +1,6 @@
 #include "rules/RuleListText.h"
 #include "rules/RuleRegistry.h"
+#include "util/MorvaneError.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -76,10 +77,15 @@ void TestRuleBadInput::garbledConfigsReadBackStably()
             const QString stored = rule->GetConfig();
             QVERIFY2(isAscii(stored), qPrintable(rule->Name));
             rule->GetStatement();
-            rule->Prepare();
-            if (rule->Name != u"PascalScript") {
-                QString name = u"Track 01 - Ёлка (live) [HD].Mp3"_s;
-                rule->Apply(name, u"/music/"_s + name);
+            // A rule may refuse its settings by raising (a script that does not
+            // compile); the preview reports that. Anything else is a fault.
+            try {
+                rule->Prepare();
+                if (rule->Name != u"PascalScript") {
+                    QString name = u"Track 01 - Ёлка (live) [HD].Mp3"_s;
+                    rule->Apply(name, u"/music/"_s + name);
+                }
+            } catch (const MorvaneError&) {
             }
             const std::unique_ptr<TRule> again = prototype->Create();
             again->SetConfig(stored);
