@@ -14,7 +14,10 @@ void ComputeNewNames(TRenFiles& files, const TRules& rules, const TMetaTagExpand
 {
     for (const auto& rule : rules)
         rule->Prepare();
-    for (const auto& entry : files) {
+    // By index: with real-time update the window runs its events after each entry,
+    // and a command run there may shorten or replace the list.
+    for (qsizetype i = 0; i < files.Count(); ++i) {
+        TRenFile* entry = files.Items(i);
         if (!entry->Marked) {
             entry->SetNewName(QString());
             continue;

@@ -149,6 +149,15 @@ void TestPreview::realTimeUpdateReportsEachMarkedEntry()
     PreviewFiles(files, Chain(Insert(u"-"_s, TRuleInsert::Place::Prefix)), {},
                  PreviewSettings{.validateOnPreview = false, .realTimeUpdate = true}, host);
     QCOMPARE(host.previewed, (QStringList{u"-a"_s, u"-c"_s}));
+
+    // A command run while the window handles its events may empty the list.
+    host.previewed.clear();
+    host.onPreviewed = [&files] { files.Clear(); };
+    QCOMPARE(PreviewFiles(files, Chain(Insert(u"-"_s, TRuleInsert::Place::Prefix)), {},
+                          PreviewSettings{.validateOnPreview = true, .realTimeUpdate = true}, host),
+             TPreviewResult::Done);
+    QCOMPARE(host.previewed, QStringList{u"-a"_s});
+    QCOMPARE(files.Count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestPreview)

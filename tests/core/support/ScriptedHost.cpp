@@ -20,6 +20,8 @@ TAnswer ScriptedHost::Ask(TMessageKind /*kind*/, const QString& text, TQuestionB
 void ScriptedHost::EntryPreviewed(TRenFile& entry)
 {
     previewed.append(entry.GetNewName());
+    if (onPreviewed)
+        onPreviewed();
 }
 
 QString MakeFile(const QString& dir, const QString& name, const QByteArray& content)

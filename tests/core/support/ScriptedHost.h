@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 /// Answers questions from a queue (No once it runs dry) and records every message
 /// and question, so a test can check what the user would have seen.
 class ScriptedHost final : public EngineHost
@@ -19,6 +21,7 @@ public:
     QStringList questions; // every text asked
     QList<TMessageKind> messageKinds;
     QStringList previewed; // the new name of every entry reported as previewed
+    std::function<void()> onPreviewed; // what the user does while the window runs its events
 };
 
 /// A file in dir with the given content; the path is returned.
