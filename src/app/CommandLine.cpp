@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Instance.h"
+#include "app/ShellIntegration.h"
 #include "app/TssSimpleIPC.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
@@ -62,7 +63,8 @@ QStringList CommandLineArguments(int argc, const char* const argv[])
     return arguments;
 }
 
-StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel, std::chrono::milliseconds patience)
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel,
+    const std::function<void(const QString& text)>& showWarning, std::chrono::milliseconds patience)
 {
     if (arguments.isEmpty())
         return StartUpStep::Continue;
@@ -73,6 +75,10 @@ StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channe
     }
     if (first == u"--version"_s) {
         print(u"morvane " MORVANE_VERSION "\n"_s);
+        return StartUpStep::Exit;
+    }
+    if (first == u"--uninstall"_s) {
+        UninstallShellIntegration(showWarning);
         return StartUpStep::Exit;
     }
     if (first != kEnqueue || !AnotherInstanceRunning)

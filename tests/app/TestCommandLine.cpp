@@ -124,6 +124,7 @@ private Q_SLOTS:
     void unansweredHandOffStartsAnInstanceOfItsOwn();
     void crashedInstanceNeverBlocksANewStart();
     void simultaneousStartsEndWithOneReceiver();
+    void uninstallWarnsWhileAnotherInstanceRuns();
     void printingSwitchesExit_data();
     void printingSwitchesExit();
     void lateCommandLine_data();
@@ -138,6 +139,8 @@ void TestCommandLine::init()
     // Every test gets instances of its own, apart from the user's and the other tests'.
     m_runtime = std::make_unique<QTemporaryDir>();
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_runtime->filePath(u"data"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_runtime->filePath(u"config"_s)));
 }
 
 void TestCommandLine::handsPathsToTheRunningInstanceInOrder()
@@ -232,6 +235,20 @@ void TestCommandLine::simultaneousStartsEndWithOneReceiver()
         receivers += instance->lines().contains("received /one");
     }
     QCOMPARE(receivers, 1);
+}
+
+void TestCommandLine::uninstallWarnsWhileAnotherInstanceRuns()
+{
+    Instance alone({u"--uninstall"_s, u"/not/added"_s});
+    QCOMPARE(alone.finish(), 0);
+    QCOMPARE(alone.lines(), QList<QByteArray>{"instance first"});
+
+    Instance first({});
+    QVERIFY(first.waitFor("listening"));
+    Instance second({u"--uninstall"_s});
+    QCOMPARE(second.finish(), 0);
+    QCOMPARE(second.lines(), (QList<QByteArray>{"instance other",
+                                 "warning Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."}));
 }
 
 void TestCommandLine::printingSwitchesExit_data()
