@@ -1,7 +1,7 @@
-// Adding a tree of files: the folder scan alone, the scan plus one file entry per
-// path (one stat each, as adding does), and `find -printf '%s %p\n'` on the same
-// tree for comparison. Quick run: 100,000 files in 100 folders; pass
-// --files=1000000 --folders=1000 for the full size.
+// Scanning a tree of files: paths alone, paths with their facts, paths with a
+// stat per path afterwards, file entries made from the facts, and
+// `find -printf '%s %p\n'` on the same tree for comparison. Quick run: 100,000
+// files in 100 folders; pass --files=1000000 --folders=1000 for the full size.
 
 #include "core/Scanning.h"
 #include "core/TRenFiles.h"
@@ -66,11 +66,11 @@ void BM_ScanAndAddEntries(benchmark::State& state)
 {
     qsizetype found = 0;
     for (auto _ : state) {
-        TStringsArray files;
-        WideScanDir(g_root, files, true, false, QString());
+        std::vector<ScannedFile> files;
+        WideScanDirWithFacts(g_root, files, true, false, QString());
         TRenFiles list;
-        for (const QString& file : std::as_const(files))
-            list.AddFile(file);
+        for (const ScannedFile& file : files)
+            list.AddFile(file.path, file.facts);
         found = list.Count();
         benchmark::DoNotOptimize(list.TotalSize());
     }

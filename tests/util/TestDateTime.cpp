@@ -112,6 +112,9 @@ void TestDateTime::unixTimesInAZone()
     localtime_r(&t, &expected);
     QCOMPARE(parts.day, expected.tm_mday);
     QCOMPARE(parts.minute, expected.tm_min);
+
+    // Far beyond any calendar the system can convert.
+    QCOMPARE(DateTimeFromUnixTime(std::numeric_limits<qint64>::max()), kUnknownTime);
 }
 
 void TestDateTime::secondsBetween()

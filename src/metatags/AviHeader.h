@@ -1,0 +1,18 @@
+#pragma once
+
+#include "metatags/TMetaTagReader.h"
+
+#include <QString>
+
+/// The value of an AVI tag (AVI_FramesPerSecond to AVI_Height) from the main header at byte
+/// 32 of a RIFF file (the form type is not checked). Empty for other files, and the frame
+/// rate is empty for a header with 0 microseconds per frame. Raises when the file exists but
+/// cannot be opened.
+QString AviValue(const QString& filePath, TMetaTagType tag, const QLocale& locale);
+
+/// Serves the six AVI tags.
+class TAviReader final : public TMetaTagReader
+{
+public:
+    QString Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options) override;
+};

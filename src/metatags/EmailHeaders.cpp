@@ -1,0 +1,166 @@
+#include "metatags/EmailHeaders.h"
+
+#include "metatags/ReaderText.h"
+#include "util/DateTimeFormat.h"
+#include "util/FileReader.h"
+#include "util/WideStrings.h"
+
+#include <array>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 kBufferSize = 4096;
+
+int number(QStringView text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+
+/// The text before the next blank (all of it when there is none); `text` keeps what
+/// follows, trimmed.
+QString takeWord(QString& text)
+{
+    const qsizetype blank = text.indexOf(u' ');
+    const QString word = blank < 0 ? text : text.first(blank);
+    text = blank < 0 ? QString() : TrimBlanks(text.mid(blank + 1));
+    return word;
+}
+
+int monthNumber(const QString& name)
+{
+    static const std::array<QStringView, 12> kMonths = {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun",
+                                                        u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"};
+    for (size_t i = 0; i < kMonths.size(); ++i) {
+        if (name.compare(kMonths[i], Qt::CaseInsensitive) == 0)
+            return int(i) + 1;
+    }
+    return 0;
+}
+
+/// Reads lines as a text file does: a line ends at CR, LF or CR LF.
+class LineReader
+{
+public:
+    explicit LineReader(const QString& filePath) : m_file(filePath, ReadPattern::Sequential)
+    {
+        m_file.throwUnlessOpen();
+    }
+
+    bool next(QByteArray& line)
+    {
+        line.clear();
+        for (;;) {
+            if (m_at == m_buffer.size() && !fill())
+                return !line.isEmpty();
+            const char c = m_buffer[m_at++];
+            if (m_pendingLineFeed == PendingLineFeed::Yes) {
+                m_pendingLineFeed = PendingLineFeed::No;
+                if (c == '\n')
+                    continue;
+            }
+            if (c == '\r' || c == '\n') {
+                m_pendingLineFeed = c == '\r' ? PendingLineFeed::Yes : PendingLineFeed::No;
+                return true;
+            }
+            line.append(c);
+        }
+    }
+
+private:
+    enum class PendingLineFeed { No, Yes };
+
+    bool fill()
+    {
+        m_buffer = m_file.read(kBufferSize);
+        m_at = 0;
+        return !m_buffer.isEmpty();
+    }
+
+    FileReader m_file;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    PendingLineFeed m_pendingLineFeed = PendingLineFeed::No;
+};
+
+QString formatDate(const QString& text, const MetaTagOptions& options)
+{
+    const std::optional<TDateTime> date = ParseEmailDate(text);
+    return date ? FormatDateTime(options.DateTimeFormat, *date, options.Locale) : QString();
+}
+
+} // namespace
+
+std::optional<TDateTime> ParseEmailDate(const QString& input)
+{
+    QString text = TrimBlanks(input);
+    const qsizetype comma = text.indexOf(u',');
+    if (comma >= 0)
+        text = TrimBlanks(text.mid(comma + 1));
+
+    int zoneMinutes = 0;
+    for (const QChar sign : {u'-', u'+'}) {
+        const qsizetype at = text.indexOf(sign);
+        if (at < 0)
+            continue;
+        const int factor = sign == u'-' ? -1 : 1;
+        zoneMinutes = factor * (number(QStringView(text).mid(at + 1, 2)) * 60 + number(QStringView(text).mid(at + 3, 2)));
+        text = TrimBlanks(text.first(at));
+    }
+
+    DateTimeParts parts;
+    parts.day = number(takeWord(text));
+    parts.month = monthNumber(takeWord(text));
+    parts.year = number(takeWord(text));
+    const qsizetype colon = text.indexOf(u':');
+    parts.hour = number(QStringView(text).first(qMax<qsizetype>(colon, 0)));
+    text = text.mid(colon + 1);
+    const qsizetype second = text.indexOf(u':');
+    if (second >= 0) {
+        parts.minute = number(QStringView(text).first(second));
+        parts.second = number(QStringView(text).mid(3, 2));
+    } else {
+        parts.minute = 0;
+        parts.second = 0;
+    }
+
+    TDateTime written = 0;
+    if (!TryEncodeDateTime(parts, written))
+        return std::nullopt;
+    // The written time less the zone is universal time, shown here as local time.
+    const double universalSeconds = std::round((written - kUnixEpochDays) * 86400.0) - zoneMinutes * 60.0;
+    const TDateTime local = DateTimeFromUnixTime(qint64(universalSeconds));
+    if (local == kUnknownTime)
+        return std::nullopt;
+    return local;
+}
+
+QString EmailValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options)
+{
+    const QLatin1StringView header = tag == TMetaTagType::Email_DateSent ? "Date:"_L1
+                                     : tag == TMetaTagType::Email_Subject ? "Subject:"_L1
+                                                                           : "From:"_L1;
+    LineReader reader(filePath);
+    QByteArray bytes;
+    while (reader.next(bytes)) {
+        const QString line = TrimBlanks(DecodeFileText(bytes));
+        if (line.isEmpty())
+            return QString();
+        if (!line.startsWith(header, Qt::CaseInsensitive))
+            continue;
+        const QString rest = TrimBlanks(line.mid(header.size()));
+        const QString value = tag == TMetaTagType::Email_DateSent ? formatDate(rest, options) : rest;
+        if (!value.isEmpty())
+            return value;
+    }
+    return QString();
+}
+
+QString TEmailReader::Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options)
+{
+    return EmailValue(filePath, tag, options);
+}

@@ -1,0 +1,65 @@
+#include "metatags/ExifStream.h"
+
+#include "util/MorvaneError.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TmdFileStream::TmdFileStream(const QString& fileName)
+    : m_file(fileName)
+{
+    m_file.throwUnlessOpen();
+    load(0);
+}
+
+void TmdFileStream::load(qint64 start)
+{
+    m_bufferStart = start;
+    m_bufferCount = start < 0 ? 0 : qMax<qint64>(m_file.readAt(start, m_buffer.data(), BufferSize), 0);
+}
+
+quint8 TmdFileStream::ReadByteAt(qint64 index)
+{
+    if (index < m_bufferStart || index >= m_bufferStart + m_bufferCount) {
+        load(index);
+        if (m_bufferCount == 0)
+            throw MorvaneError(u"Out of bounds"_s);
+    }
+    m_position = index + 1;
+    return quint8(m_buffer[size_t(index - m_bufferStart)]);
+}
+
+quint16 TmdFileStream::ReadWord()
+{
+    const quint16 first = ReadByte();
+    const quint16 second = ReadByte();
+    return BigEndian ? quint16(first << 8 | second) : quint16(second << 8 | first);
+}
+
+quint32 TmdFileStream::ReadLong()
+{
+    const quint32 first = ReadWord();
+    const quint32 second = ReadWord();
+    return BigEndian ? first << 16 | second : second << 16 | first;
+}
+
+QByteArray TmdFileStream::ReadString(qint64 count)
+{
+    QByteArray bytes;
+    for (qint64 i = 0; i < count; ++i) {
+        const qint64 index = m_position;
+        if (index < m_bufferStart || index >= m_bufferStart + m_bufferCount) {
+            load(index);
+            if (AtEnd())
+                break;
+        }
+        bytes.append(char(ReadByteAt(index)));
+    }
+    return bytes;
+}
+
+void TmdExifStream::SetPosition(qint64 value)
+{
+    if (ExifBase != 0 && value >= 0 && value - ExifBase > 65535)
+        throw MorvaneError(u"Exif section out of bounds"_s);
+    TmdFileStream::SetPosition(value);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "util/FileReader.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+
+/// A read-only view of a file through a window of 1024 bytes: a byte is read from the
+/// window and the window moves only when a byte outside it is asked for.
+class TmdFileStream
+{
+public:
+    static constexpr int BufferSize = 1024;
+
+    /// Opens the file and loads the window at offset 0; raises when it cannot be opened.
+    explicit TmdFileStream(const QString& fileName);
+    virtual ~TmdFileStream() = default;
+
+    virtual void SetPosition(qint64 value) { m_position = value; }
+    qint64 Position() const { return m_position; }
+
+    /// The byte at `index`; raises "Out of bounds" when it lies past the end of the file.
+    quint8 ReadByteAt(qint64 index);
+    quint8 ReadByte() { return ReadByteAt(m_position); }
+    /// Two or four bytes in the current byte order.
+    quint16 ReadWord();
+    quint32 ReadLong();
+    /// Up to `count` bytes; fewer only when the end of the file is reached.
+    QByteArray ReadString(qint64 count);
+    /// The last window load found no bytes.
+    bool AtEnd() const { return m_bufferCount == 0; }
+
+    bool BigEndian = true;
+
+private:
+    void load(qint64 start);
+
+    FileReader m_file;
+    std::array<char, BufferSize> m_buffer{};
+    qint64 m_bufferStart = 0;
+    qint64 m_bufferCount = 0;
+    qint64 m_position = 0;
+};
+
+/// The stream of an EXIF block: every offset is counted from the TIFF header at ExifBase,
+/// and a JPEG segment holds at most 65535 bytes, so a position further out is refused.
+class TmdExifStream final : public TmdFileStream
+{
+public:
+    using TmdFileStream::TmdFileStream;
+
+    /// Raises "Exif section out of bounds" for a position more than 65535 bytes past ExifBase.
+    void SetPosition(qint64 value) override;
+
+    qint64 ExifBase = 0;
+};

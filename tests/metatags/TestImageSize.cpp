@@ -1,0 +1,98 @@
+#include "metatags/ImageSize.h"
+
+#include "support/ReaderCorpus.h"
+#include "support/TestFiles.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray encoded(const char* format, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+} // namespace
+
+class TestImageSize : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void size_data();
+    void size();
+    void values();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestImageSize::size_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content"); // null: the corpus file of that name
+    QTest::addColumn<QString>("expected");   // width x height, or empty
+
+    QTest::newRow("JPEG") << u"a.jpg"_s << encoded("JPEG", 640, 480) << u"640x480"_s;
+    QTest::newRow("JPEG, upper-case .JPEG") << u"a.JPEG"_s << encoded("JPEG", 33, 17) << u"33x17"_s;
+    QTest::newRow("PNG") << u"a.png"_s << encoded("PNG", 1, 1600) << u"1x1600"_s;
+    QTest::newRow("BMP") << u"a.bmp"_s << encoded("BMP", 127, 64) << u"127x64"_s;
+    QTest::newRow("ICO") << u"a.ico"_s << encoded("ICO", 48, 48) << u"48x48"_s;
+    QTest::newRow("PNG named .jpg is no JPEG") << u"gen-png-named.jpg"_s << QByteArray() << QString();
+    QTest::newRow("JPEG named .png is no PNG") << u"b.png"_s << encoded("JPEG", 8, 8) << QString();
+    QTest::newRow("other extension") << u"a.webp"_s << encoded("PNG", 8, 8) << QString();
+    QTest::newRow("PNG cut inside its header") << u"c.png"_s << encoded("PNG", 8, 8).first(20) << QString();
+    QTest::newRow("JPEG cut before its frame header") << u"c.jpg"_s << encoded("JPEG", 8, 8).first(100) << QString();
+    QTest::newRow("empty file") << u"d.gif"_s << QByteArray("") << QString();
+    QTest::newRow("GIF: the logical screen") << u"pillow-dispose_bgnd_transparency.gif"_s << QByteArray()
+                                             << u"38x32"_s;
+    QTest::newRow("BMP stored top-down") << u"pillow-pal8topdown.bmp"_s << QByteArray() << u"127x64"_s;
+    QTest::newRow("ICO: the directory entry") << u"pillow-hopper_unexpected.ico"_s << QByteArray() << u"16x32"_s;
+    QTest::newRow("PNG sample") << u"exiftool-PNG.png"_s << QByteArray() << u"16x16"_s;
+    QTest::newRow("TIFF through libtiff") << u"exiv2-mini9.tif"_s << QByteArray() << u"9x9"_s;
+    QTest::newRow("TIFF, big-endian") << u"exiftool-ExifTool.tif"_s << QByteArray() << u"160x120"_s;
+    QTest::newRow("TIFF cut after the header") << u"e.tif"_s << QByteArray("MM\0\x2A\0\0\0\x08", 8) << QString();
+}
+
+void TestImageSize::size()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    const QString path = content.isNull() ? ReaderCorpusFile(name) : WriteTestFile(m_dir.path(), name, content);
+    int width = 0;
+    int height = 0;
+    const bool found = ImageSize(path, width, height);
+    QCOMPARE(found ? QString::number(width) + u'x' + QString::number(height) : QString(), expected);
+    if (!found) {
+        QCOMPARE(width, -1);
+        QCOMPARE(height, -1);
+    }
+}
+
+void TestImageSize::values()
+{
+    const QString path = WriteTestFile(m_dir.path(), u"v.png"_s, encoded("PNG", 1024, 768));
+    TImageSizeReader reader;
+    const MetaTagOptions options = ReaderTestOptions();
+    QCOMPARE(reader.Value(TMetaTagType::Image_WidthAndHeight, path, options), u"1024x768"_s);
+    QCOMPARE(reader.Value(TMetaTagType::Image_Width, path, options), u"1024"_s);
+    QCOMPARE(reader.Value(TMetaTagType::Image_Height, path, options), u"768"_s);
+    QCOMPARE(reader.Value(TMetaTagType::Image_Pixels, path, options), u"786432"_s);
+    QCOMPARE(ImageValue(m_dir.path() + u"/none.png"_s, TMetaTagType::Image_Width), QString());
+}
+
+QTEST_GUILESS_MAIN(TestImageSize)
+#include "TestImageSize.moc"

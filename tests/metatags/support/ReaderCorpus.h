@@ -1,0 +1,11 @@
+#pragma once
+
+#include "metatags/TMetaTagReader.h"
+
+#include <QString>
+
+/// The path of a real sample file copied into tests/metatags/corpus.
+QString ReaderCorpusFile(const QString& name);
+
+/// Options with a fixed pattern and locale, so date and number values read the same everywhere.
+MetaTagOptions ReaderTestOptions();
