@@ -37,10 +37,16 @@ QString usageText()
 }
 
 // Hands the paths over in order; on return, paths holds those the instance did not take.
+// One too long to be any file's path cannot be sent; it stays here, without holding up the rest.
 void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::milliseconds patience)
 {
+    QStringList kept;
     QDeadlineTimer deadline(patience);
     while (!paths.isEmpty()) {
+        if (!TssSimpleIPC::FitsInTextMsg(paths.constFirst())) {
+            kept.append(paths.takeFirst());
+            continue;
+        }
         if (channel.SendTextMsg(paths.constFirst())) {
             paths.removeFirst();
             deadline.setRemainingTime(patience);
@@ -48,9 +54,10 @@ void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::millisecond
         }
         // The instance that held the lock has ended: this process is the instance now.
         if (!TestForAnotherInstance() || deadline.hasExpired())
-            return;
+            break;
         QThread::msleep(kRetryPauseMs);
     }
+    paths = kept + paths;
 }
 
 } // namespace

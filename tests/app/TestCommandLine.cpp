@@ -120,6 +120,7 @@ private Q_SLOTS:
     void init();
     void handsPathsToTheRunningInstanceInOrder();
     void handOffKeepsBytesThatAreNotUtf8();
+    void handOffKeepsWhatNoFileCouldBe();
     void handOffWaitsForASlowReceiver();
     void unansweredHandOffStartsAnInstanceOfItsOwn();
     void crashedInstanceNeverBlocksANewStart();
@@ -171,6 +172,19 @@ void TestCommandLine::handOffKeepsBytesThatAreNotUtf8()
     QCOMPARE(output, "instance other\n"_ba);
     QVERIFY(first.waitFor("received /U+F7FF \xef\x9f\xbf"));
     QVERIFY(first.lines().contains("received " + workingFolder() + "/bad\xff\xfe"));
+}
+
+void TestCommandLine::handOffKeepsWhatNoFileCouldBe()
+{
+    Instance first({});
+    QVERIFY(first.waitFor("listening"));
+
+    const QString tooLong = u'/' + QString(5000, u'x');
+    Instance second({u"--enqueue"_s, u"/one"_s, tooLong, u"/two"_s});
+    QCOMPARE(second.finish(), 0);
+    QCOMPARE(second.lines(), (QList<QByteArray>{"instance other", "added " + tooLong.toUtf8()}));
+    QVERIFY(first.waitFor("received /two"));
+    QCOMPARE(first.lines().mid(2), (QList<QByteArray>{"received /one", "received /two"}));
 }
 
 void TestCommandLine::handOffWaitsForASlowReceiver()
