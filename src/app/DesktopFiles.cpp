@@ -7,6 +7,7 @@
 #include "util/Paths.h"
 
 #include <QList>
+#include <QStandardPaths>
 #include <QXmlStreamReader>
 
 #include <sys/stat.h>
@@ -62,10 +63,11 @@ std::optional<QList<Span>> thunarActionSpans(const QString& text, const QString&
 
 QString systemThunarActions()
 {
-    const QStringList folders = qEnvironmentVariable("XDG_CONFIG_DIRS", u"/etc/xdg"_s).split(u':', Qt::SkipEmptyParts);
+    // The user's own list is the first place searched, and it is missing here.
+    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
     for (const QString& folder : folders) {
         const QString file = folder + u"/Thunar/uca.xml"_s;
-        if (IsAbsolutePath(folder) && WideFileExists(file))
+        if (WideFileExists(file))
             return QString::fromUtf8(FileReadContent(file));
     }
     return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n</actions>\n"_s;

@@ -8,6 +8,8 @@
 #include "util/MorvaneError.h"
 #include "util/Processes.h"
 
+#include <QStandardPaths>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -43,10 +45,8 @@ struct Places
 
 Places places()
 {
-    const QString home = qEnvironmentVariable("HOME");
-    const QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return {data.startsWith(u'/') ? data : home + u"/.local/share"_s, config.startsWith(u'/') ? config : home + u"/.config"_s};
+    return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
 }
 
 QString thunarId(ContextMenuClass kind)
