@@ -208,12 +208,19 @@ private:
                                  : QString::number(qint32(numerator)) + u'/' + QString::number(qint32(denominator)));
             }
             break;
-        case Undefined:
+        case Undefined: {
+            // Maker notes run to tens of kilobytes: build the text directly.
+            static constexpr char16_t kHex[] = u"0123456789ABCDEF";
             seekData(entry, n <= 4, value);
-            for (quint32 i = 0; i < n; ++i)
-                parts.append(QString::number(m_stream.ReadByte(), 16).toUpper().rightJustified(2, u'0'));
-            text = parts.join(u' ');
+            for (quint32 i = 0; i < n; ++i) {
+                const quint8 byte = m_stream.ReadByte();
+                if (i > 0)
+                    text += u' ';
+                text += QChar(kHex[byte >> 4]);
+                text += QChar(kHex[byte & 0xF]);
+            }
             return true;
+        }
         default:
             return false;
         }
