@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/Instance.h"
+#include "app/ShellIntegration.h"
 #include "app/TssSimpleIPC.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
@@ -36,10 +37,16 @@ QString usageText()
 }
 
 // Hands the paths over in order; on return, paths holds those the instance did not take.
+// One too long to be any file's path cannot be sent; it stays here, without holding up the rest.
 void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::milliseconds patience)
 {
+    QStringList kept;
     QDeadlineTimer deadline(patience);
     while (!paths.isEmpty()) {
+        if (!TssSimpleIPC::FitsInTextMsg(paths.constFirst())) {
+            kept.append(paths.takeFirst());
+            continue;
+        }
         if (channel.SendTextMsg(paths.constFirst())) {
             paths.removeFirst();
             deadline.setRemainingTime(patience);
@@ -47,9 +54,10 @@ void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::millisecond
         }
         // The instance that held the lock has ended: this process is the instance now.
         if (!TestForAnotherInstance() || deadline.hasExpired())
-            return;
+            break;
         QThread::msleep(kRetryPauseMs);
     }
+    paths = kept + paths;
 }
 
 } // namespace
@@ -62,7 +70,8 @@ QStringList CommandLineArguments(int argc, const char* const argv[])
     return arguments;
 }
 
-StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel, std::chrono::milliseconds patience)
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel,
+    const std::function<void(const QString& text)>& showWarning, std::chrono::milliseconds patience)
 {
     if (arguments.isEmpty())
         return StartUpStep::Continue;
@@ -73,6 +82,10 @@ StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channe
     }
     if (first == u"--version"_s) {
         print(u"morvane " MORVANE_VERSION "\n"_s);
+        return StartUpStep::Exit;
+    }
+    if (first == u"--uninstall"_s) {
+        UninstallShellIntegration(showWarning);
         return StartUpStep::Exit;
     }
     if (first != kEnqueue || !AnotherInstanceRunning)

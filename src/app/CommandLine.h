@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <chrono>
+#include <functional>
 
 class TssSimpleIPC;
 
@@ -28,13 +29,15 @@ inline constexpr std::chrono::milliseconds kHandOffPatience{5000};
 QStringList CommandLineArguments(int argc, const char* const argv[]);
 
 /// The switches that end the process before any window exists: "--help" and "--version"
-/// print, and "--enqueue" while another instance
+/// print, "--uninstall" removes the shell integration (and shows the warning when another
+/// instance runs), and "--enqueue" while another instance
 /// runs hands every further argument, made absolute, to that instance. If the instance does
 /// not take them all within the patience (it is still starting, ending, or gone), the rest
 /// stay in arguments behind "--enqueue" and this process starts as an instance of its own
 /// with them, so no path is dropped; if the instance lock fell free meanwhile, this process
 /// holds it now. Switches count in the first argument only and are case-sensitive.
 StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel,
+    const std::function<void(const QString& text)>& showWarning,
     std::chrono::milliseconds patience = kHandOffPatience);
 
 /// After the main window exists: "--load" loads the preset file of the second argument;

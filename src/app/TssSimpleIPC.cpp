@@ -115,12 +115,10 @@ void TssSimpleIPC::receiveFrom(QLocalSocket* socket, const std::shared_ptr<QByte
 
 bool TssSimpleIPC::SendTextMsg(const QString& text)
 {
-    if (isListening())
+    if (isListening() || !FitsInTextMsg(text))
         return false;
     QByteArray message(kHeaderBytes + (text.size() + 1) * 2, '\0');
     const qsizetype dataBytes = message.size() - kHeaderBytes;
-    if (dataBytes > kMaxMessageBytes)
-        return false;
     message[0] = char(kTextKind);
     qToLittleEndian<quint32>(quint32(dataBytes), message.data() + 1);
     qToLittleEndian<char16_t>(text.utf16(), text.size(), message.data() + kHeaderBytes);

@@ -24,6 +24,9 @@ public:
 
     explicit TssSimpleIPC(QObject* owner = nullptr);
 
+    /// Whether a text is short enough to be sent at all.
+    static bool FitsInTextMsg(const QString& text) { return (text.size() + 1) * 2 <= kMaxMessageBytes; }
+
     QString IPCName() const { return m_name; }
     /// A listening channel moves to the new name at once.
     void setIPCName(const QString& name);

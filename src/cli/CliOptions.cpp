@@ -26,6 +26,8 @@ Adding (a folder follows the folder settings; these override them):
   --hidden                  include hidden (dot) files and folders
   --skip-root               with --folders-as-files, leave out the given folder itself
   --mask MASK               add only the files of folders whose names match MASK
+  --list FILE               also add the paths of a list file (.m3u, .pls or .txt, by
+                            its extension), after the PATHs; repeatable
 
 Rules (rules from a preset or file first, then every --rule in order):
   --preset NAME             the preset NAME from the presets folder
@@ -77,7 +79,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
     const QStringList valued = {u"mask"_s, u"preset"_s, u"rules"_s, u"rule"_s, u"undo-list"_s,
-                                u"import"_s, u"date-format"_s};
+                                u"import"_s, u"date-format"_s, u"list"_s};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
 
@@ -98,6 +100,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         return parser.isSet(on) ? std::optional<bool>(true) : std::nullopt;
     };
     options.paths = parser.positionalArguments();
+    options.lists = parser.values(u"list"_s);
     options.addFilesFromFolders = either(u"files-from-folders"_s, u"no-files-from-folders"_s);
     options.addFoldersAsFiles = onlyIfSet(u"folders-as-files"_s);
     options.includeSubfolders = either(u"subfolders"_s, u"no-subfolders"_s);
@@ -125,9 +128,9 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
         return result;
     if (options.names)
         result.error = options.paths.isEmpty() ? u"no texts given"_s : QString();
-    else if (options.paths.isEmpty() && options.importList.isEmpty())
+    else if (options.paths.isEmpty() && options.lists.isEmpty() && options.importList.isEmpty())
         result.error = u"no paths given"_s;
-    else if (!options.importList.isEmpty() && !options.paths.isEmpty())
+    else if (!options.importList.isEmpty() && !(options.paths.isEmpty() && options.lists.isEmpty()))
         result.error = u"--import takes no paths"_s;
     else if (!options.undoList.isEmpty() && !options.rename)
         result.error = u"--undo-list needs --rename"_s;

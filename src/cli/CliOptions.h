@@ -10,6 +10,7 @@
 struct CliOptions
 {
     QStringList paths;
+    QStringList lists; // play lists and path lists whose paths are added after paths
 
     std::optional<bool> addFilesFromFolders;
     std::optional<bool> addFoldersAsFiles;

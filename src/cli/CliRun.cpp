@@ -187,8 +187,10 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
     for (const QString& path : options.paths)
         paths.append(AbsolutePath(path));
     try {
+        for (const QString& list : options.lists)
+            paths.append(ReadPathList(AbsolutePath(list)));
         adder.AddPaths(paths);
-    } catch (const MorvaneError& error) { // an invalid mask
+    } catch (const MorvaneError& error) { // an unreadable list or an invalid mask
         throw UsageError(error.message());
     }
 }

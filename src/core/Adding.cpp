@@ -1,8 +1,10 @@
 #include "core/Adding.h"
 
+#include "core/ListReaders.h"
 #include "core/Scanning.h"
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
+#include "util/Paths.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +17,18 @@ bool IsRootFolder(const QString& path)
 }
 
 } // namespace
+
+TStringsArray ReadPathList(const QString& fileName)
+{
+    const QString ext = WideExtractFileExt(fileName).toLower();
+    if (ext == u".txt"_s)
+        return ReadTextList(fileName);
+    if (ext == u".m3u"_s)
+        return ReadM3UList(fileName);
+    if (ext == u".pls"_s)
+        return ReadPLSList(fileName);
+    return {};
+}
 
 FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings)
     : m_files(files), m_table(table), m_settings(std::move(settings))

@@ -16,6 +16,10 @@ struct FolderSettings
     QString mask; // for the files of a folder; empty takes every file
 };
 
+/// The paths of a play list or path list chosen by its extension (any case): ".txt",
+/// ".m3u" or ".pls"; nothing for any other file.
+TStringsArray ReadPathList(const QString& fileName);
+
 /// The files table as adding sees it: one new last row per entry.
 class FilesTable
 {

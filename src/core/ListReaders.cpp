@@ -14,6 +14,15 @@ constexpr qsizetype kMaxLineLength = 255;
 
 enum class ListKind { Text, M3U };
 
+// The first 255 characters, without splitting a surrogate pair.
+QString CutLine(const QString& line)
+{
+    if (line.size() <= kMaxLineLength)
+        return line;
+    const bool splitsPair = line.at(kMaxLineLength - 1).isHighSurrogate();
+    return line.left(splitsPair ? kMaxLineLength - 1 : kMaxLineLength);
+}
+
 bool IsWebAddress(const QString& line)
 {
     return line.contains(u"://"_s);
@@ -36,7 +45,7 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
         qsizetype end = start;
         while (end < content.size() && content[end] != '\n' && content[end] != '\r')
             ++end;
-        const QString line = TrimBlanks(DecodeFileName(content.sliced(start, end - start)).left(kMaxLineLength));
+        const QString line = TrimBlanks(CutLine(DecodeFileName(content.sliced(start, end - start))));
         start = end + 1;
         if (line.isEmpty())
             continue;

@@ -111,7 +111,7 @@ public:
     ExprP compare(CmpOp op, ExprP l, ExprP r, const Token& where);
     ExprP fold(ExprP e);
     ExprP literal(const Type* t, Value v) { return std::make_unique<Literal>(t, std::move(v)); }
-    ExprP stringLiteral(const QString& text);
+    ExprP stringLiteral(const Token& t);
     Value constValue(ExprP e, const QString& what);
     const Type* integerResult(const Type* a, const Type* b);
     void requireVariable(const Expr& e, const Token& where);

@@ -2,19 +2,22 @@
 
 #include <pthread.h>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace script {
 
 namespace {
 
-// The lowest address script calls may reach on this thread: its stack less a margin for the
-// host routines and the run-time library.
+// The lowest address script calls may reach on this thread: at most kMaxDepth below here, and
+// never closer than a margin (for host routines and the run-time library) to the stack's end.
 const char* stackLimit()
 {
     constexpr size_t kMargin = 256 * 1024;
-    constexpr size_t kFallback = 1024 * 1024;
+    constexpr size_t kMaxDepth = 4 * 1024 * 1024;
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
+    const char* limit = here - std::min<size_t>(kMaxDepth, reinterpret_cast<uintptr_t>(here) / 2);
     pthread_attr_t attr;
     void* base = nullptr;
     size_t size = 0;
@@ -22,10 +25,13 @@ const char* stackLimit()
         pthread_attr_getstack(&attr, &base, &size);
         pthread_attr_destroy(&attr);
     }
-    if (!base || size <= 2 * kMargin || here < static_cast<char*>(base)
-        || here > static_cast<char*>(base) + size)
-        return here - kFallback;
-    return static_cast<char*>(base) + kMargin;
+    const char* low = static_cast<const char*>(base);
+    if (base && here > low && size_t(here - low) <= size) {
+        // A stack smaller than the margin leaves no room: the first call fails.
+        const char* guarded = size_t(here - low) > kMargin ? low + kMargin : here;
+        limit = std::max(limit, guarded);
+    }
+    return limit;
 }
 
 } // namespace

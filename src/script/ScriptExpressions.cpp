@@ -60,16 +60,17 @@ ExprP CompilerImpl::fold(ExprP e)
     }
 }
 
-ExprP CompilerImpl::stringLiteral(const QString& text)
+ExprP CompilerImpl::stringLiteral(const Token& t)
 {
-    if (text.size() == 1) {
-        const char16_t c = text[0].unicode();
-        return literal(c < 128 ? types().tChar : types().tWideChar, Value(int64_t(c)));
+    if (t.text.size() == 1) {
+        const char16_t c = t.text[0].unicode();
+        return literal(t.wideOnly ? types().tWideChar : types().tChar, Value(int64_t(c)));
     }
-    for (QChar c : text)
-        if (c.unicode() >= 128)
-            return literal(types().tWide, Value(text));
-    return literal(types().tAnsi, Value(text.toUtf8()));
+    if (t.wideOnly)
+        return literal(types().tWide, Value(t.text));
+    auto lit = std::make_unique<Literal>(types().tAnsi, Value(t.bytes));
+    lit->wideText = t.text;
+    return lit;
 }
 
 const Type* CompilerImpl::integerResult(const Type* a, const Type* b)
@@ -153,7 +154,10 @@ ExprP CompilerImpl::coerce(ExprP e, const Type* target, const QString& what)
     case Kind::WideString:
         switch (s->kind) {
         case Kind::WideString: return e;
-        case Kind::AnsiString: return conv(ConvOp::AnsiToWide);
+        case Kind::AnsiString:
+            if (auto* lit = dynamic_cast<Literal*>(e.get()); lit && !lit->wideText.isEmpty())
+                return literal(target, Value(lit->wideText));
+            return conv(ConvOp::AnsiToWide);
         case Kind::Char: return conv(ConvOp::CharToWide);
         case Kind::WideChar: return conv(ConvOp::WideCharToWide);
         case Kind::Variant: return conv(ConvOp::FromVariant);
@@ -436,7 +440,7 @@ ExprP CompilerImpl::parseFactor()
             return literal(types().tInt64, Value(int64_t(t.intValue)));
         return literal(types().tUInt64, Value(int64_t(t.intValue)));
     case Tok::Float: accept(Tok::Float); return literal(types().tExtended, Value(t.floatValue));
-    case Tok::String: accept(Tok::String); return parseSelectors(stringLiteral(t.text));
+    case Tok::String: accept(Tok::String); return parseSelectors(stringLiteral(t));
     case Tok::Nil: accept(Tok::Nil); return literal(types().tNil, Value(ArrayRef()));
     case Tok::LParen: {
         accept(Tok::LParen);

@@ -328,7 +328,11 @@ const HostRoutine kRoutines[] = {
     {u"function WideFileExists(const FileName: WideString): Boolean;", [](NativeCall& c) { c.result = boolean(WideFileExists(c.w(0))); }},
     {u"function WideDirectoryExists(const Directory: WideString): Boolean;",
         [](NativeCall& c) { c.result = boolean(WideDirectoryExists(c.w(0))); }},
-    {u"function WideForceDirectories(Dir: WideString): Boolean;", [](NativeCall& c) { c.result = boolean(WideForceDirectories(c.w(0))); }},
+    {u"function WideForceDirectories(Dir: WideString): Boolean;", [](NativeCall& c) {
+            if (c.w(0).isEmpty())
+                raise(u"Unable to create directory"_s);
+            c.result = boolean(WideForceDirectories(c.w(0)));
+        }},
     {u"function WideCreateDir(const Dir: WideString): Boolean;", [](NativeCall& c) { c.result = boolean(WideCreateDir(c.w(0))); }},
     {u"function WideDeleteFile(const FileName: WideString): Boolean;", [](NativeCall& c) { c.result = boolean(WideDeleteFile(c.w(0))); }},
     {u"function WideRenameFile(const OldName, NewName: WideString): Boolean;",

@@ -161,8 +161,11 @@ bool Lexer::readString(Token& t)
                     break;
                 }
                 text += peek();
+                if (peek().unicode() >= 128)
+                    t.wideOnly = true;
                 advance();
             }
+
         } else if (peek() == u'#') {
             advance();
             uint32_t code = 0;
@@ -191,12 +194,18 @@ bool Lexer::readString(Token& t)
                 text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
             else
                 text += QChar(char16_t(code));
+            if (code > 0xFF)
+                t.wideOnly = true;
         } else {
             break;
         }
     }
     t.kind = Tok::String;
     t.text = text;
+    // Without such characters every code is a byte: ASCII, or #128..#255 as that byte.
+    if (!t.wideOnly)
+        for (QChar c : text)
+            t.bytes += char(c.unicode());
     return true;
 }
 

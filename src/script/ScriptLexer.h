@@ -24,6 +24,8 @@ struct Token
     Tok kind = Tok::End;
     int line = 1, col = 1;
     QString text;   // identifier as written, string literal contents
+    QByteArray bytes; // a string literal as 8-bit text: #0..#255 are those bytes, the rest UTF-8
+    bool wideOnly = false; // the literal holds a character that only a WideString can
     QString upper;  // identifier upper-cased
     uint64_t intValue = 0;
     double floatValue = 0;

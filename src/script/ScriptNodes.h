@@ -9,6 +9,7 @@ namespace script {
 struct Literal final : Expr
 {
     Value value;
+    QString wideText; // an 8-bit string literal as a WideString reads it ('#$E9' is U+00E9)
     Literal(const Type* t, Value v) : value(std::move(v)) { type = t; isConst = true; }
     Value eval(Exec&) const override { return value; }
 };

@@ -545,7 +545,11 @@ const Type* CompilerImpl::parseType()
     }
     case Tok::Ident: {
         const Symbol* s = lookup(tok().upper);
-        if (s && s->k == Symbol::K::Type && peekTok().kind != Tok::DotDot) {
+        if (!s)
+            error(u"Unknown type '%1'"_s.arg(tok().text));
+        if (s->k != Symbol::K::Type && s->k != Symbol::K::Const)
+            error(u"'%1' is not a type"_s.arg(tok().text));
+        if (s->k == Symbol::K::Type && peekTok().kind != Tok::DotDot) {
             const Type* t = parseTypeName();
             if (t->kind == Kind::AnsiString && accept(Tok::LBracket)) {
                 parseOrdinalConst(); // string[N] is an ordinary string here
@@ -610,6 +614,7 @@ void CompilerImpl::parseVarSection(bool global)
                 if (hasInit)
                     prog().globalInits.emplace_back(s.index, init);
                 declare(n.text, s, n);
+                prog().globalIndex.insert(n.upper, s.index);
             } else {
                 if (hasInit)
                     errorAt(n, u"Local variables cannot be initialised"_s);

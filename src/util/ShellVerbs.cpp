@@ -23,35 +23,16 @@ bool startProgram(const QList<QByteArray>& arguments)
     return RunProgram(arguments, false) == 0;
 }
 
-QString environmentFolder(const char* name, const QString& fallback)
-{
-    const QString value = qEnvironmentVariable(name);
-    return IsAbsolutePath(value) ? value : fallback;
-}
-
-QStringList environmentFolders(const char* name, const QString& fallback)
-{
-    QStringList folders;
-    const QStringList listed = qEnvironmentVariable(name, fallback).split(u':', Qt::SkipEmptyParts);
-    for (const QString& folder : listed) {
-        if (IsAbsolutePath(folder))
-            folders.append(folder);
-    }
-    return folders;
-}
-
 // Folders holding applications/, most important first.
 QStringList dataFolders()
 {
-    return QStringList{environmentFolder("XDG_DATA_HOME", qEnvironmentVariable("HOME") + u"/.local/share"_s)}
-           + environmentFolders("XDG_DATA_DIRS", u"/usr/local/share:/usr/share"_s);
+    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
 }
 
 // The mimeapps.list files in the order the desktops consult them.
 QStringList mimeAppsLists()
 {
-    QStringList folders = QStringList{environmentFolder("XDG_CONFIG_HOME", qEnvironmentVariable("HOME") + u"/.config"_s)}
-                          + environmentFolders("XDG_CONFIG_DIRS", u"/etc/xdg"_s);
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (const QString& data : dataFolders())
         folders.append(data + u"/applications"_s);
     const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(u':', Qt::SkipEmptyParts);

@@ -4,6 +4,7 @@
 #include "util/Paths.h"
 
 #include <QDateTime>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -51,11 +52,7 @@ QByteArray parentOf(const QByteArray& path)
 
 QByteArray homeTrashParent()
 {
-    const QByteArray data = qgetenv("XDG_DATA_HOME");
-    if (data.startsWith('/'))
-        return data;
-    const QByteArray home = qgetenv("HOME");
-    return home.startsWith('/') ? home + "/.local/share" : QByteArray();
+    return EncodeFileName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 // The top of the mount that holds path: the highest folder on the same device.

@@ -120,10 +120,12 @@ private Q_SLOTS:
     void init();
     void handsPathsToTheRunningInstanceInOrder();
     void handOffKeepsBytesThatAreNotUtf8();
+    void handOffKeepsWhatNoFileCouldBe();
     void handOffWaitsForASlowReceiver();
     void unansweredHandOffStartsAnInstanceOfItsOwn();
     void crashedInstanceNeverBlocksANewStart();
     void simultaneousStartsEndWithOneReceiver();
+    void uninstallWarnsWhileAnotherInstanceRuns();
     void printingSwitchesExit_data();
     void printingSwitchesExit();
     void lateCommandLine_data();
@@ -138,6 +140,8 @@ void TestCommandLine::init()
     // Every test gets instances of its own, apart from the user's and the other tests'.
     m_runtime = std::make_unique<QTemporaryDir>();
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_runtime->filePath(u"data"_s)));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_runtime->filePath(u"config"_s)));
 }
 
 void TestCommandLine::handsPathsToTheRunningInstanceInOrder()
@@ -168,6 +172,19 @@ void TestCommandLine::handOffKeepsBytesThatAreNotUtf8()
     QCOMPARE(output, "instance other\n"_ba);
     QVERIFY(first.waitFor("received /U+F7FF \xef\x9f\xbf"));
     QVERIFY(first.lines().contains("received " + workingFolder() + "/bad\xff\xfe"));
+}
+
+void TestCommandLine::handOffKeepsWhatNoFileCouldBe()
+{
+    Instance first({});
+    QVERIFY(first.waitFor("listening"));
+
+    const QString tooLong = u'/' + QString(5000, u'x');
+    Instance second({u"--enqueue"_s, u"/one"_s, tooLong, u"/two"_s});
+    QCOMPARE(second.finish(), 0);
+    QCOMPARE(second.lines(), (QList<QByteArray>{"instance other", "added " + tooLong.toUtf8()}));
+    QVERIFY(first.waitFor("received /two"));
+    QCOMPARE(first.lines().mid(2), (QList<QByteArray>{"received /one", "received /two"}));
 }
 
 void TestCommandLine::handOffWaitsForASlowReceiver()
@@ -232,6 +249,20 @@ void TestCommandLine::simultaneousStartsEndWithOneReceiver()
         receivers += instance->lines().contains("received /one");
     }
     QCOMPARE(receivers, 1);
+}
+
+void TestCommandLine::uninstallWarnsWhileAnotherInstanceRuns()
+{
+    Instance alone({u"--uninstall"_s, u"/not/added"_s});
+    QCOMPARE(alone.finish(), 0);
+    QCOMPARE(alone.lines(), QList<QByteArray>{"instance first"});
+
+    Instance first({});
+    QVERIFY(first.waitFor("listening"));
+    Instance second({u"--uninstall"_s});
+    QCOMPARE(second.finish(), 0);
+    QCOMPARE(second.lines(), (QList<QByteArray>{"instance other",
+                                 "warning Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."}));
 }
 
 void TestCommandLine::printingSwitchesExit_data()

@@ -103,7 +103,7 @@ void TestCli::fieldsAreEscapedAndStatesNamed()
     QCOMPARE(plain.out, d + "/other\tother\tnone\n");
     const CliRun clash = RunCli({u"--rule"_s, u"Replace:TEXTWHAT:other;TEXTWITH:taken;WHICH:3"_s, other});
     QCOMPARE(clash.out, d + "/other\ttaken\ttarget-exists\n");
-    const CliRun twice = RunCli({other, other});
+    const CliRun twice = RunCli({other, u"--list"_s, MakeFile(dir.path() + u"/list.m3u"_s, "#EXTM3U\r\nother\r\n")});
     QCOMPARE(twice.out, d + "/other\tother\tvalid\n" + d + "/other\tother\tduplicate\n");
 }
 

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void folderOptions_data();
     void folderOptions();
     void entriesAndRowsMatch();
+    void listsAreReadByTheirExtension();
 };
 
 void TestAdding::folderFirstThenSubfoldersThenFiles()
@@ -139,6 +140,18 @@ void TestAdding::entriesAndRowsMatch()
     adder.AddPath(dir.path()); // one batch for the folder's files
     QCOMPARE(table.batches, 1);
     QCOMPARE(files.Count(), 4);
+}
+
+void TestAdding::listsAreReadByTheirExtension()
+{
+    QTemporaryDir dir;
+    const QByteArray lines = "a.mp3\r\n#EXTINF:1,x\r\nhttp://host/b.mp3\r\n";
+    const QString folder = dir.path() + u'/';
+    QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.TXT"_s, lines)).size(), 3);
+    QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.m3u"_s, lines)), QStringList{folder + u"a.mp3"_s});
+    QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.pls"_s, "[playlist]\r\nFile2=b\r\nTitle1=t\r\nFile1=a\r\n")),
+             (QStringList{folder + u"b"_s, folder + u"a"_s}));
+    QVERIFY(ReadPathList(MakeFile(dir.path(), u"list.dat"_s, lines)).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAdding)

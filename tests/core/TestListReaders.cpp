@@ -43,11 +43,12 @@ void TestListReaders::init()
 void TestListReaders::textList()
 {
     const QByteArray longLine = "/" + QByteArray(299, 'x');
+    const QByteArray pairAtTheCut = "/" + QByteArray(253, 'y') + "\xF0\x9F\x98\x80z";
     const QString file = list(u"paths.txt"_s,
-        "\xEF\xBB\xBF../song.mp3\r\n\r\n   \r\n  sub/./a b.txt  \n/abs/../abs.txt\rlegacy\xE9.txt\n" + longLine);
+        "\xEF\xBB\xBF../song.mp3\r\n\r\n   \r\n  sub/./a b.txt  \n/abs/../abs.txt\rlegacy\xE9.txt\n" + longLine + "\n" + pairAtTheCut);
     QCOMPARE(ReadTextList(file),
         (QStringList {root() + u"song.mp3"_s, root() + u"lists/sub/a b.txt"_s, u"/abs.txt"_s,
-            root() + u"lists/legacy\uF7E9.txt"_s, u"/"_s + QString(254, u'x')}));
+            root() + u"lists/legacy\uF7E9.txt"_s, u"/"_s + QString(254, u'x'), u"/"_s + QString(253, u'y')}));
 }
 
 void TestListReaders::m3uList()

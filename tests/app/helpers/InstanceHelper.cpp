@@ -57,7 +57,8 @@ int main(int argc, char* argv[])
     TssSimpleIPC channel;
     channel.setIPCName(InstanceName);
     const std::chrono::milliseconds patience(environmentNumber("MORVANE_HELPER_PATIENCE_MS", 5000));
-    if (ProcessCommandLineEarly(arguments, channel, patience) == StartUpStep::Exit)
+    const auto warn = [](const QString& text) { say("warning", text); };
+    if (ProcessCommandLineEarly(arguments, channel, warn, patience) == StartUpStep::Exit)
         return 0;
 
     PrintingHost host;
