@@ -76,18 +76,22 @@ bool TRulePascalScript::Prepare()
         throw MorvaneError(text);
     }
     script::registerHostApi(*m_executor);
-    return m_executor->load(m_compiler->program());
+    if (!m_executor->load(m_compiler->program()))
+        return false;
+    m_fileNameSlot = m_executor->slotOf(u"FileName"_s);
+    m_filePathSlot = m_executor->slotOf(u"FilePath"_s);
+    return true;
 }
 
 void TRulePascalScript::Apply(QString& name, const QString& path)
 {
     if (!m_executor->isLoaded())
         return;
-    m_executor->setWideString(u"FileName"_s, name);
-    m_executor->setWideString(u"FilePath"_s, path);
+    m_executor->slot(m_fileNameSlot) = script::Value(name);
+    m_executor->slot(m_filePathSlot) = script::Value(path);
     // A run-time error ends this file's run; the name is what the script left so far.
     m_executor->run();
-    name = m_executor->wideString(u"FileName"_s);
+    name = m_executor->slot(m_fileNameSlot).w();
 }
 
 std::atomic<bool>& TRulePascalScript::CancelFlag()

@@ -38,6 +38,7 @@ public:
 private:
     std::unique_ptr<script::ScriptCompiler> m_compiler;
     std::unique_ptr<script::ScriptExecutor> m_executor;
+    int m_fileNameSlot = -1, m_filePathSlot = -1;
 };
 
 /// The scripts kept as "<name>.pas" files. Listing and loading look through every folder in

@@ -18,13 +18,23 @@ const char* stackLimit()
     constexpr size_t kMaxDepth = 4 * 1024 * 1024;
     const char* here = static_cast<const char*>(__builtin_frame_address(0));
     const char* limit = here - std::min<size_t>(kMaxDepth, reinterpret_cast<uintptr_t>(here) / 2);
-    pthread_attr_t attr;
-    void* base = nullptr;
-    size_t size = 0;
-    if (pthread_getattr_np(pthread_self(), &attr) == 0) {
-        pthread_attr_getstack(&attr, &base, &size);
-        pthread_attr_destroy(&attr);
-    }
+    // Asked once per thread: for the main thread the answer comes from reading /proc.
+    struct StackExtent
+    {
+        void* base = nullptr;
+        size_t size = 0;
+    };
+    thread_local const StackExtent extent = [] {
+        StackExtent e;
+        pthread_attr_t attr;
+        if (pthread_getattr_np(pthread_self(), &attr) == 0) {
+            pthread_attr_getstack(&attr, &e.base, &e.size);
+            pthread_attr_destroy(&attr);
+        }
+        return e;
+    }();
+    void* base = extent.base;
+    const size_t size = extent.size;
     const char* low = static_cast<const char*>(base);
     if (base && here > low && size_t(here - low) <= size) {
         // A stack smaller than the margin leaves no room: the first call fails.
@@ -82,6 +92,13 @@ void ScriptExecutor::unload()
     m_program.reset();
     m_bound.clear();
     m_globals.clear();
+}
+
+int ScriptExecutor::slotOf(const QString& name) const
+{
+    if (!m_program)
+        return -1;
+    return m_program->globalIndex.value(name.toUpper(), -1);
 }
 
 bool ScriptExecutor::setVariable(const QString& name, Value value)

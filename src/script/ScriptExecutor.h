@@ -21,6 +21,9 @@ public:
     bool isLoaded() const { return m_program != nullptr; }
     void unload();
 
+    /// The slot of a global variable of the loaded program, -1 when there is none.
+    int slotOf(const QString& name) const;
+    Value& slot(int index) { return m_globals[size_t(index)]; }
     bool setVariable(const QString& name, Value value);
     const Value* variable(const QString& name) const;
     bool setWideString(const QString& name, const QString& value) { return setVariable(name, Value(value)); }

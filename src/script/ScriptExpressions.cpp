@@ -290,6 +290,7 @@ ExprP CompilerImpl::makeCall(const Signature& sig, const Symbol& s, std::vector<
     call->direct = s.direct;
     call->import = s.index;
     call->args = std::move(args);
+    call->readOnly = std::none_of(byRef.begin(), byRef.end(), [](bool b) { return b; });
     call->byRef = std::move(byRef);
     call->line = where.line;
     return call;

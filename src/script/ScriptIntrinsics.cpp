@@ -227,6 +227,7 @@ ExprP CompilerImpl::callIntrinsic(int id, const Token& where)
         auto call = std::make_unique<CallNative>(result);
         call->direct = fn;
         byRef.resize(args.size(), false);
+        call->readOnly = std::none_of(byRef.begin(), byRef.end(), [](bool b) { return b; });
         call->byRef = std::move(byRef);
         call->args = std::move(args);
         call->line = where.line;

@@ -81,7 +81,7 @@ QString tokenText(Tok kind)
     return u"token"_s;
 }
 
-Lexer::Lexer(const QString& source) : m_src(source) {}
+Lexer::Lexer(QString source) : m_src(std::move(source)) {}
 
 QChar Lexer::peek(int ahead) const
 {

@@ -36,7 +36,7 @@ struct Token
 class Lexer
 {
 public:
-    explicit Lexer(const QString& source);
+    explicit Lexer(QString source);
 
     /// False with `error` set (and its position in errorLine/errorCol) on bad input.
     bool run(std::vector<Token>& out);
@@ -52,7 +52,7 @@ private:
     bool readString(Token& t);
     bool readNumber(Token& t);
 
-    const QString& m_src;
+    const QString m_src;
     int m_pos = 0, m_line = 1, m_lineStart = 0;
 };
 

@@ -29,6 +29,37 @@ Value* element(Value* arr, int64_t index, int64_t low)
     return &(*vec)[size_t(k)];
 }
 
+// Values built one by one on the stack for the usual few (heap beyond that), destroyed together.
+class ValueBuffer
+{
+public:
+    explicit ValueBuffer(size_t capacity)
+        : m_data(capacity <= kInline ? reinterpret_cast<Value*>(m_inline)
+                                     : static_cast<Value*>(::operator new(capacity * sizeof(Value))))
+        , m_heap(capacity > kInline)
+    {
+    }
+    ~ValueBuffer()
+    {
+        for (size_t k = 0; k < m_size; ++k)
+            m_data[k].~Value();
+        if (m_heap)
+            ::operator delete(m_data);
+    }
+    ValueBuffer(const ValueBuffer&) = delete;
+    ValueBuffer& operator=(const ValueBuffer&) = delete;
+
+    Value* push(Value&& v) { return new (&m_data[m_size++]) Value(std::move(v)); }
+    Value* data() { return m_data; }
+
+private:
+    static constexpr size_t kInline = 8;
+    alignas(Value) unsigned char m_inline[kInline * sizeof(Value)];
+    Value* m_data;
+    bool m_heap;
+    size_t m_size = 0;
+};
+
 double checkedFloat(double v)
 {
     if (std::isnan(v) || std::isinf(v))
@@ -213,17 +244,36 @@ Value Compare::eval(Exec& ex) const
 
 Value Concat::eval(Exec& ex) const
 {
-    if (type->kind == Kind::WideString) {
-        Value first = parts[0]->eval(ex);
-        QString s = std::move(first.w());
-        for (size_t k = 1; k < parts.size(); ++k)
-            s += parts[k]->eval(ex).w();
+    // Every part first, so that the result is allocated once; variables are read in place.
+    constexpr size_t kInline = 8;
+    const Value* inlineParts[kInline];
+    std::vector<const Value*> heapParts;
+    ValueBuffer temporaries(parts.size());
+    const Value** values = inlineParts;
+    if (parts.size() > kInline) {
+        heapParts.resize(parts.size());
+        values = heapParts.data();
+    }
+    qsizetype total = 0;
+    const bool wide = type->kind == Kind::WideString;
+    for (size_t k = 0; k < parts.size(); ++k) {
+        const Value* v = parts[k]->isVariable() ? parts[k]->ref(ex) : nullptr;
+        if (!v)
+            v = temporaries.push(parts[k]->eval(ex));
+        values[k] = v;
+        total += wide ? v->w().size() : v->a().size();
+    }
+    if (wide) {
+        QString s;
+        s.reserve(total);
+        for (size_t k = 0; k < parts.size(); ++k)
+            s += values[k]->w();
         return Value(std::move(s));
     }
-    Value first = parts[0]->eval(ex);
-    QByteArray s = std::move(first.a());
-    for (size_t k = 1; k < parts.size(); ++k)
-        s += parts[k]->eval(ex).a();
+    QByteArray s;
+    s.reserve(total);
+    for (size_t k = 0; k < parts.size(); ++k)
+        s += values[k]->a();
     return Value(std::move(s));
 }
 
@@ -319,21 +369,18 @@ Value CallScript::eval(Exec& ex) const
 
 Value CallNative::eval(Exec& ex) const
 {
-    constexpr size_t kInline = 6;
-    Value inlineArgs[kInline];
-    ValueVec heapArgs;
-    Value* argv = inlineArgs;
-    if (args.size() > kInline) {
-        heapArgs.resize(args.size());
-        argv = heapArgs.data();
-    }
-    for (size_t k = 0; k < args.size(); ++k) {
-        if (byRef[k])
-            argv[k].v = args[k]->ref(ex);
+    const size_t n = args.size();
+    ValueBuffer argv(n);
+    for (size_t k = 0; k < n; ++k) {
+        Value v;
+        // A variable read by a routine that writes nothing is passed where it stands, uncopied.
+        if (byRef[k] || (readOnly && args[k]->isVariable()))
+            v.v = args[k]->ref(ex);
         else
-            argv[k] = args[k]->eval(ex);
+            v = args[k]->eval(ex);
+        argv.push(std::move(v));
     }
-    NativeCall call{argv, int(args.size()), ex, Value()};
+    NativeCall call{argv.data(), int(n), ex, Value()};
     if (direct) {
         direct(call);
     } else {

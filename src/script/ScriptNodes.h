@@ -209,6 +209,7 @@ struct CallNative final : Expr
     int import = -1;                        // host and external routines
     std::vector<ExprP> args;
     std::vector<bool> byRef;
+    bool readOnly = false; // no var parameters: variable arguments need no copy
     explicit CallNative(const Type* t) { type = t; }
     Value eval(Exec& ex) const override;
 };

@@ -74,17 +74,20 @@ S pascalTrim(const S& s, bool left, bool right)
 template <class S>
 S asciiCase(S s, bool upper)
 {
-    for (qsizetype k = 0; k < s.size(); ++k) {
-        const auto c = s.at(k);
+    const qsizetype n = s.size();
+    auto* d = s.data(); // detaches once, not per character
+    for (qsizetype k = 0; k < n; ++k) {
         uint32_t u;
         if constexpr (std::is_same_v<S, QString>)
-            u = c.unicode();
+            u = d[k].unicode();
         else
-            u = uint8_t(c);
-        if (upper && u >= 'a' && u <= 'z')
-            s[k] = decltype(c)(u - 32);
-        else if (!upper && u >= 'A' && u <= 'Z')
-            s[k] = decltype(c)(u + 32);
+            u = uint8_t(d[k]);
+        if (upper ? (u >= 'a' && u <= 'z') : (u >= 'A' && u <= 'Z')) {
+            if constexpr (std::is_same_v<S, QString>)
+                d[k] = QChar(char16_t(upper ? u - 32 : u + 32));
+            else
+                d[k] = char(upper ? u - 32 : u + 32);
+        }
     }
     return s;
 }
