@@ -5,8 +5,9 @@
 #include "util/FileReader.h"
 #include "util/WideStrings.h"
 
+#include <QDateTime>
+
 #include <array>
-#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -132,8 +133,9 @@ std::optional<TDateTime> ParseEmailDate(const QString& input)
     if (!TryEncodeDateTime(parts, written))
         return std::nullopt;
     // The written time less the zone is universal time, shown here as local time.
-    const double universalSeconds = std::round((written - kUnixEpochDays) * 86400.0) - zoneMinutes * 60.0;
-    const TDateTime local = DateTimeFromUnixTime(qint64(universalSeconds));
+    const QDateTime universal(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second),
+                              Qt::UTC);
+    const TDateTime local = DateTimeFromUnixTime(universal.toSecsSinceEpoch() - qint64(zoneMinutes) * 60);
     if (local == kUnknownTime)
         return std::nullopt;
     return local;

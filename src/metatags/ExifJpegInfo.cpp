@@ -89,7 +89,10 @@ constexpr int kMaxDepth = 8;
 class ExifDirectoryReader
 {
 public:
-    ExifDirectoryReader(TmdExifStream& stream, QStringList& lines) : m_stream(stream), m_lines(lines) {}
+    ExifDirectoryReader(TmdExifStream& stream, QStringList& lines, const QStringList& names)
+        : m_stream(stream), m_lines(lines), m_names(names)
+    {
+    }
 
     /// One directory and the chain linked after it; every error only makes the result false.
     bool ReadExifDirectory(quint32 offset, ExifDirectoryKind kind, int depth = 0)
@@ -131,16 +134,21 @@ private:
             // every tag of the photo; an unknown type means the directory is garbage.
             if (type == SignedByte || type == SignedShort || type == Float || type == Double)
                 continue;
+            const ExifDirectoryKind sub = subDirectory(tag);
+            const QString name = ExifTagName(kind, tag);
+            if (sub == ExifDirectoryKind::Main && !m_names.isEmpty() && !m_names.contains(name, Qt::CaseInsensitive)) {
+                if (!dataReadable(entry, type, n, value))
+                    return false;
+                continue;
+            }
             QString rendered;
             if (!render(entry, type, n, value, rendered))
                 return false;
-
-            const ExifDirectoryKind sub = subDirectory(tag);
             if (sub != ExifDirectoryKind::Main) {
                 if (!ReadExifDirectory(value, sub, depth + 1))
-                    m_lines.append(ExifTagName(kind, tag) + u"=[ ERROR ]"_s);
+                    m_lines.append(name + u"=[ ERROR ]"_s);
             } else {
-                m_lines.append(ExifTagName(kind, tag) + u'=' + rendered);
+                m_lines.append(name + u'=' + rendered);
             }
         }
         // The next directory's offset follows the last entry.
@@ -162,6 +170,36 @@ private:
     void seekData(qint64 entry, bool inlineData, quint32 value)
     {
         m_stream.SetPosition(inlineData ? entry + 8 : m_stream.ExifBase + value);
+    }
+
+    // Whether rendering would succeed, without building the text: its reads fail only when
+    // the data start out of bounds or their last byte lies past the end of the file.
+    bool dataReadable(qint64 entry, quint16 type, quint32 n, quint32 value)
+    {
+        qint64 unit = 1;
+        qint64 inlineUpTo = 4; // -1: never inline
+        bool reads = true;
+        switch (type) {
+        case Byte:
+        case Undefined: break;
+        case Ascii: reads = false; break;
+        case Short: unit = 2; inlineUpTo = 2; break;
+        case Long:
+        case SignedLong:
+            if (n < 2)
+                return true;
+            unit = 4;
+            inlineUpTo = -1;
+            break;
+        case Rational:
+        case SignedRational: unit = 8; inlineUpTo = -1; break;
+        default: return false;
+        }
+        const bool inlineData = qint64(n) <= inlineUpTo;
+        seekData(entry, inlineData, value);
+        if (reads && !inlineData && n > 0)
+            m_stream.ReadByteAt(m_stream.Position() + qint64(n) * unit - 1);
+        return true;
     }
 
     bool render(qint64 entry, quint16 type, quint32 n, quint32 value, QString& text)
@@ -208,12 +246,19 @@ private:
                                  : QString::number(qint32(numerator)) + u'/' + QString::number(qint32(denominator)));
             }
             break;
-        case Undefined:
+        case Undefined: {
+            // Maker notes run to tens of kilobytes: build the text directly.
+            static constexpr char16_t kHex[] = u"0123456789ABCDEF";
             seekData(entry, n <= 4, value);
-            for (quint32 i = 0; i < n; ++i)
-                parts.append(QString::number(m_stream.ReadByte(), 16).toUpper().rightJustified(2, u'0'));
-            text = parts.join(u' ');
+            for (quint32 i = 0; i < n; ++i) {
+                const quint8 byte = m_stream.ReadByte();
+                if (i > 0)
+                    text += u' ';
+                text += QChar(kHex[byte >> 4]);
+                text += QChar(kHex[byte & 0xF]);
+            }
             return true;
+        }
         default:
             return false;
         }
@@ -223,6 +268,7 @@ private:
 
     TmdExifStream& m_stream;
     QStringList& m_lines;
+    const QStringList& m_names;
     QSet<quint32> m_visited;
 };
 
@@ -267,7 +313,7 @@ QString ExifTagName(ExifDirectoryKind kind, quint16 tag)
     return u"Tag "_s + QString::number(tag, 16).toUpper().rightJustified(4, u'0');
 }
 
-bool ReadExifList(const QString& fileName, QStringList& lines)
+bool ReadExifList(const QString& fileName, QStringList& lines, const QStringList& names)
 {
     TmdExifStream stream(fileName);
     // A file cut short or garbled gives no values rather than stopping the whole preview.
@@ -283,7 +329,7 @@ bool ReadExifList(const QString& fileName, QStringList& lines)
         if (stream.ReadWord() != 42)
             return false;
         const quint32 offset = stream.ReadLong();
-        return ExifDirectoryReader(stream, lines).ReadExifDirectory(offset, ExifDirectoryKind::Main);
+        return ExifDirectoryReader(stream, lines, names).ReadExifDirectory(offset, ExifDirectoryKind::Main);
     } catch (const MorvaneError&) {
         return false;
     }

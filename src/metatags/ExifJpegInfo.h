@@ -10,7 +10,8 @@ enum class ExifDirectoryKind { Main, Exif, Gps, Interoperability };
 /// a line "name=value", in reading order (a sub-directory's lines where its pointer stands).
 /// True when the block was found and the main chain of directories was read without failure.
 /// A file that ends early or is not a JPEG gives false; one that cannot be opened raises.
-bool ReadExifList(const QString& fileName, QStringList& lines);
+/// With `names`, only lines of those names (ignoring case) are made; the result is the same.
+bool ReadExifList(const QString& fileName, QStringList& lines, const QStringList& names = {});
 
 /// The name of a tag in a directory of that kind, or "Tag " and four upper-case hex digits.
 QString ExifTagName(ExifDirectoryKind kind, quint16 tag);

@@ -76,7 +76,8 @@ QString TExifReader::fieldText(TMetaTagType tag, const QString& filePath)
     if (!m_jpegLines) {
         QStringList lines;
         // Lines read before a failure are not trusted: a broken block gives nothing.
-        m_jpegLines = ReadExifList(filePath, lines) ? lines : QStringList();
+        static const QStringList kNames = {u"DateTimeOriginal"_s, u"Model"_s, u"Make"_s};
+        m_jpegLines = ReadExifList(filePath, lines, kNames) ? lines : QStringList();
     }
     const QStringView name = tag == TMetaTagType::EXIF_Date    ? u"DateTimeOriginal"
                              : tag == TMetaTagType::EXIF_Model ? u"Model"

@@ -1,8 +1,5 @@
 #include "metatags/Id3Tags.h"
 
-#include "metatags/Id3v1.h"
-#include "metatags/Id3v2.h"
-
 namespace {
 
 template <class Tag>
@@ -24,19 +21,23 @@ QString fieldOf(const Tag& tag, TMetaTagType type, const QString& genre)
 
 QString ID3Value(const QString& filePath, TMetaTagType tag)
 {
-    TID3v2 v2;
-    if (v2.ReadFromFile(filePath) && v2.Exists) {
-        const QString value = fieldOf(v2, tag, v2.Genre);
-        if (!value.isEmpty())
-            return value;
-    }
-    TID3v1 v1;
-    if (v1.ReadFromFile(filePath) && v1.Exists)
-        return fieldOf(v1, tag, v1.GetGenre());
-    return QString();
+    return TId3Reader().Value(tag, filePath, MetaTagOptions());
 }
 
 QString TId3Reader::Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions&)
 {
-    return ID3Value(filePath, tag);
+    if (!m_v2) {
+        m_v2.emplace();
+        m_v2Found = m_v2->ReadFromFile(filePath) && m_v2->Exists;
+    }
+    if (m_v2Found) {
+        const QString value = fieldOf(*m_v2, tag, m_v2->Genre);
+        if (!value.isEmpty())
+            return value;
+    }
+    if (!m_v1) {
+        m_v1.emplace();
+        m_v1Found = m_v1->ReadFromFile(filePath) && m_v1->Exists;
+    }
+    return m_v1Found ? fieldOf(*m_v1, tag, m_v1->GetGenre()) : QString();
 }

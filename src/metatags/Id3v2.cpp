@@ -110,6 +110,18 @@ qint64 version4FrameSize(const FileReader& file, const unsigned char* bytes, qin
     return plain;
 }
 
+// A version 2.4 frame may carry its length before the content and may be unsynchronised
+// (every 0xFF followed by an inserted 0x00); both flags are in the second flag byte.
+void undoFrameEncoding(QByteArray& content, quint8 flags)
+{
+    constexpr quint8 kUnsynchronised = 0x02;
+    constexpr quint8 kDataLength = 0x01;
+    if (flags & kDataLength)
+        content.remove(0, 4);
+    if (flags & kUnsynchronised)
+        content.replace(QByteArrayView("\xFF\x00", 2), QByteArrayView("\xFF", 1));
+}
+
 } // namespace
 
 bool TID3v2::ReadFromFile(const QString& fileName)
@@ -163,6 +175,8 @@ bool TID3v2::ReadFromFile(const QString& fileName)
             QByteArray bytes(qMin<qint64>(size, kMaxContent), Qt::Uninitialized);
             const qint64 got = file.readAt(content, bytes.data(), bytes.size());
             bytes.truncate(qMax<qint64>(got, 0));
+            if (VersionID == 4)
+                undoFrameEncoding(bytes, frame[9]);
             if (!bytes.isEmpty() && quint8(bytes[0]) <= Utf8)
                 raw[size_t(i)] = bytes;
             break;

@@ -18,7 +18,8 @@ namespace {
 class FileReaderDevice final : public QIODevice
 {
 public:
-    explicit FileReaderDevice(FileReader& file) : m_file(file) { open(QIODevice::ReadOnly); }
+    // Unbuffered, so that pos() in readData is where the reader wants its bytes.
+    explicit FileReaderDevice(FileReader& file) : m_file(file) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_file.size(); }

@@ -182,6 +182,8 @@ void TestExifTags::values_data()
     brokenGps.directory({ascii(0x010F, kMake), ascii(0x0110, kModel), {0x8769, 4, 1, {}}, {0x8825, 4, 1, {}}})
         .directory({ascii(0x9003, kDate)})
         .directory({{0x0002, 99, 3, {}}});
+    TiffBlock pastTheEnd(false);
+    pastTheEnd.directory({ascii(0x010F, kMake), ascii(0x0110, kModel), {0x011A, 5, 1, pastTheEnd.longWord(60000)}});
     TiffBlock farExif(false);
     farExif.directory({ascii(0x010F, kMake), ascii(0x0110, kModel), {0x8769, 4, 1, farExif.longWord(70000)}});
     TiffBlock loop(false);
@@ -204,6 +206,8 @@ void TestExifTags::values_data()
                                                                << QString() << QString();
     QTest::newRow("a broken GPS directory leaves the tags") << u"a.jpg"_s << jpeg(exifSegment(brokenGps.bytes()))
                                                             << u"Canon"_s << kDateValue;
+    QTest::newRow("an entry whose data lie past the end blanks all three")
+        << u"a.jpg"_s << jpeg(exifSegment(pastTheEnd.bytes())) << QString() << QString();
     QTest::newRow("a directory chain that loops fails, and ends")
         << u"a.jpg"_s << jpeg(exifSegment(loop.bytes())) << QString() << QString();
     QTest::newRow("no EXIF segment") << u"a.jpg"_s << jpeg(segment(0xE0, "JFIF\0\1\1")) << QString() << QString();
@@ -234,6 +238,11 @@ void TestExifTags::values()
     QCOMPARE(reader.Value(TMetaTagType::EXIF_Make, path, options), make);
     QCOMPARE(reader.Value(TMetaTagType::EXIF_Model, path, options), make.isEmpty() ? QString() : u"EOS 40D"_s);
     QCOMPARE(reader.Value(TMetaTagType::EXIF_Date, path, options), date);
+
+    // The reader renders only the lines it needs; rendering all of them must agree.
+    QStringList lines;
+    if (!name.endsWith(u".jpe"_s))
+        QCOMPARE(ReadExifList(path, lines), !make.isEmpty());
 }
 
 void TestExifTags::directoryLines()

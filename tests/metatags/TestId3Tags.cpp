@@ -148,6 +148,9 @@ void TestId3Tags::value_data()
                                          << u"Motörhead"_s;
     QTest::newRow("unknown encoding is ignored") << id3v2(3, frame(3, "TIT2", text(7, "X"))) + v1 << title
                                                  << u"Old title"_s;
+    QTest::newRow("v2.4 unsynchronised frame with its data length")
+        << id3v2(4, frame(4, "TIT2", syncsafe(7) + QByteArray("\x01\xFF\x00\xFEH\x00i\x00", 8), char(0x03))) << title
+        << u"Hi"_s;
     QTest::newRow("compressed frame is skipped")
         << id3v2(3, frame(3, "TIT2", text(0, "zzz"), char(0x80)) + frame(3, "TALB", text(0, "A"))) + v1 << title
         << u"Old title"_s;
