@@ -5,6 +5,7 @@
 #include "rules/TRuleDelete.h"
 #include "rules/TRuleExtension.h"
 #include "rules/TRuleInsert.h"
+#include "rules/TRulePascalScript.h"
 #include "rules/TRuleRemove.h"
 #include "rules/TRuleRegEx.h"
 #include "rules/TRuleReplace.h"
@@ -48,6 +49,7 @@ TRules makeRegistry()
     registry.push_back(std::make_unique<TRuleCleanUp>());
     registry.push_back(std::make_unique<TRuleTranslit>());
     registry.push_back(std::make_unique<TRuleRegEx>());
+    registry.push_back(std::make_unique<TRulePascalScript>());
     registry.push_back(std::make_unique<TRuleUserInput>());
     return registry;
 }
