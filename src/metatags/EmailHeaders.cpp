@@ -120,13 +120,11 @@ std::optional<TDateTime> ParseEmailDate(const QString& input)
     const qsizetype colon = text.indexOf(u':');
     parts.hour = number(QStringView(text).first(qMax<qsizetype>(colon, 0)));
     text = text.mid(colon + 1);
+    // Without a second colon ("14:30") minutes and seconds stay 0.
     const qsizetype second = text.indexOf(u':');
     if (second >= 0) {
         parts.minute = number(QStringView(text).first(second));
         parts.second = number(QStringView(text).mid(3, 2));
-    } else {
-        parts.minute = 0;
-        parts.second = 0;
     }
 
     TDateTime written = 0;
