@@ -227,7 +227,9 @@ void TestReaderCorpus::files_data()
                  cell("doc_author").section(QChar(0), 0, 0),
                  !pages.isEmpty() ? pages : cell("doc_codepage").isEmpty() ? QString() : u"0"_s});
         } else if (kind == u"eml"_s) {
-            const QDateTime sent = QDateTime::fromString(cell("eml_date_parsed"), Qt::ISODate);
+            QDateTime sent = QDateTime::fromString(cell("eml_date_parsed"), Qt::ISODate);
+            if (sent.timeSpec() == Qt::LocalTime)
+                sent.setTimeSpec(Qt::UTC); // a date without a zone is taken as universal time
             const QString date = sent.isValid()
                 ? FormatDateTime(options().DateTimeFormat, DateTimeFromUnixTime(sent.toSecsSinceEpoch()), options().Locale)
                 : QString();
