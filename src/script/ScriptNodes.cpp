@@ -98,6 +98,14 @@ Value* ArrayIndex::ref(Exec& ex) const
     return b ? element(b, index->eval(ex).i(), low) : nullptr;
 }
 
+void ArrayIndex::keepAlive(Exec& ex, std::vector<ArrayRef>& holder) const
+{
+    base->keepAlive(ex, holder);
+    if (base->type->kind == Kind::DynArray)
+        if (Value* b = base->ref(ex))
+            holder.push_back(b->arr());
+}
+
 Value StrIndex::eval(Exec& ex) const
 {
     const Value s = base->eval(ex);
@@ -257,8 +265,13 @@ Value Concat::eval(Exec& ex) const
     }
     qsizetype total = 0;
     const bool wide = type->kind == Kind::WideString;
+    std::vector<ArrayRef> held;
     for (size_t k = 0; k < parts.size(); ++k) {
-        const Value* v = parts[k]->isVariable() ? parts[k]->ref(ex) : nullptr;
+        const Value* v = nullptr;
+        if (parts[k]->isVariable()) {
+            parts[k]->keepAlive(ex, held);
+            v = parts[k]->ref(ex);
+        }
         if (!v)
             v = temporaries.push(parts[k]->eval(ex));
         values[k] = v;
@@ -349,9 +362,11 @@ Value CallScript::eval(Exec& ex) const
     ex.checkCancel();
     const size_t slots = routine->slotTypes.size();
     ValueVec frame(slots);
+    std::vector<ArrayRef> held;
     size_t k = 0;
     for (; k < args.size(); ++k) {
         if (routine->sig.params[k].byRef()) {
+            args[k]->keepAlive(ex, held);
             frame[k].v = args[k]->ref(ex);
         } else {
             frame[k] = args[k]->eval(ex);
@@ -374,13 +389,16 @@ Value CallNative::eval(Exec& ex) const
 {
     const size_t n = args.size();
     ValueBuffer argv(n);
+    std::vector<ArrayRef> held;
     for (size_t k = 0; k < n; ++k) {
         Value v;
         // A variable read by a routine that writes nothing is passed where it stands, uncopied.
-        if (byRef[k] || (readOnly && args[k]->isVariable()))
+        if (byRef[k] || (readOnly && args[k]->isVariable())) {
+            args[k]->keepAlive(ex, held);
             v.v = args[k]->ref(ex);
-        else
+        } else {
             v = args[k]->eval(ex);
+        }
         argv.push(std::move(v));
     }
     NativeCall call{argv.data(), int(n), ex, Value()};

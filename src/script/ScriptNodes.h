@@ -50,6 +50,7 @@ struct FieldAccess final : Expr
     Value eval(Exec& ex) const override;
     Value* ref(Exec& ex) const override;
     bool isVariable() const override { return base->isVariable(); }
+    void keepAlive(Exec& ex, std::vector<ArrayRef>& holder) const override { base->keepAlive(ex, holder); }
 };
 
 struct ArrayIndex final : Expr
@@ -61,6 +62,7 @@ struct ArrayIndex final : Expr
     Value eval(Exec& ex) const override;
     Value* ref(Exec& ex) const override;
     bool isVariable() const override { return base->isVariable(); }
+    void keepAlive(Exec& ex, std::vector<ArrayRef>& holder) const override;
 };
 
 /// S[i] of either string kind, 1-based; the value is the character code.

@@ -75,6 +75,9 @@ struct Expr
     /// The variable this expression names, or null when it is not a variable.
     virtual Value* ref(Exec&) const { return nullptr; }
     virtual bool isVariable() const { return false; }
+    /// Holds on to the dynamic arrays a reference into this variable points into, so that a
+    /// callee that resizes them leaves the caller's reference valid.
+    virtual void keepAlive(Exec&, std::vector<ArrayRef>&) const {}
 };
 using ExprP = std::unique_ptr<Expr>;
 

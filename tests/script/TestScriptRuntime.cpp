@@ -20,6 +20,7 @@ private Q_SLOTS:
     void runTimeErrors_data();
     void runTimeErrors();
     void tryExceptCatchesRunTimeErrors();
+    void resizingAnArrayUnderAReferenceIsHarmless();
     void deepRecursionIsAnError();
     void cancelStopsAnEndlessLoop();
     void globalsStartFreshOnLoad();
@@ -82,6 +83,24 @@ void TestScriptRuntime::tryExceptCatchesRunTimeErrors()
         &error);
     QCOMPARE(error, QString());
     QCOMPARE(out, u"range: Index out of range (5)\nmath: Division by zero\nwent on"_s);
+}
+
+void TestScriptRuntime::resizingAnArrayUnderAReferenceIsHarmless()
+{
+    // The callee frees the array its caller's references point into; they must stay valid.
+    QString error;
+    const QString out = runScript(
+        u"var A: TStringsArray;\n"
+        "function Grow: Integer; begin SetLength(A, 100000); A[0] := 'new'; Result := 1; end;\n"
+        "procedure Put(var S: WideString); begin Grow; S := 'written'; end;\n"
+        "begin\n"
+        "  SetLength(A, 1); A[0] := 'old'; Put(A[0]); Print(A[0]);\n"
+        "  SetLength(A, 1); A[0] := 'old'; Print(A[0] + IntToStr(Grow) + A[0]);\n"
+        "  SetLength(A, 1); A[0] := 'abc'; Print(Copy(A[0], Grow, 2));\n"
+        "end."_s,
+        &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(out, u"new\nold1new\nab"_s);
 }
 
 void TestScriptRuntime::deepRecursionIsAnError()
