@@ -143,6 +143,11 @@ private:
     void declareBuiltinTypes();
 };
 
+using NativeFnPtr = void (*)(NativeCall&);
+/// The same standard routine giving a WideString, for the text routines whose result is
+/// mostly joined to wide text (IntToStr in a file name); null when there is none.
+NativeFnPtr wideResultTwin(NativeFnPtr fn);
+
 /// Guards the parser's recursion so that no input text can exhaust the stack.
 struct DepthGuard
 {

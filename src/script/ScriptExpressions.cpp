@@ -157,6 +157,12 @@ ExprP CompilerImpl::coerce(ExprP e, const Type* target, const QString& what)
         case Kind::AnsiString:
             if (auto* lit = dynamic_cast<Literal*>(e.get()); lit && !lit->wideText.isEmpty())
                 return literal(target, Value(lit->wideText));
+            // Spares the round trip through UTF-8.
+            if (auto* call = dynamic_cast<CallNative*>(e.get()); call && call->direct && wideResultTwin(call->direct)) {
+                call->direct = wideResultTwin(call->direct);
+                call->type = target;
+                return e;
+            }
             return conv(ConvOp::AnsiToWide);
         case Kind::Char: return conv(ConvOp::CharToWide);
         case Kind::WideChar: return conv(ConvOp::WideCharToWide);

@@ -113,8 +113,20 @@ struct StdRoutine
     void (*fn)(NativeCall&);
 };
 
+void intToStr(NativeCall& c) { c.result = Value(QByteArray::number(qlonglong(c.i(0)))); }
+void intToStrWide(NativeCall& c) { c.result = Value(QString::number(qlonglong(c.i(0)))); }
+void floatToStr(NativeCall& c) { c.result = Value(floatToText(c.f(0)).toUtf8()); }
+void floatToStrWide(NativeCall& c) { c.result = Value(floatToText(c.f(0))); }
+QString formatText(NativeCall& c)
+{
+    const ArrayRef& a = c.arg(1).arr();
+    return pascalFormat(QString::fromUtf8(c.a(0)), a ? *a : ValueVec());
+}
+void format(NativeCall& c) { c.result = Value(formatText(c).toUtf8()); }
+void formatWide(NativeCall& c) { c.result = Value(formatText(c)); }
+
 const StdRoutine kStdRoutines[] = {
-    {u"function IntToStr(I: Int64): string;", [](NativeCall& c) { c.result = Value(QByteArray::number(qlonglong(c.i(0)))); }},
+    {u"function IntToStr(I: Int64): string;", intToStr},
     {u"function StrToInt(const S: string): Integer;", [](NativeCall& c) { strToIntImpl(c, INT32_MIN, INT32_MAX); }},
     {u"function StrToIntDef(const S: string; Def: Integer): Integer;", [](NativeCall& c) { strToIntDefImpl(c, INT32_MIN, INT32_MAX); }},
     {u"function StrToInt64(const S: string): Int64;", [](NativeCall& c) { strToIntImpl(c, INT64_MIN, INT64_MAX); }},
@@ -128,12 +140,8 @@ const StdRoutine kStdRoutines[] = {
                 raise(u"'%1' is not a valid floating point value"_s.arg(text(c, 0)));
             c.result = Value(v);
         }},
-    {u"function FloatToStr(E: Extended): string;", [](NativeCall& c) { c.result = Value(floatToText(c.f(0)).toUtf8()); }},
-    {u"function Format(const Fmt: string; const Args: array of const): string;",
-        [](NativeCall& c) {
-            const ArrayRef& a = c.arg(1).arr();
-            c.result = Value(pascalFormat(text(c, 0), a ? *a : ValueVec()).toUtf8());
-        }},
+    {u"function FloatToStr(E: Extended): string;", floatToStr},
+    {u"function Format(const Fmt: string; const Args: array of const): string;", format},
     {u"function CompareStr(const S1, S2: string): Integer;", [](NativeCall& c) { c.result = Value(int64_t(compareBytes(c.a(0), c.a(1)))); }},
     {u"function CompareText(const S1, S2: string): Integer;",
         [](NativeCall& c) { c.result = Value(int64_t(compareBytes(asciiCase(c.a(0), false), asciiCase(c.a(1), false)))); }},
@@ -160,6 +168,17 @@ const StdRoutine kStdRoutines[] = {
 };
 
 } // namespace
+
+NativeFnPtr wideResultTwin(NativeFnPtr fn)
+{
+    if (fn == intToStr)
+        return intToStrWide;
+    if (fn == floatToStr)
+        return floatToStrWide;
+    if (fn == format)
+        return formatWide;
+    return nullptr;
+}
 
 void CompilerImpl::declareStandardRoutines()
 {

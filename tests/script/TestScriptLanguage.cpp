@@ -13,6 +13,8 @@ class TestScriptLanguage : public QObject
 private Q_SLOTS:
     void scripts_data();
     void scripts();
+    void dialect_data();
+    void dialect();
 };
 
 void TestScriptLanguage::scripts_data()
@@ -363,6 +365,49 @@ begin
 end.)"_s
         << uR"(my_holiday_photo.jpeg
 007_my_holiday_photo.jpeg)"_s;
+    QTest::newRow("variants, sets of characters, wrapping products and var arrays") << uR"(var W: WideString; V, V2: Variant; C: Cardinal; L: Int64; A: TStringsArray; I: Integer; B: Boolean; S: string;
+procedure Fill(var Arr: TStringsArray; N: Integer); var K: Integer; begin SetLength(Arr, N); for K := 0 to N - 1 do Arr[K] := IntToStr(K); end;
+begin
+  W := 'Hello';
+  if W[1] in ['A'..'Z'] then Print('upper first');
+  Print(Format('%s has %d chars, %s', [W, Length(W), 'ok']));
+  V := 2; V2 := 3.5; Print(FloatToStr(V * V2));
+  C := $FFFFFFFF; Print(IntToStr(C));
+  L := 3000000000 * 3; Print(IntToStr(L));
+  I := 65536; I := I * 65536; Print(IntToStr(I));
+  Fill(A, 3); Print(A[2] + IntToStr(Length(A)));
+  B := not (1 = 2); if B then Print('not ok');
+  S := 'a'#0'b'; Print(IntToStr(Length(S)));
+  if 'abc' < 'abd' then Print('less');
+  I := 0; repeat Inc(I); if I = 5 then Break; until False; Print(IntToStr(I));
+  Print(IntToStr(Ord(High(Char))) + ' ' + IntToStr(Ord(W[2])));
+  Print(IntToStr(Round(1e10)));
+  Print(Copy(W, 2));
+  W[1] := WideChar(1046); Print(W);
+  Print(IntToStr(Trunc(7 / 2)) + FloatToStr(Int(3.9)));
+  Print(IntToStr(StrToInt('-2147483648')));
+  Print(IntToStr(-2147483648));
+  Print(IntToStr(Abs(-5)) + IntToStr(Sqr(7)) + IntToStr(Pred(10)));
+end.)"_s
+        << uR"(upper first
+Hello has 5 chars, ok
+7
+4294967295
+9000000000
+0
+23
+not ok
+3
+less
+5
+255 101
+10000000000
+ello
+Жello
+33
+-2147483648
+-2147483648
+5499)"_s;
 }
 
 void TestScriptLanguage::scripts()
@@ -371,6 +416,49 @@ void TestScriptLanguage::scripts()
     QFETCH(QString, expected);
     QString error;
     const QString output = runScript(source, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QCOMPARE(output, expected);
+}
+
+// Where this dialect parts ways with the reference compiler: the dialect's output is expected,
+// the reference's is noted beside each row.
+void TestScriptLanguage::dialect_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("expected");
+
+    // reference: "0.00001 1000000000000000" (it switches to exponents later)
+    QTest::newRow("FloatToStr switches to exponents below 1E-4 and from 1E15")
+        << u"begin Print(FloatToStr(0.00001) + ' ' + FloatToStr(1e15) + ' ' + FloatToStr(0.0001)); end."_s
+        << u"1E-5 1E15 0.0001"_s;
+    // reference: "1.2345000000000000E+003" (17 digits of its 80-bit Extended)
+    QTest::newRow("%e shows 15 significant digits") << u"begin Print(Format('%e', [1234.5])); end."_s
+                                                   << u"1.23450000000000E+003"_s;
+    // reference: locals of simple types hold whatever the stack held
+    QTest::newRow("locals start zeroed")
+        << u"procedure P; var I: Integer; D: Double; B: Boolean; begin Print(IntToStr(I) + FloatToStr(D)); if not B then Print('false'); I := 5; end;\n"
+           "begin P; P; end."_s
+        << u"00\nfalse\n00\nfalse"_s;
+    // reference: counts the UTF-8 bytes of the source text (12) unless told its code page
+    QTest::newRow("non-Latin literals count characters") << u"begin Print(IntToStr(Length('Привет'))); end."_s << u"6"_s;
+    // reference: a string[N] keeps at most N characters
+    QTest::newRow("string[N] is an ordinary string") << u"var S: string[3]; begin S := 'abcdef'; Print(S); end."_s
+                                                     << u"abcdef"_s;
+    // reference: 1E309 fits its 80-bit Extended
+    QTest::newRow("Extended is a double: overflow is an error") << u"var E: Extended; begin E := 1e308; E := E * 10; end."_s
+                                          << u"ERROR"_s;
+}
+
+void TestScriptLanguage::dialect()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, expected);
+    QString error;
+    const QString output = runScript(source, &error);
+    if (expected == u"ERROR"_s) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(output, expected);
 }
