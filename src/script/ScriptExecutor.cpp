@@ -3,6 +3,8 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <new>
+#include <stdexcept>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -145,6 +147,10 @@ bool ScriptExecutor::run()
         m_lastError = u"Runtime error at line %1: %2"_s.arg(ex.line).arg(e.message);
     } catch (const Cancelled&) {
         m_lastError = u"The script was stopped"_s;
+    } catch (const std::bad_alloc&) {
+        m_lastError = u"Runtime error at line %1: Out of memory"_s.arg(ex.line);
+    } catch (const std::length_error&) {
+        m_lastError = u"Runtime error at line %1: Out of memory"_s.arg(ex.line);
     }
     return false;
 }

@@ -28,7 +28,8 @@ const std::pair<const char16_t*, Intrinsic> kIntrinsics[] = {
     {u"STRINGOFCHAR", StringOfChar}, {u"ASSIGNED", Assigned},
 };
 
-constexpr int64_t kMaxLength = int64_t(1) << 30;
+constexpr int64_t kMaxLength = kMaxStringLength;
+constexpr int64_t kMaxArrayLength = int64_t(1) << 24;
 
 // ---- run-time parts ----
 
@@ -50,9 +51,9 @@ void assignedArray(NativeCall& c)
     c.result = Value(int64_t(a && !a->empty()));
 }
 
-void checkLength(int64_t n)
+void checkLength(int64_t n, int64_t limit = kMaxLength)
 {
-    if (n > kMaxLength)
+    if (n > limit)
         raise(u"Out of memory: length %1 is too large"_s.arg(n));
 }
 
@@ -164,7 +165,7 @@ struct SetArrayLengthNode final : Expr
     Value eval(Exec& ex) const override
     {
         const int64_t n = std::max<int64_t>(0, length->eval(ex).i());
-        checkLength(n);
+        checkLength(n, kMaxArrayLength);
         ArrayRef& a = arr->ref(ex)->arr();
         // The resized array is the variable's own, as after SetLength in Pascal.
         auto fresh = std::make_shared<ValueVec>();

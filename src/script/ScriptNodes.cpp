@@ -1,6 +1,7 @@
 #include "script/ScriptNodes.h"
 
 #include "script/ScriptConvert.h"
+#include "script/ScriptStrings.h"
 
 #include <cmath>
 
@@ -263,6 +264,8 @@ Value Concat::eval(Exec& ex) const
         values[k] = v;
         total += wide ? v->w().size() : v->a().size();
     }
+    if (total > kMaxStringLength)
+        raise(u"Out of memory: a string of %1 characters is too long"_s.arg(total));
     if (wide) {
         QString s;
         s.reserve(total);

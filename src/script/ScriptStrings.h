@@ -11,6 +11,9 @@
 
 namespace script {
 
+/// Beyond this a script has run away: its error beats exhausting the machine's memory.
+constexpr int64_t kMaxStringLength = int64_t(1) << 28;
+
 /// Copy(S, Index, Count): Index below 1 counts as 1, the count is cut at the end.
 template <class S>
 S pascalCopy(const S& s, int64_t index, int64_t count)

@@ -54,6 +54,8 @@ void TestScriptRuntime::runTimeErrors_data()
                                 << u"Runtime error at line 1: Format '%d' invalid or incompatible with argument"_s;
     QTest::newRow("raised by the script") << u"begin RaiseException(erCustomError, 'stop here'); end."_s
                                           << u"Runtime error at line 1: stop here"_s;
+    QTest::newRow("huge array") << u"var A: array of Integer; begin SetLength(A, 100000000); end."_s
+                                << u"Runtime error at line 1: Out of memory: length 100000000 is too large"_s;
     QTest::newRow("huge SetLength") << u"var S: string; begin SetLength(S, 5000000000); end."_s
                                     << u"Runtime error at line 1: Out of memory: length 5000000000 is too large"_s;
 }
