@@ -59,35 +59,31 @@ std::optional<TDateTime> ParseExifDate(const QString& text)
     return value;
 }
 
-QString TExifReader::fieldText(TMetaTagType tag, const QString& filePath)
+std::array<QString, 3> TExifReader::readFields(const QString& filePath)
 {
     switch (wayOf(filePath)) {
     case ExifWay::None:
-        return QString();
+        return {};
     case ExifWay::Tiff: {
-        const quint32 field = tag == TMetaTagType::EXIF_Date    ? TIFFTAG_DATETIME
-                              : tag == TMetaTagType::EXIF_Model ? TIFFTAG_MODEL
-                                                                : TIFFTAG_MAKE;
-        return TiffFile(filePath).asciiField(field);
+        const TiffFile tiff(filePath);
+        return {tiff.asciiField(TIFFTAG_DATETIME), tiff.asciiField(TIFFTAG_MODEL), tiff.asciiField(TIFFTAG_MAKE)};
     }
     case ExifWay::Jpeg:
         break;
     }
-    if (!m_jpegLines) {
-        QStringList lines;
-        // Lines read before a failure are not trusted: a broken block gives nothing.
-        static const QStringList kNames = {u"DateTimeOriginal"_s, u"Model"_s, u"Make"_s};
-        m_jpegLines = ReadExifList(filePath, lines, kNames) ? lines : QStringList();
-    }
-    const QStringView name = tag == TMetaTagType::EXIF_Date    ? u"DateTimeOriginal"
-                             : tag == TMetaTagType::EXIF_Model ? u"Model"
-                                                               : u"Make";
-    return lineValue(*m_jpegLines, name);
+    const QStringList names = {u"DateTimeOriginal"_s, u"Model"_s, u"Make"_s};
+    QStringList lines;
+    // Lines read before a failure are not trusted: a broken block gives nothing.
+    if (!ReadExifList(filePath, lines, names))
+        return {};
+    return {lineValue(lines, names[0]), lineValue(lines, names[1]), lineValue(lines, names[2])};
 }
 
 QString TExifReader::Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options)
 {
-    const QString text = fieldText(tag, filePath);
+    if (!m_fields)
+        m_fields = readFields(filePath);
+    const QString& text = (*m_fields)[size_t(int(tag) - int(TMetaTagType::EXIF_Date))];
     if (tag != TMetaTagType::EXIF_Date)
         return TrimBlanks(text);
     const std::optional<TDateTime> date = ParseExifDate(text);

@@ -4,8 +4,8 @@
 #include "util/DateTime.h"
 
 #include <QString>
-#include <QStringList>
 
+#include <array>
 #include <optional>
 
 /// An EXIF date "yyyy:mm:dd" with an optional "hh:nn:ss" after a blank; nothing when the
@@ -21,8 +21,9 @@ public:
     QString Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options) override;
 
 private:
-    /// The raw text of the tag's field; raises when a JPEG exists but cannot be opened.
-    QString fieldText(TMetaTagType tag, const QString& filePath);
+    /// The raw texts of DateTimeOriginal (DateTime in TIFF), Model and Make, in tag order;
+    /// raises when a JPEG exists but cannot be opened.
+    static std::array<QString, 3> readFields(const QString& filePath);
 
-    std::optional<QStringList> m_jpegLines; // empty list when the EXIF block could not be read
+    std::optional<std::array<QString, 3>> m_fields;
 };

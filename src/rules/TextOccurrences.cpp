@@ -24,27 +24,42 @@ void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
 {
     if (what.isEmpty())
         return;
+    // With plain texts the locale's comparison is QString's own, and its search
+    // finds the same positions as the scan below, only faster.
+    const bool plain = IsPlainLocaleText(what) && IsPlainLocaleText(with) && IsPlainLocaleText(text);
     switch (which) {
-    case TOccurrences::First:
-        for (qsizetype p = 0; p < text.size(); ++p) {
-            if (matchesAt(text, p, what, cs)) {
-                text.replace(p, what.size(), with);
-                return;
-            }
-        }
+    case TOccurrences::First: {
+        qsizetype p = 0;
+        if (plain)
+            p = text.indexOf(what, 0, cs);
+        else
+            while (p < text.size() && !matchesAt(text, p, what, cs))
+                ++p;
+        if (p >= 0 && p < text.size())
+            text.replace(p, what.size(), with);
         break;
-    case TOccurrences::Last:
-        for (qsizetype p = text.size() - 1; p >= 0; --p) {
-            if (matchesAt(text, p, what, cs)) {
-                text.replace(p, what.size(), with);
-                return;
-            }
-        }
+    }
+    case TOccurrences::Last: {
+        qsizetype p = text.size() - 1;
+        if (plain)
+            p = text.lastIndexOf(what, p, cs);
+        else
+            while (p >= 0 && !matchesAt(text, p, what, cs))
+                --p;
+        if (p >= 0)
+            text.replace(p, what.size(), with);
         break;
+    }
     case TOccurrences::All:
+        // Each step looks at p in the text as the changes so far left it.
         for (qsizetype p = text.size() - 1; p >= 0; --p) {
-            if (matchesAt(text, p, what, cs))
-                text.replace(p, what.size(), with);
+            if (plain)
+                p = text.lastIndexOf(what, p, cs);
+            else if (!matchesAt(text, p, what, cs))
+                continue;
+            if (p < 0)
+                break;
+            text.replace(p, what.size(), with);
         }
         break;
     case TOccurrences::None:

@@ -65,6 +65,11 @@ bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 
 } // namespace
 
+bool IsPlainLocaleText(QStringView text)
+{
+    return collators().plainIsExact && isPlainText(text);
+}
+
 bool LocaleTextEqual(QStringView a, QStringView b)
 {
     return equal(a, b, Qt::CaseSensitive);

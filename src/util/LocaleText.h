@@ -10,6 +10,11 @@
 bool LocaleTextEqual(QStringView a, QStringView b);
 /// Equal by the user locale's comparison that ignores case.
 bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b);
+/// True when the locale compares this text with any other text for which this is
+/// true by plain equality (ignoring case by simple case folding on request), so
+/// that QString's own search may stand in for a scan with the comparisons above.
+bool IsPlainLocaleText(QStringView text);
+
 /// The locale's ordering, for sorting and scripts: -1, 0 or 1.
 int LocaleCompareText(QStringView a, QStringView b);
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b);

@@ -31,6 +31,12 @@ void TestRuleRemove::apply_data()
     QTest::newRow("ignoring case") << u"a"_s << TOccurrences::All << false << true << u"Aardvark"_s << u"rdvrk"_s;
     QTest::newRow("case sensitive") << u"a"_s << TOccurrences::All << true << true << u"Aardvark"_s << u"Ardvrk"_s;
     QTest::newRow("Cyrillic ignoring case") << u"ё"_s << TOccurrences::All << false << true << u"ЁлкаЁё"_s << u"лка"_s;
+    // Greek is compared by the collator, not by plain search.
+    QTest::newRow("collated first") << u"σ"_s << TOccurrences::First << false << true << u"αΣβσ"_s << u"αβσ"_s;
+    QTest::newRow("collated last") << u"σ"_s << TOccurrences::Last << false << true << u"αΣβσ"_s << u"αΣβ"_s;
+    QTest::newRow("collated all") << u"σ"_s << TOccurrences::All << false << true << u"αΣβσ"_s << u"αβ"_s;
+    QTest::newRow("collated joins") << u"αβ"_s << TOccurrences::All << false << true << u"ααββ"_s << QString();
+    QTest::newRow("collated case sensitive") << u"σ"_s << TOccurrences::All << true << true << u"αΣβσ"_s << u"αΣβ"_s;
     QTest::newRow("several items in turn") << u"a*|*b"_s << TOccurrences::All << false << true << u"abcab.txt"_s << u"c.txt"_s;
     QTest::newRow("empty items are skipped") << u"*|*b*|*"_s << TOccurrences::All << false << true << u"abc.txt"_s << u"ac.txt"_s;
     QTest::newRow("extension skipped") << u"."_s << TOccurrences::All << false << true << u"a.b.txt"_s << u"ab.txt"_s;
