@@ -192,6 +192,8 @@ bool sameType(const Type* a, const Type* b)
     if (a->kind != b->kind)
         return false;
     switch (a->kind) {
+    case Kind::Integer: return a->size == b->size && a->isSigned == b->isSigned;
+    case Kind::Float: return a->floatKind == b->floatKind;
     case Kind::DynArray: return sameType(a->elem, b->elem);
     case Kind::Set: return a->elem == b->elem || (a->elem->kind == b->elem->kind && a->elem->kind != Kind::Enum);
     case Kind::Enum:
