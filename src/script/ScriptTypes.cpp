@@ -112,7 +112,7 @@ QString typeName(const Type* t)
     switch (t->kind) {
     case Kind::DynArray: return u"array of "_s + typeName(t->elem);
     case Kind::StaticArray: return u"array[%1..%2] of "_s.arg(t->low).arg(t->high) + typeName(t->elem);
-    case Kind::Set: return u"set of "_s + typeName(t->elem);
+    case Kind::Set: return t->elem ? u"set of "_s + typeName(t->elem) : u"empty set"_s;
     case Kind::Record: return u"record"_s;
     case Kind::Enum: return u"enumeration"_s;
     default: return u"type"_s;
