@@ -114,6 +114,12 @@ bool WideDirectoryExists(const QString& dir)
     return item && item->kind == ItemKind::Folder;
 }
 
+bool ResolvesToFolder(const QString& path)
+{
+    struct stat info = {};
+    return !path.isEmpty() && stat(EncodeFileName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 QString ShortFileName(const QString& path)
 {
     if (!ItemExists(path))

@@ -161,10 +161,10 @@ bool WideCreateDir(const QString& dir)
 bool WideForceDirectories(const QString& dir)
 {
     const QString folder = WideExcludeTrailingPathDelimiter(dir);
-    if (folder.isEmpty() || WideDirectoryExists(folder))
+    if (folder.isEmpty() || ResolvesToFolder(folder))
         return !folder.isEmpty() || IsAbsolutePath(dir);
     const QString parent = WideExtractFileDir(folder);
     if (!parent.isEmpty() && parent != folder && !WideForceDirectories(parent))
         return false;
-    return WideCreateDir(folder) || (errno == EEXIST && WideDirectoryExists(folder));
+    return WideCreateDir(folder) || (errno == EEXIST && ResolvesToFolder(folder));
 }

@@ -161,6 +161,14 @@ void TestFileOperations::folders()
     FileWriteContent(path(u"a/file"_s), "x");
     QVERIFY(!WideForceDirectories(path(u"a/file/sub"_s)));
 
+    // A link to a folder is a place to create in, as a linked ~/.config is.
+    QCOMPARE(symlink("a/b", path(u"linked"_s).toUtf8().constData()), 0);
+    QVERIFY(WideForceDirectories(path(u"linked"_s)));
+    QVERIFY(WideForceDirectories(path(u"linked/new/deeper"_s)));
+    QVERIFY(WideDirectoryExists(path(u"a/b/new/deeper"_s)));
+    QCOMPARE(symlink("nowhere", path(u"dangling"_s).toUtf8().constData()), 0);
+    QVERIFY(!WideForceDirectories(path(u"dangling/sub"_s)));
+
     QVERIFY(!WideDeleteFile(deep));
     QVERIFY(ForceDeleteFile(path(u"a/file"_s)));
     QVERIFY(!ForceDeleteFile(path(u"a/file"_s)));
