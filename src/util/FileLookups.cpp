@@ -108,6 +108,12 @@ bool WideFileExists(const QString& fileName)
     return item && item->kind != ItemKind::Folder;
 }
 
+bool ReachesRegularFile(const QString& path)
+{
+    struct stat st = {};
+    return !path.isEmpty() && stat(EncodeFileName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool WideDirectoryExists(const QString& dir)
 {
     const auto item = StatItem(dir);
