@@ -139,7 +139,6 @@ Value Convert::eval(Exec& ex) const
     case ConvOp::ToVariant: return toVariant(std::move(v), src->type);
     case ConvOp::FromVariant: return variantTo(v, type);
     case ConvOp::StaticToDyn: return Value(std::make_shared<ValueVec>(*v.arr()));
-    case ConvOp::SetNarrow: return v;
     }
     return v;
 }
@@ -267,11 +266,8 @@ Value Concat::eval(Exec& ex) const
     const bool wide = type->kind == Kind::WideString;
     std::vector<ArrayRef> held;
     for (size_t k = 0; k < parts.size(); ++k) {
-        const Value* v = nullptr;
-        if (parts[k]->isVariable()) {
-            parts[k]->keepAlive(ex, held);
-            v = parts[k]->ref(ex);
-        }
+        parts[k]->keepAlive(ex, held);
+        const Value* v = parts[k]->peek(ex);
         if (!v)
             v = temporaries.push(parts[k]->eval(ex));
         values[k] = v;
@@ -367,7 +363,7 @@ Value CallScript::eval(Exec& ex) const
     for (; k < args.size(); ++k) {
         if (routine->sig.params[k].byRef()) {
             args[k]->keepAlive(ex, held);
-            frame[k].v = args[k]->ref(ex);
+            frame[k] = Value::reference(args[k]->ref(ex));
         } else {
             frame[k] = args[k]->eval(ex);
             if (routine->slotTypes[k]->isValueAggregate())
@@ -392,10 +388,13 @@ Value CallNative::eval(Exec& ex) const
     std::vector<ArrayRef> held;
     for (size_t k = 0; k < n; ++k) {
         Value v;
-        // A variable read by a routine that writes nothing is passed where it stands, uncopied.
-        if (byRef[k] || (readOnly && args[k]->isVariable())) {
+        if (byRef[k]) {
             args[k]->keepAlive(ex, held);
-            v.v = args[k]->ref(ex);
+            v = Value::reference(args[k]->ref(ex));
+        } else if (const Value* p = readOnly ? (args[k]->keepAlive(ex, held), args[k]->peek(ex)) : nullptr) {
+            // A routine that writes nothing reads variables and constants where they stand; it
+            // never writes through this reference.
+            v = Value::reference(const_cast<Value*>(p));
         } else {
             v = args[k]->eval(ex);
         }

@@ -12,6 +12,7 @@ struct Literal final : Expr
     QString wideText; // an 8-bit string literal as a WideString reads it ('#$E9' is U+00E9)
     Literal(const Type* t, Value v) : value(std::move(v)) { type = t; isConst = true; }
     Value eval(Exec&) const override { return value; }
+    const Value* peek(Exec&) const override { return &value; }
 };
 
 struct GlobalVar final : Expr
@@ -75,7 +76,7 @@ struct StrIndex final : Expr
 
 enum class ConvOp {
     Wrap, IntToFloat, RoundFloat, AnsiToWide, WideToAnsi, CharToAnsi, CharToWide, WideCharToWide,
-    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn, SetNarrow,
+    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn,
 };
 
 struct Convert final : Expr
