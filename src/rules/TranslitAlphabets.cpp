@@ -102,7 +102,7 @@ QString TranslitAlphabets::load(const QString& caption)
     for (const QString& folder : m_folders) {
         const QString path = alphabetPath(folder, name);
         if (WideFileExists(path))
-            return TrimBlanks(decodeUtf8OrEmpty(FileReadContent(path)));
+            return TrimBlanks(WithCrLfLineBreaks(decodeUtf8OrEmpty(FileReadContent(path))));
     }
     return QString();
 }

@@ -72,6 +72,23 @@ TStringsArray WideSplitString(const QString& input, const QString& delimiter)
     return pieces;
 }
 
+QString WithCrLfLineBreaks(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            result.append(c);
+            continue;
+        }
+        result.append(u"\r\n");
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+    }
+    return result;
+}
+
 QString WidePadLeft(const QString& s, QChar ch, qsizetype width)
 {
     if (s.size() >= width)

@@ -25,6 +25,8 @@ qsizetype WidePos(const QString& substr, const QString& s);
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset);
 /// n occurrences of the delimiter give n + 1 pieces, empty ones included.
 TStringsArray WideSplitString(const QString& input, const QString& delimiter);
+/// text with every line break (CR LF, a lone LF or a lone CR) written as CR LF.
+QString WithCrLfLineBreaks(const QString& text);
 QString WidePadLeft(const QString& s, QChar ch, qsizetype width);
 QString WideReverse(const QString& s);
 

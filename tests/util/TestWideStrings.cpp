@@ -17,6 +17,7 @@ private Q_SLOTS:
     void padAndReverse();
     void caseMapping();
     void trimming();
+    void lineBreaks();
 };
 
 void TestWideStrings::split_data()
@@ -98,6 +99,12 @@ void TestWideStrings::trimming()
 {
     QCOMPARE(TrimBlanks(u"\t a b \r\n"_s), u"a b"_s);
     QCOMPARE(RemoveAmpersands(u"  &Save && go\t"_s), u"Save  go"_s);
+}
+
+void TestWideStrings::lineBreaks()
+{
+    QCOMPARE(WithCrLfLineBreaks(u"a\nb\r\nc\rd\r\r\n\n"_s), u"a\r\nb\r\nc\r\nd\r\n\r\n\r\n"_s);
+    QCOMPARE(WithCrLfLineBreaks(u"\r"_s), u"\r\n"_s);
 }
 
 QTEST_GUILESS_MAIN(TestWideStrings)
