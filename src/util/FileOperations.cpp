@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
+#include <memory>
 #include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +70,22 @@ void ForEachLine(const QString& fileName, OnLine onLine)
     }
     if (pending)
         onLine(++number, line);
+}
+
+struct DirCloser
+{
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// A link counts by its target; only entries without a type, or links, need a lookup.
+bool IsRegularFileEntry(DIR* dir, const dirent* entry)
+{
+    if (entry->d_type == DT_REG)
+        return true;
+    if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
+        return false;
+    struct stat st = {};
+    return fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -141,6 +159,19 @@ qint64 FileCountLines(const QString& fileName)
         return true;
     });
     return count;
+}
+
+QStringList FileNamesInFolder(const QString& folder)
+{
+    QStringList names;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (IsRegularFileEntry(dir.get(), entry))
+            names.append(DecodeFileName(entry->d_name));
+    }
+    return names;
 }
 
 bool WideDeleteFile(const QString& fileName)

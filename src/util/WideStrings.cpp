@@ -2,6 +2,8 @@
 
 #include "util/MorvaneError.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -111,6 +113,13 @@ QByteArray WideToAnsi(const QString& ws)
 QString AnsiToWide(QByteArrayView s)
 {
     return QString::fromUtf8(s);
+}
+
+QString Utf8ToWideOrEmpty(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString() : text;
 }
 
 namespace {

@@ -33,6 +33,9 @@ QString WideReverse(const QString& s);
 // 8-bit text is UTF-8 here, so both conversions are lossless.
 QByteArray WideToAnsi(const QString& ws);
 QString AnsiToWide(QByteArrayView s);
+/// The text of UTF-8 bytes, every character kept (a leading byte-order mark too); empty
+/// when the bytes are not valid UTF-8.
+QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 
 /// Per-code-unit simple case mapping: the same on every system, length kept,
 /// file-name escapes and surrogates untouched.

@@ -1,4 +1,5 @@
 #include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/FileReader.h"
 #include "util/MorvaneError.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void readerOpensOnlyRegularFiles_data();
     void readerOpensOnlyRegularFiles();
     void folders();
+    void listsFileNames();
     void replaceContent();
 
 private:
@@ -202,6 +204,25 @@ void TestFileOperations::folders()
     QVERIFY(!WideDeleteFile(deep));
     QVERIFY(ForceDeleteFile(path(u"a/file"_s)));
     QVERIFY(!ForceDeleteFile(path(u"a/file"_s)));
+}
+
+void TestFileOperations::listsFileNames()
+{
+    for (const char* name : {"plain.txt", ".hidden", "\xFF raw"})
+        FileWriteContent(path(DecodeFileName(name)), "x");
+    QVERIFY(WideCreateDir(path(u"folder"_s)));
+    QCOMPARE(mkfifo(path(u"pipe"_s).toUtf8().constData(), 0600), 0);
+    QCOMPARE(symlink("plain.txt", path(u"to-file"_s).toUtf8().constData()), 0);
+    QCOMPARE(symlink("folder", path(u"to-folder"_s).toUtf8().constData()), 0);
+    QCOMPARE(symlink("missing", path(u"dangling"_s).toUtf8().constData()), 0);
+
+    QStringList names = FileNamesInFolder(m_dir->path());
+    names.sort();
+    QCOMPARE(names, (QStringList {u".hidden"_s, u"plain.txt"_s, u"to-file"_s, DecodeFileName("\xFF raw")}));
+    QCOMPARE(FileNamesInFolder(path(u"missing"_s)), QStringList());
+    QCOMPARE(FileNamesInFolder(path(u"plain.txt"_s)), QStringList());
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    QVERIFY(WideDeleteFile(path(DecodeFileName("\xFF raw"))));
 }
 
 void TestFileOperations::replaceContent()
