@@ -101,8 +101,6 @@ TSettings EffectiveSettings(const CliOptions& options)
         settings.Support = false;
     if (options.dateFormat)
         settings.DateTimeFormat = *options.dateFormat;
-    if (options.overwrite)
-        settings.OverwriteWithNewName = true;
     return settings;
 }
 
@@ -213,7 +211,7 @@ int Run(const CliOptions& options)
     TRenFiles files;
     LoadEntries(files, options, settings);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
-    CliHost host(settings.OverwriteWithNewName);
+    CliHost host(options.overwrite);
     bool previewFailed = false;
     if (options.importList.isEmpty() || !rules.empty()) {
         TMetaTagExpander expandTags;
@@ -231,7 +229,9 @@ int Run(const CliOptions& options)
     if (!options.rename)
         return kSuccess;
 
-    const RenameSettings renameSettings{.overwriteWithNewName = settings.OverwriteWithNewName,
+    // The setting lets a rename replace a file once the user confirms; a terminal
+    // run has nobody to ask, so only --overwrite says yes.
+    const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     ReportRenameResult(outcome, renameSettings, host);

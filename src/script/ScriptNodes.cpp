@@ -139,7 +139,6 @@ Value Convert::eval(Exec& ex) const
     case ConvOp::ToVariant: return toVariant(std::move(v), src->type);
     case ConvOp::FromVariant: return variantTo(v, type);
     case ConvOp::StaticToDyn: return Value(std::make_shared<ValueVec>(*v.arr()));
-    case ConvOp::SetNarrow: return v;
     }
     return v;
 }

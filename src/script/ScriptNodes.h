@@ -76,7 +76,7 @@ struct StrIndex final : Expr
 
 enum class ConvOp {
     Wrap, IntToFloat, RoundFloat, AnsiToWide, WideToAnsi, CharToAnsi, CharToWide, WideCharToWide,
-    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn, SetNarrow,
+    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn,
 };
 
 struct Convert final : Expr

@@ -36,6 +36,16 @@ QString MakeFile(const QString& path, const QByteArray& content = "x")
     return path;
 }
 
+/// A copy of the program with its own settings file beside it (the portable layout).
+QString ProgramWithSettings(const QTemporaryDir& dir, const QByteArray& settings)
+{
+    const QString program = dir.path() + u"/morvane-cli"_s;
+    if (!QFile::exists(program))
+        QFile::copy(QStringLiteral(MORVANE_CLI), program);
+    FileWriteContent(dir.path() + u"/morvane.ini"_s, settings);
+    return program;
+}
+
 QByteArray Sorted(const QByteArray& lines)
 {
     QList<QByteArray> list = lines.split('\n');
@@ -126,17 +136,19 @@ void TestCli::jsonHasTheSameEntries()
 
 void TestCli::overwriteOnlyWhenAsked()
 {
+    // The setting alone asks for a confirmation that nobody at a terminal gives.
     QTemporaryDir dir;
+    const QString program = ProgramWithSettings(dir, "[Settings]\r\nOverwriteWithNewName=1\r\n");
     const QString source = MakeFile(dir.path() + u"/new"_s, "N");
     const QString target = MakeFile(dir.path() + u"/old"_s, "O");
     const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s, source};
-    const CliRun refused = RunCli(arguments);
+    const CliRun refused = RunCli(arguments, program);
     QCOMPARE(refused.status, 1);
     QVERIFY(refused.out.endsWith("\told\tfailed\n"));
     QCOMPARE(FileReadContent(target), "O");
     QCOMPARE(FileReadContent(source), "N");
 
-    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments).status, 0);
+    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments, program).status, 0);
     QCOMPARE(FileReadContent(target), "N");
     QVERIFY(!ItemExists(source));
 }
@@ -173,12 +185,9 @@ void TestCli::presetByName()
 
 void TestCli::readsTheSettingsFileBesideIt()
 {
-    // A copy of the program with its own settings file beside it (the portable layout).
     QTemporaryDir dir;
-    const QString program = dir.path() + u"/morvane-cli"_s;
-    QVERIFY(QFile::copy(QStringLiteral(MORVANE_CLI), program));
     const QByteArray settings = "[Settings]\r\nValidateOnPreview=0\r\n[Folders]\r\nIncludeSubfolders=0\r\n";
-    MakeFile(dir.path() + u"/morvane.ini"_s, settings);
+    const QString program = ProgramWithSettings(dir, settings);
     const QString root = dir.path() + u"/root"_s;
     WideForceDirectories(root + u"/sub"_s);
     MakeFile(root + u"/a"_s);

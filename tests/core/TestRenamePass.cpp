@@ -5,6 +5,7 @@
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void yesReplacesTheTargetInOneStep();
     void yesNeverReplacesAFolder();
     void toAllAnswersAreRemembered();
+    void replacingSparesTheItemsOfThePass();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
     void unchangedNameSucceedsAndUndoes();
@@ -130,6 +132,38 @@ void TestRenamePass::toAllAnswersAreRemembered()
         QCOMPARE(outcome.renamed, replaced ? 3 : 0);
         QCOMPARE(ContentOf(dir.path() + u"/t3"_s), replaced ? "new" : "old");
         QCOMPARE(ContentOf(dir.path() + u"/3"_s).isNull(), replaced);
+    }
+}
+
+void TestRenamePass::replacingSparesTheItemsOfThePass()
+{
+    struct Case
+    {
+        const char* name;
+        QList<std::pair<QString, QString>> moves; // file (its content is its name), new name
+        QMap<QString, QByteArray> after; // every file of the folder
+        int failed;
+    };
+    const QList<Case> cases = {
+        // the second entry would replace what the first has just put there
+        {"same target twice", {{u"a"_s, u"t"_s}, {u"b"_s, u"t"_s}}, {{u"b"_s, "b"}, {u"old"_s, "old"}, {u"t"_s, "a"}}, 1},
+        // the first would replace an item the second has still to move away
+        {"chain", {{u"1"_s, u"2"_s}, {u"2"_s, u"3"_s}}, {{u"1"_s, "1"}, {u"3"_s, "2"}, {u"old"_s, "old"}}, 1},
+        // a file outside the pass still gives way
+        {"other file", {{u"a"_s, u"old"_s}}, {{u"old"_s, "a"}}, 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        MakeFile(dir.path(), u"old"_s, "old");
+        TRenFiles files;
+        for (const auto& [name, newName] : c.moves)
+            AddWithNewName(files, MakeFile(dir.path(), name, name.toUtf8()), newName);
+        ScriptedHost host;
+        host.answers = {TAnswer::YesToAll};
+        QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).failed, c.failed);
+        QVERIFY2(QDir(dir.path()).entryList(QDir::Files) == c.after.keys(), c.name);
+        for (const auto& [name, content] : c.after.asKeyValueRange())
+            QVERIFY2(ContentOf(dir.path() + u'/' + name) == content, c.name);
     }
 }
 
