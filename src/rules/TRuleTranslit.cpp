@@ -1,6 +1,5 @@
 #include "rules/TRuleTranslit.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
@@ -27,7 +26,7 @@ QString casedTarget(const QString& target, QChar matchedFirst, QChar following)
 } // namespace
 
 TRuleTranslit::TRuleTranslit()
-    : TRule(u"Translit"_s, u"Use this rule to transliterate letters in the filenames from one language into another."_s)
+    : TRuleWithConfigKeys(u"Translit"_s, u"Use this rule to transliterate letters in the filenames from one language into another."_s)
 {
 }
 
@@ -57,21 +56,14 @@ QString TRuleTranslit::GetStatement()
     return statement;
 }
 
-QString TRuleTranslit::GetConfig() const
+std::span<const ConfigKey<TRuleTranslit>> TRuleTranslit::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"Alphabet"_s, Alphabet);
-    WriteConfigInt(config, u"Direction"_s, static_cast<int>(Direction));
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    return config;
-}
-
-bool TRuleTranslit::SetConfig(const QString& config)
-{
-    Alphabet = ReadConfigString(config, u"Alphabet"_s);
-    Direction = static_cast<TranslitDirection>(static_cast<quint8>(ReadConfigInt(config, u"Direction"_s)));
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    return true;
+    static constexpr ConfigKey<TRuleTranslit> keys[] = {
+        ConfigKeyOf<&TRuleTranslit::Alphabet>(u"Alphabet"),
+        ConfigKeyOf<&TRuleTranslit::Direction>(u"Direction"),
+        ConfigKeyOf<&TRuleTranslit::SkipExtension>(u"SkipExtension"),
+    };
+    return keys;
 }
 
 bool TRuleTranslit::Prepare()
