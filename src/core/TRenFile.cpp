@@ -28,6 +28,12 @@ bool IsPathTooLong(const QString& path)
     return false;
 }
 
+/// A relative path would name whatever the current folder happens to hold.
+bool IsMovable(const QString& path)
+{
+    return IsAbsolutePath(path);
+}
+
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does.
 bool Move(const QString& from, const QString& to, ExistingTarget existing)
 {
@@ -91,11 +97,13 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
 {
     m_undoPath.clear();
     const QString target = MakeAbsolute(newName);
-    const QString targetFolder = WideExtractFileDir(target);
-    // Folders made here stay even when the move fails.
-    if (!targetFolder.isEmpty())
-        WideForceDirectories(targetFolder);
     const QString before = GetFullPath();
+    if (!IsMovable(before) || !IsMovable(target)) {
+        State = rsRenameFailed;
+        return false;
+    }
+    // Folders made here stay even when the move fails.
+    WideForceDirectories(WideExtractFileDir(target));
     if (!Move(before, target, existing)) {
         State = rsRenameFailed;
         return false;
@@ -112,7 +120,7 @@ bool TRenFile::UndoRename()
         return true;
     }
     const QString before = GetFullPath();
-    if (!Move(before, m_undoPath, ExistingTarget::Keep)) {
+    if (!IsMovable(before) || !Move(before, m_undoPath, ExistingTarget::Keep)) {
         State = rsRenameFailed;
         m_undoPath.clear();
         return false;

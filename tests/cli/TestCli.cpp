@@ -64,6 +64,7 @@ private Q_SLOTS:
     void fieldsAreEscapedAndStatesNamed();
     void jsonHasTheSameEntries();
     void overwriteOnlyWhenAsked();
+    void noRenameWithoutItsUndoList();
     void rulesComeFromFileThenOptions();
     void presetByName();
     void readsTheSettingsFileBesideIt();
@@ -151,6 +152,27 @@ void TestCli::overwriteOnlyWhenAsked()
     QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments, program).status, 0);
     QCOMPARE(FileReadContent(target), "N");
     QVERIFY(!ItemExists(source));
+}
+
+void TestCli::noRenameWithoutItsUndoList()
+{
+    QTemporaryDir dir;
+    const QString broken = MakeFile(dir.path() + u"/line\nbreak"_s, "L");
+    const QString plain = MakeFile(dir.path() + u"/plain"_s, "P");
+    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s};
+    // A path the list could not hold, and a list that cannot be created.
+    const QList<QStringList> refusals = {
+        rename + QStringList{u"--undo-list"_s, dir.path() + u"/undo.csv"_s, broken, plain},
+        rename + QStringList{u"--undo-list"_s, dir.path() + u"/missing/undo.csv"_s, plain},
+    };
+    for (const QStringList& arguments : refusals) {
+        const CliRun run = RunCli(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.err.contains("nothing renamed"));
+        QCOMPARE(FileReadContent(broken), "L");
+        QCOMPARE(FileReadContent(plain), "P");
+    }
+    QVERIFY(!ItemExists(dir.path() + u"/undo.csv"_s));
 }
 
 void TestCli::rulesComeFromFileThenOptions()
