@@ -28,10 +28,16 @@ bool IsPathTooLong(const QString& path)
     return false;
 }
 
+/// No name on disk holds a NUL: the system calls would cut the path there.
+bool HoldsNul(const QString& path)
+{
+    return path.contains(QChar(u'\0'));
+}
+
 /// A relative path would name whatever the current folder happens to hold.
 bool IsMovable(const QString& path)
 {
-    return IsAbsolutePath(path);
+    return IsAbsolutePath(path) && !HoldsNul(path);
 }
 
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does.
@@ -82,7 +88,7 @@ bool TRenFile::TargetExists(const QString& newName) const
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString target = MakeAbsolute(newName);
-    if (!IsValidFileName(WideExtractFileName(target)))
+    if (!IsValidFileName(WideExtractFileName(target)) || HoldsNul(target))
         State = rsInvalidName;
     else if (TargetExists(target))
         State = rsTargetExists;

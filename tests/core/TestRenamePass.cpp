@@ -50,6 +50,7 @@ private Q_SLOTS:
     void unchangedNameSucceedsAndUndoes();
     void invalidUtf8NameRenamesAndComesBack();
     void subfolderIsCreatedAndStaysAfterUndo();
+    void nulInANewNameTouchesNothing();
     void chainsFollowListOrder();
     void undoAfterTwoPassesUnwindsBoth();
     void undoTwiceMovesForwardAgain();
@@ -243,6 +244,17 @@ void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(ContentOf(dir.path() + u"/a.txt"_s), "A");
     QVERIFY(WideDirectoryExists(dir.path() + u"/x/y"_s));
+}
+
+void TestRenamePass::nulInANewNameTouchesNothing()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"sub"_s + QChar(u'\0') + u"x/b"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
+    QCOMPARE(entry->State, rsRenameFailed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"a"_s});
 }
 
 void TestRenamePass::chainsFollowListOrder()
