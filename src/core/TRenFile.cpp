@@ -40,10 +40,11 @@ bool IsMovable(const QString& path)
     return IsAbsolutePath(path) && !HoldsNul(path);
 }
 
-/// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does.
+/// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
+/// when there is an item to keep it.
 bool Move(const QString& from, const QString& to, ExistingTarget existing)
 {
-    return from == to || MoveItem(from, to, existing) == 0;
+    return from == to ? ItemExists(from) : MoveItem(from, to, existing) == 0;
 }
 
 } // namespace

@@ -47,7 +47,7 @@ private Q_SLOTS:
     void replacingSparesTheItemsOfThePass();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
-    void unchangedNameSucceedsAndUndoes();
+    void unchangedNameSucceedsOnlyWhenTheItemIsThere();
     void invalidUtf8NameRenamesAndComesBack();
     void subfolderIsCreatedAndStaysAfterUndo();
     void nulInANewNameTouchesNothing();
@@ -197,7 +197,7 @@ void TestRenamePass::caseOnlyRenameAsksNothing()
     QCOMPARE(ContentOf(dir.path() + u"/FILE.TXT"_s), "A");
 }
 
-void TestRenamePass::unchangedNameSucceedsAndUndoes()
+void TestRenamePass::unchangedNameSucceedsOnlyWhenTheItemIsThere()
 {
     QTemporaryDir dir;
     TRenFiles files;
@@ -208,6 +208,13 @@ void TestRenamePass::unchangedNameSucceedsAndUndoes()
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(entry->State, rsRenamed);
     QCOMPARE(ContentOf(dir.path() + u"/same"_s), "A");
+
+    // Nothing there, nothing renamed.
+    TRenFiles missing;
+    TRenFile* gone = AddWithNewName(missing, dir.path() + u"/gone"_s, u"gone"_s);
+    QCOMPARE(RenameFiles(missing, RenameSettings{}, host).failed, 1);
+    QCOMPARE(gone->State, rsRenameFailed);
+    QVERIFY(!gone->HasUndo());
 }
 
 void TestRenamePass::invalidUtf8NameRenamesAndComesBack()
