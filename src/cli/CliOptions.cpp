@@ -61,7 +61,8 @@ Settings (otherwise the program's settings file is read, never written):
   --date-format FMT         the date-time pattern of the date meta tags
 
 Output:
-  --json                    print a JSON array of objects {path, newName, state};
+  --json                    print one JSON array of objects {path, newName, state}
+                            (with --rename: the entries after the pass only);
                             names that are not UTF-8 on disk carry private-use
                             characters U+F780..U+F7FF for their bytes
   --help                    show this text

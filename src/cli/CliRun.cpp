@@ -235,7 +235,10 @@ int Run(const CliOptions& options)
         const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview, .realTimeUpdate = false};
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host) == TPreviewResult::Aborted;
     }
-    Write(stdout, FormatEntries(files, format));
+    // JSON is one document: with --rename it holds only the states after the pass.
+    const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
+    if (printPreview)
+        Write(stdout, FormatEntries(files, format));
     if (previewFailed)
         return kFailed;
     if (!options.rename)

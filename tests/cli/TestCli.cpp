@@ -133,6 +133,16 @@ void TestCli::jsonHasTheSameEntries()
 
     const CliRun noTags = RunCli({u"--no-tags"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
     QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
+
+    // A rename prints one document, the entries after the pass.
+    const CliRun rename = RunCli({u"--json"_s, u"--rename"_s, u"--rule"_s, u"Insert:TEXT:r_;WHERE:1"_s, file});
+    QCOMPARE(rename.status, 0);
+    QJsonParseError error;
+    const QJsonArray after = QJsonDocument::fromJson(rename.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after[0].toObject()[u"path"_s].toString(), dir.path() + u"/r_f.txt"_s);
+    QCOMPARE(after[0].toObject()[u"state"_s].toString(), u"renamed"_s);
 }
 
 void TestCli::overwriteOnlyWhenAsked()
