@@ -51,9 +51,10 @@ Renaming:
                             line break)
   --import FILE             take the entries and their new names from a list written
                             by --undo-list or by the program's export, instead of
-                            paths; entries with an empty new name are left unmarked;
-                            no preview runs unless rules are given; an entry with a
-                            relative path is never moved
+                            paths; without rules no preview runs and entries with
+                            an empty new name are left unmarked, with rules every
+                            entry is previewed; an entry with a relative path is
+                            never moved
 
 Settings (otherwise the program's settings file is read, never written):
   --no-tags                 do not expand meta tags

@@ -174,9 +174,6 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         } catch (const MorvaneError& error) {
             throw UsageError(error.message());
         }
-        // Lines that say nothing to rename (entries an earlier pass never moved).
-        for (const auto& entry : files)
-            entry->Marked = !entry->GetNewName().isEmpty();
         return;
     }
     NoTable table;
@@ -225,7 +222,12 @@ int Run(const CliOptions& options)
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
     CliHost host(options.overwrite);
     bool previewFailed = false;
-    if (options.importList.isEmpty() || !rules.empty()) {
+    if (!options.importList.isEmpty() && rules.empty()) {
+        // The list's own new names stand; a line without one says nothing to rename
+        // (an entry an earlier pass never moved).
+        for (const auto& entry : files)
+            entry->Marked = !entry->GetNewName().isEmpty();
+    } else {
         TMetaTagExpander expandTags;
         if (settings.Support) {
             MetaTagOptions tagOptions;

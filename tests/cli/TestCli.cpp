@@ -65,6 +65,7 @@ private Q_SLOTS:
     void jsonHasTheSameEntries();
     void overwriteOnlyWhenAsked();
     void noRenameWithoutItsUndoList();
+    void importWithRulesPreviewsEveryLine();
     void rulesComeFromFileThenOptions();
     void presetByName();
     void readsTheSettingsFileBesideIt();
@@ -183,6 +184,20 @@ void TestCli::noRenameWithoutItsUndoList()
         QCOMPARE(FileReadContent(plain), "P");
     }
     QVERIFY(!ItemExists(dir.path() + u"/undo.csv"_s));
+}
+
+void TestCli::importWithRulesPreviewsEveryLine()
+{
+    QTemporaryDir dir;
+    const QByteArray d = dir.path().toUtf8();
+    MakeFile(dir.path() + u"/a"_s);
+    MakeFile(dir.path() + u"/b"_s);
+    const QString list = MakeFile(dir.path() + u"/list.csv"_s, d + "/a,\r\n" + d + "/b,c\r\n");
+    const CliRun plain = RunCli({u"--import"_s, list});
+    QCOMPARE(plain.out, d + "/a\t\tnone\n" + d + "/b\tc\tnone\n");
+    // Rules give every line its name, whether the list had one for it or not.
+    const CliRun ruled = RunCli({u"--import"_s, list, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s});
+    QCOMPARE(ruled.out, d + "/a\tx_a\tvalid\n" + d + "/b\tx_b\tvalid\n");
 }
 
 void TestCli::rulesComeFromFileThenOptions()
