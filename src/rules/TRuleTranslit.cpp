@@ -85,7 +85,8 @@ bool TRuleTranslit::Prepare()
         return true;
     const bool forward = Direction == TranslitDirection::Forward;
     // Lines are not trimmed: blanks belong to the sides, and an empty line is a pair too.
-    for (const QString& line : WideSplitString(Alphabet, u"\r\n"_s)) {
+    // A hand-edited Config string may end its lines with LF alone.
+    for (const QString& line : WideSplitString(WithCrLfLineBreaks(Alphabet), u"\r\n"_s)) {
         const qsizetype equals = line.indexOf(u'=');
         const QString left = equals < 0 ? line : line.left(equals);
         const QString right = equals < 0 ? QString() : line.mid(equals + 1);

@@ -380,8 +380,10 @@ ExprP CompilerImpl::callIntrinsic(int id, const Token& where)
             args[0] = coerce(std::move(args[0]), t.tExtended);
         if (!typeOf(0)->isNumeric())
             return bad(0);
-        if (typeOf(0)->kind == Kind::Integer)
-            args[0] = coerce(std::move(args[0]), typeOf(0)->size == 8 ? t.tInt64 : t.tInteger);
+        if (typeOf(0)->kind == Kind::Integer) {
+            const Type* wide = typeOf(0)->size == 8 ? t.tInt64 : t.tInteger;
+            args[0] = coerce(std::move(args[0]), wide);
+        }
         return fold(std::make_unique<AbsNode>(std::move(args[0]), id == Sqr));
     }
     case Include:
