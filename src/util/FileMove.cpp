@@ -307,6 +307,9 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     const QByteArray target = EncodeFileName(to);
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
+    // The system calls would cut the path at the NUL and move something else.
+    if (source.contains('\0') || target.contains('\0'))
+        return EINVAL;
     int error = existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};

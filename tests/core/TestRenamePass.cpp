@@ -47,9 +47,10 @@ private Q_SLOTS:
     void replacingSparesTheItemsOfThePass();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
-    void unchangedNameSucceedsAndUndoes();
+    void unchangedNameSucceedsOnlyWhenTheItemIsThere();
     void invalidUtf8NameRenamesAndComesBack();
     void subfolderIsCreatedAndStaysAfterUndo();
+    void nulInANewNameTouchesNothing();
     void chainsFollowListOrder();
     void undoAfterTwoPassesUnwindsBoth();
     void undoTwiceMovesForwardAgain();
@@ -196,7 +197,7 @@ void TestRenamePass::caseOnlyRenameAsksNothing()
     QCOMPARE(ContentOf(dir.path() + u"/FILE.TXT"_s), "A");
 }
 
-void TestRenamePass::unchangedNameSucceedsAndUndoes()
+void TestRenamePass::unchangedNameSucceedsOnlyWhenTheItemIsThere()
 {
     QTemporaryDir dir;
     TRenFiles files;
@@ -207,6 +208,13 @@ void TestRenamePass::unchangedNameSucceedsAndUndoes()
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(entry->State, rsRenamed);
     QCOMPARE(ContentOf(dir.path() + u"/same"_s), "A");
+
+    // Nothing there, nothing renamed.
+    TRenFiles missing;
+    TRenFile* gone = AddWithNewName(missing, dir.path() + u"/gone"_s, u"gone"_s);
+    QCOMPARE(RenameFiles(missing, RenameSettings{}, host).failed, 1);
+    QCOMPARE(gone->State, rsRenameFailed);
+    QVERIFY(!gone->HasUndo());
 }
 
 void TestRenamePass::invalidUtf8NameRenamesAndComesBack()
@@ -243,6 +251,17 @@ void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(ContentOf(dir.path() + u"/a.txt"_s), "A");
     QVERIFY(WideDirectoryExists(dir.path() + u"/x/y"_s));
+}
+
+void TestRenamePass::nulInANewNameTouchesNothing()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"sub"_s + QChar(u'\0') + u"x/b"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
+    QCOMPARE(entry->State, rsRenameFailed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"a"_s});
 }
 
 void TestRenamePass::chainsFollowListOrder()

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void sameFileSystem();
     void sameItemUnderAnotherNameRollsBack();
     void invalidUtf8Name();
+    void embeddedNulIsRefused();
     void acrossFileSystems_data();
     void acrossFileSystems();
     void acrossFileSystemsRefusals();
@@ -152,6 +153,18 @@ void TestFileMove::invalidUtf8Name()
     QVERIFY(WideRenameFile(to, from));
     struct stat st = {};
     QCOMPARE(lstat(raw.constData(), &st), 0);
+}
+
+void TestFileMove::embeddedNulIsRefused()
+{
+    write(path(u"source"_s), "data");
+    write(path(u"taken"_s), "kept");
+    const QString nul(QChar(u'\0'));
+    QCOMPARE(MoveItem(path(u"source"_s), path(u"target"_s) + nul + u"x"_s), EINVAL);
+    QCOMPARE(MoveItem(path(u"source"_s) + nul + u"x"_s, path(u"target"_s)), EINVAL);
+    QCOMPARE(MoveItem(path(u"source"_s), path(u"taken"_s) + nul + u"x"_s, ExistingTarget::Replace), EINVAL);
+    QCOMPARE(NamesIn(m_dir->path()), (QStringList{u"source"_s, u"taken"_s}));
+    QCOMPARE(FileReadContent(path(u"taken"_s)), QByteArray("kept"));
 }
 
 void TestFileMove::acrossFileSystems_data()
