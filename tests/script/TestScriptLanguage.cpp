@@ -448,6 +448,54 @@ chars
 4
 X-3
 0020)"_s;
+    QTest::newRow("finally runs on Exit, Continue and errors; a handler may raise again") << uR"(var Log: string;
+function F(N: Integer): Integer;
+begin
+  Result := 0;
+  try
+    if N = 0 then Exit;
+    Result := 10 div N;
+  finally
+    Log := Log + 'f' + IntToStr(N) + ' ';
+  end;
+  Result := Result + 1;
+end;
+procedure G;
+begin
+  try
+    F(0);
+    F(2);
+    RaiseException(erCustomError, 'boom');
+  except
+    Log := Log + 'caught:' + GetExceptionMessage + ' ';
+  end;
+end;
+var I: Integer;
+begin
+  Print(IntToStr(F(0)) + ' ' + IntToStr(F(5)));
+  G;
+  for I := 1 to 3 do begin
+    try
+      if I = 2 then Continue;
+      Log := Log + 'i' + IntToStr(I) + ' ';
+    finally
+      Log := Log + 'end' + IntToStr(I) + ' ';
+    end;
+  end;
+  try
+    try
+      RaiseException(erCustomError, 'inner');
+    except
+      Log := Log + 'h1 ';
+      RaiseException(erCustomError, 'second');
+    end;
+  except
+    Log := Log + 'h2:' + GetExceptionMessage;
+  end;
+  Print(Log);
+end.)"_s
+        << uR"(0 3
+f0 f5 f0 f2 caught:boom i1 end1 end2 i3 end3 h1 h2:second)"_s;
 }
 
 void TestScriptLanguage::scripts()
