@@ -219,8 +219,8 @@ void TestFileMove::invalidUtf8Name()
     QVERIFY(WideRenameFile(from, to));
     QCOMPARE(FileReadContent(to), QByteArray("tune"));
     QVERIFY(WideRenameFile(to, from));
-    struct stat st = {};
-    QCOMPARE(lstat(raw.constData(), &st), 0);
+    // Removed by hand: QTemporaryDir cannot see a name that is not UTF-8.
+    QCOMPARE(unlink(raw.constData()), 0);
 }
 
 void TestFileMove::embeddedNulIsRefused()
@@ -293,6 +293,7 @@ void TestFileMove::acrossFileSystems()
     QCOMPARE(FileReadContent(from), content);
     QVERIFY(NamesIn(toDir.path()).isEmpty());
     QCOMPARE(NamesIn(fromDir.path()).size(), 1);
+    QCOMPARE(unlink(rawFrom.constData()), 0); // a name QTemporaryDir cannot see
 }
 
 void TestFileMove::acrossFileSystemsRefusals()
