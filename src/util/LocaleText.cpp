@@ -39,12 +39,48 @@ QString canonicalKey(QStringView text, Qt::CaseSensitivity cs)
     return key;
 }
 
+// A code unit that is its own canonical decomposition and is never reordered:
+// a text of such units is its own key, unit by unit (upper-cased on request, where
+// the upper case must be such a unit too). 0 for any other unit.
+char16_t unitKey(QChar c, Qt::CaseSensitivity cs)
+{
+    const auto isOwnKey = [](QChar u) {
+        return !u.isSurrogate() && u.combiningClass() == 0 && u.decompositionTag() == QChar::NoDecomposition
+            && !(u.unicode() >= 0xAC00 && u.unicode() <= 0xD7A3); // Hangul syllables decompose
+    };
+    if (!isOwnKey(c))
+        return 0;
+    if (cs == Qt::CaseSensitive)
+        return c.unicode();
+    const QChar upper = c.toUpper(); // as WideUpperCase maps a unit that is not a surrogate
+    return upper == c || isOwnKey(upper) ? upper.unicode() : 0;
+}
+
+enum class Verdict { Equal, Different, Unknown };
+
+// Compares the keys unit by unit without building them, as long as every unit is its own key.
+Verdict compareUnitKeys(QStringView a, QStringView b, Qt::CaseSensitivity cs)
+{
+    Verdict verdict = a.size() == b.size() ? Verdict::Equal : Verdict::Different;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const char16_t x = i < a.size() ? unitKey(a[i], cs) : u' ';
+        const char16_t y = i < b.size() ? unitKey(b[i], cs) : u' ';
+        if (x == 0 || y == 0)
+            return Verdict::Unknown;
+        if (x != y)
+            verdict = Verdict::Different;
+    }
+    return verdict;
+}
+
 bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 {
     if (a == b)
         return true;
     if (isPlainText(a) && isPlainText(b))
         return cs == Qt::CaseInsensitive && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (const Verdict verdict = compareUnitKeys(a, b, cs); verdict != Verdict::Unknown)
+        return verdict == Verdict::Equal;
     return canonicalKey(a, cs) == canonicalKey(b, cs);
 }
 
