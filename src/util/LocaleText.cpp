@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -56,21 +57,17 @@ char16_t unitKey(QChar c, Qt::CaseSensitivity cs)
     return upper == c || isOwnKey(upper) ? upper.unicode() : 0;
 }
 
-enum class Verdict { Equal, Different, Unknown };
-
-// Compares the keys unit by unit without building them, as long as every unit is its own key.
-Verdict compareUnitKeys(QStringView a, QStringView b, Qt::CaseSensitivity cs)
+// Whether the keys are equal, found unit by unit without building them; nothing
+// when a unit is not its own key. Such keys have one unit per unit of the text.
+std::optional<bool> unitKeysEqual(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 {
-    Verdict verdict = a.size() == b.size() ? Verdict::Equal : Verdict::Different;
-    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-        const char16_t x = i < a.size() ? unitKey(a[i], cs) : u' ';
-        const char16_t y = i < b.size() ? unitKey(b[i], cs) : u' ';
-        if (x == 0 || y == 0)
-            return Verdict::Unknown;
-        if (x != y)
-            verdict = Verdict::Different;
-    }
-    return verdict;
+    const auto ownKeys = [cs](QStringView text) {
+        return std::all_of(text.cbegin(), text.cend(), [cs](QChar c) { return unitKey(c, cs) != 0; });
+    };
+    if (!ownKeys(a) || !ownKeys(b))
+        return std::nullopt;
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [cs](QChar x, QChar y) { return unitKey(x, cs) == unitKey(y, cs); });
 }
 
 bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
@@ -79,8 +76,8 @@ bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
         return true;
     if (isPlainText(a) && isPlainText(b))
         return cs == Qt::CaseInsensitive && a.compare(b, Qt::CaseInsensitive) == 0;
-    if (const Verdict verdict = compareUnitKeys(a, b, cs); verdict != Verdict::Unknown)
-        return verdict == Verdict::Equal;
+    if (const std::optional<bool> same = unitKeysEqual(a, b, cs))
+        return *same;
     return canonicalKey(a, cs) == canonicalKey(b, cs);
 }
 
@@ -97,7 +94,7 @@ const QCollator& collator(Qt::CaseSensitivity cs)
     thread_local std::unique_ptr<Collators> cached;
     const QLocale locale;
     if (!cached || cached->locale != locale) {
-        cached.reset(new Collators{locale, QCollator(locale), QCollator(locale)});
+        cached = std::make_unique<Collators>(locale, QCollator(locale), QCollator(locale));
         cached->sensitive.setCaseSensitivity(Qt::CaseSensitive);
         cached->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
     }
