@@ -75,6 +75,27 @@ QString systemThunarActions()
 
 } // namespace
 
+QString KeyFileEscaped(const QString& value)
+{
+    QString escaped;
+    for (const QChar c : value) {
+        escaped += c == u'\\'  ? u"\\\\"_s
+                   : c == u'\n' ? u"\\n"_s
+                   : c == u'\t' ? u"\\t"_s
+                   : c == u'\r' ? u"\\r"_s
+                                : QString(c);
+    }
+    // Readers drop blanks at the start of a value.
+    if (escaped.startsWith(u' '))
+        escaped.replace(0, 1, u"\\s"_s);
+    return escaped;
+}
+
+QString FieldCodesEscaped(const QString& text)
+{
+    return QString(text).replace(u"%"_s, u"%%"_s);
+}
+
 QString DesktopExecQuoted(const QString& argument)
 {
     QString quoted = u"\""_s;
@@ -85,16 +106,7 @@ QString DesktopExecQuoted(const QString& argument)
     }
     quoted += u'"';
     // The string escapes of entry values apply first when the entry is read, so they go on last.
-    QString value;
-    for (const QChar c : quoted) {
-        value += c == u'\\'   ? u"\\\\"_s
-                 : c == u'\n' ? u"\\n"_s
-                 : c == u'\t' ? u"\\t"_s
-                 : c == u'\r' ? u"\\r"_s
-                 : c == u'%'  ? u"%%"_s
-                              : QString(c);
-    }
-    return value;
+    return KeyFileEscaped(FieldCodesEscaped(quoted));
 }
 
 QString ShellQuoted(const QString& argument)

@@ -5,6 +5,11 @@
 
 // Writing the small files through which desktops learn about the program.
 
+/// A value of a key file (desktop entries, Nemo's actions) with the escapes its readers
+/// undo: backslash, line break, tab, carriage return, a leading blank.
+QString KeyFileEscaped(const QString& value);
+/// Text in a command with field codes (%f, %F, ...): every "%" doubled so it stays itself.
+QString FieldCodesEscaped(const QString& text);
 /// One argument of a desktop entry's Exec line: quoted, with the entry's own escapes, and
 /// with "%" doubled so that it is no field code.
 QString DesktopExecQuoted(const QString& argument);

@@ -2,9 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QLockFile>
 
-#include <memory>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,16 +57,19 @@ QString InstanceFilePath(const QString& name, const QString& suffix)
 
 bool TestForAnotherInstance()
 {
-    static std::unique_ptr<QLockFile> lock;
-    if (!lock) {
-        const QString path = InstanceFilePath(InstanceName, u".lock"_s);
-        if (path.isEmpty())
-            return AnotherInstanceRunning = true;
-        lock = std::make_unique<QLockFile>(path);
-        // Only a dead holder makes a lock stale, however long a live one has held it.
-        lock->setStaleLockTime(0);
+    // A kernel lock on the file, not its content, marks the running instance: the kernel lets
+    // go of it when its holder ends in any way, so no crash, host name or reused process id
+    // can leave it held. The file itself stays; removing it would let a later start lock a
+    // new file beside a holder of the old one.
+    static int lockFd = -1;
+    static bool held = false;
+    if (!held) {
+        if (lockFd < 0) {
+            const QString path = InstanceFilePath(InstanceName, u".lock"_s);
+            if (!path.isEmpty())
+                lockFd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        }
+        held = lockFd >= 0 && flock(lockFd, LOCK_EX | LOCK_NB) == 0;
     }
-    if (!lock->isLocked())
-        AnotherInstanceRunning = !lock->tryLock(0);
-    return AnotherInstanceRunning;
+    return AnotherInstanceRunning = !held;
 }

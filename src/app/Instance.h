@@ -9,9 +9,10 @@ extern const QString InstanceName;
 /// True when another process holds the instance lock; set by TestForAnotherInstance.
 extern bool AnotherInstanceRunning;
 
-/// Takes the instance lock of InstanceName when it is free (a lock left by a crashed process
-/// counts as free), keeps it until the process ends, and sets AnotherInstanceRunning. Calling
-/// it again retries while another instance holds the lock.
+/// Takes the instance lock of InstanceName when it is free, keeps it until the process ends,
+/// and sets AnotherInstanceRunning. The lock goes with its holder however that ends, so a
+/// crashed instance never blocks a later one. Calling it again retries while another
+/// instance holds the lock. No lock file to be had counts as another instance.
 bool TestForAnotherInstance();
 
 /// The per-user file that the lock or the channel of an instance name uses, with the given

@@ -90,7 +90,8 @@ QByteArray nemoAction(ContextMenuClass kind, const QString& executable)
 {
     const QByteArray extensions = kind == ContextMenuClass::Folders ? "dir;" : "nodirs;";
     return "[Nemo Action]\nActive=true\nName=" + kMenuText.toUtf8() + "\nComment=" + kMenuText.toUtf8()
-           + "\nExec=" + ShellQuoted(executable).toUtf8() + " --enqueue %F\nSelection=notnone\nExtensions="
+           + "\nExec=" + KeyFileEscaped(FieldCodesEscaped(ShellQuoted(executable))).toUtf8()
+           + " --enqueue %F\nSelection=notnone\nExtensions="
            + extensions + '\n';
 }
 
@@ -100,7 +101,7 @@ QString thunarAction(ContextMenuClass kind, const QString& executable)
                                   ? u"<directories/>"_s
                                   : u"<audio-files/><image-files/><other-files/><text-files/><video-files/>"_s;
     return u"<action>\n\t<icon></icon>\n\t<name>"_s + kMenuText + u"</name>\n\t<unique-id>"_s + thunarId(kind)
-           + u"</unique-id>\n\t<command>"_s + QString(ShellQuoted(executable) + u" --enqueue %F"_s).toHtmlEscaped()
+           + u"</unique-id>\n\t<command>"_s + QString(FieldCodesEscaped(ShellQuoted(executable)) + u" --enqueue %F"_s).toHtmlEscaped()
            + u"</command>\n\t<description>"_s + kMenuText + u"</description>\n\t<patterns>*</patterns>\n\t"_s
            + appliesTo + u"\n</action>\n"_s;
 }

@@ -45,11 +45,16 @@ Renaming:
   --overwrite               let a rename replace an existing file at its target
                             (a folder is never replaced)
   --undo-list FILE          after --rename, write every entry's path and undo path
-                            (FILE ending in .txt: tab separated, otherwise commas)
+                            (FILE ending in .txt: tab separated, otherwise commas);
+                            nothing is renamed when FILE cannot be created or a path
+                            would not read back from it (it holds the separator or a
+                            line break)
   --import FILE             take the entries and their new names from a list written
                             by --undo-list or by the program's export, instead of
-                            paths; entries with an empty new name are left unmarked;
-                            no preview runs unless rules are given
+                            paths; without rules no preview runs and entries with
+                            an empty new name are left unmarked, with rules every
+                            entry is previewed; an entry with a relative path is
+                            never moved
 
 Settings (otherwise the program's settings file is read, never written):
   --no-tags                 do not expand meta tags
@@ -57,7 +62,8 @@ Settings (otherwise the program's settings file is read, never written):
   --date-format FMT         the date-time pattern of the date meta tags
 
 Output:
-  --json                    print a JSON array of objects {path, newName, state};
+  --json                    print one JSON array of objects {path, newName, state}
+                            (with --rename: the entries after the pass only);
                             names that are not UTF-8 on disk carry private-use
                             characters U+F780..U+F7FF for their bytes
   --help                    show this text

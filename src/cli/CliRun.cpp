@@ -101,8 +101,6 @@ TSettings EffectiveSettings(const CliOptions& options)
         settings.Support = false;
     if (options.dateFormat)
         settings.DateTimeFormat = *options.dateFormat;
-    if (options.overwrite)
-        settings.OverwriteWithNewName = true;
     return settings;
 }
 
@@ -176,9 +174,6 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         } catch (const MorvaneError& error) {
             throw UsageError(error.message());
         }
-        // Lines that say nothing to rename (entries an earlier pass never moved).
-        for (const auto& entry : files)
-            entry->Marked = !entry->GetNewName().isEmpty();
         return;
     }
     NoTable table;
@@ -192,6 +187,18 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         adder.AddPaths(paths);
     } catch (const MorvaneError& error) { // an unreadable list or an invalid mask
         throw UsageError(error.message());
+    }
+}
+
+/// No rename without its undo record: the list must be writable and every path of
+/// it must read back, or nothing moves.
+void PrepareUndoList(const TRenFiles& files, const QString& fileName)
+{
+    try {
+        CheckUndoListFields(files, fileName);
+        FileWriteContent(fileName, {});
+    } catch (const MorvaneError& error) {
+        throw UsageError(error.message() + u"; nothing renamed"_s);
     }
 }
 
@@ -213,9 +220,14 @@ int Run(const CliOptions& options)
     TRenFiles files;
     LoadEntries(files, options, settings);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
-    CliHost host(settings.OverwriteWithNewName);
+    CliHost host(options.overwrite);
     bool previewFailed = false;
-    if (options.importList.isEmpty() || !rules.empty()) {
+    if (!options.importList.isEmpty() && rules.empty()) {
+        // The list's own new names stand; a line without one says nothing to rename
+        // (an entry an earlier pass never moved).
+        for (const auto& entry : files)
+            entry->Marked = !entry->GetNewName().isEmpty();
+    } else {
         TMetaTagExpander expandTags;
         if (settings.Support) {
             MetaTagOptions tagOptions;
@@ -225,13 +237,20 @@ int Run(const CliOptions& options)
         const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview, .realTimeUpdate = false};
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host) == TPreviewResult::Aborted;
     }
-    Write(stdout, FormatEntries(files, format));
+    // JSON is one document: with --rename it holds only the states after the pass.
+    const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
+    if (printPreview)
+        Write(stdout, FormatEntries(files, format));
     if (previewFailed)
         return kFailed;
     if (!options.rename)
         return kSuccess;
 
-    const RenameSettings renameSettings{.overwriteWithNewName = settings.OverwriteWithNewName,
+    // The setting lets a rename replace a file once the user confirms; a terminal
+    // run has nobody to ask, so only --overwrite says yes.
+    if (!options.undoList.isEmpty())
+        PrepareUndoList(files, options.undoList);
+    const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     ReportRenameResult(outcome, renameSettings, host);

@@ -10,10 +10,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-/// The root folder is never an entry, nor is it ever scanned whole.
+/// The root folder, however it is spelt ("//", "/.", "/a/.."), is never an entry,
+/// nor is it ever scanned whole.
 bool IsRootFolder(const QString& path)
 {
-    return path == u"/"_s;
+    return IsAbsolutePath(path) && NormalizePath(path) == u"/"_s;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "core/TRenFiles.h"
 #include "util/FileOperations.h"
+#include "util/MorvaneError.h"
 #include "util/Paths.h"
 
 #include <QByteArrayView>
@@ -24,6 +25,19 @@ QString DecodeUtf8Field(QByteArrayView bytes)
     return decoder.hasError() ? QString() : text;
 }
 
+/// Raises for a field that would be split into other fields or lines on reading.
+void CheckField(const QString& field, char separator)
+{
+    if (field.contains(QLatin1Char(separator)) || field.contains(u'\r') || field.contains(u'\n'))
+        throw MorvaneError(u"\"%1\" holds %2 or a line break and would not read back from the list"_s.arg(
+            field, separator == '\t' ? u"a tab"_s : u"a comma"_s));
+}
+
+QString SecondField(const TRenFile& entry, TExportMode mode)
+{
+    return mode == TExportMode::NewNames ? entry.GetNewName() : entry.GetUndoPath();
+}
+
 } // namespace
 
 QString ListFileNameForFilter(const QString& fileName, TListFilter filter)
@@ -42,12 +56,27 @@ void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode
     const char separator = ListSeparator(fileName);
     QByteArray content;
     for (const auto& entry : files) {
-        content += entry->GetFullPath().toUtf8();
+        const QString path = entry->GetFullPath();
+        const QString second = SecondField(*entry, mode);
+        CheckField(path, separator);
+        CheckField(second, separator);
+        content += path.toUtf8();
         content += separator;
-        content += (mode == TExportMode::NewNames ? entry->GetNewName() : entry->GetUndoPath()).toUtf8();
+        content += second.toUtf8();
         content += "\r\n";
     }
     FileWriteContent(fileName, content);
+}
+
+void CheckUndoListFields(const TRenFiles& files, const QString& fileName)
+{
+    const char separator = ListSeparator(fileName);
+    for (const auto& entry : files) {
+        CheckField(entry->GetFullPath(), separator);
+        CheckField(entry->GetUndoPath(), separator);
+        if (entry->Marked)
+            CheckField(entry->MakeAbsolute(entry->GetNewName()), separator);
+    }
 }
 
 void ImportFileList(TRenFiles& files, const QString& fileName)

@@ -2,10 +2,16 @@
 
 #include "core/EngineHost.h"
 #include "core/TRenFiles.h"
+#include "util/FileLookups.h"
 #include "util/Paths.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
+#include <optional>
 #include <ranges>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,6 +54,56 @@ private:
     TAnswer m_remembered = TAnswer::No;
 };
 
+/// The items a replacing move of this pass must never destroy: what an earlier entry
+/// moved into place, and what a later marked entry still has to move away. Items are
+/// told apart by device and inode, so no spelling of a path hides one.
+class ItemsOfThePass
+{
+public:
+    explicit ItemsOfThePass(const TRenFiles& files)
+    {
+        for (const auto& entry : files) {
+            if (const auto key = KeyOf(entry->GetFullPath()); key && entry->Marked)
+                ++m_waiting[*key];
+        }
+    }
+
+    /// The entry's turn has come: its item no longer waits.
+    void Starting(const TRenFile& entry)
+    {
+        const auto key = KeyOf(entry.GetFullPath());
+        if (!key)
+            return;
+        const auto waiting = m_waiting.find(*key);
+        if (waiting != m_waiting.end() && --waiting.value() == 0)
+            m_waiting.erase(waiting);
+    }
+
+    void Arrived(const TRenFile& entry)
+    {
+        if (const auto key = KeyOf(entry.GetFullPath()))
+            m_arrived.insert(*key);
+    }
+
+    bool MayReplace(const QString& target) const
+    {
+        const auto key = KeyOf(target);
+        return !key || (!m_arrived.contains(*key) && !m_waiting.contains(*key));
+    }
+
+private:
+    using Key = std::pair<quint64, quint64>;
+
+    static std::optional<Key> KeyOf(const QString& path)
+    {
+        const std::optional<ItemStat> item = StatItem(path);
+        return item ? std::optional<Key>(Key{item->device, item->inode}) : std::nullopt;
+    }
+
+    QHash<Key, int> m_waiting;
+    QSet<Key> m_arrived;
+};
+
 } // namespace
 
 TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, EngineHost& host)
@@ -64,6 +120,10 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
     }
     outcome.attempted = true;
     OverwriteQuestion overwrite(host);
+    // Only a pass that may replace needs to know its own items.
+    std::optional<ItemsOfThePass> ownItems;
+    if (settings.overwriteWithNewName)
+        ownItems.emplace(files);
     for (const auto& entry : files) {
         if (!entry->Marked) {
             ++outcome.skipped;
@@ -71,12 +131,18 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
         }
         const QString target = entry->MakeAbsolute(entry->GetNewName());
         ExistingTarget existing = ExistingTarget::Keep;
-        if (settings.overwriteWithNewName && entry->TargetExists(target))
-            existing = overwrite.Ask(*entry, target);
-        if (entry->RenameTo(target, existing))
+        if (ownItems) {
+            ownItems->Starting(*entry);
+            if (entry->TargetExists(target) && ownItems->MayReplace(target))
+                existing = overwrite.Ask(*entry, target);
+        }
+        if (entry->RenameTo(target, existing)) {
             ++outcome.renamed;
-        else
+            if (ownItems)
+                ownItems->Arrived(*entry);
+        } else {
             ++outcome.failed;
+        }
     }
     return outcome;
 }

@@ -28,10 +28,23 @@ bool IsPathTooLong(const QString& path)
     return false;
 }
 
-/// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does.
+/// No name on disk holds a NUL: the system calls would cut the path there.
+bool HoldsNul(const QString& path)
+{
+    return path.contains(QChar(u'\0'));
+}
+
+/// A relative path would name whatever the current folder happens to hold.
+bool IsMovable(const QString& path)
+{
+    return IsAbsolutePath(path) && !HoldsNul(path);
+}
+
+/// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
+/// when there is an item to keep it.
 bool Move(const QString& from, const QString& to, ExistingTarget existing)
 {
-    return from == to || MoveItem(from, to, existing) == 0;
+    return from == to ? ItemExists(from) : MoveItem(from, to, existing) == 0;
 }
 
 } // namespace
@@ -76,7 +89,7 @@ bool TRenFile::TargetExists(const QString& newName) const
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString target = MakeAbsolute(newName);
-    if (!IsValidFileName(WideExtractFileName(target)))
+    if (!IsValidFileName(WideExtractFileName(target)) || HoldsNul(target))
         State = rsInvalidName;
     else if (TargetExists(target))
         State = rsTargetExists;
@@ -91,11 +104,13 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
 {
     m_undoPath.clear();
     const QString target = MakeAbsolute(newName);
-    const QString targetFolder = WideExtractFileDir(target);
-    // Folders made here stay even when the move fails.
-    if (!targetFolder.isEmpty())
-        WideForceDirectories(targetFolder);
     const QString before = GetFullPath();
+    if (!IsMovable(before) || !IsMovable(target)) {
+        State = rsRenameFailed;
+        return false;
+    }
+    // Folders made here stay even when the move fails.
+    WideForceDirectories(WideExtractFileDir(target));
     if (!Move(before, target, existing)) {
         State = rsRenameFailed;
         return false;
@@ -112,7 +127,7 @@ bool TRenFile::UndoRename()
         return true;
     }
     const QString before = GetFullPath();
-    if (!Move(before, m_undoPath, ExistingTarget::Keep)) {
+    if (!IsMovable(before) || !Move(before, m_undoPath, ExistingTarget::Keep)) {
         State = rsRenameFailed;
         m_undoPath.clear();
         return false;

@@ -9,6 +9,13 @@
 
 namespace {
 
+// Only a file has values. A pipe, device or socket would block a reader or feed it for
+// ever, and a link counts only when it leads to a file.
+bool hasValues(const QString& filePath, const std::optional<ItemStat>& entry)
+{
+    return entry && (entry->kind == ItemKind::File || (entry->kind == ItemKind::Link && ReachesRegularFile(filePath)));
+}
+
 /// The values of one file during one expansion: the file is looked up once, each reader is
 /// made once, and a tag that occurs again gives the value it gave before, except Date_Now,
 /// which is read anew for every occurrence.
@@ -16,13 +23,14 @@ class FileTagValues
 {
 public:
     FileTagValues(const QString& filePath, const MetaTagOptions& options)
-        : m_filePath(filePath), m_options(options), m_entry(StatItem(filePath, StatTimes::Convert))
+        : m_filePath(filePath), m_options(options), m_entry(StatItem(filePath, StatTimes::Convert)),
+          m_hasValues(hasValues(filePath, m_entry))
     {
     }
 
     QString Value(TMetaTagType tag)
     {
-        if (!m_entry || m_entry->kind == ItemKind::Folder)
+        if (!m_hasValues)
             return QString();
         if (tag == TMetaTagType::Date_Now)
             return FileSystemTagValue(tag, m_filePath, *m_entry, m_options);
@@ -48,6 +56,7 @@ private:
     const QString& m_filePath;
     const MetaTagOptions& m_options;
     const std::optional<ItemStat> m_entry;
+    const bool m_hasValues;
     std::array<std::optional<QString>, MetaTagCatalogue.size() + 1> m_values;
     std::vector<std::unique_ptr<TMetaTagReader>> m_readers =
         std::vector<std::unique_ptr<TMetaTagReader>>(MetaTagReaders().size());

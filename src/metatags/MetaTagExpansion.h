@@ -18,5 +18,5 @@ inline constexpr int MaxMetaTagReplacements = 1000;
 bool FindNextMetaTag(QString& text, qsizetype& position, TMetaTagType& tagType);
 
 /// The value of one tag for one file; empty for every tag when `filePath` is not an existing
-/// file (a folder is not).
+/// regular file or a link to one (a folder, pipe, device or socket is not).
 QString MetaTagValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options);

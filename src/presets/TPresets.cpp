@@ -84,8 +84,11 @@ QStringList TPresets::ListPresets() const
     WideScanDir(m_folder, files, false, true, u"*"_s + kPresetExtension);
     QStringList names;
     names.reserve(files.size());
-    for (const QString& file : files)
-        names.append(WideExtractBaseName(file));
+    // The mask ignores case, names here do not: "X.MVP" is no preset file of "X".
+    for (const QString& file : files) {
+        if (file.endsWith(kPresetExtension))
+            names.append(WideExtractBaseName(file));
+    }
     return names;
 }
 

@@ -1,6 +1,6 @@
 #include "rules/ConfigStrings.h"
 
-#include <QStringDecoder>
+#include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,9 +64,7 @@ QString decodeValue(QStringView encoded)
             bytes.append(QStringView(&c, 1).toUtf8());
         }
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString() : text;
+    return Utf8ToWideOrEmpty(bytes);
 }
 
 } // namespace

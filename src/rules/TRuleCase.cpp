@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "rules/ConfigStrings.h"
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
@@ -24,7 +23,7 @@ bool startsWord(const QString& text, qsizetype i)
 } // namespace
 
 TRuleCase::TRuleCase()
-    : TRule(u"Case"_s, u"Use this rule to change the case of the filenames."_s)
+    : TRuleWithConfigKeys(u"Case"_s, u"Use this rule to change the case of the filenames."_s)
 {
 }
 
@@ -73,25 +72,16 @@ QString TRuleCase::GetStatement()
     return statement;
 }
 
-QString TRuleCase::GetConfig() const
+std::span<const ConfigKey<TRuleCase>> TRuleCase::ConfigKeys()
 {
-    QString config;
-    WriteConfigInt(config, u"What"_s, int(What));
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    WriteConfigBool(config, u"ExtensionAlwaysLowerCase"_s, ExtensionAlwaysLowerCase);
-    WriteConfigBool(config, u"ForceCase"_s, ForceCase);
-    WriteConfigString(config, u"FragmentsText"_s, FragmentsText);
-    return config;
-}
-
-bool TRuleCase::SetConfig(const QString& config)
-{
-    What = Style(ReadConfigInt(config, u"What"_s));
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    ExtensionAlwaysLowerCase = ReadConfigBool(config, u"ExtensionAlwaysLowerCase"_s);
-    ForceCase = ReadConfigBool(config, u"ForceCase"_s);
-    FragmentsText = ReadConfigString(config, u"FragmentsText"_s);
-    return true;
+    static constexpr ConfigKey<TRuleCase> keys[] = {
+        ConfigKeyOf<&TRuleCase::What>(u"What"),
+        ConfigKeyOf<&TRuleCase::SkipExtension>(u"SkipExtension"),
+        ConfigKeyOf<&TRuleCase::ExtensionAlwaysLowerCase>(u"ExtensionAlwaysLowerCase"),
+        ConfigKeyOf<&TRuleCase::ForceCase>(u"ForceCase"),
+        ConfigKeyOf<&TRuleCase::FragmentsText>(u"FragmentsText"),
+    };
+    return keys;
 }
 
 void TRuleCase::changeCase(QString& text) const

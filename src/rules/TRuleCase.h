@@ -1,12 +1,12 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 #include <QStringList>
 
 /// Changes the letter case of the name, forces the spelling of given fragments
 /// and can lower-case the extension.
-class TRuleCase final : public TRule
+class TRuleCase final : public TRuleWithConfigKeys<TRuleCase>
 {
 public:
     enum class Style : int {
@@ -23,8 +23,7 @@ public:
     std::unique_ptr<TRule> Create() const override;
     /// Prepares first, so the tidied fragments become the settings it states.
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleCase>> ConfigKeys(); // in Config order
     /// Trims FragmentsText and switches ForceCase off when no fragment is left.
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;

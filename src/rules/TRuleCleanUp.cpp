@@ -1,6 +1,5 @@
 #include "rules/TRuleCleanUp.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
@@ -41,7 +40,7 @@ void fixSpaces(QString& text)
 } // namespace
 
 TRuleCleanUp::TRuleCleanUp()
-    : TRule(u"CleanUp"_s, u"Use this rule to clean up the filenames."_s)
+    : TRuleWithConfigKeys(u"CleanUp"_s, u"Use this rule to clean up the filenames."_s)
 {
 }
 
@@ -85,37 +84,22 @@ QString TRuleCleanUp::GetStatement()
     return statement;
 }
 
-QString TRuleCleanUp::GetConfig() const
+std::span<const ConfigKey<TRuleCleanUp>> TRuleCleanUp::ConfigKeys()
 {
-    QString config;
-    WriteConfigBool(config, u"BracketsRound"_s, BracketsRound);
-    WriteConfigBool(config, u"BracketsSquare"_s, BracketsSquare);
-    WriteConfigBool(config, u"BracketsCurvy"_s, BracketsCurvy);
-    WriteConfigBool(config, u"SpacesDot"_s, SpacesDot);
-    WriteConfigBool(config, u"SpacesComma"_s, SpacesComma);
-    WriteConfigBool(config, u"SpacesUnderscore"_s, SpacesUnderscore);
-    WriteConfigBool(config, u"SpacesPlus"_s, SpacesPlus);
-    WriteConfigBool(config, u"SpacesWeb"_s, SpacesWeb);
-    WriteConfigBool(config, u"SpacesSkipVersions"_s, SpacesSkipVersions);
-    WriteConfigBool(config, u"SpacesFix"_s, SpacesFix);
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    return config;
-}
-
-bool TRuleCleanUp::SetConfig(const QString& config)
-{
-    BracketsRound = ReadConfigBool(config, u"BracketsRound"_s);
-    BracketsSquare = ReadConfigBool(config, u"BracketsSquare"_s);
-    BracketsCurvy = ReadConfigBool(config, u"BracketsCurvy"_s);
-    SpacesDot = ReadConfigBool(config, u"SpacesDot"_s);
-    SpacesComma = ReadConfigBool(config, u"SpacesComma"_s);
-    SpacesUnderscore = ReadConfigBool(config, u"SpacesUnderscore"_s);
-    SpacesPlus = ReadConfigBool(config, u"SpacesPlus"_s);
-    SpacesWeb = ReadConfigBool(config, u"SpacesWeb"_s);
-    SpacesSkipVersions = ReadConfigBool(config, u"SpacesSkipVersions"_s);
-    SpacesFix = ReadConfigBool(config, u"SpacesFix"_s);
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    return true;
+    static constexpr ConfigKey<TRuleCleanUp> keys[] = {
+        ConfigKeyOf<&TRuleCleanUp::BracketsRound>(u"BracketsRound"),
+        ConfigKeyOf<&TRuleCleanUp::BracketsSquare>(u"BracketsSquare"),
+        ConfigKeyOf<&TRuleCleanUp::BracketsCurvy>(u"BracketsCurvy"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesDot>(u"SpacesDot"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesComma>(u"SpacesComma"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesUnderscore>(u"SpacesUnderscore"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesPlus>(u"SpacesPlus"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesWeb>(u"SpacesWeb"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesSkipVersions>(u"SpacesSkipVersions"),
+        ConfigKeyOf<&TRuleCleanUp::SpacesFix>(u"SpacesFix"),
+        ConfigKeyOf<&TRuleCleanUp::SkipExtension>(u"SkipExtension"),
+    };
+    return keys;
 }
 
 void TRuleCleanUp::replaceSeparator(QString& text, QStringView separator) const

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 /// Removes bracketed passages, turns separators into spaces and tidies spaces.
-class TRuleCleanUp final : public TRule
+class TRuleCleanUp final : public TRuleWithConfigKeys<TRuleCleanUp>
 {
 public:
     TRuleCleanUp();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleCleanUp>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }
     void Apply(QString& name, const QString& path) override;
 

@@ -1,13 +1,12 @@
 #include "rules/TRuleDelete.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 TRuleDelete::TRuleDelete()
-    : TRule(u"Delete"_s, u"Use this rule to delete text from the filenames."_s)
+    : TRuleWithConfigKeys(u"Delete"_s, u"Use this rule to delete text from the filenames."_s)
 {
 }
 
@@ -36,31 +35,19 @@ QString TRuleDelete::GetStatement()
     return statement;
 }
 
-QString TRuleDelete::GetConfig() const
+std::span<const ConfigKey<TRuleDelete>> TRuleDelete::ConfigKeys()
 {
-    QString config;
-    WriteConfigInt(config, u"From"_s, int(From));
-    WriteConfigInt(config, u"Until"_s, int(Until));
-    WriteConfigInt(config, u"FromPosition"_s, FromPosition);
-    WriteConfigInt(config, u"UntilCount"_s, UntilCount);
-    WriteConfigString(config, u"FromDelimiter"_s, FromDelimiter);
-    WriteConfigString(config, u"UntilDelimiter"_s, UntilDelimiter);
-    WriteConfigBool(config, u"RightToLeft"_s, RightToLeft);
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    return config;
-}
-
-bool TRuleDelete::SetConfig(const QString& config)
-{
-    From = Start(ReadConfigInt(config, u"From"_s));
-    Until = End(ReadConfigInt(config, u"Until"_s));
-    FromPosition = ReadConfigInt(config, u"FromPosition"_s);
-    UntilCount = ReadConfigInt(config, u"UntilCount"_s);
-    FromDelimiter = ReadConfigString(config, u"FromDelimiter"_s);
-    UntilDelimiter = ReadConfigString(config, u"UntilDelimiter"_s);
-    RightToLeft = ReadConfigBool(config, u"RightToLeft"_s);
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    return true;
+    static constexpr ConfigKey<TRuleDelete> keys[] = {
+        ConfigKeyOf<&TRuleDelete::From>(u"From"),
+        ConfigKeyOf<&TRuleDelete::Until>(u"Until"),
+        ConfigKeyOf<&TRuleDelete::FromPosition>(u"FromPosition"),
+        ConfigKeyOf<&TRuleDelete::UntilCount>(u"UntilCount"),
+        ConfigKeyOf<&TRuleDelete::FromDelimiter>(u"FromDelimiter"),
+        ConfigKeyOf<&TRuleDelete::UntilDelimiter>(u"UntilDelimiter"),
+        ConfigKeyOf<&TRuleDelete::RightToLeft>(u"RightToLeft"),
+        ConfigKeyOf<&TRuleDelete::SkipExtension>(u"SkipExtension"),
+    };
+    return keys;
 }
 
 void TRuleDelete::Apply(QString& name, const QString&)

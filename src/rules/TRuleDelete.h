@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 /// Deletes one stretch of the name: from a position or a delimiter, for a count,
 /// up to a delimiter or to the end, optionally counted from the right.
-class TRuleDelete final : public TRule
+class TRuleDelete final : public TRuleWithConfigKeys<TRuleDelete>
 {
 public:
     enum class Start : int { None = 0, Position = 1, Delimiter = 2 };
@@ -14,8 +14,7 @@ public:
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleDelete>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }
     void Apply(QString& name, const QString& path) override;
 

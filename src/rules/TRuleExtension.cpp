@@ -1,12 +1,11 @@
 #include "rules/TRuleExtension.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/Paths.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 TRuleExtension::TRuleExtension()
-    : TRule(u"Extension"_s, u"Use this rule to change extension of the filenames."_s)
+    : TRuleWithConfigKeys(u"Extension"_s, u"Use this rule to change extension of the filenames."_s)
 {
 }
 
@@ -24,19 +23,13 @@ QString TRuleExtension::GetStatement()
     return u"Change extension to \""_s + Extension + u'"';
 }
 
-QString TRuleExtension::GetConfig() const
+std::span<const ConfigKey<TRuleExtension>> TRuleExtension::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"Extension"_s, Extension);
-    WriteConfigBool(config, u"Append"_s, Append);
-    return config;
-}
-
-bool TRuleExtension::SetConfig(const QString& config)
-{
-    Extension = ReadConfigString(config, u"Extension"_s);
-    Append = ReadConfigBool(config, u"Append"_s);
-    return true;
+    static constexpr ConfigKey<TRuleExtension> keys[] = {
+        ConfigKeyOf<&TRuleExtension::Extension>(u"Extension"),
+        ConfigKeyOf<&TRuleExtension::Append>(u"Append"),
+    };
+    return keys;
 }
 
 void TRuleExtension::Apply(QString& name, const QString&)

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 /// Replaces, removes or appends the extension of a name.
-class TRuleExtension final : public TRule
+class TRuleExtension final : public TRuleWithConfigKeys<TRuleExtension>
 {
 public:
     TRuleExtension();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleExtension>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }
     void Apply(QString& name, const QString& path) override;
 

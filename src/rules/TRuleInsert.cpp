@@ -1,6 +1,5 @@
 #include "rules/TRuleInsert.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
@@ -35,7 +34,7 @@ QString insertAtOccurrences(const QString& name, const QString& anchor, const QS
 } // namespace
 
 TRuleInsert::TRuleInsert()
-    : TRule(u"Insert"_s, u"Use this rule to insert text into the filenames."_s)
+    : TRuleWithConfigKeys(u"Insert"_s, u"Use this rule to insert text into the filenames."_s)
 {
 }
 
@@ -59,25 +58,16 @@ QString TRuleInsert::GetStatement()
     return statement;
 }
 
-QString TRuleInsert::GetConfig() const
+std::span<const ConfigKey<TRuleInsert>> TRuleInsert::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"Text"_s, Text);
-    WriteConfigInt(config, u"Where"_s, int(Where));
-    WriteConfigInt(config, u"Position"_s, Position);
-    WriteConfigString(config, u"InsertAfterText"_s, InsertAfterText);
-    WriteConfigString(config, u"InsertBeforeText"_s, InsertBeforeText);
-    return config;
-}
-
-bool TRuleInsert::SetConfig(const QString& config)
-{
-    Text = ReadConfigString(config, u"Text"_s);
-    Where = Place(ReadConfigInt(config, u"Where"_s));
-    Position = ReadConfigInt(config, u"Position"_s);
-    InsertAfterText = ReadConfigString(config, u"InsertAfterText"_s);
-    InsertBeforeText = ReadConfigString(config, u"InsertBeforeText"_s);
-    return true;
+    static constexpr ConfigKey<TRuleInsert> keys[] = {
+        ConfigKeyOf<&TRuleInsert::Text>(u"Text"),
+        ConfigKeyOf<&TRuleInsert::Where>(u"Where"),
+        ConfigKeyOf<&TRuleInsert::Position>(u"Position"),
+        ConfigKeyOf<&TRuleInsert::InsertAfterText>(u"InsertAfterText"),
+        ConfigKeyOf<&TRuleInsert::InsertBeforeText>(u"InsertBeforeText"),
+    };
+    return keys;
 }
 
 void TRuleInsert::Apply(QString& name, const QString&)

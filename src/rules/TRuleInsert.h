@@ -1,10 +1,10 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 /// Puts a text into the name: in front, at the end, before the extension, at a
 /// position, or after or before every occurrence of a text.
-class TRuleInsert final : public TRule
+class TRuleInsert final : public TRuleWithConfigKeys<TRuleInsert>
 {
 public:
     enum class Place : int {
@@ -21,8 +21,7 @@ public:
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleInsert>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }
     void Apply(QString& name, const QString& path) override;
 

@@ -1,12 +1,11 @@
 #include "rules/TRuleRegEx.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/Paths.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 TRuleRegEx::TRuleRegEx()
-    : TRule(u"RegEx"_s, u"Use this rule to replace text in the filenames using regular expressions."_s)
+    : TRuleWithConfigKeys(u"RegEx"_s, u"Use this rule to replace text in the filenames using regular expressions."_s)
 {
 }
 
@@ -25,23 +24,15 @@ QString TRuleRegEx::GetStatement()
     return statement;
 }
 
-QString TRuleRegEx::GetConfig() const
+std::span<const ConfigKey<TRuleRegEx>> TRuleRegEx::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"Expression"_s, Expression);
-    WriteConfigString(config, u"Replace"_s, Replace);
-    WriteConfigBool(config, u"CaseSensitive"_s, CaseSensitive);
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    return config;
-}
-
-bool TRuleRegEx::SetConfig(const QString& config)
-{
-    Expression = ReadConfigString(config, u"Expression"_s);
-    Replace = ReadConfigString(config, u"Replace"_s);
-    CaseSensitive = ReadConfigBool(config, u"CaseSensitive"_s);
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    return true;
+    static constexpr ConfigKey<TRuleRegEx> keys[] = {
+        ConfigKeyOf<&TRuleRegEx::Expression>(u"Expression"),
+        ConfigKeyOf<&TRuleRegEx::Replace>(u"Replace"),
+        ConfigKeyOf<&TRuleRegEx::CaseSensitive>(u"CaseSensitive"),
+        ConfigKeyOf<&TRuleRegEx::SkipExtension>(u"SkipExtension"),
+    };
+    return keys;
 }
 
 bool TRuleRegEx::Prepare()

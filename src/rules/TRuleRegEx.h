@@ -1,20 +1,19 @@
 #pragma once
 
 #include "rules/RegExDialect.h"
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 #include <optional>
 
 /// Replaces every match of a regular expression in the name by a template.
-class TRuleRegEx final : public TRule
+class TRuleRegEx final : public TRuleWithConfigKeys<TRuleRegEx>
 {
 public:
     TRuleRegEx();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleRegEx>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

@@ -1,12 +1,11 @@
 #include "rules/TRuleRemove.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 TRuleRemove::TRuleRemove()
-    : TRule(u"Remove"_s, u"Use this rule to remove text from the filenames."_s)
+    : TRuleWithConfigKeys(u"Remove"_s, u"Use this rule to remove text from the filenames."_s)
 {
 }
 
@@ -37,23 +36,15 @@ QString TRuleRemove::GetStatement()
     return statement;
 }
 
-QString TRuleRemove::GetConfig() const
+std::span<const ConfigKey<TRuleRemove>> TRuleRemove::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"Text"_s, Text);
-    WriteConfigInt(config, u"Which"_s, int(Which));
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    WriteConfigBool(config, u"CaseSensitive"_s, CaseSensitive);
-    return config;
-}
-
-bool TRuleRemove::SetConfig(const QString& config)
-{
-    Text = ReadConfigString(config, u"Text"_s);
-    Which = TOccurrences(ReadConfigInt(config, u"Which"_s));
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    CaseSensitive = ReadConfigBool(config, u"CaseSensitive"_s);
-    return true;
+    static constexpr ConfigKey<TRuleRemove> keys[] = {
+        ConfigKeyOf<&TRuleRemove::Text>(u"Text"),
+        ConfigKeyOf<&TRuleRemove::Which>(u"Which"),
+        ConfigKeyOf<&TRuleRemove::SkipExtension>(u"SkipExtension"),
+        ConfigKeyOf<&TRuleRemove::CaseSensitive>(u"CaseSensitive"),
+    };
+    return keys;
 }
 
 void TRuleRemove::Apply(QString& name, const QString&)

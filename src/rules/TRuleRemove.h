@@ -1,20 +1,19 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 #include "rules/TextOccurrences.h"
 
 #include <QStringList>
 
 /// Deletes the first, the last or all occurrences of one or more texts.
-class TRuleRemove final : public TRule
+class TRuleRemove final : public TRuleWithConfigKeys<TRuleRemove>
 {
 public:
     TRuleRemove();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleRemove>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

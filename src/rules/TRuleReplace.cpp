@@ -1,12 +1,11 @@
 #include "rules/TRuleReplace.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 TRuleReplace::TRuleReplace()
-    : TRule(u"Replace"_s, u"Use this rule to replace text in the filenames."_s)
+    : TRuleWithConfigKeys(u"Replace"_s, u"Use this rule to replace text in the filenames."_s)
 {
 }
 
@@ -47,25 +46,16 @@ QString TRuleReplace::GetStatement()
     return statement;
 }
 
-QString TRuleReplace::GetConfig() const
+std::span<const ConfigKey<TRuleReplace>> TRuleReplace::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"TextWhat"_s, TextWhat);
-    WriteConfigString(config, u"TextWith"_s, TextWith);
-    WriteConfigInt(config, u"Which"_s, int(Which));
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    WriteConfigBool(config, u"CaseSensitive"_s, CaseSensitive);
-    return config;
-}
-
-bool TRuleReplace::SetConfig(const QString& config)
-{
-    TextWhat = ReadConfigString(config, u"TextWhat"_s);
-    TextWith = ReadConfigString(config, u"TextWith"_s);
-    Which = TOccurrences(ReadConfigInt(config, u"Which"_s));
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    CaseSensitive = ReadConfigBool(config, u"CaseSensitive"_s);
-    return true;
+    static constexpr ConfigKey<TRuleReplace> keys[] = {
+        ConfigKeyOf<&TRuleReplace::TextWhat>(u"TextWhat"),
+        ConfigKeyOf<&TRuleReplace::TextWith>(u"TextWith"),
+        ConfigKeyOf<&TRuleReplace::Which>(u"Which"),
+        ConfigKeyOf<&TRuleReplace::SkipExtension>(u"SkipExtension"),
+        ConfigKeyOf<&TRuleReplace::CaseSensitive>(u"CaseSensitive"),
+    };
+    return keys;
 }
 
 void TRuleReplace::Apply(QString& name, const QString&)

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 #include "rules/TextOccurrences.h"
 
 #include <QStringList>
 
 /// Substitutes the first, the last or all occurrences of one or more texts;
 /// the find and replacement items pair up in order.
-class TRuleReplace final : public TRule
+class TRuleReplace final : public TRuleWithConfigKeys<TRuleReplace>
 {
 public:
     TRuleReplace();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleReplace>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

@@ -1,6 +1,5 @@
 #include "rules/TRuleSerialize.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
@@ -32,7 +31,7 @@ bool allNumbersUsed(int length, qsizetype used)
 } // namespace
 
 TRuleSerialize::TRuleSerialize()
-    : TRule(u"Serialize"_s, u"Use this rule to serialize the filenames (add incremented numbers)."_s)
+    : TRuleWithConfigKeys(u"Serialize"_s, u"Use this rule to serialize the filenames (add incremented numbers)."_s)
 {
 }
 
@@ -74,36 +73,22 @@ QString TRuleSerialize::GetStatement()
     return statement;
 }
 
-QString TRuleSerialize::GetConfig() const
-{
-    QString config;
-    WriteConfigInt(config, u"Type"_s, static_cast<int>(Type));
-    WriteConfigInt(config, u"Where"_s, static_cast<int>(Where));
-    WriteConfigInt(config, u"Position"_s, Position);
-    WriteConfigInt(config, u"Index"_s, Index);
-    WriteConfigInt(config, u"Step"_s, Step);
-    WriteConfigBool(config, u"ResetIfFolderChanges"_s, ResetIfFolderChanges);
-    WriteConfigInt(config, u"Length"_s, Length);
-    WriteConfigBool(config, u"Unique"_s, Unique);
-    WriteConfigBool(config, u"PadToLength"_s, PadToLength);
-    WriteConfigInt(config, u"PadToLengthValue"_s, PadToLengthValue);
-    return config;
-}
-
-bool TRuleSerialize::SetConfig(const QString& config)
+std::span<const ConfigKey<TRuleSerialize>> TRuleSerialize::ConfigKeys()
 {
     // Type and Where are bytes: larger numbers keep their low byte.
-    Type = static_cast<SerializeType>(static_cast<quint8>(ReadConfigInt(config, u"Type"_s)));
-    Where = static_cast<SerializeWhere>(static_cast<quint8>(ReadConfigInt(config, u"Where"_s)));
-    Position = ReadConfigInt(config, u"Position"_s);
-    Index = ReadConfigInt(config, u"Index"_s);
-    Step = ReadConfigInt(config, u"Step"_s);
-    ResetIfFolderChanges = ReadConfigBool(config, u"ResetIfFolderChanges"_s);
-    Length = ReadConfigInt(config, u"Length"_s);
-    Unique = ReadConfigBool(config, u"Unique"_s);
-    PadToLength = ReadConfigBool(config, u"PadToLength"_s);
-    PadToLengthValue = ReadConfigInt(config, u"PadToLengthValue"_s);
-    return true;
+    static constexpr ConfigKey<TRuleSerialize> keys[] = {
+        ConfigKeyOf<&TRuleSerialize::Type>(u"Type"),
+        ConfigKeyOf<&TRuleSerialize::Where>(u"Where"),
+        ConfigKeyOf<&TRuleSerialize::Position>(u"Position"),
+        ConfigKeyOf<&TRuleSerialize::Index>(u"Index"),
+        ConfigKeyOf<&TRuleSerialize::Step>(u"Step"),
+        ConfigKeyOf<&TRuleSerialize::ResetIfFolderChanges>(u"ResetIfFolderChanges"),
+        ConfigKeyOf<&TRuleSerialize::Length>(u"Length"),
+        ConfigKeyOf<&TRuleSerialize::Unique>(u"Unique"),
+        ConfigKeyOf<&TRuleSerialize::PadToLength>(u"PadToLength"),
+        ConfigKeyOf<&TRuleSerialize::PadToLengthValue>(u"PadToLengthValue"),
+    };
+    return keys;
 }
 
 bool TRuleSerialize::Prepare()

@@ -1,20 +1,19 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 #include <QRandomGenerator>
 #include <QSet>
 
 /// Adds a counter or a random number to each name.
-class TRuleSerialize final : public TRule
+class TRuleSerialize final : public TRuleWithConfigKeys<TRuleSerialize>
 {
 public:
     TRuleSerialize();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleSerialize>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

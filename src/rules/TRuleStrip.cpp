@@ -1,6 +1,5 @@
 #include "rules/TRuleStrip.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 
@@ -9,7 +8,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 TRuleStrip::TRuleStrip()
-    : TRule(u"Strip"_s, u"Use this rule to strip sets of charachters from the filenames."_s)
+    : TRuleWithConfigKeys(u"Strip"_s, u"Use this rule to strip sets of charachters from the filenames."_s)
 {
 }
 
@@ -42,27 +41,17 @@ QString TRuleStrip::GetStatement()
     return statement;
 }
 
-QString TRuleStrip::GetConfig() const
+std::span<const ConfigKey<TRuleStrip>> TRuleStrip::ConfigKeys()
 {
-    QString config;
-    WriteConfigBool(config, u"CheckDigits"_s, CheckDigits);
-    WriteConfigBool(config, u"CheckSymbols"_s, CheckSymbols);
-    WriteConfigBool(config, u"CheckBrackets"_s, CheckBrackets);
-    WriteConfigBool(config, u"CheckUserDefined"_s, CheckUserDefined);
-    WriteConfigString(config, u"TextUserDefined"_s, TextUserDefined);
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    return config;
-}
-
-bool TRuleStrip::SetConfig(const QString& config)
-{
-    CheckDigits = ReadConfigBool(config, u"CheckDigits"_s);
-    CheckSymbols = ReadConfigBool(config, u"CheckSymbols"_s);
-    CheckBrackets = ReadConfigBool(config, u"CheckBrackets"_s);
-    CheckUserDefined = ReadConfigBool(config, u"CheckUserDefined"_s);
-    TextUserDefined = ReadConfigString(config, u"TextUserDefined"_s);
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    return true;
+    static constexpr ConfigKey<TRuleStrip> keys[] = {
+        ConfigKeyOf<&TRuleStrip::CheckDigits>(u"CheckDigits"),
+        ConfigKeyOf<&TRuleStrip::CheckSymbols>(u"CheckSymbols"),
+        ConfigKeyOf<&TRuleStrip::CheckBrackets>(u"CheckBrackets"),
+        ConfigKeyOf<&TRuleStrip::CheckUserDefined>(u"CheckUserDefined"),
+        ConfigKeyOf<&TRuleStrip::TextUserDefined>(u"TextUserDefined"),
+        ConfigKeyOf<&TRuleStrip::SkipExtension>(u"SkipExtension"),
+    };
+    return keys;
 }
 
 // Each code unit is compared with the set ignoring case by the locale; names

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 #include <QHash>
 
 /// Deletes every character of the chosen sets from the name.
-class TRuleStrip final : public TRule
+class TRuleStrip final : public TRuleWithConfigKeys<TRuleStrip>
 {
 public:
     // The fixed sets; they are not part of the Config string.
@@ -17,8 +17,7 @@ public:
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleStrip>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

@@ -1,6 +1,5 @@
 #include "rules/TRuleTranslit.h"
 
-#include "rules/ConfigStrings.h"
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
@@ -27,7 +26,7 @@ QString casedTarget(const QString& target, QChar matchedFirst, QChar following)
 } // namespace
 
 TRuleTranslit::TRuleTranslit()
-    : TRule(u"Translit"_s, u"Use this rule to transliterate letters in the filenames from one language into another."_s)
+    : TRuleWithConfigKeys(u"Translit"_s, u"Use this rule to transliterate letters in the filenames from one language into another."_s)
 {
 }
 
@@ -57,21 +56,14 @@ QString TRuleTranslit::GetStatement()
     return statement;
 }
 
-QString TRuleTranslit::GetConfig() const
+std::span<const ConfigKey<TRuleTranslit>> TRuleTranslit::ConfigKeys()
 {
-    QString config;
-    WriteConfigString(config, u"Alphabet"_s, Alphabet);
-    WriteConfigInt(config, u"Direction"_s, static_cast<int>(Direction));
-    WriteConfigBool(config, u"SkipExtension"_s, SkipExtension);
-    return config;
-}
-
-bool TRuleTranslit::SetConfig(const QString& config)
-{
-    Alphabet = ReadConfigString(config, u"Alphabet"_s);
-    Direction = static_cast<TranslitDirection>(static_cast<quint8>(ReadConfigInt(config, u"Direction"_s)));
-    SkipExtension = ReadConfigBool(config, u"SkipExtension"_s);
-    return true;
+    static constexpr ConfigKey<TRuleTranslit> keys[] = {
+        ConfigKeyOf<&TRuleTranslit::Alphabet>(u"Alphabet"),
+        ConfigKeyOf<&TRuleTranslit::Direction>(u"Direction"),
+        ConfigKeyOf<&TRuleTranslit::SkipExtension>(u"SkipExtension"),
+    };
+    return keys;
 }
 
 bool TRuleTranslit::Prepare()
@@ -85,7 +77,8 @@ bool TRuleTranslit::Prepare()
         return true;
     const bool forward = Direction == TranslitDirection::Forward;
     // Lines are not trimmed: blanks belong to the sides, and an empty line is a pair too.
-    for (const QString& line : WideSplitString(Alphabet, u"\r\n"_s)) {
+    // A hand-edited Config string may end its lines with LF alone.
+    for (const QString& line : WideSplitString(WithCrLfLineBreaks(Alphabet), u"\r\n"_s)) {
         const qsizetype equals = line.indexOf(u'=');
         const QString left = equals < 0 ? line : line.left(equals);
         const QString right = equals < 0 ? QString() : line.mid(equals + 1);

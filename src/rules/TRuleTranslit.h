@@ -1,20 +1,19 @@
 #pragma once
 
-#include "rules/TRule.h"
+#include "rules/ConfigKeys.h"
 
 #include <QHash>
 #include <QStringList>
 
 /// Replaces letters of one alphabet by those of another, following a list of pairs.
-class TRuleTranslit final : public TRule
+class TRuleTranslit final : public TRuleWithConfigKeys<TRuleTranslit>
 {
 public:
     TRuleTranslit();
 
     std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
-    QString GetConfig() const override;
-    bool SetConfig(const QString& config) override;
+    static std::span<const ConfigKey<TRuleTranslit>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

@@ -43,6 +43,7 @@ QString TRuleUserInput::GetStatement()
     return statement;
 }
 
+// Not a ConfigKeys table: "Input" is the item list joined, a field of no single kind.
 QString TRuleUserInput::GetConfig() const
 {
     QString config;

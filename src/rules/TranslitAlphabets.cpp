@@ -2,18 +2,11 @@
 
 #include "util/DataFolders.h"
 #include "util/FileLookups.h"
-#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
 #include <QSet>
-#include <QStringDecoder>
-
-#include <dirent.h>
-#include <sys/stat.h>
-
-#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,43 +19,22 @@ namespace {
 
 const QString kAlphabetExtension = u".txt"_s;
 
-struct DirCloser
-{
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-
-bool isFileEntry(DIR* dir, const dirent* entry)
-{
-    if (entry->d_type == DT_REG)
-        return true;
-    if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
-        return false;
-    struct stat st;
-    return fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
-}
-
 // The alphabet files of one folder, in directory order; none when it cannot be read.
 QStringList alphabetFileNames(const QString& folder)
 {
-    QStringList names;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
-    if (!dir)
-        return names;
-    while (const dirent* entry = readdir(dir.get())) {
-        const QString name = DecodeFileName(entry->d_name);
-        if (WideExtractFileExt(name) == kAlphabetExtension && isFileEntry(dir.get(), entry))
-            names.append(name);
-    }
+    QStringList names = FileNamesInFolder(folder);
+    names.removeIf([](const QString& name) { return WideExtractFileExt(name) != kAlphabetExtension; });
     return names;
 }
 
 // A byte-order mark from another editor is dropped: kept, it would become part of
 // the first source and that pair would never match.
-QString decodeUtf8OrEmpty(const QByteArray& bytes)
+QString decodeAlphabet(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8(bytes);
-    return utf8.hasError() ? QString() : text;
+    QString text = Utf8ToWideOrEmpty(bytes);
+    if (text.startsWith(u'\uFEFF'))
+        text.remove(0, 1);
+    return text;
 }
 
 QString alphabetPath(const QString& folder, const QString& name)
@@ -102,7 +74,7 @@ QString TranslitAlphabets::load(const QString& caption)
     for (const QString& folder : m_folders) {
         const QString path = alphabetPath(folder, name);
         if (WideFileExists(path))
-            return TrimBlanks(decodeUtf8OrEmpty(FileReadContent(path)));
+            return TrimBlanks(WithCrLfLineBreaks(decodeAlphabet(FileReadContent(path))));
     }
     return QString();
 }

@@ -28,8 +28,9 @@ public:
     QString saveFolder() const { return m_folders.value(0); }
     /// One name per ".txt" file, in the order the file system lists them.
     QStringList list() const;
-    /// The alphabet of a menu caption, trimmed; empty when no such file exists or its
-    /// bytes are not UTF-8. Raises when the file exists but cannot be read.
+    /// The alphabet of a menu caption, trimmed, its lines ended by CR LF whatever the file
+    /// used; empty when no such file exists or its bytes are not UTF-8. Raises when the file
+    /// exists but cannot be read.
     QString load(const QString& caption);
     /// Writes `text` under the typed name (trimmed, "&" removed). An existing file is
     /// replaced only when `confirmReplace` answers true. Raises when writing fails.

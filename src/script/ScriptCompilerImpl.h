@@ -137,7 +137,6 @@ public:
     QHash<QString, Symbol> m_globals; // the script's own
     std::unique_ptr<Scope> m_local;   // inside a routine body
     const Type* m_exceptionType = nullptr;
-    bool m_inSystem = false; // declarations go to the system scope
 
 private:
     void declareBuiltinTypes();

@@ -93,12 +93,12 @@ void trimRightWide(NativeCall& c) { c.result = Value(pascalTrim(c.w(0), false, t
 void trimAnsi(NativeCall& c) { c.result = Value(pascalTrim(c.a(0), true, true)); }
 void trimLeftAnsi(NativeCall& c) { c.result = Value(pascalTrim(c.a(0), true, false)); }
 void trimRightAnsi(NativeCall& c) { c.result = Value(pascalTrim(c.a(0), false, true)); }
-void upperAsciiWide(NativeCall& c) { c.result = Value(asciiCase(c.w(0), true)); }
-void lowerAsciiWide(NativeCall& c) { c.result = Value(asciiCase(c.w(0), false)); }
-void upperAsciiAnsi(NativeCall& c) { c.result = Value(asciiCase(c.a(0), true)); }
-void lowerAsciiAnsi(NativeCall& c) { c.result = Value(asciiCase(c.a(0), false)); }
-void upperWide(NativeCall& c) { c.result = Value(c.w(0).toUpper()); }
-void lowerWide(NativeCall& c) { c.result = Value(c.w(0).toLower()); }
+void upperAsciiWide(NativeCall& c) { c.result = Value(asciiCase(c.takeW(0), true)); }
+void lowerAsciiWide(NativeCall& c) { c.result = Value(asciiCase(c.takeW(0), false)); }
+void upperAsciiAnsi(NativeCall& c) { c.result = Value(asciiCase(c.takeA(0), true)); }
+void lowerAsciiAnsi(NativeCall& c) { c.result = Value(asciiCase(c.takeA(0), false)); }
+void upperWide(NativeCall& c) { c.result = Value(c.takeW(0).toUpper()); }
+void lowerWide(NativeCall& c) { c.result = Value(c.takeW(0).toLower()); }
 void upperAnsi(NativeCall& c) { c.result = Value(QString::fromUtf8(c.a(0)).toUpper().toUtf8()); }
 void lowerAnsi(NativeCall& c) { c.result = Value(QString::fromUtf8(c.a(0)).toLower().toUtf8()); }
 void stringOfWideChar(NativeCall& c)
@@ -380,8 +380,10 @@ ExprP CompilerImpl::callIntrinsic(int id, const Token& where)
             args[0] = coerce(std::move(args[0]), t.tExtended);
         if (!typeOf(0)->isNumeric())
             return bad(0);
-        if (typeOf(0)->kind == Kind::Integer)
-            args[0] = coerce(std::move(args[0]), typeOf(0)->size == 8 ? t.tInt64 : t.tInteger);
+        if (typeOf(0)->kind == Kind::Integer) {
+            const Type* wide = typeOf(0)->size == 8 ? t.tInt64 : t.tInteger;
+            args[0] = coerce(std::move(args[0]), wide);
+        }
         return fold(std::make_unique<AbsNode>(std::move(args[0]), id == Sqr));
     }
     case Include:

@@ -98,6 +98,14 @@ Value* ArrayIndex::ref(Exec& ex) const
     return b ? element(b, index->eval(ex).i(), low) : nullptr;
 }
 
+void ArrayIndex::keepAlive(Exec& ex, std::vector<ArrayRef>& holder) const
+{
+    base->keepAlive(ex, holder);
+    if (base->type->kind == Kind::DynArray)
+        if (Value* b = base->ref(ex))
+            holder.push_back(b->arr());
+}
+
 Value StrIndex::eval(Exec& ex) const
 {
     const Value s = base->eval(ex);
@@ -131,7 +139,6 @@ Value Convert::eval(Exec& ex) const
     case ConvOp::ToVariant: return toVariant(std::move(v), src->type);
     case ConvOp::FromVariant: return variantTo(v, type);
     case ConvOp::StaticToDyn: return Value(std::make_shared<ValueVec>(*v.arr()));
-    case ConvOp::SetNarrow: return v;
     }
     return v;
 }
@@ -257,8 +264,10 @@ Value Concat::eval(Exec& ex) const
     }
     qsizetype total = 0;
     const bool wide = type->kind == Kind::WideString;
+    std::vector<ArrayRef> held;
     for (size_t k = 0; k < parts.size(); ++k) {
-        const Value* v = parts[k]->isVariable() ? parts[k]->ref(ex) : nullptr;
+        parts[k]->keepAlive(ex, held);
+        const Value* v = parts[k]->peek(ex);
         if (!v)
             v = temporaries.push(parts[k]->eval(ex));
         values[k] = v;
@@ -349,10 +358,12 @@ Value CallScript::eval(Exec& ex) const
     ex.checkCancel();
     const size_t slots = routine->slotTypes.size();
     ValueVec frame(slots);
+    std::vector<ArrayRef> held;
     size_t k = 0;
     for (; k < args.size(); ++k) {
         if (routine->sig.params[k].byRef()) {
-            frame[k].v = args[k]->ref(ex);
+            args[k]->keepAlive(ex, held);
+            frame[k] = Value::reference(args[k]->ref(ex));
         } else {
             frame[k] = args[k]->eval(ex);
             if (routine->slotTypes[k]->isValueAggregate())
@@ -374,13 +385,19 @@ Value CallNative::eval(Exec& ex) const
 {
     const size_t n = args.size();
     ValueBuffer argv(n);
+    std::vector<ArrayRef> held;
     for (size_t k = 0; k < n; ++k) {
         Value v;
-        // A variable read by a routine that writes nothing is passed where it stands, uncopied.
-        if (byRef[k] || (readOnly && args[k]->isVariable()))
-            v.v = args[k]->ref(ex);
-        else
+        if (byRef[k]) {
+            args[k]->keepAlive(ex, held);
+            v = Value::reference(args[k]->ref(ex));
+        } else if (const Value* p = readOnly ? (args[k]->keepAlive(ex, held), args[k]->peek(ex)) : nullptr) {
+            // A routine that writes nothing reads variables and constants where they stand; it
+            // never writes through this reference.
+            v = Value::reference(const_cast<Value*>(p));
+        } else {
             v = args[k]->eval(ex);
+        }
         argv.push(std::move(v));
     }
     NativeCall call{argv.data(), int(n), ex, Value()};

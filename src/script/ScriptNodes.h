@@ -12,6 +12,7 @@ struct Literal final : Expr
     QString wideText; // an 8-bit string literal as a WideString reads it ('#$E9' is U+00E9)
     Literal(const Type* t, Value v) : value(std::move(v)) { type = t; isConst = true; }
     Value eval(Exec&) const override { return value; }
+    const Value* peek(Exec&) const override { return &value; }
 };
 
 struct GlobalVar final : Expr
@@ -50,6 +51,7 @@ struct FieldAccess final : Expr
     Value eval(Exec& ex) const override;
     Value* ref(Exec& ex) const override;
     bool isVariable() const override { return base->isVariable(); }
+    void keepAlive(Exec& ex, std::vector<ArrayRef>& holder) const override { base->keepAlive(ex, holder); }
 };
 
 struct ArrayIndex final : Expr
@@ -61,6 +63,7 @@ struct ArrayIndex final : Expr
     Value eval(Exec& ex) const override;
     Value* ref(Exec& ex) const override;
     bool isVariable() const override { return base->isVariable(); }
+    void keepAlive(Exec& ex, std::vector<ArrayRef>& holder) const override;
 };
 
 /// S[i] of either string kind, 1-based; the value is the character code.
@@ -73,7 +76,7 @@ struct StrIndex final : Expr
 
 enum class ConvOp {
     Wrap, IntToFloat, RoundFloat, AnsiToWide, WideToAnsi, CharToAnsi, CharToWide, WideCharToWide,
-    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn, SetNarrow,
+    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn,
 };
 
 struct Convert final : Expr

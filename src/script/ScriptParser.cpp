@@ -33,11 +33,9 @@ void CompilerImpl::reset()
     m_system.clear();
     m_globals.clear();
     m_local.reset();
-    m_inSystem = true;
     declareBuiltinTypes();
     declareIntrinsics();
     declareStandardRoutines();
-    m_inSystem = false;
 }
 
 void CompilerImpl::declareBuiltinTypes()
@@ -163,7 +161,7 @@ const Symbol* CompilerImpl::lookup(const QString& upper) const
 void CompilerImpl::declare(const QString& name, Symbol s, const Token& where)
 {
     const QString upper = name.toUpper();
-    QHash<QString, Symbol>& scope = m_inSystem ? m_system : (m_local ? m_local->names : m_globals);
+    QHash<QString, Symbol>& scope = m_local ? m_local->names : m_globals;
     if (scope.contains(upper))
         errorAt(where, u"Duplicate identifier '%1'"_s.arg(name));
     scope.insert(upper, std::move(s));
@@ -190,21 +188,16 @@ bool CompilerImpl::declareHost(const QString& text, const QString& bindName)
             accept(Tok::Semicolon);
             if (!at(Tok::End))
                 error(u"End of declaration expected"_s);
-            Import imp{sig, bindName.isEmpty() ? name : bindName, {}};
             Symbol s{Symbol::K::Import};
             s.index = int(prog().imports.size());
-            prog().imports.push_back(std::move(imp));
-            m_inSystem = true;
-            QHash<QString, Symbol>& scope = m_system;
-            scope.insert(name.toUpper(), s); // a later declaration replaces an earlier one
-            m_inSystem = false;
+            prog().imports.push_back(Import{sig, bindName.isEmpty() ? name : bindName, {}});
+            m_system.insert(name.toUpper(), s); // a later declaration replaces an earlier one
         } catch (const CompileError&) {
             ok = false;
         }
     }
     m_tokens = std::move(saved);
     m_pos = savedPos;
-    m_inSystem = false;
     return ok;
 }
 
@@ -315,12 +308,11 @@ void CompilerImpl::parseConstSection()
             // A typed constant is an initialised variable.
             const Type* t = parseType();
             expect(Tok::Eq);
+            if (m_local)
+                errorAt(where, u"Typed constants are allowed only at the top level"_s);
             Value v = parseTypedConstValue(t);
-            Symbol s{m_local ? Symbol::K::LocalVar : Symbol::K::GlobalVar};
+            Symbol s{Symbol::K::GlobalVar};
             s.type = t;
-            if (m_local) {
-                error(u"Typed constants are allowed only at the top level"_s);
-            }
             s.index = int(prog().globalTypes.size());
             prog().globalTypes.push_back(t);
             prog().globalInits.emplace_back(s.index, std::move(v));

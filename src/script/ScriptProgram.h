@@ -56,6 +56,10 @@ struct NativeCall
     Value result;
 
     Value& arg(int k) { return args[k].deref(); }
+    /// A wide-string argument to build the result from: taken over when the call owns it
+    /// (a temporary), copied when it is the caller's variable or a constant.
+    QString takeW(int k) { return args[k].tag() == Value::Tag::Ref ? args[k].deref().w() : std::move(args[k].w()); }
+    QByteArray takeA(int k) { return args[k].tag() == Value::Tag::Ref ? args[k].deref().a() : std::move(args[k].a()); }
     int64_t i(int k) { return arg(k).i(); }
     double f(int k) { return arg(k).f(); }
     const QString& w(int k) { return arg(k).w(); }
@@ -75,6 +79,11 @@ struct Expr
     /// The variable this expression names, or null when it is not a variable.
     virtual Value* ref(Exec&) const { return nullptr; }
     virtual bool isVariable() const { return false; }
+    /// The value where it stands, for reading without a copy (variables and constants).
+    virtual const Value* peek(Exec& ex) const { return isVariable() ? ref(ex) : nullptr; }
+    /// Holds on to the dynamic arrays a reference into this variable points into, so that a
+    /// callee that resizes them leaves the caller's reference valid.
+    virtual void keepAlive(Exec&, std::vector<ArrayRef>&) const {}
 };
 using ExprP = std::unique_ptr<Expr>;
 

@@ -78,27 +78,19 @@ StmtP CompilerImpl::parseSimpleStatement()
 {
     const Token start = tok();
     // Exit, Break and Continue are ordinary identifiers that a script may redefine.
-    if (!lookup(start.upper) || isIdent(start, u"EXIT") || isIdent(start, u"BREAK") || isIdent(start, u"CONTINUE")) {
-        const Symbol* s = lookup(start.upper);
-        if (!s || s->k == Symbol::K::Intrinsic) {
-            Flow flow = Flow::Normal;
-            if (isIdent(start, u"EXIT"))
-                flow = Flow::Exit;
-            else if (isIdent(start, u"BREAK"))
-                flow = Flow::Break;
-            else if (isIdent(start, u"CONTINUE"))
-                flow = Flow::Continue;
-            if (flow != Flow::Normal) {
-                accept(Tok::Ident);
-                if (flow != Flow::Exit && m_loopDepth == 0)
-                    errorAt(start, u"'%1' outside of a loop"_s.arg(start.text));
-                if (accept(Tok::LParen))
-                    expect(Tok::RParen);
-                auto f = std::make_unique<FlowStmt>(flow);
-                f->line = start.line;
-                return f;
-            }
-        }
+    const Flow flow = isIdent(start, u"EXIT") ? Flow::Exit
+        : isIdent(start, u"BREAK")            ? Flow::Break
+        : isIdent(start, u"CONTINUE")         ? Flow::Continue
+                                              : Flow::Normal;
+    if (flow != Flow::Normal && !lookup(start.upper)) {
+        accept(Tok::Ident);
+        if (flow != Flow::Exit && m_loopDepth == 0)
+            errorAt(start, u"'%1' outside of a loop"_s.arg(start.text));
+        if (accept(Tok::LParen))
+            expect(Tok::RParen);
+        auto f = std::make_unique<FlowStmt>(flow);
+        f->line = start.line;
+        return f;
     }
     // Inside a function, its own name on the left of := is its result.
     if (m_local && m_local->routine->sig.result && start.upper == m_local->routine->sig.name.toUpper()

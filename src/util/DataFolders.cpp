@@ -108,7 +108,7 @@ QString DataFolders::folder(DataFolder kind) const
     if (kind != DataFolder::Help || m_portable)
         return m_userData + name;
     for (const QString& shared : m_sharedData) {
-        if (WideDirectoryExists(shared + name))
+        if (ReachesFolder(shared + name))
             return shared + name;
     }
     return m_sharedData.isEmpty() ? m_userData + name : m_sharedData.first() + name;
@@ -121,7 +121,7 @@ QStringList DataFolders::searchFolders(DataFolder kind) const
         return result;
     const QString name = SubfolderName(kind) + kPathDelimiter;
     for (const QString& shared : m_sharedData) {
-        if (WideDirectoryExists(shared + name) && !result.contains(shared + name))
+        if (ReachesFolder(shared + name) && !result.contains(shared + name))
             result.append(shared + name);
     }
     return result;

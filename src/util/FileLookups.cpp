@@ -25,6 +25,15 @@ TDateTime Convert(const statx_timestamp& t)
     return DateTimeFromUnixTime(t.tv_sec, t.tv_nsec);
 }
 
+// The file type of what path leads to, links followed; 0 when it leads nowhere.
+mode_t FollowedType(const QString& path)
+{
+    struct stat info = {};
+    if (path.isEmpty() || stat(EncodeFileName(path).constData(), &info) != 0)
+        return 0;
+    return info.st_mode & S_IFMT;
+}
+
 } // namespace
 
 std::optional<ItemStat> StatItem(const QString& path, StatTimes times)
@@ -108,10 +117,20 @@ bool WideFileExists(const QString& fileName)
     return item && item->kind != ItemKind::Folder;
 }
 
+bool ReachesRegularFile(const QString& path)
+{
+    return FollowedType(path) == S_IFREG;
+}
+
 bool WideDirectoryExists(const QString& dir)
 {
     const auto item = StatItem(dir);
     return item && item->kind == ItemKind::Folder;
+}
+
+bool ReachesFolder(const QString& path)
+{
+    return FollowedType(path) == S_IFDIR;
 }
 
 QString ShortFileName(const QString& path)

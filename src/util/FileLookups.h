@@ -7,7 +7,7 @@
 #include <optional>
 
 // Looking items up by name without opening them. A symbolic link is an item of
-// its own: nothing here follows one.
+// its own: nothing here follows one unless it says so.
 
 enum class ItemKind { File, Folder, Link, Other };
 
@@ -45,6 +45,11 @@ TDateTime FileTimeModified(const QString& fileName);
 bool ItemExists(const QString& path);
 /// An item that is not a folder (a link to a folder counts as a file).
 bool WideFileExists(const QString& fileName);
+/// A regular file, or a link whose target, links followed, is one.
+bool ReachesRegularFile(const QString& path);
 bool WideDirectoryExists(const QString& dir);
+/// A folder, or a link whose target, links followed, is one: a folder as a place to
+/// create in, open or look in. Entry questions use WideDirectoryExists instead.
+bool ReachesFolder(const QString& path);
 /// There are no short names: the name part in upper case; empty when not found.
 QString ShortFileName(const QString& path);

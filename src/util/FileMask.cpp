@@ -31,7 +31,7 @@ FileMask::FileMask(const QString& mask)
     m_everything = mask.isEmpty() || mask == u"*"_s || mask == u"*.*"_s;
     const std::u32string m = Folded(mask);
     auto invalid = [&](size_t position) {
-        return MorvaneError(u"'%1' is an invalid mask at (%2)"_s.arg(mask).arg(position + 1));
+        return MorvaneError(u"'%1' is an invalid mask at (%2)"_s.arg(mask, QString::number(position + 1)));
     };
     int runs = 0;
     for (size_t i = 0; i < m.size(); ++i) {

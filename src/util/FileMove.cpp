@@ -197,30 +197,42 @@ int CreateHiddenCopy(const QByteArray& to, HiddenCopy& copy)
     return errno;
 }
 
-int Publish(HiddenCopy& copy, const QByteArray& to, ExistingTarget existing)
+QByteArray ProcFdPath(const UniqueFd& fd)
 {
-    if (copy.name.isEmpty()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(copy.fd.get());
-        if (existing == ExistingTarget::Keep)
-            return linkat(AT_FDCWD, self.constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0 ? kNoError
-                                                                                                     : errno;
-        // Replacing: give the copy a hidden name, then rename it over the target.
-        for (int attempt = 0; attempt < 10 && copy.name.isEmpty(); ++attempt) {
-            const QByteArray name = HiddenTemporaryName(to);
-            if (linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-                copy.name = name;
-            else if (errno != EEXIST)
-                return errno;
-        }
-        if (copy.name.isEmpty())
-            return EEXIST;
-    }
-    const int error = existing == ExistingTarget::Keep
-        ? RenameNoReplace(copy.name, to)
-        : (rename(copy.name.constData(), to.constData()) == 0 ? kNoError : errno);
+    return "/proc/self/fd/" + QByteArray::number(fd.get());
+}
+
+// Publishes the copy at the target, never replacing anything there.
+int PublishNew(HiddenCopy& copy, const QByteArray& to)
+{
+    if (copy.name.isEmpty())
+        return linkat(AT_FDCWD, ProcFdPath(copy.fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
+            ? kNoError
+            : errno;
+    const int error = RenameNoReplace(copy.name, to);
     if (error == kNoError)
         copy.name.clear();
     return error;
+}
+
+// Gives an unnamed copy a hidden name in the target folder (a named one has one).
+int NameHiddenCopy(HiddenCopy& copy, const QByteArray& to)
+{
+    for (int attempt = 0; attempt < 10 && copy.name.isEmpty(); ++attempt) {
+        const QByteArray name = HiddenTemporaryName(to);
+        if (linkat(AT_FDCWD, ProcFdPath(copy.fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+            copy.name = name;
+        else if (errno != EEXIST)
+            return errno;
+    }
+    return copy.name.isEmpty() ? EEXIST : kNoError;
+}
+
+void SyncFolderOf(const QByteArray& path)
+{
+    UniqueFd folder(open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder)
+        fsync(folder.get());
 }
 
 int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, ExistingTarget existing)
@@ -245,22 +257,30 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
         error = CopyMetadata(in.get(), copy.fd.get(), source);
     if (error == kNoError && fsync(copy.fd.get()) != 0)
         error = errno;
+    // A target that gives way is replaced only once the source is gone (a sticky
+    // folder can refuse that although the folder is writable): until then the copy
+    // waits under its hidden name.
     if (error == kNoError)
-        error = Publish(copy, to, existing);
-    if (!copy.name.isEmpty())
-        unlink(copy.name.constData());
-    if (error != kNoError)
-        return error;
-
-    UniqueFd folder(open(FolderOf(to).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder)
-        fsync(folder.get());
-    if (unlink(from.constData()) != 0) {
-        error = LastError();
-        unlink(to.constData());
+        error = existing == ExistingTarget::Keep ? PublishNew(copy, to) : NameHiddenCopy(copy, to);
+    if (error != kNoError) {
+        if (!copy.name.isEmpty())
+            unlink(copy.name.constData());
         return error;
     }
-    return kNoError;
+    SyncFolderOf(to);
+    const QByteArray& published = existing == ExistingTarget::Keep ? to : copy.name;
+    if (unlink(from.constData()) != 0) {
+        error = LastError();
+        unlink(published.constData());
+        return error;
+    }
+    if (existing == ExistingTarget::Keep || rename(copy.name.constData(), to.constData()) == 0)
+        return kNoError;
+    // The source is gone and the target stays: the copy goes back to the source's
+    // place, or, when even that fails, keeps its hidden name rather than be lost.
+    error = errno;
+    MoveAcrossFileSystems(copy.name, from, ExistingTarget::Keep);
+    return error;
 }
 
 int Replace(const QByteArray& from, const QByteArray& to)
@@ -287,6 +307,9 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     const QByteArray target = EncodeFileName(to);
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
+    // The system calls would cut the path at the NUL and move something else.
+    if (source.contains('\0') || target.contains('\0'))
+        return EINVAL;
     int error = existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};

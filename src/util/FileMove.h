@@ -7,7 +7,8 @@
 // file, atomically. A case-only change of an item's own name goes through a
 // temporary name. Across file systems only a regular file moves: it is copied to
 // a hidden temporary in the target folder with its owner, mode, extended
-// attributes and times, flushed, published and only then is the source removed.
+// attributes and times, flushed, published and only then is the source removed;
+// a file that gives way at the target is replaced last, once the source is gone.
 
 enum class ExistingTarget
 {

@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <dirent.h>
+#include <memory>
 #include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -68,6 +70,22 @@ void ForEachLine(const QString& fileName, OnLine onLine)
     }
     if (pending)
         onLine(++number, line);
+}
+
+struct DirCloser
+{
+    void operator()(DIR* dir) const { closedir(dir); }
+};
+
+// A link counts by its target; only entries without a type, or links, need a lookup.
+bool IsRegularFileEntry(DIR* dir, const dirent* entry)
+{
+    if (entry->d_type == DT_REG)
+        return true;
+    if (entry->d_type != DT_UNKNOWN && entry->d_type != DT_LNK)
+        return false;
+    struct stat st = {};
+    return fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -143,6 +161,19 @@ qint64 FileCountLines(const QString& fileName)
     return count;
 }
 
+QStringList FileNamesInFolder(const QString& folder)
+{
+    QStringList names;
+    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
+    if (!dir)
+        return names;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (IsRegularFileEntry(dir.get(), entry))
+            names.append(DecodeFileName(entry->d_name));
+    }
+    return names;
+}
+
 bool WideDeleteFile(const QString& fileName)
 {
     return unlink(EncodeFileName(fileName).constData()) == 0;
@@ -161,10 +192,10 @@ bool WideCreateDir(const QString& dir)
 bool WideForceDirectories(const QString& dir)
 {
     const QString folder = WideExcludeTrailingPathDelimiter(dir);
-    if (folder.isEmpty() || WideDirectoryExists(folder))
+    if (folder.isEmpty() || ReachesFolder(folder))
         return !folder.isEmpty() || IsAbsolutePath(dir);
     const QString parent = WideExtractFileDir(folder);
     if (!parent.isEmpty() && parent != folder && !WideForceDirectories(parent))
         return false;
-    return WideCreateDir(folder) || (errno == EEXIST && WideDirectoryExists(folder));
+    return WideCreateDir(folder) || (errno == EEXIST && ReachesFolder(folder));
 }

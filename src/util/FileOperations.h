@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Whole-file reads and writes and folder operations on wide paths.
 
@@ -26,6 +27,10 @@ bool FileReplaceContent(const QString& fileName, const QByteArray& content);
 QByteArray FileReadLine(const QString& fileName, qint64 lineNum);
 /// 0 for an empty file; a final line break opens no new line.
 qint64 FileCountLines(const QString& fileName);
+
+/// The names of the regular files in a folder, links to one and hidden ones included, in
+/// the order the file system lists them; none when the folder cannot be read.
+QStringList FileNamesInFolder(const QString& folder);
 
 /// Deletes a file (not a folder); false on any failure.
 bool WideDeleteFile(const QString& fileName);

@@ -19,11 +19,26 @@ bool FileReader::open(const QString& path, ReadPattern pattern)
 {
     close();
     m_path = path;
-    m_fd.reset(::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    m_error = m_fd ? 0 : errno;
-    if (m_fd && pattern == ReadPattern::Sequential)
+    // Not blocking, so that a named pipe, even one put in the file's place after the caller
+    // looked, cannot hold the open until a writer comes; only a regular file is then kept.
+    m_fd.reset(::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat st = {};
+    if (!m_fd || fstat(m_fd.get(), &st) != 0) {
+        m_error = errno;
+        m_fd.reset();
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        m_error = S_ISDIR(st.st_mode) ? EISDIR : ENXIO;
+        m_fd.reset();
+        return false;
+    }
+    // Some file systems honour the flag on files too; reads wait for their data as usual.
+    fcntl(m_fd.get(), F_SETFL, 0);
+    m_error = 0;
+    if (pattern == ReadPattern::Sequential)
         posix_fadvise(m_fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
-    return isOpen();
+    return true;
 }
 
 void FileReader::close()

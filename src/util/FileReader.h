@@ -8,7 +8,9 @@
 enum class ReadPattern { Random, Sequential };
 
 /// A file opened for reading by its wide path: streaming in large blocks
-/// (hashes) or seeking to small pieces (format readers).
+/// (hashes) or seeking to small pieces (format readers). Only a regular file
+/// (or a link to one) opens: a folder fails with EISDIR, and a pipe, device or
+/// socket, which could block a read or feed it for ever, with ENXIO.
 class FileReader
 {
 public:

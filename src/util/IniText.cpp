@@ -4,6 +4,8 @@
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 QByteArrayView TrimmedLine(QByteArrayView line)
@@ -20,6 +22,23 @@ QByteArrayView TrimmedLine(QByteArrayView line)
 QString Folded(const QString& name)
 {
     return name.toCaseFolded();
+}
+
+qsizetype LineEnd(QByteArrayView text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i) {
+        if (text[i] == '\n' || text[i] == '\r')
+            return i;
+    }
+    return text.size();
+}
+
+// A value is one line of the file: a line break in it would start junk keys or sections.
+QString OnOneLine(const QString& value)
+{
+    QString line = value;
+    line.replace(u"\r\n"_s, u" "_s).replace(u'\r', u' ').replace(u'\n', u' ');
+    return line;
 }
 
 } // namespace
@@ -57,11 +76,10 @@ IniText IniText::parse(QByteArrayView text)
 {
     IniText ini;
     Section* current = nullptr;
-    qsizetype start = 0;
+    // CR LF, LF and a lone CR all end a line; a CR LF pair leaves an empty line between.
+    qsizetype start = text.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
+        const qsizetype end = LineEnd(text, start);
         const QByteArrayView line = TrimmedLine(text.sliced(start, end - start));
         start = end + 1;
         if (line.isEmpty() || line.front() == ';')
@@ -134,9 +152,9 @@ void IniText::setValue(const QString& section, const QString& key, const QString
     Section& target = it == m_firstSection.cend() ? appendSection(section) : m_sections[*it];
     const auto entry = target.firstEntry.constFind(Folded(key));
     if (entry == target.firstEntry.cend())
-        target.add(key, value);
+        target.add(key, OnOneLine(value));
     else
-        target.entries[*entry].value = value;
+        target.entries[*entry].value = OnOneLine(value);
 }
 
 QByteArray IniText::toText() const

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 /// INI text as the program reads and writes it (settings, rule lists, presets,
-/// play lists). Reading: lines are trimmed of codes up to 32; empty lines, lines
+/// play lists). Reading: a leading UTF-8 byte-order mark is skipped; lines end at
+/// CR LF, LF or a lone CR and are trimmed of codes up to 32; empty lines, lines
 /// starting with ";" and lines before the first section are skipped; "[name]"
 /// opens a section; "key = value" splits at the first "="; a line without "="
 /// gives no key. Names compare without regard to case; a repeated section or key
@@ -38,7 +39,8 @@ public:
     QString value(qsizetype sectionIndex, const QString& key, const QString& fallback = QString()) const;
 
     /// Replaces the first key of that name where it stands, or appends the key to
-    /// the first section of that name, or appends a new section.
+    /// the first section of that name, or appends a new section. Every line break
+    /// in value (CR LF, LF, CR) becomes one space, since a value is one line.
     void setValue(const QString& section, const QString& key, const QString& value);
 
     /// "[name]", its "key=value" lines and an empty line per section, CR LF.

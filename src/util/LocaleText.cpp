@@ -1,17 +1,21 @@
 #include "util/LocaleText.h"
 
+#include "util/WideStrings.h"
+
 #include <QCollator>
 #include <QLocale>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 
-// Printable ASCII, the Latin-1 letters but "ß", and the basic Cyrillic block hold
-// no ignorable, combining or expanding characters, and none of them is a case or
-// width variant of another beyond simple case mapping. For texts made only of
-// them the locale's equality is plain equality, ignoring case on request. Names
-// are mostly such text, and the collator costs far more than this test.
+// Printable ASCII, the Latin-1 letters but "ß", and the basic Cyrillic block are
+// all in canonical form, none of them combines with a neighbour, and between them
+// upper-casing and Qt's case folding pair the same characters. For texts made
+// only of them equality is plain equality, ignoring case on request. Names are
+// mostly such text, and normalising costs far more than this test.
 constexpr bool isPlain(char16_t c)
 {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xDF)
@@ -23,29 +27,78 @@ bool isPlainText(QStringView text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return isPlain(c.unicode()); });
 }
 
-struct Collators
+// Texts are equal when canonically equivalent: composed and decomposed accents
+// match, but width, compatibility and variant forms ("Ａ", "²", "ª", "ﬁ") stay
+// apart, whatever the locale's collator thinks of them. Ignoring case upper-cases
+// the decomposed text unit by unit, so that a letter whose composed form has no
+// upper case ("ǰ") still matches its decomposed spelling.
+QString canonicalKey(QStringView text, Qt::CaseSensitivity cs)
 {
-    explicit Collators(const QLocale& locale)
-        : sensitive(locale), insensitive(locale)
+    QString key = text.toString().normalized(QString::NormalizationForm_D);
+    if (cs == Qt::CaseInsensitive)
+        key = WideUpperCase(key).normalized(QString::NormalizationForm_D);
+    return key;
+}
+
+// A code unit that is its own canonical decomposition and is never reordered:
+// a text of such units is its own key, unit by unit (upper-cased on request, where
+// the upper case must be such a unit too). 0 for any other unit.
+char16_t unitKey(QChar c, Qt::CaseSensitivity cs)
+{
+    const auto isOwnKey = [](QChar u) {
+        return !u.isSurrogate() && u.combiningClass() == 0 && u.decompositionTag() == QChar::NoDecomposition
+            && !(u.unicode() >= 0xAC00 && u.unicode() <= 0xD7A3); // Hangul syllables decompose
+    };
+    if (!isOwnKey(c))
+        return 0;
+    if (cs == Qt::CaseSensitive)
+        return c.unicode();
+    const QChar upper = c.toUpper(); // as WideUpperCase maps a unit that is not a surrogate
+    return upper == c || isOwnKey(upper) ? upper.unicode() : 0;
+}
+
+// Whether the keys are equal, found unit by unit without building them; nothing
+// when a unit is not its own key. Such keys have one unit per unit of the text.
+std::optional<bool> unitKeysEqual(QStringView a, QStringView b, Qt::CaseSensitivity cs)
+{
+    const auto ownKeys = [cs](QStringView text) {
+        return std::all_of(text.cbegin(), text.cend(), [cs](QChar c) { return unitKey(c, cs) != 0; });
+    };
+    if (!ownKeys(a) || !ownKeys(b))
+        return std::nullopt;
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [cs](QChar x, QChar y) { return unitKey(x, cs) == unitKey(y, cs); });
+}
+
+bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
+{
+    if (a == b)
+        return true;
+    if (isPlainText(a) && isPlainText(b))
+        return cs == Qt::CaseInsensitive && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (const std::optional<bool> same = unitKeysEqual(a, b, cs))
+        return *same;
+    return canonicalKey(a, cs) == canonicalKey(b, cs);
+}
+
+// The collators of the user locale, made again when the default locale changes;
+// one set per thread, as a collator is not safe to share.
+const QCollator& collator(Qt::CaseSensitivity cs)
+{
+    struct Collators
     {
-        sensitive.setCaseSensitivity(Qt::CaseSensitive);
-        insensitive.setCaseSensitivity(Qt::CaseInsensitive);
-        // Some languages join letters into one (Danish "aa", Czech "ch"); only
-        // where none of that touches the plain characters may the shortcut stand.
-        const QLocale::Language language = locale.language();
-        plainIsExact = language == QLocale::C || language == QLocale::English
-            || language == QLocale::Russian;
+        QLocale locale;
+        QCollator sensitive;
+        QCollator insensitive;
+    };
+    thread_local std::unique_ptr<Collators> cached;
+    const QLocale locale;
+    if (!cached || cached->locale != locale) {
+        cached = std::make_unique<Collators>(locale, QCollator(locale), QCollator(locale));
+        cached->sensitive.setCaseSensitivity(Qt::CaseSensitive);
+        cached->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
     }
-
-    QCollator sensitive;
-    QCollator insensitive;
-    bool plainIsExact = false;
-};
-
-const Collators& collators()
-{
-    static const Collators instance{QLocale()};
-    return instance;
+    return cs == Qt::CaseSensitive ? cached->sensitive : cached->insensitive;
 }
 
 int sign(int order)
@@ -53,21 +106,24 @@ int sign(int order)
     return (order > 0) - (order < 0);
 }
 
-bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
+// The locale's order of the canonical keys, which "equal" compares, so that the
+// order is total and puts texts in the same place exactly when they are equal;
+// the keys' code units settle what the collator ties (width and variant forms).
+int compare(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 {
-    if (a.size() == b.size() && a.compare(b, Qt::CaseSensitive) == 0)
-        return true;
-    const Collators& c = collators();
-    if (c.plainIsExact && isPlainText(a) && isPlainText(b))
-        return a.compare(b, cs) == 0;
-    return (cs == Qt::CaseSensitive ? c.sensitive : c.insensitive).compare(a, b) == 0;
+    if (equal(a, b, cs))
+        return 0;
+    const QString x = canonicalKey(a, cs);
+    const QString y = canonicalKey(b, cs);
+    const int order = sign(collator(cs).compare(x, y));
+    return order != 0 ? order : sign(x.compare(y));
 }
 
 } // namespace
 
 bool IsPlainLocaleText(QStringView text)
 {
-    return collators().plainIsExact && isPlainText(text);
+    return isPlainText(text);
 }
 
 bool LocaleTextEqual(QStringView a, QStringView b)
@@ -82,12 +138,12 @@ bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b)
 
 int LocaleCompareText(QStringView a, QStringView b)
 {
-    return sign(collators().sensitive.compare(a, b));
+    return compare(a, b, Qt::CaseSensitive);
 }
 
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b)
 {
-    return sign(collators().insensitive.compare(a, b));
+    return compare(a, b, Qt::CaseInsensitive);
 }
 
 bool IsLocaleLetter(QChar c)

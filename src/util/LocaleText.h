@@ -3,19 +3,22 @@
 #include <QChar>
 #include <QStringView>
 
-// The user locale's text services: whole-text comparison with and without regard
-// to case, and the character classes that rules and scripts test names with.
+// Text comparison and the character classes that rules and scripts test names
+// with. Equality is canonical equivalence, ignoring case by upper-casing each code
+// unit as WideUpperCase does; only the ordering is the user locale's.
 
-/// Equal by the user locale's comparison (canonically equivalent texts are equal).
+/// Equal when canonically equivalent (composed and decomposed accents match; width,
+/// compatibility and variant forms do not).
 bool LocaleTextEqual(QStringView a, QStringView b);
-/// Equal by the user locale's comparison that ignores case.
+/// Equal after upper-casing both texts, by the same rule.
 bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b);
-/// True when the locale compares this text with any other text for which this is
-/// true by plain equality (ignoring case by simple case folding on request), so
-/// that QString's own search may stand in for a scan with the comparisons above.
+/// True when this text compares with any other text for which this is true by plain
+/// equality (ignoring case by QString's own case-insensitive comparison on request),
+/// so that QString's search may stand in for a scan with the comparisons above.
 bool IsPlainLocaleText(QStringView text);
 
-/// The locale's ordering, for sorting and scripts: -1, 0 or 1.
+/// The user locale's ordering, for sorting and scripts: -1, 0 or 1; 0 only for
+/// texts that are equal by the comparisons above.
 int LocaleCompareText(QStringView a, QStringView b);
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b);
 

@@ -126,7 +126,7 @@ bool ShellOpen(const QString& path)
 
 bool ExploreFolder(const QString& path)
 {
-    return WideDirectoryExists(path) && ShellOpen(path);
+    return ReachesFolder(path) && ShellOpen(path);
 }
 
 bool OpenInNotepad(const QString& path)

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <stdio.h>
@@ -130,14 +131,32 @@ bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
     return rename(from.constData(), to.constData()) == 0;
 }
 
+// The item under its parent's real path, so the trash and its Path entry are those
+// of the file system that holds it. The item itself stays unresolved: a link goes
+// to the trash as a link.
+std::optional<QByteArray> resolvedParentPath(const QByteArray& item)
+{
+    char resolved[PATH_MAX];
+    if (!realpath(parentOf(item).constData(), resolved))
+        return std::nullopt;
+    QByteArray result(resolved);
+    if (result != "/")
+        result += '/';
+    return result + item.mid(item.lastIndexOf('/') + 1);
+}
+
 } // namespace
 
 bool DeleteToRecycleBin(const QString& path)
 {
-    const QByteArray item = EncodeFileName(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
-    const auto info = statOf(item, false);
-    if (item == "/" || !info)
+    const QByteArray given = EncodeFileName(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
+    if (given == "/")
         return false;
+    const std::optional<QByteArray> resolved = resolvedParentPath(given);
+    const auto info = resolved ? statOf(*resolved, false) : std::nullopt;
+    if (!info)
+        return false;
+    const QByteArray& item = *resolved;
     const std::optional<TrashFolder> trash = trashFor(item, info->st_dev);
     if (!trash || !privateFolder(trash->path + "/files") || !privateFolder(trash->path + "/info"))
         return false;

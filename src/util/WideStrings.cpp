@@ -2,6 +2,8 @@
 
 #include "util/MorvaneError.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -72,6 +74,23 @@ TStringsArray WideSplitString(const QString& input, const QString& delimiter)
     return pieces;
 }
 
+QString WithCrLfLineBreaks(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n') {
+            result.append(c);
+            continue;
+        }
+        result.append(u"\r\n");
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+    }
+    return result;
+}
+
 QString WidePadLeft(const QString& s, QChar ch, qsizetype width)
 {
     if (s.size() >= width)
@@ -94,6 +113,13 @@ QByteArray WideToAnsi(const QString& ws)
 QString AnsiToWide(QByteArrayView s)
 {
     return QString::fromUtf8(s);
+}
+
+QString Utf8ToWideOrEmpty(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString() : text;
 }
 
 namespace {

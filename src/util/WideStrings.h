@@ -25,12 +25,17 @@ qsizetype WidePos(const QString& substr, const QString& s);
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset);
 /// n occurrences of the delimiter give n + 1 pieces, empty ones included.
 TStringsArray WideSplitString(const QString& input, const QString& delimiter);
+/// text with every line break (CR LF, a lone LF or a lone CR) written as CR LF.
+QString WithCrLfLineBreaks(const QString& text);
 QString WidePadLeft(const QString& s, QChar ch, qsizetype width);
 QString WideReverse(const QString& s);
 
 // 8-bit text is UTF-8 here, so both conversions are lossless.
 QByteArray WideToAnsi(const QString& ws);
 QString AnsiToWide(QByteArrayView s);
+/// The text of UTF-8 bytes, every character kept (a leading byte-order mark too); empty
+/// when the bytes are not valid UTF-8.
+QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 
 /// Per-code-unit simple case mapping: the same on every system, length kept,
 /// file-name escapes and surrogates untouched.

@@ -219,6 +219,13 @@ void TestCommandLine::crashedInstanceNeverBlocksANewStart()
     }
     const QStringList leftOvers = QDir(m_runtime->path()).entryList(QDir::Files | QDir::System);
     QCOMPARE(leftOvers.size(), 2); // its lock file and its socket
+    // As if it had run under another host name (renamed since, or a home shared between
+    // machines): no process id or name in the file can tell that its holder is gone.
+    const QString lockFile = m_runtime->filePath(leftOvers.filter(u".lock"_s).value(0));
+    QFile lock(lockFile);
+    QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lock.write(QByteArray::number(getpid()) + "\nmorvane\nanother-host\n");
+    lock.close();
 
     Instance next({u"--enqueue"_s, u"/one"_s});
     QVERIFY(next.waitFor("listening"));

@@ -12,6 +12,7 @@
 #include <QXmlStreamReader>
 
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -25,8 +26,54 @@ const QByteArray kSystemActions = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<
 const QByteArray kUserMimeApps = "# the user's own\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
                                  "[Default Applications]\ntext/plain=gedit.desktop\n\n[Removed Associations]\n";
 
-// Where a tricky program path would break naive quoting.
-const QString kOddFolder = u"/my \"odd\" $dir/it's 100%"_s;
+// Where a tricky program path would break naive quoting, escaping or field codes.
+const QString kOddFolder = u"/my \"odd\" $dir/it's 100%f \\ `x`"_s;
+
+// The value of the first key of that name, as GLib and KDE read a key file: only \s \n \t
+// \r and \\ are escapes; any other makes the value unreadable.
+std::optional<QByteArray> keyFileValue(const QByteArray& file, const QByteArray& key)
+{
+    const QByteArray start = '\n' + key + '=';
+    const qsizetype at = file.indexOf(start);
+    if (at < 0)
+        return std::nullopt;
+    const qsizetype from = at + start.size();
+    const QByteArray raw = file.mid(from, file.indexOf('\n', from) - from);
+    QByteArray value;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+            value += raw[i];
+            continue;
+        }
+        const char next = i + 1 < raw.size() ? raw[++i] : '\0';
+        const qsizetype known = QByteArrayView("sntr\\").indexOf(next);
+        if (known < 0)
+            return std::nullopt;
+        value += " \n\t\r\\"[known];
+    }
+    return value;
+}
+
+// Field codes expanded as the file managers do, the selection as one plain word; any code
+// but the expected one would put file names into the program's path.
+std::optional<QList<QByteArray>> expandedWords(const QByteArray& command, char selectionCode)
+{
+    QByteArray expanded;
+    for (qsizetype i = 0; i < command.size(); ++i) {
+        if (command[i] != '%') {
+            expanded += command[i];
+            continue;
+        }
+        const char code = i + 1 < command.size() ? command[++i] : '\0';
+        if (code == '%')
+            expanded += '%';
+        else if (code == selectionCode)
+            expanded += "SELECTION";
+        else
+            return std::nullopt;
+    }
+    return SplitCommandWords(expanded);
+}
 
 } // namespace
 
@@ -161,15 +208,18 @@ void TestShellIntegration::commandsQuoteTheProgramPath()
     QVERIFY(chmod(QFile::encodeName(program()).constData(), 0755) == 0);
     RegisterContextMenu(ContextMenuClass::Folders, true, program());
 
-    const QByteArray dolphin = read(u"data/kio/servicemenus/morvane-add-folders.desktop"_s);
-    const QByteArray exec = "\nExec=\"" + QFile::encodeName(path(u"bin"_s))
-                            + "/my \\\\\"odd\\\\\" \\\\$dir/it's 100%%/morvane\" --enqueue %F\n";
-    QVERIFY2(dolphin.contains(exec), dolphin.constData());
-
-    const QByteArray nemo = read(u"data/nemo/actions/morvane-add-folders.nemo_action"_s);
-    const qsizetype at = nemo.indexOf("\nExec=") + 6;
-    const auto nemoWords = SplitCommandWords(nemo.mid(at, nemo.indexOf('\n', at) - at));
-    QCOMPARE(nemoWords.value(), (QList<QByteArray>{QFile::encodeName(program()), "--enqueue", "%F"}));
+    const QList<QByteArray> expected {QFile::encodeName(program()), "--enqueue", "SELECTION"};
+    // Dolphin's menu is a desktop entry; a .nemo_action is a key file of the same escapes.
+    for (const QString& file : {u"data/kio/servicemenus/morvane-add-folders.desktop"_s,
+             u"data/nemo/actions/morvane-add-folders.nemo_action"_s}) {
+        const std::optional<QByteArray> exec = keyFileValue(read(file), "Exec");
+        QVERIFY2(exec, qPrintable(file));
+        QCOMPARE(expandedWords(*exec, 'F'), expected);
+    }
+    RegisterPresetAssociation(true, program());
+    const std::optional<QByteArray> load = keyFileValue(read(u"data/applications/morvane-preset.desktop"_s), "Exec");
+    QVERIFY(load);
+    QCOMPARE(expandedWords(*load, 'f'), (QList<QByteArray>{QFile::encodeName(program()), "--load", "SELECTION"}));
 
     QXmlStreamReader thunar(read(u"config/Thunar/uca.xml"_s));
     QString command;
@@ -177,8 +227,7 @@ void TestShellIntegration::commandsQuoteTheProgramPath()
         if (thunar.readNext() == QXmlStreamReader::StartElement && thunar.name() == u"command"_s)
             command = thunar.readElementText();
     }
-    QCOMPARE(SplitCommandWords(command.toUtf8()).value(),
-        (QList<QByteArray>{QFile::encodeName(program()), "--enqueue", "%F"}));
+    QCOMPARE(expandedWords(command.toUtf8(), 'F'), expected);
 
     QByteArray output;
     const QByteArray script = QFile::encodeName(path(u"data/nautilus/scripts/Добавить в Morvane"_s));

@@ -36,6 +36,16 @@ QString MakeFile(const QString& path, const QByteArray& content = "x")
     return path;
 }
 
+/// A copy of the program with its own settings file beside it (the portable layout).
+QString ProgramWithSettings(const QTemporaryDir& dir, const QByteArray& settings)
+{
+    const QString program = dir.path() + u"/morvane-cli"_s;
+    if (!QFile::exists(program))
+        QFile::copy(QStringLiteral(MORVANE_CLI), program);
+    FileWriteContent(dir.path() + u"/morvane.ini"_s, settings);
+    return program;
+}
+
 QByteArray Sorted(const QByteArray& lines)
 {
     QList<QByteArray> list = lines.split('\n');
@@ -54,6 +64,8 @@ private Q_SLOTS:
     void fieldsAreEscapedAndStatesNamed();
     void jsonHasTheSameEntries();
     void overwriteOnlyWhenAsked();
+    void noRenameWithoutItsUndoList();
+    void importWithRulesPreviewsEveryLine();
     void rulesComeFromFileThenOptions();
     void presetByName();
     void readsTheSettingsFileBesideIt();
@@ -122,23 +134,70 @@ void TestCli::jsonHasTheSameEntries()
 
     const CliRun noTags = RunCli({u"--no-tags"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
     QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
+
+    // A rename prints one document, the entries after the pass.
+    const CliRun rename = RunCli({u"--json"_s, u"--rename"_s, u"--rule"_s, u"Insert:TEXT:r_;WHERE:1"_s, file});
+    QCOMPARE(rename.status, 0);
+    QJsonParseError error;
+    const QJsonArray after = QJsonDocument::fromJson(rename.out, &error).array();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(after.size(), 1);
+    QCOMPARE(after[0].toObject()[u"path"_s].toString(), dir.path() + u"/r_f.txt"_s);
+    QCOMPARE(after[0].toObject()[u"state"_s].toString(), u"renamed"_s);
 }
 
 void TestCli::overwriteOnlyWhenAsked()
 {
+    // The setting alone asks for a confirmation that nobody at a terminal gives.
     QTemporaryDir dir;
+    const QString program = ProgramWithSettings(dir, "[Settings]\r\nOverwriteWithNewName=1\r\n");
     const QString source = MakeFile(dir.path() + u"/new"_s, "N");
     const QString target = MakeFile(dir.path() + u"/old"_s, "O");
     const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s, source};
-    const CliRun refused = RunCli(arguments);
+    const CliRun refused = RunCli(arguments, program);
     QCOMPARE(refused.status, 1);
     QVERIFY(refused.out.endsWith("\told\tfailed\n"));
     QCOMPARE(FileReadContent(target), "O");
     QCOMPARE(FileReadContent(source), "N");
 
-    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments).status, 0);
+    QCOMPARE(RunCli(QStringList{u"--overwrite"_s} + arguments, program).status, 0);
     QCOMPARE(FileReadContent(target), "N");
     QVERIFY(!ItemExists(source));
+}
+
+void TestCli::noRenameWithoutItsUndoList()
+{
+    QTemporaryDir dir;
+    const QString broken = MakeFile(dir.path() + u"/line\nbreak"_s, "L");
+    const QString plain = MakeFile(dir.path() + u"/plain"_s, "P");
+    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s};
+    // A path the list could not hold, and a list that cannot be created.
+    const QList<QStringList> refusals = {
+        rename + QStringList{u"--undo-list"_s, dir.path() + u"/undo.csv"_s, broken, plain},
+        rename + QStringList{u"--undo-list"_s, dir.path() + u"/missing/undo.csv"_s, plain},
+    };
+    for (const QStringList& arguments : refusals) {
+        const CliRun run = RunCli(arguments);
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.err.contains("nothing renamed"));
+        QCOMPARE(FileReadContent(broken), "L");
+        QCOMPARE(FileReadContent(plain), "P");
+    }
+    QVERIFY(!ItemExists(dir.path() + u"/undo.csv"_s));
+}
+
+void TestCli::importWithRulesPreviewsEveryLine()
+{
+    QTemporaryDir dir;
+    const QByteArray d = dir.path().toUtf8();
+    MakeFile(dir.path() + u"/a"_s);
+    MakeFile(dir.path() + u"/b"_s);
+    const QString list = MakeFile(dir.path() + u"/list.csv"_s, d + "/a,\r\n" + d + "/b,c\r\n");
+    const CliRun plain = RunCli({u"--import"_s, list});
+    QCOMPARE(plain.out, d + "/a\t\tnone\n" + d + "/b\tc\tnone\n");
+    // Rules give every line its name, whether the list had one for it or not.
+    const CliRun ruled = RunCli({u"--import"_s, list, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s});
+    QCOMPARE(ruled.out, d + "/a\tx_a\tvalid\n" + d + "/b\tx_b\tvalid\n");
 }
 
 void TestCli::rulesComeFromFileThenOptions()
@@ -173,12 +232,9 @@ void TestCli::presetByName()
 
 void TestCli::readsTheSettingsFileBesideIt()
 {
-    // A copy of the program with its own settings file beside it (the portable layout).
     QTemporaryDir dir;
-    const QString program = dir.path() + u"/morvane-cli"_s;
-    QVERIFY(QFile::copy(QStringLiteral(MORVANE_CLI), program));
     const QByteArray settings = "[Settings]\r\nValidateOnPreview=0\r\n[Folders]\r\nIncludeSubfolders=0\r\n";
-    MakeFile(dir.path() + u"/morvane.ini"_s, settings);
+    const QString program = ProgramWithSettings(dir, settings);
     const QString root = dir.path() + u"/root"_s;
     WideForceDirectories(root + u"/sub"_s);
     MakeFile(root + u"/a"_s);

@@ -140,6 +140,11 @@ void TestAdding::entriesAndRowsMatch()
     adder.AddPath(dir.path()); // one batch for the folder's files
     QCOMPARE(table.batches, 1);
     QCOMPARE(files.Count(), 4);
+
+    // The root in any spelling (here it would only become an entry, never scanned).
+    FileAdder foldersOnly(files, table, FolderSettings{.addFilesFromFolders = false, .addFoldersAsFiles = true, .includeSubfolders = false, .includeHiddenFiles = false, .skipRootFoldersAsFiles = false, .mask = {}});
+    foldersOnly.AddPaths({u"//"_s, u"/."_s, u"/./"_s, dir.path() + u"/.."_s.repeated(dir.path().count(u'/'))});
+    QCOMPARE(files.Count(), 4);
 }
 
 void TestAdding::listsAreReadByTheirExtension()

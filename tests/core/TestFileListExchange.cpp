@@ -5,6 +5,7 @@
 #include "util/FileNameCodec.h"
 #include "util/MorvaneError.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,9 @@ private Q_SLOTS:
     void importTakesTwoFieldsAndSkipsShortLines();
     void undoListMovesEverythingBack();
     void unreadableFileRaisesAndKeepsTheList();
+    void fieldsThatWouldNotReadBackAreRefused_data();
+    void fieldsThatWouldNotReadBackAreRefused();
+    void relativePathsNeverMove();
 };
 
 void TestFileListExchange::fileNameFollowsTheFilter_data()
@@ -119,6 +123,76 @@ void TestFileListExchange::unreadableFileRaisesAndKeepsTheList()
     QCOMPARE(files.Count(), 1);
     QVERIFY_THROWS_EXCEPTION(MorvaneError,
                              ExportFileList(files, dir.path() + u"/no/such/folder.csv"_s, TExportMode::NewNames));
+}
+
+void TestFileListExchange::fieldsThatWouldNotReadBackAreRefused_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("name");    // of the entry's file
+    QTest::addColumn<QString>("newName"); // renamed before the undo list is written
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("comma in a csv path") << u"u.csv"_s << u"a,b"_s << u"c"_s << true;
+    QTest::newRow("comma in a csv target") << u"u.csv"_s << u"a"_s << u"b,c"_s << true;
+    QTest::newRow("comma in a txt list") << u"u.txt"_s << u"a,b"_s << u"c"_s << false;
+    QTest::newRow("tab in a txt list") << u"u.txt"_s << u"a\tb"_s << u"c"_s << true;
+    QTest::newRow("line feed") << u"u.txt"_s << u"a"_s << u"b\nc"_s << true;
+    QTest::newRow("carriage return") << u"u.csv"_s << u"a\rb"_s << u"c"_s << true;
+}
+
+void TestFileListExchange::fieldsThatWouldNotReadBackAreRefused()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, name);
+    QFETCH(QString, newName);
+    QFETCH(bool, refused);
+
+    QTemporaryDir dir;
+    TRenFiles files;
+    files.AddFile(MakeFile(dir.path(), name))->SetNewName(newName);
+    const QString listFile = dir.path() + u'/' + list;
+    // Checked before the pass, so that no rename goes without its record.
+    try {
+        CheckUndoListFields(files, listFile);
+        QVERIFY(!refused);
+    } catch (const MorvaneError&) {
+        QVERIFY(refused);
+    }
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    try {
+        ExportFileList(files, listFile, TExportMode::UndoPaths);
+        QVERIFY(!refused);
+        TRenFiles back;
+        ImportFileList(back, listFile);
+        QCOMPARE(back.Count(), 1);
+        QCOMPARE(back.Items(0)->GetFullPath(), files.Items(0)->GetFullPath());
+        QCOMPARE(back.Items(0)->GetNewName(), dir.path() + u'/' + name);
+    } catch (const MorvaneError&) {
+        QVERIFY(refused);
+        QVERIFY(ContentOf(listFile).isNull()); // nothing written
+    }
+}
+
+void TestFileListExchange::relativePathsNeverMove()
+{
+    // A relative path in a list names nothing in particular: it is not resolved
+    // against whatever folder the program runs in.
+    QTemporaryDir dir;
+    MakeFile(dir.path(), u"bystander"_s, "B");
+    const QString list = MakeFile(dir.path(), u"list.csv"_s,
+                                  "bystander," + dir.path().toUtf8() + "/moved\r\n/abs/path,bystander2\r\n");
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    TRenFiles files;
+    ImportFileList(files, list);
+    QCOMPARE(files.Items(0)->GetFullPath(), u"bystander"_s); // taken as it is
+    ScriptedHost host;
+    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    QDir::setCurrent(previous);
+    QCOMPARE(outcome.failed, 2);
+    QCOMPARE(ContentOf(dir.path() + u"/bystander"_s), "B");
+    QVERIFY(ContentOf(dir.path() + u"/moved"_s).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestFileListExchange)

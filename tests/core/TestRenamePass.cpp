@@ -5,6 +5,7 @@
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,11 +44,13 @@ private Q_SLOTS:
     void yesReplacesTheTargetInOneStep();
     void yesNeverReplacesAFolder();
     void toAllAnswersAreRemembered();
+    void replacingSparesTheItemsOfThePass();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
-    void unchangedNameSucceedsAndUndoes();
+    void unchangedNameSucceedsOnlyWhenTheItemIsThere();
     void invalidUtf8NameRenamesAndComesBack();
     void subfolderIsCreatedAndStaysAfterUndo();
+    void nulInANewNameTouchesNothing();
     void chainsFollowListOrder();
     void undoAfterTwoPassesUnwindsBoth();
     void undoTwiceMovesForwardAgain();
@@ -133,6 +136,38 @@ void TestRenamePass::toAllAnswersAreRemembered()
     }
 }
 
+void TestRenamePass::replacingSparesTheItemsOfThePass()
+{
+    struct Case
+    {
+        const char* name;
+        QList<std::pair<QString, QString>> moves; // file (its content is its name), new name
+        QMap<QString, QByteArray> after; // every file of the folder
+        int failed;
+    };
+    const QList<Case> cases = {
+        // the second entry would replace what the first has just put there
+        {"same target twice", {{u"a"_s, u"t"_s}, {u"b"_s, u"t"_s}}, {{u"b"_s, "b"}, {u"old"_s, "old"}, {u"t"_s, "a"}}, 1},
+        // the first would replace an item the second has still to move away
+        {"chain", {{u"1"_s, u"2"_s}, {u"2"_s, u"3"_s}}, {{u"1"_s, "1"}, {u"3"_s, "2"}, {u"old"_s, "old"}}, 1},
+        // a file outside the pass still gives way
+        {"other file", {{u"a"_s, u"old"_s}}, {{u"old"_s, "a"}}, 0},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        MakeFile(dir.path(), u"old"_s, "old");
+        TRenFiles files;
+        for (const auto& [name, newName] : c.moves)
+            AddWithNewName(files, MakeFile(dir.path(), name, name.toUtf8()), newName);
+        ScriptedHost host;
+        host.answers = {TAnswer::YesToAll};
+        QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).failed, c.failed);
+        QVERIFY2(QDir(dir.path()).entryList(QDir::Files) == c.after.keys(), c.name);
+        for (const auto& [name, content] : c.after.asKeyValueRange())
+            QVERIFY2(ContentOf(dir.path() + u'/' + name) == content, c.name);
+    }
+}
+
 void TestRenamePass::unwritableFolderFailsAndKeepsTheSource()
 {
     if (geteuid() == 0)
@@ -162,7 +197,7 @@ void TestRenamePass::caseOnlyRenameAsksNothing()
     QCOMPARE(ContentOf(dir.path() + u"/FILE.TXT"_s), "A");
 }
 
-void TestRenamePass::unchangedNameSucceedsAndUndoes()
+void TestRenamePass::unchangedNameSucceedsOnlyWhenTheItemIsThere()
 {
     QTemporaryDir dir;
     TRenFiles files;
@@ -173,6 +208,13 @@ void TestRenamePass::unchangedNameSucceedsAndUndoes()
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(entry->State, rsRenamed);
     QCOMPARE(ContentOf(dir.path() + u"/same"_s), "A");
+
+    // Nothing there, nothing renamed.
+    TRenFiles missing;
+    TRenFile* gone = AddWithNewName(missing, dir.path() + u"/gone"_s, u"gone"_s);
+    QCOMPARE(RenameFiles(missing, RenameSettings{}, host).failed, 1);
+    QCOMPARE(gone->State, rsRenameFailed);
+    QVERIFY(!gone->HasUndo());
 }
 
 void TestRenamePass::invalidUtf8NameRenamesAndComesBack()
@@ -209,6 +251,17 @@ void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(ContentOf(dir.path() + u"/a.txt"_s), "A");
     QVERIFY(WideDirectoryExists(dir.path() + u"/x/y"_s));
+}
+
+void TestRenamePass::nulInANewNameTouchesNothing()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"sub"_s + QChar(u'\0') + u"x/b"_s);
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
+    QCOMPARE(entry->State, rsRenameFailed);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"a"_s});
 }
 
 void TestRenamePass::chainsFollowListOrder()

@@ -38,6 +38,8 @@ void TestValidation::singleName_data()
     QTest::newRow("another entry's file") << u"b.txt"_s << int(rsTargetExists);
     QTest::newRow("an existing folder") << u"folder"_s << int(rsTargetExists);
     QTest::newRow("invalid wins over existing") << u"folder/ "_s << int(rsInvalidName);
+    QTest::newRow("NUL in the name part") << QString(u"b.txt"_s + QChar(u'\0') + u"x"_s) << int(rsInvalidName);
+    QTest::newRow("NUL in the folder part") << QString(u"folder"_s + QChar(u'\0') + u"x/c"_s) << int(rsInvalidName);
 }
 
 void TestValidation::singleName()

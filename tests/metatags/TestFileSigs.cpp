@@ -4,8 +4,11 @@
 #include "support/TestFiles.h"
 #include "util/MorvaneError.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -90,10 +93,15 @@ void TestFileSigs::unopenableFileRaises()
 {
     QVERIFY_THROWS_EXCEPTION(MorvaneError, FileSigExtension(m_dir.path() + u"/missing"_s));
     const QString socket = MakeUnopenableFile(m_dir.path(), u"socket"_s);
-    if (socket.isEmpty())
-        QSKIP("no socket can be made in the temporary folder");
+    if (!socket.isEmpty())
+        QVERIFY_THROWS_EXCEPTION(MorvaneError, FileSigDescription(socket));
+    // Through the expansion only a file reaches the reader, and its error ends the pass.
+    if (::geteuid() == 0)
+        QSKIP("root opens every file");
+    const QString locked = WriteTestFile(m_dir.path(), u"locked"_s, "data");
+    QVERIFY(QFile::setPermissions(locked, {}));
     QString name = u":FileSig_Description:"_s;
-    QVERIFY_THROWS_EXCEPTION(MorvaneError, ExpandMetaTags(name, socket, MetaTagOptions()));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, ExpandMetaTags(name, locked, MetaTagOptions()));
 }
 
 void TestFileSigs::tagsThroughTheExpansion()

@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::Literals::StringLiterals;
 
 class TestMetaTagExpansion : public QObject
@@ -17,10 +21,11 @@ class TestMetaTagExpansion : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanupTestCase();
     void expand_data();
     void expand();
-    void foldersAndMissingFilesGiveNothing_data();
-    void foldersAndMissingFilesGiveNothing();
+    void onlyFilesHaveValues_data();
+    void onlyFilesHaveValues();
     void datesUseThePattern();
     void selfReferenceIsBounded();
     void findNextReportsPosition();
@@ -28,6 +33,8 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     QString m_file; // 5000 bytes in a folder named "Rock"
+    QString m_socket;
+    int m_pipeWriter = -1;
 };
 
 void TestMetaTagExpansion::initTestCase()
@@ -38,6 +45,22 @@ void TestMetaTagExpansion::initTestCase()
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::ReadWrite));
     QVERIFY(file.setFileTime(QDateTime(QDate(2006, 11, 8), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+
+    const auto inFolder = [this](const char* name) { return QFile::encodeName(m_dir.path() + u'/' + QString::fromUtf8(name)); };
+    QCOMPARE(::symlink("Rock/naïve song.mp3", inFolder("to-file").constData()), 0);
+    QCOMPARE(::symlink("Rock", inFolder("to-folder").constData()), 0);
+    QCOMPARE(::symlink("missing", inFolder("dangling").constData()), 0);
+    QCOMPARE(::mkfifo(inFolder("pipe").constData(), 0600), 0);
+    // With a writer held open, a pipe that reached a reader would fail the test instead of
+    // hanging it in the reader's open.
+    m_pipeWriter = ::open(inFolder("pipe").constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(m_pipeWriter >= 0);
+    m_socket = MakeUnopenableFile(m_dir.path(), u"socket"_s);
+}
+
+void TestMetaTagExpansion::cleanupTestCase()
+{
+    ::close(m_pipeWriter);
 }
 
 void TestMetaTagExpansion::expand_data()
@@ -69,19 +92,32 @@ void TestMetaTagExpansion::expand()
     QCOMPARE(name, expected);
 }
 
-void TestMetaTagExpansion::foldersAndMissingFilesGiveNothing_data()
+void TestMetaTagExpansion::onlyFilesHaveValues_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("folder") << u"/Rock"_s;
-    QTest::newRow("missing file") << u"/Rock/missing.mp3"_s;
+    QTest::addColumn<QString>("path"); // in the test folder
+    QTest::addColumn<QString>("md5");  // empty: every tag gives nothing
+
+    QTest::newRow("folder") << u"/Rock"_s << QString();
+    QTest::newRow("missing file") << u"/Rock/missing.mp3"_s << QString();
+    QTest::newRow("link to a folder") << u"/to-folder"_s << QString();
+    QTest::newRow("dangling link") << u"/dangling"_s << QString();
+    QTest::newRow("named pipe") << u"/pipe"_s << QString();
+    QTest::newRow("socket") << u"/socket"_s << QString();
+    QTest::newRow("link to a file") << u"/to-file"_s << u"a6bb7bde3251ca2d810d32dadd9e8ae7"_s;
 }
 
-void TestMetaTagExpansion::foldersAndMissingFilesGiveNothing()
+void TestMetaTagExpansion::onlyFilesHaveValues()
 {
     QFETCH(QString, path);
+    QFETCH(QString, md5);
+    if (path == u"/socket"_s && m_socket.isEmpty())
+        QSKIP("no socket can be made in the temporary folder");
     QString name = u"a:Date_Now:b:File_SizeBytes:c:Hash_MD5:"_s;
     ExpandMetaTags(name, m_dir.path() + path, MetaTagOptions());
-    QCOMPARE(name, u"abc"_s);
+    if (md5.isEmpty())
+        QCOMPARE(name, u"abc"_s);
+    else
+        QVERIFY2(name.endsWith(u'c' + md5), qPrintable(name));
 }
 
 void TestMetaTagExpansion::datesUseThePattern()

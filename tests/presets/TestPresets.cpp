@@ -148,9 +148,14 @@ void TestPresets::listsOnlyPresetFiles()
         expected.insert(name);
     }
     FileWriteContent(dir.path() + u"/notes.txt"_s, "");
-    const QStringList names = TPresets(dir.path() + u'/').ListPresets();
+    FileWriteContent(dir.path() + u"/upper.MVP"_s, ""); // a name that LoadPreset cannot find
+    TPresets presets(dir.path() + u'/');
+    const QStringList names = presets.ListPresets();
     QCOMPARE(names.size(), 11);
     QCOMPARE(QSet<QString>(names.begin(), names.end()), expected);
+    RuleList loaded;
+    for (const QString& name : names)
+        QVERIFY(presets.LoadPreset(name, TPresetArgument::Name, loaded));
 }
 
 void TestPresets::importNeverReplaces()

@@ -30,6 +30,7 @@ void TestConfigStrings::encode_data()
     QTest::newRow("item separator") << u"*|*"_s << u"%2A%7C%2A"_s;
     QTest::newRow("non-ASCII as UTF-8 bytes") << u"я"_s << u"%D1%8F"_s;
     QTest::newRow("plus and percent themselves") << u"+%"_s << u"%2B%25"_s;
+    QTest::newRow("leading zero-width no-break space survives") << u"\uFEFFa"_s << u"%EF%BB%BFa"_s;
     QTest::newRow("empty") << QString() << QString();
 }
 

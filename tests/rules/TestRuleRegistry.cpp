@@ -19,18 +19,26 @@ private Q_SLOTS:
 
 void TestRuleRegistry::keepsTheEditorOrder()
 {
-    // Types not built yet are absent; those present keep their relative order.
-    const QStringList order = {u"Insert"_s, u"Delete"_s, u"Remove"_s, u"Replace"_s, u"Extension"_s,
-                               u"Strip"_s, u"Case"_s, u"Serialize"_s, u"CleanUp"_s, u"Translit"_s,
-                               u"RegEx"_s, u"PascalScript"_s, u"UserInput"_s};
-    qsizetype last = -1;
-    for (const auto& rule : RuleRegistry()) {
-        const qsizetype at = order.indexOf(rule->Name);
-        QVERIFY2(at > last, qPrintable(rule->Name));
-        last = at;
-        QVERIFY(!rule->Description.isEmpty());
-    }
-    QVERIFY(RuleRegistry().size() >= 8);
+    // The editor's list: every type once, in this order, with its sentence.
+    const QList<std::pair<QString, QString>> expected = {
+        {u"Insert"_s, u"Use this rule to insert text into the filenames."_s},
+        {u"Delete"_s, u"Use this rule to delete text from the filenames."_s},
+        {u"Remove"_s, u"Use this rule to remove text from the filenames."_s},
+        {u"Replace"_s, u"Use this rule to replace text in the filenames."_s},
+        {u"Extension"_s, u"Use this rule to change extension of the filenames."_s},
+        {u"Strip"_s, u"Use this rule to strip sets of charachters from the filenames."_s},
+        {u"Case"_s, u"Use this rule to change the case of the filenames."_s},
+        {u"Serialize"_s, u"Use this rule to serialize the filenames (add incremented numbers)."_s},
+        {u"CleanUp"_s, u"Use this rule to clean up the filenames."_s},
+        {u"Translit"_s, u"Use this rule to transliterate letters in the filenames from one language into another."_s},
+        {u"RegEx"_s, u"Use this rule to replace text in the filenames using regular expressions."_s},
+        {u"PascalScript"_s, u"Use this rule to script a user defined manipulations with filenames."_s},
+        {u"UserInput"_s, u"Use this rule to assign names of files to the lines of text."_s},
+    };
+    QList<std::pair<QString, QString>> actual;
+    for (const auto& rule : RuleRegistry())
+        actual.append({rule->Name, rule->Description});
+    QCOMPARE(actual, expected);
 }
 
 void TestRuleRegistry::findRuleType()

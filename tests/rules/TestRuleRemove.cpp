@@ -1,5 +1,6 @@
 #include "rules/TRuleRemove.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,10 +12,17 @@ class TestRuleRemove : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void apply_data();
     void apply();
     void statement();
 };
+
+void TestRuleRemove::initTestCase()
+{
+    // A locale whose collator takes full-width and ordinal forms for plain letters.
+    QLocale::setDefault(QLocale(u"ja_JP"_s));
+}
 
 void TestRuleRemove::apply_data()
 {
@@ -31,12 +39,14 @@ void TestRuleRemove::apply_data()
     QTest::newRow("ignoring case") << u"a"_s << TOccurrences::All << false << true << u"Aardvark"_s << u"rdvrk"_s;
     QTest::newRow("case sensitive") << u"a"_s << TOccurrences::All << true << true << u"Aardvark"_s << u"Ardvrk"_s;
     QTest::newRow("Cyrillic ignoring case") << u"ё"_s << TOccurrences::All << false << true << u"ЁлкаЁё"_s << u"лка"_s;
-    // Greek is compared by the collator, not by plain search.
+    // Greek takes the full comparison, not plain search.
     QTest::newRow("collated first") << u"σ"_s << TOccurrences::First << false << true << u"αΣβσ"_s << u"αβσ"_s;
     QTest::newRow("collated last") << u"σ"_s << TOccurrences::Last << false << true << u"αΣβσ"_s << u"αΣβ"_s;
     QTest::newRow("collated all") << u"σ"_s << TOccurrences::All << false << true << u"αΣβσ"_s << u"αβ"_s;
     QTest::newRow("collated joins") << u"αβ"_s << TOccurrences::All << false << true << u"ααββ"_s << QString();
     QTest::newRow("collated case sensitive") << u"σ"_s << TOccurrences::All << true << true << u"αΣβσ"_s << u"αΣβ"_s;
+    QTest::newRow("full width is not case") << u"A"_s << TOccurrences::All << false << true << u"a\uff21x\u00aay\uff41"_s << u"\uff21x\u00aay\uff41"_s;
+    QTest::newRow("full width case sensitive") << u"A"_s << TOccurrences::All << true << true << u"\uff21xA"_s << u"\uff21x"_s;
     QTest::newRow("several items in turn") << u"a*|*b"_s << TOccurrences::All << false << true << u"abcab.txt"_s << u"c.txt"_s;
     QTest::newRow("empty items are skipped") << u"*|*b*|*"_s << TOccurrences::All << false << true << u"abc.txt"_s << u"ac.txt"_s;
     QTest::newRow("extension skipped") << u"."_s << TOccurrences::All << false << true << u"a.b.txt"_s << u"ab.txt"_s;

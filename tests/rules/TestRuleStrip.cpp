@@ -1,5 +1,6 @@
 #include "rules/TRuleStrip.h"
 
+#include <QLocale>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,10 +10,17 @@ class TestRuleStrip : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void apply_data();
     void apply();
     void statement();
 };
+
+void TestRuleStrip::initTestCase()
+{
+    // A locale whose collator takes full-width, superscript and circled digits for plain ones.
+    QLocale::setDefault(QLocale(u"en_US"_s));
+}
 
 void TestRuleStrip::apply_data()
 {
@@ -24,6 +32,8 @@ void TestRuleStrip::apply_data()
 
     QTest::newRow("digits, spaces untouched") << u"d"_s << QString() << true << u"Track 01 - 2006.mp3"_s << u"Track  - .mp3"_s;
     QTest::newRow("digits with the extension") << u"d"_s << QString() << false << u"file1.mp3"_s << u"file.mp"_s;
+    QTest::newRow("digits are the ten") << u"d"_s << QString() << false << u"a\uff12b\u00b2c\u2460d3"_s << u"a\uff12b\u00b2c\u2460d"_s;
+    QTest::newRow("full width is not case") << u"u"_s << u"a"_s << false << u"\uff21x\u00aayA"_s << u"\uff21x\u00aay"_s;
     QTest::newRow("user set ignores case") << u"u"_s << u"xY"_s << true << u"XxyYz"_s << u"z"_s;
     QTest::newRow("Cyrillic user set ignores case") << u"u"_s << u"ё"_s << true << u"ЁлЁё"_s << u"л"_s;
     QTest::newRow("symbols") << u"s"_s << QString() << true << u"a!b?c@#$%^&~`_+-=.,d.txt"_s << u"abcd.txt"_s;

@@ -44,6 +44,9 @@ void TestRuleTranslit::apply_data()
     const QString zhuk = u"ж=zh\r\nу=u\r\nк=k"_s;
     QTest::newRow("capital keeps its case") << zhaba << Direction::Forward << false << u"Жаба"_s << u"Zhaba"_s;
     QTest::newRow("capitals before a capital") << zhaba << Direction::Forward << false << u"ЖАБА"_s << u"ZHABA"_s;
+    // Hand-edited presets and other editors end lines differently; every break ends a pair.
+    QTest::newRow("lines ended by LF") << u"ж=zh\nа=a\nб=b"_s << Direction::Forward << false << u"Жаба"_s << u"Zhaba"_s;
+    QTest::newRow("lines ended by a lone CR") << u"ж=zh\rа=a\rб=b"_s << Direction::Forward << false << u"Жаба"_s << u"Zhaba"_s;
     QTest::newRow("letters not in the alphabet stay") << zhaba << Direction::Forward << false << u"жабы"_s << u"zhabы"_s;
     QTest::newRow("backward") << zhuk << Direction::Backward << false << u"zhuk"_s << u"жук"_s;
     QTest::newRow("backward with a capital") << zhuk << Direction::Backward << false << u"Zhuk"_s << u"Жук"_s;
@@ -125,6 +128,8 @@ void TestRuleTranslit::statement_data()
     QTest::newRow("backward") << u"ж=zh"_s << Direction::Backward << false << u"Transliterate zh->ж (1 parts)"_s;
     QTest::newRow("pairs with an empty side are not shown")
         << u"ъ=\r\n=x\r\nа=a"_s << Direction::Forward << false << u"Transliterate а->a (1 parts)"_s;
+    QTest::newRow("mixed line breaks")
+        << u"а=a\nб=b\rв=v\r\n"_s << Direction::Forward << false << u"Transliterate а->a, б->b, в->v,  (3 parts)"_s;
     QTest::newRow("empty alphabet") << QString() << Direction::Forward << false << u"Transliterate  (0 parts)"_s;
 }
 

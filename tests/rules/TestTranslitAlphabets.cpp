@@ -138,6 +138,9 @@ void TestTranslitAlphabets::load_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("text as written") << QByteArray("\xD0\xB6=zh\r\nq=") << u"ru"_s << u"ж=zh\r\nq="_s;
+    // Shown and kept with the program's own line breaks, whatever the editor that wrote the file.
+    QTest::newRow("LF line ends") << QByteArray("\xD0\xB6=zh\n\nq=\n") << u"ru"_s << u"ж=zh\r\n\r\nq="_s;
+    QTest::newRow("lone CR line ends") << QByteArray("\xD0\xB6=zh\rq=") << u"ru"_s << u"ж=zh\r\nq="_s;
     QTest::newRow("trimmed at both ends") << QByteArray("\r\n \t\xD0\xB6=zh\r\n\r\n") << u"ru"_s << u"ж=zh"_s;
     QTest::newRow("ampersands of the caption go") << QByteArray("a=b") << u"&r&u"_s << u"a=b"_s;
     QTest::newRow("not UTF-8 gives nothing") << QByteArray("\xE6=zh") << u"ru"_s << QString();

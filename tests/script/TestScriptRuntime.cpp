@@ -20,6 +20,7 @@ private Q_SLOTS:
     void runTimeErrors_data();
     void runTimeErrors();
     void tryExceptCatchesRunTimeErrors();
+    void resizingAnArrayUnderAReferenceIsHarmless();
     void deepRecursionIsAnError();
     void cancelStopsAnEndlessLoop();
     void globalsStartFreshOnLoad();
@@ -82,6 +83,24 @@ void TestScriptRuntime::tryExceptCatchesRunTimeErrors()
         &error);
     QCOMPARE(error, QString());
     QCOMPARE(out, u"range: Index out of range (5)\nmath: Division by zero\nwent on"_s);
+}
+
+void TestScriptRuntime::resizingAnArrayUnderAReferenceIsHarmless()
+{
+    // The callee frees the array its caller's references point into; they must stay valid.
+    QString error;
+    const QString out = runScript(
+        u"var A: TStringsArray;\n"
+        "function Grow: Integer; begin SetLength(A, 100000); A[0] := 'new'; Result := 1; end;\n"
+        "procedure Put(var S: WideString); begin Grow; S := 'written'; end;\n"
+        "begin\n"
+        "  SetLength(A, 1); A[0] := 'old'; Put(A[0]); Print(A[0]);\n"
+        "  SetLength(A, 1); A[0] := 'old'; Print(A[0] + IntToStr(Grow) + A[0]);\n"
+        "  SetLength(A, 1); A[0] := 'abc'; Print(Copy(A[0], Grow, 2));\n"
+        "end."_s,
+        &error);
+    QCOMPARE(error, QString());
+    QCOMPARE(out, u"new\nold1new\nab"_s);
 }
 
 void TestScriptRuntime::deepRecursionIsAnError()
@@ -161,6 +180,8 @@ void TestScriptRuntime::compileErrors_data()
                                                       << u"[Error] Main(1:17): Division by zero"_s;
     QTest::newRow("operator on mismatched types") << u"var S: string; begin S := S - 1; end."_s
                                                   << u"[Error] Main(1:29): Operator '-' cannot join AnsiString and Integer"_s;
+    QTest::newRow("empty set for a number") << u"var I: Integer = []; begin end."_s
+                                            << u"[Error] Main(1:20): Incompatible types: Integer expected but empty set found"_s;
     QTest::newRow("nesting too deep") << u"begin Print("_s + QString(500, u'(') + u"'x'"_s + QString(500, u')') + u"); end."_s
                                       << u"[Error] Main(1:112): Program is nested too deeply"_s;
 }

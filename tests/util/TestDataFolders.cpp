@@ -70,6 +70,12 @@ void TestDataFolders::xdgLocations()
         (QStringList {root() + u"data/morvane/Translits/"_s, root() + u"usr/share/morvane/Translits/"_s}));
     QCOMPARE(folders.searchFolders(DataFolder::Help),
         (QStringList {root() + u"opt/share/morvane/Help/"_s, root() + u"usr/share/morvane/Help/"_s}));
+
+    // A linked data folder is found like a real one.
+    QVERIFY(WideForceDirectories(root() + u"elsewhere/Scripts"_s));
+    QCOMPARE(symlink("../../../elsewhere/Scripts", (root() + u"usr/share/morvane/Scripts"_s).toUtf8().constData()), 0);
+    QCOMPARE(folders.searchFolders(DataFolder::Scripts),
+        (QStringList {root() + u"data/morvane/Scripts/"_s, root() + u"usr/share/morvane/Scripts/"_s}));
 }
 
 void TestDataFolders::defaultsUnderHome()

@@ -11,7 +11,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -53,9 +55,11 @@ private Q_SLOTS:
     void sameFileSystem();
     void sameItemUnderAnotherNameRollsBack();
     void invalidUtf8Name();
+    void embeddedNulIsRefused();
     void acrossFileSystems_data();
     void acrossFileSystems();
     void acrossFileSystemsRefusals();
+    void acrossFileSystemsKeepsTheTargetWhenTheSourceStays();
 
 private:
     QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
@@ -151,6 +155,18 @@ void TestFileMove::invalidUtf8Name()
     QCOMPARE(lstat(raw.constData(), &st), 0);
 }
 
+void TestFileMove::embeddedNulIsRefused()
+{
+    write(path(u"source"_s), "data");
+    write(path(u"taken"_s), "kept");
+    const QString nul(QChar(u'\0'));
+    QCOMPARE(MoveItem(path(u"source"_s), path(u"target"_s) + nul + u"x"_s), EINVAL);
+    QCOMPARE(MoveItem(path(u"source"_s) + nul + u"x"_s, path(u"target"_s)), EINVAL);
+    QCOMPARE(MoveItem(path(u"source"_s), path(u"taken"_s) + nul + u"x"_s, ExistingTarget::Replace), EINVAL);
+    QCOMPARE(NamesIn(m_dir->path()), (QStringList{u"source"_s, u"taken"_s}));
+    QCOMPARE(FileReadContent(path(u"taken"_s)), QByteArray("kept"));
+}
+
 void TestFileMove::acrossFileSystems_data()
 {
     QTest::addColumn<QString>("fromRoot");
@@ -227,6 +243,47 @@ void TestFileMove::acrossFileSystemsRefusals()
     QCOMPARE(symlink("file", Raw(path(u"link"_s)).constData()), 0);
     QCOMPARE(MoveItem(path(u"link"_s), memory.path() + u"/link"_s), EXDEV);
     QVERIFY(NamesIn(memory.path()).isEmpty());
+}
+
+void TestFileMove::acrossFileSystemsKeepsTheTargetWhenTheSourceStays()
+{
+    // A sticky folder lets nobody but the owner remove a file, though anyone may
+    // write into the folder: the source can be copied but then stays where it is.
+    if (geteuid() != 0)
+        QSKIP("needs root to give the source to another user; run as root to check a sticky folder");
+    QTemporaryDir memory(u"/dev/shm/morvane-move-XXXXXX"_s);
+    QVERIFY(memory.isValid());
+    if (StatItem(memory.path())->device == StatItem(m_dir->path())->device)
+        QSKIP("both folders are on one file system here");
+    const QString sticky = memory.path() + u"/sticky"_s;
+    QVERIFY(WideCreateDir(sticky));
+    QCOMPARE(chmod(Raw(memory.path()).constData(), 0755), 0);
+    QCOMPARE(chmod(Raw(sticky).constData(), 01777), 0);
+    const QString from = sticky + u"/root's"_s;
+    write(from, "source");
+    QCOMPARE(chmod(Raw(from).constData(), 0644), 0);
+    QCOMPARE(chmod(Raw(m_dir->path()).constData(), 0777), 0);
+    const QString to = path(u"target"_s);
+    write(to, "old target");
+
+    // The move runs as an unprivileged user in a child process.
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setresgid(kNobody, kNobody, kNobody) != 0
+            || setresuid(kNobody, kNobody, kNobody) != 0)
+            _exit(255);
+        _exit(MoveItem(from, to, ExistingTarget::Replace));
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), EPERM);
+    QVERIFY(ItemExists(to));
+    QCOMPARE(FileReadContent(to), QByteArray("old target"));
+    QCOMPARE(FileReadContent(from), QByteArray("source"));
+    QCOMPARE(NamesIn(m_dir->path()), QStringList{u"target"_s});
 }
 
 QTEST_GUILESS_MAIN(TestFileMove)

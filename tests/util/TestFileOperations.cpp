@@ -1,4 +1,5 @@
 #include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/FileReader.h"
 #include "util/MorvaneError.h"
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,7 +24,10 @@ private Q_SLOTS:
     void errorTexts();
     void lookups();
     void readerSeeksAndStreams();
+    void readerOpensOnlyRegularFiles_data();
+    void readerOpensOnlyRegularFiles();
     void folders();
+    void listsFileNames();
     void replaceContent();
 
 private:
@@ -81,10 +86,13 @@ void TestFileOperations::errorTexts()
     QCOMPARE(messageOf([&] { FileReadContent(missing); }), openError);
     QCOMPARE(messageOf([&] { FileReadLine(missing, 1); }), openError);
     QCOMPARE(messageOf([&] { FileCountLines(missing); }), openError);
-    // A folder opens but cannot be read.
-    QCOMPARE(FileReadContent(m_dir->path()), QByteArray());
-    QCOMPARE(messageOf([&] { FileReadContent(m_dir->path(), ReadFailure::Raise); }),
-        u"Cannot read file \"%1\". Is a directory"_s.arg(m_dir->path()));
+    QCOMPARE(messageOf([&] { FileReadContent(m_dir->path()); }),
+        u"Cannot open file \"%1\". Is a directory"_s.arg(m_dir->path()));
+    // A regular file that opens but fails at its first read.
+    const QString unreadable = u"/proc/self/mem"_s;
+    QCOMPARE(FileReadContent(unreadable), QByteArray());
+    QCOMPARE(messageOf([&] { FileReadContent(unreadable, ReadFailure::Raise); }),
+        u"Cannot read file \"%1\". Input/output error"_s.arg(unreadable));
     const QString inMissingFolder = path(u"no/such.txt"_s);
     QCOMPARE(messageOf([&] { FileWriteContent(inMissingFolder, "x"); }),
         u"Cannot create file \"%1\". No such file or directory"_s.arg(inMissingFolder));
@@ -151,6 +159,38 @@ void TestFileOperations::readerSeeksAndStreams()
     QVERIFY_THROWS_EXCEPTION(MorvaneError, missing.throwUnlessOpen());
 }
 
+void TestFileOperations::readerOpensOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("name"); // in the test folder unless absolute
+    QTest::addColumn<int>("error");    // 0 when it opens
+
+    QTest::newRow("file") << u"file"_s << 0;
+    QTest::newRow("link to a file") << u"to-file"_s << 0;
+    QTest::newRow("folder") << u"folder"_s << EISDIR;
+    QTest::newRow("link to a folder") << u"to-folder"_s << EISDIR;
+    // Without a writer, a plain open of the pipe would wait for one for ever.
+    QTest::newRow("named pipe") << u"pipe"_s << ENXIO;
+    QTest::newRow("device") << u"/dev/null"_s << ENXIO;
+}
+
+void TestFileOperations::readerOpensOnlyRegularFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, error);
+
+    FileWriteContent(path(u"file"_s), "x");
+    QVERIFY(WideCreateDir(path(u"folder"_s)));
+    QCOMPARE(mkfifo(path(u"pipe"_s).toUtf8().constData(), 0600), 0);
+    QCOMPARE(symlink("file", path(u"to-file"_s).toUtf8().constData()), 0);
+    QCOMPARE(symlink("folder", path(u"to-folder"_s).toUtf8().constData()), 0);
+
+    FileReader reader(name.startsWith(u'/') ? name : path(name));
+    QCOMPARE(reader.isOpen(), error == 0);
+    QCOMPARE(reader.error(), error);
+    if (reader.isOpen())
+        QCOMPARE(reader.readAll(), QByteArray("x"));
+}
+
 void TestFileOperations::folders()
 {
     const QString deep = path(u"a/b/c"_s);
@@ -161,9 +201,36 @@ void TestFileOperations::folders()
     FileWriteContent(path(u"a/file"_s), "x");
     QVERIFY(!WideForceDirectories(path(u"a/file/sub"_s)));
 
+    // A link to a folder is a place to create in, as a linked ~/.config is.
+    QCOMPARE(symlink("a/b", path(u"linked"_s).toUtf8().constData()), 0);
+    QVERIFY(WideForceDirectories(path(u"linked"_s)));
+    QVERIFY(WideForceDirectories(path(u"linked/new/deeper"_s)));
+    QVERIFY(WideDirectoryExists(path(u"a/b/new/deeper"_s)));
+    QCOMPARE(symlink("nowhere", path(u"dangling"_s).toUtf8().constData()), 0);
+    QVERIFY(!WideForceDirectories(path(u"dangling/sub"_s)));
+
     QVERIFY(!WideDeleteFile(deep));
     QVERIFY(ForceDeleteFile(path(u"a/file"_s)));
     QVERIFY(!ForceDeleteFile(path(u"a/file"_s)));
+}
+
+void TestFileOperations::listsFileNames()
+{
+    for (const char* name : {"plain.txt", ".hidden", "\xFF raw"})
+        FileWriteContent(path(DecodeFileName(name)), "x");
+    QVERIFY(WideCreateDir(path(u"folder"_s)));
+    QCOMPARE(mkfifo(path(u"pipe"_s).toUtf8().constData(), 0600), 0);
+    QCOMPARE(symlink("plain.txt", path(u"to-file"_s).toUtf8().constData()), 0);
+    QCOMPARE(symlink("folder", path(u"to-folder"_s).toUtf8().constData()), 0);
+    QCOMPARE(symlink("missing", path(u"dangling"_s).toUtf8().constData()), 0);
+
+    QStringList names = FileNamesInFolder(m_dir->path());
+    names.sort();
+    QCOMPARE(names, (QStringList {u".hidden"_s, u"plain.txt"_s, u"to-file"_s, DecodeFileName("\xFF raw")}));
+    QCOMPARE(FileNamesInFolder(path(u"missing"_s)), QStringList());
+    QCOMPARE(FileNamesInFolder(path(u"plain.txt"_s)), QStringList());
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    QVERIFY(WideDeleteFile(path(DecodeFileName("\xFF raw"))));
 }
 
 void TestFileOperations::replaceContent()

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void reading();
     void sectionsInFileOrder();
     void writingKeepsWhatItDoesNotKnow();
+    void lineBreaksInWrittenValuesBecomeSpaces();
     void junkAndBinary();
     void files();
 };
@@ -45,6 +46,10 @@ void TestIniText::reading_data()
     QTest::newRow("missing bracket opens no section") << QByteArray("[S]\nk=1\n[T\nk=2") << u"S"_s << u"k"_s
                                                       << u"1"_s;
     QTest::newRow("empty value") << QByteArray("[S]\nk=") << u"S"_s << u"k"_s << QString();
+    QTest::newRow("byte-order mark before the first section") << QByteArray("\xEF\xBB\xBF[S]\r\nk=1") << u"S"_s
+                                                             << u"k"_s << u"1"_s;
+    QTest::newRow("lone CR line ends") << QByteArray("[S]\rk=1\rj=2\r") << u"S"_s << u"j"_s << u"2"_s;
+    QTest::newRow("mixed line ends") << QByteArray("[S]\r\nk=1\rj=2\nm=3") << u"S"_s << u"j"_s << u"2"_s;
     QTest::newRow("utf-8 text") << QByteArray("[S]\nDragFilesText=Перетащите") << u"S"_s << u"DragFilesText"_s
                                 << u"Перетащите"_s;
 }
@@ -86,6 +91,17 @@ void TestIniText::writingKeepsWhatItDoesNotKnow()
                    "[Other]\r\nBad\xFF=\xFE\r\n\r\n"
                    "[MetaTags]\r\nSupport=1\r\n\r\n"));
     QCOMPARE(IniText().toText(), QByteArray());
+}
+
+void TestIniText::lineBreaksInWrittenValuesBecomeSpaces()
+{
+    IniText ini;
+    ini.setValue(u"S"_s, u"k"_s, u"one\r\n[Rule0]\nName=x\rend"_s);
+    QCOMPARE(ini.value(u"S"_s, u"k"_s), u"one [Rule0] Name=x end"_s);
+    const IniText again = IniText::parse(ini.toText());
+    QCOMPARE(again.sectionNames(), QStringList {u"S"_s});
+    QCOMPARE(again.keys(u"S"_s), QStringList {u"k"_s});
+    QCOMPARE(again.value(u"S"_s, u"k"_s), u"one [Rule0] Name=x end"_s);
 }
 
 void TestIniText::junkAndBinary()

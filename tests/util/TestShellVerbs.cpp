@@ -84,6 +84,8 @@ void TestShellVerbs::exploreOpensOnlyFolders()
     QVERIFY(!ExploreFolder(m_root->filePath(u"missing"_s)));
     QVERIFY(ExploreFolder(m_root->filePath(u"data"_s)));
     QCOMPARE(callOf(u"xdg-open"_s), QStringList{m_root->filePath(u"data"_s)});
+    QCOMPARE(symlink("data", QFile::encodeName(m_root->filePath(u"linked"_s)).constData()), 0);
+    QVERIFY(ExploreFolder(m_root->filePath(u"linked"_s)));
 }
 
 void TestShellVerbs::editorChoice_data()

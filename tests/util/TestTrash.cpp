@@ -47,7 +47,9 @@ private Q_SLOTS:
     void cleanupTestCase();
     void trashListReadsOurEntriesBack();
     void sameNameTwiceKeepsBoth();
+    void otherFileSystemsUseTheTrashAtTheirTop_data();
     void otherFileSystemsUseTheTrashAtTheirTop();
+    void linkGoesToTheTrashAsALink();
     void missingItemFailsAndLeavesNothing();
 
 private:
@@ -128,8 +130,16 @@ void TestTrash::sameNameTwiceKeepsBoth()
     QVERIFY(!exists(m_trash + "/info/twice.2.trashinfo"));
 }
 
+void TestTrash::otherFileSystemsUseTheTrashAtTheirTop_data()
+{
+    QTest::addColumn<bool>("throughLink");
+    QTest::newRow("item in place") << false;
+    QTest::newRow("item reached through a linked folder") << true;
+}
+
 void TestTrash::otherFileSystemsUseTheTrashAtTheirTop()
 {
+    QFETCH(bool, throughLink);
     struct stat shm, data;
     if (stat("/dev/shm", &shm) != 0 || stat(m_trash.constData(), &data) != 0 || shm.st_dev == data.st_dev)
         QSKIP("needs /dev/shm on a file system of its own");
@@ -137,7 +147,11 @@ void TestTrash::otherFileSystemsUseTheTrashAtTheirTop()
     const QByteArray folder = QFile::encodeName(items.path());
     const QByteArray name = folder.mid(folder.lastIndexOf('/') + 1) + " item";
     QVERIFY(makeFile(folder + '/' + name));
-    QVERIFY(DeleteToRecycleBin(QFile::decodeName(folder + '/' + name)));
+    // The link lives on the home file system; the trash belongs where the item is.
+    QTemporaryDir home;
+    const QByteArray link = QFile::encodeName(home.path()) + "/linked";
+    QCOMPARE(symlink(folder.constData(), link.constData()), 0);
+    QVERIFY(DeleteToRecycleBin(QFile::decodeName((throughLink ? link : folder) + '/' + name)));
 
     const QByteArray trash = "/dev/shm/.Trash-" + QByteArray::number(geteuid());
     const QByteArray trashed = trash + "/files/" + name;
@@ -150,6 +164,18 @@ void TestTrash::otherFileSystemsUseTheTrashAtTheirTop()
     QVERIFY(moved && !exists(folder + '/' + name));
     const QByteArray pathLine = "\nPath=" + QByteArray(folder.mid(9) + '/' + name).toPercentEncoding("/") + '\n';
     QVERIFY2(info.contains(pathLine), info.constData()); // relative to the top of its mount
+}
+
+void TestTrash::linkGoesToTheTrashAsALink()
+{
+    QTemporaryDir items;
+    const QByteArray folder = QFile::encodeName(items.path());
+    QVERIFY(makeFile(folder + "/target"));
+    QCOMPARE(symlink("target", QByteArray(folder + "/link to trash").constData()), 0);
+    QVERIFY(DeleteToRecycleBin(QFile::decodeName(folder + "/link to trash")));
+    struct stat info;
+    QVERIFY(lstat(QByteArray(m_trash + "/files/link to trash").constData(), &info) == 0 && S_ISLNK(info.st_mode));
+    QVERIFY(exists(folder + "/target"));
 }
 
 void TestTrash::missingItemFailsAndLeavesNothing()

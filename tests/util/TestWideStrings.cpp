@@ -17,6 +17,9 @@ private Q_SLOTS:
     void padAndReverse();
     void caseMapping();
     void trimming();
+    void strictUtf8_data();
+    void strictUtf8();
+    void lineBreaks();
 };
 
 void TestWideStrings::split_data()
@@ -98,6 +101,32 @@ void TestWideStrings::trimming()
 {
     QCOMPARE(TrimBlanks(u"\t a b \r\n"_s), u"a b"_s);
     QCOMPARE(RemoveAmpersands(u"  &Save && go\t"_s), u"Save  go"_s);
+}
+
+void TestWideStrings::strictUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("valid") << QByteArray("a\xD1\x8F\xF0\x9F\x98\x80") << u"aя\U0001F600"_s;
+    QTest::newRow("a byte-order mark is a character") << QByteArray("\xEF\xBB\xBF" "a") << u"\uFEFFa"_s;
+    QTest::newRow("stray byte") << QByteArray("ab\xFF") << QString();
+    QTest::newRow("truncated sequence") << QByteArray("a\xD1") << QString();
+    QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString();
+    QTest::newRow("encoded surrogate") << QByteArray("\xED\xA0\x80") << QString();
+}
+
+void TestWideStrings::strictUtf8()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QCOMPARE(Utf8ToWideOrEmpty(bytes), expected);
+}
+
+void TestWideStrings::lineBreaks()
+{
+    QCOMPARE(WithCrLfLineBreaks(u"a\nb\r\nc\rd\r\r\n\n"_s), u"a\r\nb\r\nc\r\nd\r\n\r\n\r\n"_s);
+    QCOMPARE(WithCrLfLineBreaks(u"\r"_s), u"\r\n"_s);
 }
 
 QTEST_GUILESS_MAIN(TestWideStrings)
