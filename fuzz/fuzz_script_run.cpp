@@ -12,8 +12,57 @@
 #include <mutex>
 #include <thread>
 
+namespace {
+
+// One thread for the whole run sets the cancel flag of a script that runs too long.
+class Watchdog
+{
+public:
+    Watchdog()
+    {
+        std::thread([this] { watch(); }).detach();
+    }
+
+    void arm(std::atomic<bool>* flag)
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_flag = flag;
+        m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        m_wake.notify_one();
+    }
+
+    void disarm()
+    {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_flag = nullptr;
+    }
+
+private:
+    void watch()
+    {
+        std::unique_lock<std::mutex> guard(m_lock);
+        for (;;) {
+            if (!m_flag) {
+                m_wake.wait(guard);
+            } else if (m_wake.wait_until(guard, m_deadline) == std::cv_status::timeout && m_flag
+                && std::chrono::steady_clock::now() >= m_deadline) {
+                *m_flag = true;
+                m_flag = nullptr;
+            }
+        }
+    }
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::atomic<bool>* m_flag = nullptr;
+    std::chrono::steady_clock::time_point m_deadline;
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    static Watchdog* watchdog = new Watchdog;
     const QString source = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     script::ScriptCompiler compiler;
     if (!compiler.compile(source))
@@ -21,20 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     script::ScriptExecutor executor;
     if (!executor.load(compiler.program()))
         __builtin_trap(); // nothing to bind: loading cannot fail
-    std::mutex lock;
-    std::condition_variable finished;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> guard(lock);
-        if (!finished.wait_for(guard, std::chrono::milliseconds(200), [&] { return done; }))
-            executor.cancelFlag() = true;
-    });
+    watchdog->arm(&executor.cancelFlag());
     executor.run();
-    {
-        std::lock_guard<std::mutex> guard(lock);
-        done = true;
-    }
-    finished.notify_one();
-    watchdog.join();
+    watchdog->disarm();
     return 0;
 }

@@ -85,6 +85,7 @@ bool ScriptExecutor::load(std::shared_ptr<const Program> program)
     for (const auto& [slot, value] : program->globalInits)
         m_globals[size_t(slot)] = copyValue(value, program->globalTypes[size_t(slot)]);
     m_program = std::move(program);
+    m_cancel = false; // a stop asked of the last pass does not carry into this one
     m_lastError.clear();
     return true;
 }

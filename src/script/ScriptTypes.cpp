@@ -112,7 +112,7 @@ QString typeName(const Type* t)
     switch (t->kind) {
     case Kind::DynArray: return u"array of "_s + typeName(t->elem);
     case Kind::StaticArray: return u"array[%1..%2] of "_s.arg(t->low).arg(t->high) + typeName(t->elem);
-    case Kind::Set: return u"set of "_s + typeName(t->elem);
+    case Kind::Set: return t->elem ? u"set of "_s + typeName(t->elem) : u"empty set"_s;
     case Kind::Record: return u"record"_s;
     case Kind::Enum: return u"enumeration"_s;
     default: return u"type"_s;
@@ -192,6 +192,8 @@ bool sameType(const Type* a, const Type* b)
     if (a->kind != b->kind)
         return false;
     switch (a->kind) {
+    case Kind::Integer: return a->size == b->size && a->isSigned == b->isSigned;
+    case Kind::Float: return a->floatKind == b->floatKind;
     case Kind::DynArray: return sameType(a->elem, b->elem);
     case Kind::Set: return a->elem == b->elem || (a->elem->kind == b->elem->kind && a->elem->kind != Kind::Enum);
     case Kind::Enum:

@@ -180,6 +180,8 @@ void TestScriptRuntime::compileErrors_data()
                                                       << u"[Error] Main(1:17): Division by zero"_s;
     QTest::newRow("operator on mismatched types") << u"var S: string; begin S := S - 1; end."_s
                                                   << u"[Error] Main(1:29): Operator '-' cannot join AnsiString and Integer"_s;
+    QTest::newRow("empty set for a number") << u"var I: Integer = []; begin end."_s
+                                            << u"[Error] Main(1:20): Incompatible types: Integer expected but empty set found"_s;
     QTest::newRow("nesting too deep") << u"begin Print("_s + QString(500, u'(') + u"'x'"_s + QString(500, u')') + u"); end."_s
                                       << u"[Error] Main(1:112): Program is nested too deeply"_s;
 }
