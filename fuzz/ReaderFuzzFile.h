@@ -2,6 +2,8 @@
 
 // The format readers take a path, so each input is written to one file that the fuzz
 // process keeps for its lifetime; the extension picks the reader's way through the file.
+// Seed each target with the sample files of its format, for example
+//   build-fuzz/fuzz/fuzz_exif -max_len=65536 work/ ../shared/corpus/jpeg ../shared/corpus/tiff
 
 #include <QCoreApplication>
 #include <QString>

@@ -55,8 +55,9 @@ private:
 };
 
 /// The items a replacing move of this pass must never destroy: what an earlier entry
-/// moved into place, and what a later marked entry still has to move away. Items are
-/// told apart by device and inode, so no spelling of a path hides one.
+/// moved into place or failed to move away, and what a later marked entry still has
+/// to move away. Items are told apart by device and inode, so no spelling of a path
+/// hides one.
 class ItemsOfThePass
 {
 public:
@@ -79,16 +80,17 @@ public:
             m_waiting.erase(waiting);
     }
 
-    void Arrived(const TRenFile& entry)
+    /// The entry's turn is over: its item, moved or not, stays where it now is.
+    void Finished(const TRenFile& entry)
     {
         if (const auto key = KeyOf(entry.GetFullPath()))
-            m_arrived.insert(*key);
+            m_finished.insert(*key);
     }
 
     bool MayReplace(const QString& target) const
     {
         const auto key = KeyOf(target);
-        return !key || (!m_arrived.contains(*key) && !m_waiting.contains(*key));
+        return !key || (!m_finished.contains(*key) && !m_waiting.contains(*key));
     }
 
 private:
@@ -101,7 +103,7 @@ private:
     }
 
     QHash<Key, int> m_waiting;
-    QSet<Key> m_arrived;
+    QSet<Key> m_finished;
 };
 
 } // namespace
@@ -136,13 +138,12 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
             if (entry->TargetExists(target) && ownItems->MayReplace(target))
                 existing = overwrite.Ask(*entry, target);
         }
-        if (entry->RenameTo(target, existing)) {
+        if (entry->RenameTo(target, existing))
             ++outcome.renamed;
-            if (ownItems)
-                ownItems->Arrived(*entry);
-        } else {
+        else
             ++outcome.failed;
-        }
+        if (ownItems)
+            ownItems->Finished(*entry);
     }
     return outcome;
 }

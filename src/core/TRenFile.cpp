@@ -89,7 +89,9 @@ bool TRenFile::TargetExists(const QString& newName) const
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString target = MakeAbsolute(newName);
-    if (!IsValidFileName(WideExtractFileName(target)) || HoldsNul(target))
+    // What the rename refuses to move (a relative path, a NUL) is an invalid name:
+    // it names no place of its own on disk, so nothing else about it can be checked.
+    if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(GetFullPath()) || !IsMovable(target))
         State = rsInvalidName;
     else if (TargetExists(target))
         State = rsTargetExists;

@@ -14,6 +14,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,16 +75,25 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to)
     return rename(from.constData(), to.constData()) == 0 ? kNoError : errno;
 }
 
+// Moves the item at path to a fresh hidden name beside it.
+int SetAside(const QByteArray& path, QByteArray& aside)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 10 && error == EEXIST; ++attempt) {
+        aside = HiddenTemporaryName(path);
+        error = RenameNoReplace(path, aside);
+    }
+    if (error != kNoError)
+        aside.clear();
+    return error;
+}
+
 // The target names the source item itself in another spelling (a case-only
 // change on a case-insensitive mount): step through a unique temporary name.
 int RenameThroughTemporary(const QByteArray& from, const QByteArray& to)
 {
     QByteArray temporary;
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 10 && error == EEXIST; ++attempt) {
-        temporary = HiddenTemporaryName(from);
-        error = RenameNoReplace(from, temporary);
-    }
+    int error = SetAside(from, temporary);
     if (error != kNoError)
         return error;
     error = RenameNoReplace(temporary, to);
@@ -228,6 +238,61 @@ int NameHiddenCopy(HiddenCopy& copy, const QByteArray& to)
     return copy.name.isEmpty() ? EEXIST : kNoError;
 }
 
+// Puts the copy at the target. A file there that gives way waits under a hidden
+// name (aside) until the source is gone: it is swapped with the copy in one step
+// where the file system can exchange two names, otherwise set aside first.
+int Publish(HiddenCopy& copy, const QByteArray& to, ExistingTarget existing, QByteArray& aside)
+{
+    struct stat target = {};
+    if (existing == ExistingTarget::Keep || !Lstat(to, target))
+        return PublishNew(copy, to);
+    if (S_ISDIR(target.st_mode))
+        return EEXIST;
+    if (const int error = NameHiddenCopy(copy, to))
+        return error;
+    if (renameat2(AT_FDCWD, copy.name.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+        aside = std::exchange(copy.name, {});
+        return kNoError;
+    }
+    if (errno != EINVAL)
+        return errno;
+    if (const int error = SetAside(to, aside))
+        return error;
+    const int error = PublishNew(copy, to);
+    if (error != kNoError)
+        RenameNoReplace(std::exchange(aside, {}), to);
+    return error;
+}
+
+// Takes a published copy off the target, where it is still the copy, and puts
+// back the file that gave way.
+void TakeBack(const HiddenCopy& copy, const QByteArray& to, const QByteArray& aside)
+{
+    struct stat ours = {};
+    struct stat there = {};
+    if (fstat(copy.fd.get(), &ours) == 0 && Lstat(to, there) && SameItem(ours, there))
+        unlink(to.constData());
+    if (!aside.isEmpty())
+        RenameNoReplace(aside, to);
+}
+
+// Removes the source only while its path still names the file that was copied,
+// as it was: an editor's save puts a new file in its place, a writer changes its
+// size and time. A source that someone else removed counts as removed: the copy
+// is then all that is left of it.
+int RemoveSource(const QByteArray& from, const struct stat& copied)
+{
+    struct stat now = {};
+    if (!Lstat(from, now))
+        return errno == ENOENT ? kNoError : LastError();
+    if (!SameItem(now, copied) || now.st_size != copied.st_size || now.st_mtim.tv_sec != copied.st_mtim.tv_sec
+        || now.st_mtim.tv_nsec != copied.st_mtim.tv_nsec)
+        return EBUSY;
+    if (unlink(from.constData()) == 0 || errno == ENOENT)
+        return kNoError;
+    return LastError();
+}
+
 void SyncFolderOf(const QByteArray& path)
 {
     UniqueFd folder(open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -235,6 +300,17 @@ void SyncFolderOf(const QByteArray& path)
         fsync(folder.get());
 }
 
+// A copy, then the removal of the source. Every step that fails is undone, so that
+// the source or a complete copy at the target remains and no hidden name is left:
+// - the source is no regular file, or its folder would not let it go: nothing done;
+// - making, filling, flushing or publishing the copy fails: the copy is dropped
+//   (an unnamed one vanishes with its descriptor);
+// - the source changed while it was copied, or cannot be removed: the copy is taken
+//   back off the target, the file that gave way there is put back, the source stays;
+// - the source vanished (someone else removed it): the copy stays, the move is done;
+// - once the source is gone, the file that gave way at the target is removed.
+// Only a system that refuses to undo a step it has just allowed (removing or
+// renaming a name it made a moment ago) leaves a hidden name behind.
 int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, ExistingTarget existing)
 {
     UniqueFd in(open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
@@ -250,6 +326,7 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
         return errno;
 
     HiddenCopy copy;
+    QByteArray aside;
     int error = CreateHiddenCopy(to, copy);
     if (error == kNoError)
         error = CopyData(in.get(), copy.fd.get(), source.st_size);
@@ -257,30 +334,21 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
         error = CopyMetadata(in.get(), copy.fd.get(), source);
     if (error == kNoError && fsync(copy.fd.get()) != 0)
         error = errno;
-    // A target that gives way is replaced only once the source is gone (a sticky
-    // folder can refuse that although the folder is writable): until then the copy
-    // waits under its hidden name.
     if (error == kNoError)
-        error = existing == ExistingTarget::Keep ? PublishNew(copy, to) : NameHiddenCopy(copy, to);
+        error = Publish(copy, to, existing, aside);
     if (error != kNoError) {
         if (!copy.name.isEmpty())
             unlink(copy.name.constData());
         return error;
     }
     SyncFolderOf(to);
-    const QByteArray& published = existing == ExistingTarget::Keep ? to : copy.name;
-    if (unlink(from.constData()) != 0) {
-        error = LastError();
-        unlink(published.constData());
-        return error;
+    if (const int removal = RemoveSource(from, source)) {
+        TakeBack(copy, to, aside);
+        return removal;
     }
-    if (existing == ExistingTarget::Keep || rename(copy.name.constData(), to.constData()) == 0)
-        return kNoError;
-    // The source is gone and the target stays: the copy goes back to the source's
-    // place, or, when even that fails, keeps its hidden name rather than be lost.
-    error = errno;
-    MoveAcrossFileSystems(copy.name, from, ExistingTarget::Keep);
-    return error;
+    if (!aside.isEmpty())
+        unlink(aside.constData());
+    return kNoError;
 }
 
 int Replace(const QByteArray& from, const QByteArray& to)

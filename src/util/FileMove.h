@@ -7,8 +7,9 @@
 // file, atomically. A case-only change of an item's own name goes through a
 // temporary name. Across file systems only a regular file moves: it is copied to
 // a hidden temporary in the target folder with its owner, mode, extended
-// attributes and times, flushed, published and only then is the source removed;
-// a file that gives way at the target is replaced last, once the source is gone.
+// attributes and times, flushed and published, and only then is the source
+// removed, if it is still the file that was copied; a file that gives way at the
+// target is set aside until the source is gone.
 
 enum class ExistingTarget
 {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -39,12 +40,44 @@ QString canonicalKey(QStringView text, Qt::CaseSensitivity cs)
     return key;
 }
 
+// A code unit that is its own canonical decomposition and is never reordered:
+// a text of such units is its own key, unit by unit (upper-cased on request, where
+// the upper case must be such a unit too). 0 for any other unit.
+char16_t unitKey(QChar c, Qt::CaseSensitivity cs)
+{
+    const auto isOwnKey = [](QChar u) {
+        return !u.isSurrogate() && u.combiningClass() == 0 && u.decompositionTag() == QChar::NoDecomposition
+            && !(u.unicode() >= 0xAC00 && u.unicode() <= 0xD7A3); // Hangul syllables decompose
+    };
+    if (!isOwnKey(c))
+        return 0;
+    if (cs == Qt::CaseSensitive)
+        return c.unicode();
+    const QChar upper = c.toUpper(); // as WideUpperCase maps a unit that is not a surrogate
+    return upper == c || isOwnKey(upper) ? upper.unicode() : 0;
+}
+
+// Whether the keys are equal, found unit by unit without building them; nothing
+// when a unit is not its own key. Such keys have one unit per unit of the text.
+std::optional<bool> unitKeysEqual(QStringView a, QStringView b, Qt::CaseSensitivity cs)
+{
+    const auto ownKeys = [cs](QStringView text) {
+        return std::all_of(text.cbegin(), text.cend(), [cs](QChar c) { return unitKey(c, cs) != 0; });
+    };
+    if (!ownKeys(a) || !ownKeys(b))
+        return std::nullopt;
+    return std::equal(a.cbegin(), a.cend(), b.cbegin(), b.cend(),
+                      [cs](QChar x, QChar y) { return unitKey(x, cs) == unitKey(y, cs); });
+}
+
 bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 {
     if (a == b)
         return true;
     if (isPlainText(a) && isPlainText(b))
         return cs == Qt::CaseInsensitive && a.compare(b, Qt::CaseInsensitive) == 0;
+    if (const std::optional<bool> same = unitKeysEqual(a, b, cs))
+        return *same;
     return canonicalKey(a, cs) == canonicalKey(b, cs);
 }
 
@@ -61,7 +94,7 @@ const QCollator& collator(Qt::CaseSensitivity cs)
     thread_local std::unique_ptr<Collators> cached;
     const QLocale locale;
     if (!cached || cached->locale != locale) {
-        cached.reset(new Collators{locale, QCollator(locale), QCollator(locale)});
+        cached = std::make_unique<Collators>(locale, QCollator(locale), QCollator(locale));
         cached->sensitive.setCaseSensitivity(Qt::CaseSensitive);
         cached->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
     }

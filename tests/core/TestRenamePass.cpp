@@ -150,6 +150,10 @@ void TestRenamePass::replacingSparesTheItemsOfThePass()
         {"same target twice", {{u"a"_s, u"t"_s}, {u"b"_s, u"t"_s}}, {{u"b"_s, "b"}, {u"old"_s, "old"}, {u"t"_s, "a"}}, 1},
         // the first would replace an item the second has still to move away
         {"chain", {{u"1"_s, u"2"_s}, {u"2"_s, u"3"_s}}, {{u"1"_s, "1"}, {u"3"_s, "2"}, {u"old"_s, "old"}}, 1},
+        // after "yes to all" for "old", the second fails ("old" is no folder): the file it
+        // could not move away is still one of the pass, not one to delete
+        {"failed entry", {{u"c"_s, u"old"_s}, {u"a"_s, u"old/x"_s}, {u"b"_s, u"a"_s}},
+         {{u"a"_s, "a"}, {u"b"_s, "b"}, {u"old"_s, "c"}}, 2},
         // a file outside the pass still gives way
         {"other file", {{u"a"_s, u"old"_s}}, {{u"old"_s, "a"}}, 0},
     };

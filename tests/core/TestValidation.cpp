@@ -3,6 +3,7 @@
 #include "support/ScriptedHost.h"
 #include "util/FileOperations.h"
 
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void singleName();
     void pathLimits_data();
     void pathLimits();
+    void agreesWithTheRenameOnRelativePaths_data();
+    void agreesWithTheRenameOnRelativePaths();
     void laterEntriesWithTheSameTargetAreDuplicates();
     void duplicatesMatchThePairwiseRule();
     void declinedLargeListClearsStates();
@@ -79,6 +82,44 @@ void TestValidation::pathLimits()
     TRenFile entry(dir.path() + u"/a.txt"_s);
     entry.ValidateNewName(newName);
     QCOMPARE(int(entry.State), state);
+}
+
+void TestValidation::agreesWithTheRenameOnRelativePaths_data()
+{
+    QTest::addColumn<QString>("path"); // "@" stands for the test folder
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("relative path, relative new name") << u"a.txt"_s << u"b.txt"_s << int(rsInvalidName);
+    QTest::newRow("relative path, absolute new name") << u"a.txt"_s << u"@/b.txt"_s << int(rsInvalidName);
+    QTest::newRow("relative folder part") << u"sub/a.txt"_s << u"b.txt"_s << int(rsInvalidName);
+    QTest::newRow("absolute path and new name") << u"@/a.txt"_s << u"@/b.txt"_s << int(rsValid);
+}
+
+// A relative path names whatever the current folder holds, so the rename refuses
+// it; validation must not promise what the rename will not do, even when the
+// current folder has the file.
+void TestValidation::agreesWithTheRenameOnRelativePaths()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, newName);
+    QFETCH(int, state);
+
+    QTemporaryDir dir;
+    MakeFile(dir.path(), u"a.txt"_s);
+    QVERIFY(WideCreateDir(dir.path() + u"/sub"_s));
+    MakeFile(dir.path(), u"sub/a.txt"_s);
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    TRenFile entry(QString(path).replace(u'@', dir.path()));
+    const QString target = QString(newName).replace(u'@', dir.path());
+    const bool valid = entry.ValidateNewName(target);
+    const TRenFileState validated = entry.State;
+    const bool renamed = entry.RenameTo(target);
+    QDir::setCurrent(previous);
+    QCOMPARE(int(validated), state);
+    QCOMPARE(valid, state == rsValid);
+    QCOMPARE(renamed, valid);
 }
 
 void TestValidation::laterEntriesWithTheSameTargetAreDuplicates()

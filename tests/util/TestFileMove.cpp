@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
@@ -43,6 +44,71 @@ QStringList NamesIn(const QString& folder)
     return names;
 }
 
+// Does something to a file from another process at the moment the file is next
+// opened, while that open waits: the child holds a lease, which the open breaks
+// after it has looked the path up. A move across file systems thus copies the file
+// that was there, while the path already shows what the child did.
+class WhenNextOpened
+{
+public:
+    enum Action { SaveOverIt, RemoveIt };
+
+    WhenNextOpened(const QString& path, Action action)
+    {
+        const QByteArray file = Raw(path);
+        const QByteArray saved = file + ".saving";
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_child = fork();
+        if (m_child == 0) {
+            close(ready[0]);
+            sigset_t lease;
+            sigemptyset(&lease);
+            sigaddset(&lease, SIGUSR1);
+            sigprocmask(SIG_BLOCK, &lease, nullptr);
+            const int fd = open(file.constData(), O_RDONLY | O_CLOEXEC);
+            const bool held = fd >= 0 && fcntl(fd, F_SETSIG, SIGUSR1) == 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+            if (write(ready[1], held ? "y" : "n", 1) != 1 || !held)
+                _exit(1);
+            const timespec patience = {10, 0};
+            if (sigtimedwait(&lease, nullptr, &patience) != SIGUSR1)
+                _exit(2);
+            if (action == SaveOverIt) {
+                const int out = open(saved.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+                if (out < 0 || write(out, "saved meanwhile", 15) != 15 || close(out) != 0
+                    || rename(saved.constData(), file.constData()) != 0)
+                    _exit(3);
+            } else if (unlink(file.constData()) != 0) {
+                _exit(3);
+            }
+            fcntl(fd, F_SETLEASE, F_UNLCK);
+            _exit(0);
+        }
+        close(ready[1]);
+        char answer = 'n';
+        m_leaseHeld = m_child > 0 && read(ready[0], &answer, 1) == 1 && answer == 'y';
+        close(ready[0]);
+    }
+    ~WhenNextOpened() { finish(); }
+
+    bool leaseHeld() const { return m_leaseHeld; }
+    /// True when the child did what it was asked.
+    bool finish()
+    {
+        if (m_child <= 0)
+            return false;
+        int status = 0;
+        const bool acted = waitpid(std::exchange(m_child, 0), &status, 0) > 0 && WIFEXITED(status)
+            && WEXITSTATUS(status) == 0;
+        return acted;
+    }
+
+private:
+    pid_t m_child = 0;
+    bool m_leaseHeld = false;
+};
+
 } // namespace
 
 class TestFileMove : public QObject
@@ -60,6 +126,8 @@ private Q_SLOTS:
     void acrossFileSystems();
     void acrossFileSystemsRefusals();
     void acrossFileSystemsKeepsTheTargetWhenTheSourceStays();
+    void acrossFileSystemsWhenTheSourceGoesMeanwhile_data();
+    void acrossFileSystemsWhenTheSourceGoesMeanwhile();
 
 private:
     QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
@@ -151,8 +219,8 @@ void TestFileMove::invalidUtf8Name()
     QVERIFY(WideRenameFile(from, to));
     QCOMPARE(FileReadContent(to), QByteArray("tune"));
     QVERIFY(WideRenameFile(to, from));
-    struct stat st = {};
-    QCOMPARE(lstat(raw.constData(), &st), 0);
+    // Removed by hand: QTemporaryDir cannot see a name that is not UTF-8.
+    QCOMPARE(unlink(raw.constData()), 0);
 }
 
 void TestFileMove::embeddedNulIsRefused()
@@ -225,6 +293,7 @@ void TestFileMove::acrossFileSystems()
     QCOMPARE(FileReadContent(from), content);
     QVERIFY(NamesIn(toDir.path()).isEmpty());
     QCOMPARE(NamesIn(fromDir.path()).size(), 1);
+    QCOMPARE(unlink(rawFrom.constData()), 0); // a name QTemporaryDir cannot see
 }
 
 void TestFileMove::acrossFileSystemsRefusals()
@@ -284,6 +353,54 @@ void TestFileMove::acrossFileSystemsKeepsTheTargetWhenTheSourceStays()
     QCOMPARE(FileReadContent(to), QByteArray("old target"));
     QCOMPARE(FileReadContent(from), QByteArray("source"));
     QCOMPARE(NamesIn(m_dir->path()), QStringList{u"target"_s});
+}
+
+void TestFileMove::acrossFileSystemsWhenTheSourceGoesMeanwhile_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("replace"); // "Yes" to overwrite an old file at the target
+
+    QTest::newRow("saved over: the new source stays") << int(WhenNextOpened::SaveOverIt) << false;
+    QTest::newRow("saved over, with yes: the old target stays too") << int(WhenNextOpened::SaveOverIt) << true;
+    QTest::newRow("removed: the copy is all that is left") << int(WhenNextOpened::RemoveIt) << false;
+    QTest::newRow("removed, with yes: the copy replaces") << int(WhenNextOpened::RemoveIt) << true;
+}
+
+void TestFileMove::acrossFileSystemsWhenTheSourceGoesMeanwhile()
+{
+    QFETCH(int, action);
+    QFETCH(bool, replace);
+
+    QTemporaryDir memory(u"/dev/shm/morvane-move-XXXXXX"_s);
+    QVERIFY(memory.isValid());
+    if (StatItem(memory.path())->device == StatItem(m_dir->path())->device)
+        QSKIP("both folders are on one file system here");
+    const QString from = memory.path() + u"/source"_s;
+    const QString to = path(u"target"_s);
+    write(from, "original");
+    if (replace)
+        write(to, "old target");
+
+    WhenNextOpened other(from, WhenNextOpened::Action(action));
+    if (!other.leaseHeld())
+        QSKIP("no file leases here");
+    const int error = MoveItem(from, to, replace ? ExistingTarget::Replace : ExistingTarget::Keep);
+    QVERIFY(other.finish());
+
+    if (action == WhenNextOpened::SaveOverIt) {
+        QCOMPARE(error, EBUSY);
+        QCOMPARE(FileReadContent(from), QByteArray("saved meanwhile"));
+        QCOMPARE(ItemExists(to), replace);
+        if (replace)
+            QCOMPARE(FileReadContent(to), QByteArray("old target"));
+        QCOMPARE(NamesIn(m_dir->path()), replace ? QStringList{u"target"_s} : QStringList());
+        QCOMPARE(NamesIn(memory.path()), QStringList{u"source"_s});
+    } else {
+        QCOMPARE(error, 0);
+        QCOMPARE(FileReadContent(to), QByteArray("original"));
+        QCOMPARE(NamesIn(m_dir->path()), QStringList{u"target"_s});
+        QVERIFY(NamesIn(memory.path()).isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFileMove)

@@ -15,7 +15,7 @@ private Q_SLOTS:
     void cleanup();
     void equality_data();
     void equality();
-    void plainTextAgreesWithTheFullComparison();
+    void shortcutsAgreeWithTheFullComparison();
     void classes();
     void digitsAreDecimalDigitsOnly();
     void orderIsTheLocales();
@@ -97,26 +97,25 @@ void TestLocaleText::equality()
     QCOMPARE(LocaleCompareTextIgnoringCase(a, b), -LocaleCompareTextIgnoringCase(b, a));
 }
 
-void TestLocaleText::plainTextAgreesWithTheFullComparison()
+void TestLocaleText::shortcutsAgreeWithTheFullComparison()
 {
-    // Every pair of the characters that skip normalisation, asked both ways; the
-    // same pair followed by a character outside that set takes the full path.
+    // Every pair of the characters that skip normalisation (the plain ones, and
+    // Latin, Greek and Cyrillic letters that are their own decomposition), asked
+    // both ways; the same pair followed by a decomposable character takes the full path.
     QString chars;
     for (char16_t c = 0x20; c <= 0x7E; ++c)
         chars += QChar(c);
-    for (char16_t c = 0xC0; c <= 0xFF; ++c)
+    for (char16_t c = 0xA0; c <= 0x52F; ++c)
         chars += QChar(c);
-    for (char16_t c = 0x0400; c <= 0x045F; ++c)
-        chars += QChar(c);
-    const QChar outside(0x0100);
+    const QChar decomposable(0x0100);
     for (const QChar a : std::as_const(chars)) {
         for (const QChar b : std::as_const(chars)) {
-            const QString x = QString(a) + outside;
-            const QString y = QString(b) + outside;
-            const QStringView plainX = QStringView(x).first(1);
-            const QStringView plainY = QStringView(y).first(1);
-            if (LocaleTextEqual(plainX, plainY) != LocaleTextEqual(x, y)
-                || LocaleTextEqualIgnoringCase(plainX, plainY) != LocaleTextEqualIgnoringCase(x, y))
+            const QString x = QString(a) + decomposable;
+            const QString y = QString(b) + decomposable;
+            const QStringView shortX = QStringView(x).first(1);
+            const QStringView shortY = QStringView(y).first(1);
+            if (LocaleTextEqual(shortX, shortY) != LocaleTextEqual(x, y)
+                || LocaleTextEqualIgnoringCase(shortX, shortY) != LocaleTextEqualIgnoringCase(x, y))
                 QFAIL(qPrintable(u"%1 %2"_s.arg(a.unicode(), 0, 16).arg(b.unicode(), 0, 16)));
         }
     }
