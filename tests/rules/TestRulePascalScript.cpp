@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void configRoundTrip();
     void showMessageOncePerFile();
     void seesTheFilePath();
+    void endlessScriptStopsOnCancel();
     void scriptsFolder();
 };
 
@@ -189,6 +192,26 @@ void TestRulePascalScript::seesTheFilePath()
     name = u"x"_s;
     rule.Apply(name, QString());
     QCOMPARE(name, u"x"_s); // the analyzer's empty path: reading fails, the name stays
+}
+
+void TestRulePascalScript::endlessScriptStopsOnCancel()
+{
+    TRulePascalScript rule;
+    rule.Source = u"begin FileName := 'stuck'; while True do ; end."_s;
+    QVERIFY(rule.Prepare());
+    std::thread stopper([&rule] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        rule.CancelFlag() = true;
+    });
+    QString name = u"a"_s;
+    rule.Apply(name, QString());
+    stopper.join();
+    QCOMPARE(name, u"stuck"_s);
+    QVERIFY(rule.Prepare()); // the next pass starts unstopped
+    rule.Source = u"begin FileName := FileName + '!'; end."_s;
+    QVERIFY(rule.Prepare());
+    rule.Apply(name, QString());
+    QCOMPARE(name, u"stuck!"_s);
 }
 
 void TestRulePascalScript::scriptsFolder()
