@@ -153,7 +153,9 @@ void TestScriptHostApi::routines_data()
         u"begin FileName := IntToStr(ExecuteProgram('true', True)) + ' ' + IntToStr(ExecuteProgram('sh -c \"exit 3\"', True)) + ' ' + IntToStr(ExecuteProgram('/nonexistent/program', True)); end."_s,
         u"0 3 4294967295"_s);
     row("ExecuteProgram without waiting",
-        u"begin FileName := IntToStr(ExecuteProgram('touch %D/started', False)); Sleep(300); if WideFileExists('%D/started') then FileName := FileName + ' ran'; end."_s,
+        u"var I: Integer; begin FileName := IntToStr(ExecuteProgram('touch %D/started', False));"
+        " while not WideFileExists('%D/started') and (I < 200) do begin Sleep(25); Inc(I); end;"
+        " if WideFileExists('%D/started') then FileName := FileName + ' ran'; end."_s,
         u"0 ran"_s);
     row("ExecConsoleApp collects both streams",
         u"var O: string; R: Cardinal; begin R := ExecConsoleApp('sh -c \"echo out; echo err >&2; exit 2\"', O); FileName := IntToStr(R) + ':' + O; end."_s,

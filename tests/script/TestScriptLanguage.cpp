@@ -408,6 +408,94 @@ ello
 -2147483648
 -2147483648
 5499)"_s;
+    QTest::newRow("records by value and by reference, array results, shifts and rounding") << uR"(type TRec = record A: Integer; L: array[0..2] of Integer; end;
+  TArr = array of Integer;
+var R, R2: TRec; X: TArr; I, J: Integer; S: string; L64: Int64; C: Char; D: Double;
+procedure Modify(Rv: TRec); begin Rv.A := 99; Rv.L[1] := 99; end;
+procedure ModifyVar(var Rv: TRec); begin Rv.A := 77; Rv.L[1] := 77; end;
+function MakeArr(N: Integer): TArr; var K: Integer; begin SetLength(Result, N); for K := 0 to N - 1 do Result[K] := K * K; end;
+begin
+  R.A := 1; R.L[1] := 2; Modify(R);
+  Print(IntToStr(R.A) + ' ' + IntToStr(R.L[1]));
+  ModifyVar(R); Print(IntToStr(R.A) + ' ' + IntToStr(R.L[1]));
+  R2 := R; R2.L[2] := 5; Print(IntToStr(R.L[2]) + IntToStr(R2.L[2]));
+  X := MakeArr(5); Print(IntToStr(X[4]) + ' ' + IntToStr(Length(X)));
+  L64 := 1; L64 := L64 shl 40; Print(IntToStr(L64));
+  I := -5;
+  case I of -10..-1: Print('negative'); 0: Print('zero'); end;
+  S := ''; for C := 'a' to 'e' do S := S + C; Print(S);
+  I := 0; J := 0; repeat Inc(I); if Odd(I) then Continue; Inc(J); until I >= 10; Print(IntToStr(J));
+  D := 2; D := D / 3; Print(Format('%.4f', [D]));
+  Print(IntToStr(Ord('A') shl 2) + ' ' + IntToStr($FF shr 4) + ' ' + IntToStr(-16 div 3) + ' ' + IntToStr(-16 mod 3));
+  S := 'abc'; if (S[1] = 'a') and (S <> 'abd') and ('b' < S[3]) then Print('chars');
+  Print(IntToStr(Length(IntToStr(-12345))) + Copy('hello', 2, 3) + StringOfChar('-', 2));
+  I := 10; while I > 0 do begin I := I - 3; if I = 4 then Break; end; Print(IntToStr(I));
+  Print(UpperCase(Format('%s-%d', ['x', 3])));
+  Print(IntToStr(Round(-0.5)) + IntToStr(Round(0.5)) + IntToStr(Round(1.5)) + IntToStr(Trunc(0.99)));
+end.)"_s
+        << uR"(1 2
+77 77
+05
+16 5
+1099511627776
+negative
+abcde
+5
+0.6667
+260 15 -5 -1
+chars
+6ell--
+4
+X-3
+0020)"_s;
+    QTest::newRow("finally runs on Exit, Continue and errors; a handler may raise again") << uR"(var Log: string;
+function F(N: Integer): Integer;
+begin
+  Result := 0;
+  try
+    if N = 0 then Exit;
+    Result := 10 div N;
+  finally
+    Log := Log + 'f' + IntToStr(N) + ' ';
+  end;
+  Result := Result + 1;
+end;
+procedure G;
+begin
+  try
+    F(0);
+    F(2);
+    RaiseException(erCustomError, 'boom');
+  except
+    Log := Log + 'caught:' + GetExceptionMessage + ' ';
+  end;
+end;
+var I: Integer;
+begin
+  Print(IntToStr(F(0)) + ' ' + IntToStr(F(5)));
+  G;
+  for I := 1 to 3 do begin
+    try
+      if I = 2 then Continue;
+      Log := Log + 'i' + IntToStr(I) + ' ';
+    finally
+      Log := Log + 'end' + IntToStr(I) + ' ';
+    end;
+  end;
+  try
+    try
+      RaiseException(erCustomError, 'inner');
+    except
+      Log := Log + 'h1 ';
+      RaiseException(erCustomError, 'second');
+    end;
+  except
+    Log := Log + 'h2:' + GetExceptionMessage;
+  end;
+  Print(Log);
+end.)"_s
+        << uR"(0 3
+f0 f5 f0 f2 caught:boom i1 end1 end2 i3 end3 h1 h2:second)"_s;
 }
 
 void TestScriptLanguage::scripts()
