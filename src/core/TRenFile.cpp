@@ -79,7 +79,12 @@ QString TRenFile::MakeAbsolute(const QString& text) const
 
 bool TRenFile::TargetExists(const QString& newName) const
 {
-    const std::optional<ItemStat> target = StatItem(MakeAbsolute(newName));
+    // A path the rename refuses would be looked up as another path (at the NUL, or
+    // in the current folder), and no item there is in its way.
+    const QString path = MakeAbsolute(newName);
+    if (!IsMovable(GetFullPath()) || !IsMovable(path))
+        return false;
+    const std::optional<ItemStat> target = StatItem(path);
     if (!target)
         return false;
     const std::optional<ItemStat> own = StatItem(GetFullPath());

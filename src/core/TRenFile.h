@@ -43,7 +43,8 @@ public:
 
     /// An absolute text (beginning with "/") as it is, anything else after the folder.
     QString MakeAbsolute(const QString& text) const;
-    /// An item exists at the target and it is not this entry's own item.
+    /// An item exists at the target and it is not this entry's own item; never for a
+    /// path the rename refuses (relative, or with a NUL).
     bool TargetExists(const QString& newName) const;
     /// Sets State from the checks of a new name; true when it is valid.
     bool ValidateNewName(const QString& newName);

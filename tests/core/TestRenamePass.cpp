@@ -51,6 +51,8 @@ private Q_SLOTS:
     void invalidUtf8NameRenamesAndComesBack();
     void subfolderIsCreatedAndStaysAfterUndo();
     void nulInANewNameTouchesNothing();
+    void noQuestionForATargetThatCannotBeMovedTo_data();
+    void noQuestionForATargetThatCannotBeMovedTo();
     void chainsFollowListOrder();
     void undoAfterTwoPassesUnwindsBoth();
     void undoTwiceMovesForwardAgain();
@@ -266,6 +268,40 @@ void TestRenamePass::nulInANewNameTouchesNothing()
     QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
     QCOMPARE(entry->State, rsRenameFailed);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"a"_s});
+}
+
+void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo_data()
+{
+    QTest::addColumn<QString>("path"); // "@" stands for the test folder, also the current one
+    QTest::addColumn<QString>("newName");
+
+    // The system calls would stop at the NUL, at the file "b".
+    QTest::newRow("NUL in the new name") << u"@/a"_s << QString(u"b"_s + QChar(u'\0') + u"x"_s);
+    QTest::newRow("relative path") << u"a"_s << u"b"_s;
+}
+
+// Asking to delete a file that the move would never touch is a question about the
+// wrong file: these targets are refused without one.
+void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, newName);
+
+    QTemporaryDir dir;
+    MakeFile(dir.path(), u"a"_s, "A");
+    MakeFile(dir.path(), u"b"_s, "B");
+    TRenFiles files;
+    AddWithNewName(files, QString(path).replace(u'@', dir.path()), newName);
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    ScriptedHost host;
+    host.answers = {TAnswer::Yes};
+    const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QDir::setCurrent(previous);
+    QVERIFY(host.questions.isEmpty());
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(ContentOf(dir.path() + u"/a"_s), "A");
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
 }
 
 void TestRenamePass::chainsFollowListOrder()
