@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <map>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -50,7 +51,7 @@ private:
     QByteArrayView m_data;
 };
 
-std::optional<QByteArray> itemData(const Bytes& section, quint32 type, qint64 offset)
+std::optional<QByteArrayView> itemData(const Bytes& section, quint32 type, qint64 offset)
 {
     qint64 count = 0;
     switch (type) {
@@ -68,19 +69,17 @@ std::optional<QByteArray> itemData(const Bytes& section, quint32 type, qint64 of
         count = *length == 0 ? 0 : qint64(*length) - 1;
         break;
     }
-    default: return QByteArray();
+    default: return QByteArrayView();
     }
-    const std::optional<QByteArrayView> data = section.piece(offset, count);
-    if (!data)
-        return std::nullopt;
-    return data->toByteArray();
+    return section.piece(offset, count);
 }
 
 } // namespace
 
 bool TPropertySet::Read(const QByteArray& stream)
 {
-    const Bytes header(stream);
+    m_stream = stream;
+    const Bytes header(m_stream);
     const std::optional<QByteArrayView> classId = header.piece(8, 16);
     const std::optional<QByteArrayView> formatId = header.piece(28, 16);
     const std::optional<quint32> sectionOffset = header.long32(44);
@@ -107,7 +106,7 @@ bool TPropertySet::Read(const QByteArray& stream)
         const std::optional<quint32> type = section.long32(*offset);
         if (!type)
             return false;
-        const std::optional<QByteArray> data = itemData(section, *type, qint64(*offset) + 4);
+        const std::optional<QByteArrayView> data = itemData(section, *type, qint64(*offset) + 4);
         if (!data)
             return false;
         Items.push_back({*type, *id, *data});
@@ -117,40 +116,49 @@ bool TPropertySet::Read(const QByteArray& stream)
 
 void TSummaryInformation::Assign(const TPropertySet& set)
 {
-    int codePage = 0;
+    // Only the last property of each identifier counts, so only those are decoded: a
+    // section may hold thousands of properties that all point at one long string.
+    const TPropertyItem* codePageItem = nullptr;
+    std::map<quint32, const TPropertyItem*> strings;
+    std::map<quint32, const TPropertyItem*> numbers;
     for (const TPropertyItem& item : set.Items) {
         if (item.Id == PidCodePage && item.Type == Int16)
-            codePage = qFromLittleEndian<quint16>(item.Data.constData());
+            codePageItem = &item;
+        else if (item.Type == AnsiString)
+            strings[item.Id] = &item;
+        else if (item.Type == Int32)
+            numbers[item.Id] = &item;
     }
-    for (const TPropertyItem& item : set.Items) {
-        if (item.Type == AnsiString) {
-            // The 8-bit strings end at a zero byte; in code page 1200 they are UTF-16.
-            const QByteArray bytes = codePage == 1200 ? item.Data : UntilNul(item.Data).toByteArray();
-            QString text = DecodeFileText(bytes, codePage);
-            if (const qsizetype nul = text.indexOf(QChar(0)); nul >= 0)
-                text.truncate(nul);
-            switch (item.Id) {
-            case PidTitle: Title = text; break;
-            case PidSubject: Subject = text; break;
-            case PidAuthor: Author = text; break;
-            case PidKeywords: Keywords = text; break;
-            case PidComments: Comments = text; break;
-            case PidTemplate: Template = text; break;
-            case PidLastAuthor: LastAuthor = text; break;
-            case PidRevNumber: RevNumber = text; break;
-            case PidAppName: AppName = text; break;
-            default: break;
-            }
-        } else if (item.Type == Int32) {
-            const qint32 number = qFromLittleEndian<qint32>(item.Data.constData());
-            switch (item.Id) {
-            case PidPageCount: PageCount = number; break;
-            case PidWordCount: WordCount = number; break;
-            case PidCharCount: CharCount = number; break;
-            default: break;
-            }
-        }
-    }
+    const int codePage = codePageItem ? qFromLittleEndian<quint16>(codePageItem->Data.data()) : 0;
+
+    const auto text = [&](quint32 id) {
+        const auto it = strings.find(id);
+        if (it == strings.end())
+            return QString();
+        // The 8-bit strings end at a zero byte; in code page 1200 they are UTF-16.
+        const QByteArrayView data = it->second->Data;
+        QString result = DecodeFileText(codePage == 1200 ? data : UntilNul(data), codePage);
+        if (const qsizetype nul = result.indexOf(QChar(0)); nul >= 0)
+            result.truncate(nul);
+        return result;
+    };
+    const auto number = [&](quint32 id) {
+        const auto it = numbers.find(id);
+        return it == numbers.end() ? 0 : qFromLittleEndian<qint32>(it->second->Data.data());
+    };
+
+    Title = text(PidTitle);
+    Subject = text(PidSubject);
+    Author = text(PidAuthor);
+    Keywords = text(PidKeywords);
+    Comments = text(PidComments);
+    Template = text(PidTemplate);
+    LastAuthor = text(PidLastAuthor);
+    RevNumber = text(PidRevNumber);
+    AppName = text(PidAppName);
+    PageCount = number(PidPageCount);
+    WordCount = number(PidWordCount);
+    CharCount = number(PidCharCount);
 }
 
 std::unique_ptr<TSummaryInformation> ReadSummaryInformation(const QString& filePath)

@@ -13,7 +13,9 @@ struct TPropertyItem
 {
     quint32 Type = 0;
     quint32 Id = 0;
-    QByteArray Data;
+    /// Points into the set's stream: many properties may share one long value, and copying
+    /// each would cost their number times its length.
+    QByteArrayView Data;
 };
 
 /// The first section of a property-set stream.
@@ -26,6 +28,9 @@ public:
     QByteArray FormatId;
     QByteArray ClassId;
     std::vector<TPropertyItem> Items;
+
+private:
+    QByteArray m_stream; // shared with the caller's array, which the items point into
 };
 
 /// The summary properties of a document.

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void propertySet();
     void brokenSectionsFail_data();
     void brokenSectionsFail();
+    void sharedValueIsNotCopied();
     void corpusFiles_data();
     void corpusFiles();
 };
@@ -139,6 +140,33 @@ void TestDocumentProperties::brokenSectionsFail()
     QFETCH(QByteArray, stream);
     TPropertySet set;
     QVERIFY(!set.Read(stream));
+}
+
+void TestDocumentProperties::sharedValueIsNotCopied()
+{
+    // A thousand titles all pointing at one 64 KB string: copying each value would cost
+    // 64 MB for this section, and a whole file of them more than memory holds.
+    const int pairs = 1000;
+    const QByteArray text(64 * 1024, 'x');
+    const quint32 valueOffset = 8 + 8 * pairs;
+    QByteArray section = long32(0) + long32(pairs);
+    for (int i = 0; i < pairs; ++i)
+        section += long32(2) + long32(valueOffset);
+    section += long32(30) + long32(quint32(text.size() + 1)) + text + QByteArray(1, '\0');
+    qToLittleEndian(quint32(section.size()), section.data());
+    QByteArray stream = makePropertySet({});
+    stream.truncate(48);
+    stream += section;
+
+    TPropertySet set;
+    QVERIFY(set.Read(stream));
+    QCOMPARE(set.Items.size(), size_t(pairs));
+    const char* value = stream.constData() + 48 + valueOffset + 8;
+    for (const TPropertyItem& item : set.Items)
+        QCOMPARE(item.Data.data(), value);
+    TSummaryInformation summary;
+    summary.Assign(set);
+    QCOMPARE(summary.Title, QString::fromLatin1(text));
 }
 
 void TestDocumentProperties::corpusFiles_data()
