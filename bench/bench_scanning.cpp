@@ -3,10 +3,10 @@
 // `find -printf '%s %p\n'` on the same tree for comparison. Quick run: 100,000
 // files in 100 folders; pass --files=1000000 --folders=1000 for the full size.
 
-#include "core/Scanning.h"
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
+#include "util/Scanning.h"
 
 #include <QTemporaryDir>
 

@@ -1,10 +1,10 @@
 #include "core/Adding.h"
 
 #include "core/ListReaders.h"
-#include "core/Scanning.h"
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
 #include "util/Paths.h"
+#include "util/Scanning.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,7 +1,6 @@
 #include "presets/TPresets.h"
 
 #include "core/EngineHost.h"
-#include "core/Scanning.h"
 #include "rules/RuleList.h"
 #include "rules/RuleListText.h"
 #include "util/FileLookups.h"
@@ -10,6 +9,7 @@
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/Scanning.h"
 #include "util/TemporaryName.h"
 
 using namespace Qt::Literals::StringLiterals;

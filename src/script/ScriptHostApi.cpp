@@ -12,6 +12,7 @@
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/Processes.h"
+#include "util/Scanning.h"
 #include "util/WideStrings.h"
 
 #include <QDate>
@@ -36,7 +37,7 @@ using Fn = void (*)(NativeCall&);
 struct HostRoutine
 {
     const char16_t* declaration;
-    Fn fn;                          // null: handed in by a higher layer
+    Fn fn;
     const char16_t* bindName = nullptr; // the executor's name when it differs
 };
 
@@ -159,18 +160,6 @@ void wideShowMessage(NativeCall& c)
         fn(c);
     else
         showOnStandardError(c);
-}
-
-void wideScanDir(NativeCall& c)
-{
-    NativeFn fn;
-    {
-        QMutexLocker locker(&providedLock());
-        fn = provided().value(u"WIDESCANDIR"_s);
-    }
-    if (!fn)
-        raise(u"WideScanDir is not available here"_s);
-    fn(c);
 }
 
 const HostRoutine kDateRoutines[] = {
@@ -374,7 +363,11 @@ const HostRoutine kRoutines[] = {
     {u"function FileTimeCreated(const FileName: WideString): TDateTime;",
         [](NativeCall& c) { c.result = Value(FileTimeCreated(c.w(0))); }},
     {u"procedure WideScanDir(const Dir: WideString; var Files: TStringsArray;const IncludeSubfolders, IncludeHiddenFiles: Boolean; const Mask: WideString);",
-        wideScanDir},
+        [](NativeCall& c) {
+            TStringsArray files = fromScriptArray(c.arg(1));
+            WideScanDir(c.w(0), files, c.i(2) != 0, c.i(3) != 0, c.w(4));
+            c.arg(1) = toScriptArray(files);
+        }},
     // File content
     {u"function FileReadLine(const FileName: WideString; LineNum: Integer): string;",
         [](NativeCall& c) { c.result = Value(FileReadLine(c.w(0), c.i(1))); }},

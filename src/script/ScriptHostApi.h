@@ -15,9 +15,8 @@ bool declareHostApi(ScriptCompiler& compiler);
 /// Registers their implementations (date routines first, under upper-case names).
 void registerHostApi(ScriptExecutor& executor);
 
-/// Routines whose implementation lives in a higher layer (the folder scan, the message box) are
-/// handed in by that layer at start-up; until then WideScanDir raises and WideShowMessage
-/// writes to standard error.
+/// The message box lives in a higher layer, which hands WideShowMessage in at start-up; until
+/// then (and in programs without windows) the message goes to standard error.
 void provideHostRoutine(const QString& name, NativeFn fn);
 
 } // namespace script

@@ -45,7 +45,6 @@ private Q_SLOTS:
     void routines();
     void everyRoutineIsDeclaredAndBound();
     void clockRoutines();
-    void scanDirComesFromTheHost();
 };
 
 void TestScriptHostApi::routines_data()
@@ -139,6 +138,15 @@ void TestScriptHostApi::routines_data()
     row("file times",
         u"var T: TDateTime; begin FileWriteContent('%D/t', ''); T := FileTimeModified('%D/t'); if (Abs(T - Now) < 0.01) and (FileTimeModified('%D/none') = 0) and (FileTimeCreated('%D/none') = 0) then FileName := 'recent'; end."_s,
         u"recent"_s);
+    row("WideScanDir appends the matching files of a real folder",
+        u"var A: TStringsArray; I: Integer; S: WideString; begin FileWriteContent('%D/a.txt', ''); FileWriteContent('%D/b.jpg', '');"
+        " WideForceDirectories('%D/s'); FileWriteContent('%D/s/c.TXT', ''); SetLength(A, 1); A[0] := 'kept';"
+        " WideScanDir('%D', A, False, False, '*.txt'); S := IntToStr(Length(A)) + A[0]; if A[1] = '%D/a.txt' then S := S + ' a';"
+        " WideScanDir('%D/', A, True, False, '*.txt'); S := S + ' ' + IntToStr(Length(A));"
+        " for I := 2 to Length(A) - 1 do if (A[I] = '%D/a.txt') or (A[I] = '%D/s/c.TXT') then S := S + '+'; FileName := S; end."_s,
+        u"2kept a 4++"_s);
+    row("WideScanDir with an invalid mask is an error", u"var A: TStringsArray; begin WideScanDir('%D', A, False, False, '[a'); end."_s,
+        u"ERROR: Runtime error at line 1: '[a' is an invalid mask at (3)"_s);
     // File content
     row("FileReadLine and FileCountLines",
         u"begin FileWriteContent('%D/l', 'one'#13#10'tw'#13'o'#10'three'); FileName := FileReadLine('%D/l', 2) + '|' + FileReadLine('%D/l', 3) + '|' + FileReadLine('%D/l', 4) + '|' + FileReadLine('%D/l', 0) + '|' + IntToStr(FileCountLines('%D/l')); end."_s,
@@ -232,19 +240,6 @@ void TestScriptHostApi::clockRoutines()
         " if (B - A >= 25) and (Date = Int(N)) and (Abs(Date + Time - N) < 0.0001) and (N > 45000) then FileName := 'ticking'; end."_s,
         QString());
     QCOMPARE(result, u"ticking"_s);
-}
-
-void TestScriptHostApi::scanDirComesFromTheHost()
-{
-    const QString body = u"var A: TStringsArray; begin SetLength(A, 1); A[0] := 'kept'; WideScanDir('%D', A, False, False, '*.txt'); "
-                         "FileName := IntToStr(Length(A)) + A[0] + A[1]; end."_s;
-    QVERIFY(runHostScript(body, u"/x"_s).startsWith(u"ERROR: Runtime error at line 1: WideScanDir is not available here"_s));
-    script::provideHostRoutine(u"WideScanDir"_s, [](script::NativeCall& c) {
-        auto& files = c.arg(1).arr();
-        files->push_back(script::Value(c.w(0) + c.w(4)));
-    });
-    QCOMPARE(runHostScript(body, u"/x"_s), u"2kept/x*.txt"_s);
-    script::provideHostRoutine(u"WideScanDir"_s, {});
 }
 
 QTEST_GUILESS_MAIN(TestScriptHostApi)

@@ -1,4 +1,4 @@
-#include "core/Scanning.h"
+#include "util/Scanning.h"
 
 #include "util/FileMask.h"
 #include "util/FileNameCodec.h"
