@@ -120,10 +120,10 @@ public:
 private:
     bool readEntries(quint32 offset, ExifDirectoryKind kind, int depth)
     {
-        m_stream.SetPosition(m_stream.ExifBase + offset);
+        m_stream.SetPosition(m_stream.ExifBase() + offset);
         const quint16 count = m_stream.ReadWord();
         for (quint16 i = 0; i < count; ++i) {
-            const qint64 entry = m_stream.ExifBase + offset + 2 + qint64(i) * 12;
+            const qint64 entry = m_stream.ExifBase() + offset + 2 + qint64(i) * 12;
             m_stream.SetPosition(entry);
             const quint16 tag = m_stream.ReadWord();
             const quint16 type = m_stream.ReadWord();
@@ -136,7 +136,7 @@ private:
                 continue;
             const ExifDirectoryKind sub = subDirectory(tag);
             const QString name = ExifTagName(kind, tag);
-            if (sub == ExifDirectoryKind::Main && !m_names.isEmpty() && !m_names.contains(name, Qt::CaseInsensitive)) {
+            if (sub == ExifDirectoryKind::Main && !wanted(name)) {
                 if (!dataReadable(entry, type, n, value))
                     return false;
                 continue;
@@ -149,11 +149,19 @@ private:
                     m_lines.append(name + u"=[ ERROR ]"_s);
             } else {
                 m_lines.append(name + u'=' + rendered);
+                m_made.insert(name);
             }
         }
         // The next directory's offset follows the last entry.
-        m_stream.SetPosition(m_stream.ExifBase + offset + 2 + qint64(count) * 12);
+        m_stream.SetPosition(m_stream.ExifBase() + offset + 2 + qint64(count) * 12);
         return true;
+    }
+
+    // With names asked for, only the first line of each is made: the first is the one that
+    // counts, and a block of a thousand long entries of one name would cost a thousand texts.
+    bool wanted(const QString& name) const
+    {
+        return m_names.isEmpty() || (m_names.contains(name, Qt::CaseInsensitive) && !m_made.contains(name));
     }
 
     static ExifDirectoryKind subDirectory(quint16 tag)
@@ -169,7 +177,7 @@ private:
     // Places the stream at the entry's data: inline in the entry or at the offset it holds.
     void seekData(qint64 entry, bool inlineData, quint32 value)
     {
-        m_stream.SetPosition(inlineData ? entry + 8 : m_stream.ExifBase + value);
+        m_stream.SetPosition(inlineData ? entry + 8 : m_stream.ExifBase() + value);
     }
 
     // Whether rendering would succeed, without building the text: its reads fail only when
@@ -270,6 +278,7 @@ private:
     QStringList& m_lines;
     const QStringList& m_names;
     QSet<quint32> m_visited;
+    QSet<QString> m_made; // names of the lines made
 };
 
 constexpr quint8 kMarker = 0xFF;
@@ -320,7 +329,7 @@ bool ReadExifList(const QString& fileName, QStringList& lines, const QStringList
     try {
         if (!findExifSegment(stream))
             return false;
-        stream.ExifBase = stream.Position();
+        stream.SetExifBase(stream.Position());
         const quint16 byteOrder = stream.ReadWord();
         if (byteOrder == 0x4949)
             stream.BigEndian = false;

@@ -19,6 +19,8 @@ void TmdFileStream::load(qint64 start)
 
 quint8 TmdFileStream::ReadByteAt(qint64 index)
 {
+    if (index >= m_end)
+        throw MorvaneError(u"Out of bounds"_s);
     if (index < m_bufferStart || index >= m_bufferStart + m_bufferCount) {
         load(index);
         if (m_bufferCount == 0)
@@ -45,6 +47,7 @@ quint32 TmdFileStream::ReadLong()
 QByteArray TmdFileStream::ReadString(qint64 count)
 {
     QByteArray bytes;
+    count = qMin(count, m_end - m_position);
     for (qint64 i = 0; i < count; ++i) {
         const qint64 index = m_position;
         if (index < m_bufferStart || index >= m_bufferStart + m_bufferCount) {
@@ -59,7 +62,13 @@ QByteArray TmdFileStream::ReadString(qint64 count)
 
 void TmdExifStream::SetPosition(qint64 value)
 {
-    if (ExifBase != 0 && value >= 0 && value - ExifBase > 65535)
+    if (m_exifBase != 0 && value >= 0 && value - m_exifBase > MaxExifOffset)
         throw MorvaneError(u"Exif section out of bounds"_s);
     TmdFileStream::SetPosition(value);
+}
+
+void TmdExifStream::SetExifBase(qint64 base)
+{
+    m_exifBase = base;
+    SetEnd(base + MaxExifOffset + 1);
 }

@@ -154,6 +154,8 @@ private Q_SLOTS:
     void values_data();
     void values();
     void directoryLines();
+    void readsStayInTheBlock();
+    void onlyTheFirstLineOfANameIsMade();
     void parseDate_data();
     void parseDate();
     void unopenableJpegRaises();
@@ -267,6 +269,40 @@ void TestExifTags::directoryLines()
         u"JPEGInterchangeFormat=-5"_s,
     };
     QCOMPARE(lines, expected);
+}
+
+void TestExifTags::readsStayInTheBlock()
+{
+    // A Make text claiming four gigabytes runs on past the segment: its read must stop where
+    // the block's 65535 bytes end, not at the end of a file of any size.
+    TiffBlock block(false);
+    block.directory({{0x010F, 2, 0xFFFFFFFF, "Canon"}, ascii(0x0110, kModel)});
+    QByteArray content = jpeg(exifSegment(block.bytes()));
+    const qsizetype tiffHeader = 12; // SOI, APP1 marker and length, "Exif\0\0"
+    const qsizetype blockEnd = tiffHeader + 65536;
+    content += QByteArray(blockEnd - content.size(), 'A') + QByteArray(4096, 'B');
+    const QString path = WriteTestFile(m_dir.path(), u"long.jpg"_s, content);
+
+    const QString make = TExifReader().Value(TMetaTagType::EXIF_Make, path, ReaderTestOptions());
+    QVERIFY(make.startsWith(u"Canon"_s));
+    QVERIFY(make.endsWith(u'A'));
+    QVERIFY(!make.contains(u'B'));
+}
+
+void TestExifTags::onlyTheFirstLineOfANameIsMade()
+{
+    TiffBlock block(true);
+    QList<Entry> entries;
+    for (int i = 0; i < 50; ++i)
+        entries.append(ascii(0x010F, "Maker number " + QByteArray::number(i)));
+    entries.append(ascii(0x0110, kModel));
+    block.directory(entries);
+    const QString path = WriteTestFile(m_dir.path(), u"makes.jpg"_s, jpeg(exifSegment(block.bytes())));
+
+    QStringList lines;
+    QVERIFY(ReadExifList(path, lines, {u"Make"_s, u"Model"_s}));
+    QCOMPARE(lines, QStringList({u"Make=Maker number 0"_s, u"Model=EOS 40D"_s}));
+    QCOMPARE(TExifReader().Value(TMetaTagType::EXIF_Make, path, ReaderTestOptions()), u"Maker number 0"_s);
 }
 
 void TestExifTags::parseDate_data()
