@@ -85,6 +85,10 @@ constexpr quint16 kInteroperabilityPointer = 0xA005;
 // Real files nest two deep (IFD0, Exif, Interoperability); a deeper chain is a crafted loop.
 constexpr int kMaxDepth = 8;
 
+// Directories that do not overlap hold no more entries than the block has room for; more
+// means directories laid over each other, whose reading would grow with their square.
+constexpr int kMaxEntries = (TmdExifStream::MaxExifOffset + 1) / 12;
+
 /// Reads the directories of one EXIF block into lines.
 class ExifDirectoryReader
 {
@@ -100,9 +104,11 @@ public:
         try {
             for (;;) {
                 // A directory seen before closes a loop, which would never end.
-                if (depth > kMaxDepth || m_visited.contains(offset))
+                if (m_visited.contains(offset))
                     return false;
                 m_visited.insert(offset);
+                if (depth > kMaxDepth)
+                    return false;
                 if (!readEntries(offset, kind, depth))
                     return false;
                 const quint32 next = m_stream.ReadLong();
@@ -123,6 +129,8 @@ private:
         m_stream.SetPosition(m_stream.ExifBase() + offset);
         const quint16 count = m_stream.ReadWord();
         for (quint16 i = 0; i < count; ++i) {
+            if (++m_entriesRead > kMaxEntries)
+                return false;
             const qint64 entry = m_stream.ExifBase() + offset + 2 + qint64(i) * 12;
             m_stream.SetPosition(entry);
             const quint16 tag = m_stream.ReadWord();
@@ -278,6 +286,7 @@ private:
     QStringList& m_lines;
     const QStringList& m_names;
     QSet<quint32> m_visited;
+    int m_entriesRead = 0;
     QSet<QString> m_made; // names of the lines made
 };
 

@@ -156,6 +156,7 @@ private Q_SLOTS:
     void directoryLines();
     void readsStayInTheBlock();
     void onlyTheFirstLineOfANameIsMade();
+    void overlappingDirectoriesAreBounded();
     void parseDate_data();
     void parseDate();
     void unopenableJpegRaises();
@@ -303,6 +304,31 @@ void TestExifTags::onlyTheFirstLineOfANameIsMade()
     QVERIFY(ReadExifList(path, lines, {u"Make"_s, u"Model"_s}));
     QCOMPARE(lines, QStringList({u"Make=Maker number 0"_s, u"Model=EOS 40D"_s}));
     QCOMPARE(TExifReader().Value(TMetaTagType::EXIF_Make, path, ReaderTestOptions()), u"Maker number 0"_s);
+}
+
+void TestExifTags::overlappingDirectoriesAreBounded()
+{
+    // IFD0 holds 1500 pointers to Exif directories that start one entry apart in one run of
+    // records, each directory claiming 2048 entries: every offset is new, yet reading them
+    // all would take three million entries out of 60 KB.
+    const TiffBlock helper(true);
+    const int pointers = 1500;
+    const int claimed = 2048;
+    const quint32 records = 8 + 2 + 12 * pointers + 4;
+    QByteArray tiff = "MM" + helper.word(42) + helper.longWord(8) + helper.word(pointers);
+    for (int k = 1; k <= pointers; ++k)
+        tiff += helper.word(0x8769) + helper.word(4) + helper.longWord(1) + helper.longWord(records + 12 * k - 2);
+    tiff += helper.longWord(0);
+    // Orientation=0, whose value's last word is the entry count of the directory after it.
+    for (int k = 0; k < pointers + claimed; ++k)
+        tiff += helper.word(0x0112) + helper.word(3) + helper.longWord(1) + helper.longWord(claimed);
+    QCOMPARE(quint32(tiff.size()), records + 12 * (pointers + claimed));
+    QVERIFY(tiff.size() < 65000);
+    const QString path = WriteTestFile(m_dir.path(), u"overlap.jpg"_s, jpeg(exifSegment(tiff)));
+
+    QStringList lines;
+    QVERIFY(!ReadExifList(path, lines));
+    QVERIFY2(lines.size() <= 65536 / 12, qPrintable(QString::number(lines.size())));
 }
 
 void TestExifTags::parseDate_data()
