@@ -15,6 +15,11 @@ namespace {
 
 constexpr qint64 kBufferSize = 4096;
 
+// Header lines are at most 998 characters long by the mail format; some mailers write
+// longer ones unfolded, so allow far more, but a longer stretch without a line break is
+// no header block (a picture, an archive) and ends the search instead of being held.
+constexpr qsizetype kMaxHeaderLine = 64 * 1024;
+
 int number(QStringView text)
 {
     bool ok = false;
@@ -43,7 +48,8 @@ int monthNumber(const QString& name)
     return 0;
 }
 
-/// Reads lines as a text file does: a line ends at CR, LF or CR LF.
+/// Reads lines as a text file does: a line ends at CR, LF or CR LF. A line longer than
+/// kMaxHeaderLine ends the reading, as the end of the file does.
 class LineReader
 {
 public:
@@ -67,6 +73,10 @@ public:
             if (c == '\r' || c == '\n') {
                 m_pendingLineFeed = c == '\r' ? PendingLineFeed::Yes : PendingLineFeed::No;
                 return true;
+            }
+            if (line.size() == kMaxHeaderLine) {
+                line.clear();
+                return false;
             }
             line.append(c);
         }

@@ -14,8 +14,8 @@
 std::optional<TDateTime> ParseEmailDate(const QString& text);
 
 /// Email_DateSent, Email_Subject or Email_Sender: the first non-empty header of its name in
-/// the header block (up to the first empty line), raw as written. Raises when the file
-/// exists but cannot be opened.
+/// the header block (up to the first empty line, or a line of more than 64 KiB), raw as
+/// written. Raises when the file exists but cannot be opened.
 QString EmailValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options);
 
 /// Serves the three e-mail tags.

@@ -101,6 +101,10 @@ void TestEmailHeaders::headers_data()
         << QByteArray("Date: 40 Nov 2008 15:04:59\nDate: 1 Dec 2008 00:00:00 +0000\n\n") << date
         << localText(u"2008-12-01T00:00:00Z"_s);
     QTest::newRow("only an impossible date") << QByteArray("Date: <HR>\n\n") << date << QString();
+    const QByteArray longest = "X: " + QByteArray(64 * 1024 - 3, 'x');
+    QTest::newRow("a line of 64 KiB is still a header") << longest + "\nSubject: S\n\n" << subject << u"S"_s;
+    QTest::newRow("a longer stretch without a break ends the headers")
+        << longest + "x\nSubject: S\n\n" << subject << QString();
     QTest::newRow("a binary file") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << sender << QString();
 }
 
