@@ -13,6 +13,10 @@ namespace {
 
 constexpr qint64 kBlockSize = 1024;
 
+// No title of a real page comes near this; a longer span means the tags enclose something
+// else (a script, a whole document), which is cut here instead of read whole.
+constexpr qint64 kMaxTitleBytes = 64 * 1024;
+
 QByteArray asciiLower(QByteArray bytes)
 {
     for (char& c : bytes) {
@@ -20,6 +24,20 @@ QByteArray asciiLower(QByteArray bytes)
             c = char(c - 'A' + 'a');
     }
     return bytes;
+}
+
+// Drops a UTF-8 sequence cut off at the end, so that the text still reads as UTF-8.
+void dropCutCharacter(QByteArray& bytes)
+{
+    qsizetype lead = bytes.size() - 1;
+    while (lead >= 0 && bytes.size() - lead < 4 && (quint8(bytes[lead]) & 0xC0) == 0x80)
+        --lead;
+    if (lead < 0)
+        return;
+    const quint8 first = quint8(bytes[lead]);
+    const qsizetype length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    if (bytes.size() - lead < length)
+        bytes.truncate(lead);
 }
 
 } // namespace
@@ -73,7 +91,10 @@ QString HtmlTitle(const QString& filePath)
     if (open < 0)
         return QString();
     const qint64 start = open + 7;
-    QString title = TrimBlanks(DecodeFileText(ReadFilePiece(filePath, start, close - start)));
+    QByteArray bytes = ReadFilePiece(filePath, start, qMin(close - start, kMaxTitleBytes));
+    if (close - start > kMaxTitleBytes)
+        dropCutCharacter(bytes);
+    QString title = TrimBlanks(DecodeFileText(bytes));
     for (QChar& c : title) {
         if (c == u'\r' || c == u'\n' || c == u'\t')
             c = u' ';

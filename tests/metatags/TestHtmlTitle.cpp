@@ -45,6 +45,10 @@ void TestHtmlTitle::title_data()
     QTest::newRow("other extension") << u"a.txt"_s << QByteArray("<title>X</title>") << QString();
     QTest::newRow("past the first kilobyte") << u"a.html"_s
                                              << QByteArray(5000, ' ') + "<title>Late</title>" << u"Late"_s;
+    // Only 64 KiB of a longer span are read, and a character cut there is left out whole.
+    const QString longTitle = u'a' + QString(32767, u'é');
+    QTest::newRow("a span past 64 KiB is cut on a character")
+        << u"a.html"_s << "<title>" + (longTitle + u"éé"_s).toUtf8() + QByteArray(100000, 'z') + "</title>" << longTitle;
     QTest::newRow("corpus file") << u"exiftool-HTML.html"_s << QByteArray() << u"ExifTool HTML Test"_s;
     QTest::newRow("corpus file with a BOM and a literal &amp;amp;")
         << u"gen-utf8-bom-from-docutils.html"_s << QByteArray() << u"Docutils &amp;amp; Title é"_s;
