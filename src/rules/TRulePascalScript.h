@@ -2,10 +2,7 @@
 
 #include "rules/TRule.h"
 
-#include <QStringList>
-
 #include <atomic>
-#include <functional>
 
 namespace script {
 class ScriptCompiler;
@@ -39,33 +36,4 @@ private:
     std::unique_ptr<script::ScriptCompiler> m_compiler;
     std::unique_ptr<script::ScriptExecutor> m_executor;
     int m_fileNameSlot = -1, m_filePathSlot = -1;
-};
-
-/// The scripts kept as "<name>.pas" files. Listing and loading look through every folder in
-/// order (the user's own first, then the shipped ones); saving writes into the first.
-class ScriptsFolder
-{
-public:
-    enum class SaveResult { Saved, NoName, InvalidName, NotReplaced };
-
-    static const QString kSaveTitle;
-    static const QString kSavePrompt;
-    static const QString kInvalidNameMessage;
-    static const QString kReplaceQuestion;
-
-    explicit ScriptsFolder(QStringList folders);
-
-    /// One name per ".pas" file, in the order the file system lists them.
-    QStringList List() const;
-    /// The script of a menu caption, its bytes as they are; empty when no such file exists.
-    QString Load(const QString& caption);
-    /// Writes `text` under the typed name (trimmed, "&" removed); an existing file is replaced
-    /// only when `confirmReplace` answers true. Raises when writing fails.
-    SaveResult Save(const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace);
-    /// The name last loaded or saved: the default for the next save.
-    QString LastName() const { return m_lastName; }
-
-private:
-    QStringList m_folders;
-    QString m_lastName;
 };

@@ -1,11 +1,17 @@
 #include "util/FileLookups.h"
 
+#include "util/DirectoryStream.h"
+#include "util/FileMask.h"
 #include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -32,6 +38,38 @@ mode_t FollowedType(const QString& path)
     if (path.isEmpty() || stat(EncodeFileName(path).constData(), &info) != 0)
         return 0;
     return info.st_mode & S_IFMT;
+}
+
+// The item a script names: the item of that name when there is one; otherwise, when the
+// name part holds "*" or "?", the first entry of its folder (in the file system's order)
+// that the name part matches as a mask, "[" being an ordinary character as it is in real
+// names. A name that exists as written wins because here "*" and "?" may be part of one.
+std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes times)
+{
+    if (auto item = StatItem(fileName, times))
+        return item;
+    QString pattern = WideExtractFileName(fileName);
+    if (!pattern.contains(u'*') && !pattern.contains(u'?'))
+        return std::nullopt;
+    pattern.replace(u'[', u"[[]"_s);
+    std::optional<FileMask> mask;
+    try {
+        mask.emplace(pattern);
+    } catch (const MorvaneError&) {
+        return std::nullopt; // more "*" than a mask may hold: a lookup never raises
+    }
+    const QString folder = WideExtractFilePath(fileName);
+    const QByteArray encodedFolder = folder.isEmpty() ? QByteArray(".") : EncodeFileName(folder);
+    const DirectoryStream dir(opendir(encodedFolder.constData()));
+    if (!dir)
+        return std::nullopt;
+    while (const dirent* entry = readdir(dir.get())) {
+        if (IsDotOrDotDot(entry->d_name) || !mask->matches(DecodeFileName(entry->d_name)))
+            continue;
+        if (auto item = StatItemAt(dirfd(dir.get()), entry->d_name, times))
+            return item;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -79,7 +117,7 @@ qint64 FileSizeOrZero(const QString& path)
 
 qint64 WideFileSize(const QString& fileName)
 {
-    const auto item = StatItem(fileName);
+    const auto item = FirstMatchingItem(fileName, StatTimes::Skip);
     return item ? item->size : -1;
 }
 
@@ -96,13 +134,13 @@ bool GetFileTimes(const QString& path, TDateTime& created, TDateTime& accessed, 
 
 TDateTime FileTimeCreated(const QString& fileName)
 {
-    const auto item = StatItem(fileName, StatTimes::Convert);
+    const auto item = FirstMatchingItem(fileName, StatTimes::Convert);
     return item ? item->created : 0;
 }
 
 TDateTime FileTimeModified(const QString& fileName)
 {
-    const auto item = StatItem(fileName, StatTimes::Convert);
+    const auto item = FirstMatchingItem(fileName, StatTimes::Convert);
     return item ? item->modified : 0;
 }
 
@@ -113,7 +151,7 @@ bool ItemExists(const QString& path)
 
 bool WideFileExists(const QString& fileName)
 {
-    const auto item = StatItem(fileName);
+    const auto item = FirstMatchingItem(fileName, StatTimes::Skip);
     return item && item->kind != ItemKind::Folder;
 }
 

@@ -8,6 +8,10 @@
 
 // Looking items up by name without opening them. A symbolic link is an item of
 // its own: nothing here follows one unless it says so.
+//
+// The lookups that scripts call by name (WideFileSize, WideFileExists, FileTimeCreated,
+// FileTimeModified) also take a name part with "*" and "?": when no item has the name as
+// written, they answer for the first entry of the folder that it matches.
 
 enum class ItemKind { File, Folder, Link, Other };
 
@@ -33,17 +37,17 @@ bool IsSameItem(const ItemStat& a, const ItemStat& b);
 
 /// 0 when not found; folders and other items count 0.
 qint64 FileSizeOrZero(const QString& path);
-/// -1 when not found.
+/// -1 when nothing matches; folders count 0.
 qint64 WideFileSize(const QString& fileName);
 /// Local times; an unreadable time is kUnknownTime. False when not found.
 bool GetFileTimes(const QString& path, TDateTime& created, TDateTime& accessed, TDateTime& modified);
-/// 0 when not found.
+/// Local times of the first match; 0 when nothing matches.
 TDateTime FileTimeCreated(const QString& fileName);
 TDateTime FileTimeModified(const QString& fileName);
 
 /// Any kind of item, hidden ones and dangling links included.
 bool ItemExists(const QString& path);
-/// An item that is not a folder (a link to a folder counts as a file).
+/// The first match is not a folder (a link to a folder counts as a file).
 bool WideFileExists(const QString& fileName);
 /// A regular file, or a link whose target, links followed, is one.
 bool ReachesRegularFile(const QString& path);

@@ -1,5 +1,6 @@
 #include "util/FileOperations.h"
 
+#include "util/DirectoryStream.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileReader.h"
@@ -12,7 +13,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <dirent.h>
 #include <memory>
 #include <unistd.h>
 #include <fcntl.h>
@@ -71,11 +71,6 @@ void ForEachLine(const QString& fileName, OnLine onLine)
     if (pending)
         onLine(++number, line);
 }
-
-struct DirCloser
-{
-    void operator()(DIR* dir) const { closedir(dir); }
-};
 
 // A link counts by its target; only entries without a type, or links, need a lookup.
 bool IsRegularFileEntry(DIR* dir, const dirent* entry)
@@ -164,7 +159,7 @@ qint64 FileCountLines(const QString& fileName)
 QStringList FileNamesInFolder(const QString& folder)
 {
     QStringList names;
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(EncodeFileName(folder).constData()));
+    const DirectoryStream dir(opendir(EncodeFileName(folder).constData()));
     if (!dir)
         return names;
     while (const dirent* entry = readdir(dir.get())) {

@@ -1,5 +1,6 @@
 #include "util/Scanning.h"
 
+#include "util/DirectoryStream.h"
 #include "util/FileMask.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
@@ -7,7 +8,6 @@
 
 #include <QByteArray>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -39,11 +39,6 @@ struct FolderListing
     std::vector<ListedEntry> entries; // in the file system's order
 };
 
-bool IsDotOrDotDot(const char* name)
-{
-    return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
-}
-
 // One directory read; files are looked up beside it when their facts are wanted,
 // and entries without a type from the file system are looked up in any case.
 std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
@@ -52,11 +47,11 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd)
         return entries;
-    DIR* dir = fdopendir(fd.get());
+    const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
         return entries;
     const int dirFd = fd.release();
-    while (const dirent* entry = readdir(dir)) {
+    while (const dirent* entry = readdir(dir.get())) {
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
@@ -69,7 +64,6 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
         }
         entries.push_back(std::move(listed));
     }
-    closedir(dir);
     return entries;
 }
 

@@ -53,7 +53,6 @@ private Q_SLOTS:
     void showMessageOncePerFile();
     void seesTheFilePath();
     void endlessScriptStopsOnCancel();
-    void scriptsFolder();
 };
 
 void TestRulePascalScript::defaults()
@@ -212,31 +211,6 @@ void TestRulePascalScript::endlessScriptStopsOnCancel()
     QVERIFY(rule.Prepare());
     rule.Apply(name, QString());
     QCOMPARE(name, u"stuck!"_s);
-}
-
-void TestRulePascalScript::scriptsFolder()
-{
-    QTemporaryDir user, shipped;
-    const QString userFolder = user.path() + u"/Scripts"_s;
-    FileWriteContent(shipped.path() + u"/Sample.pas"_s, "begin end.");
-    FileWriteContent(shipped.path() + u"/notes.txt"_s, "x");
-    ScriptsFolder scripts({userFolder, shipped.path()});
-    QCOMPARE(scripts.List(), QStringList({u"Sample"_s}));
-    QCOMPARE(scripts.Load(u"Sam&ple"_s), u"begin end."_s);
-    QCOMPARE(scripts.LastName(), u"Sample"_s);
-    QCOMPARE(scripts.Load(u"Missing"_s), QString());
-
-    auto never = [] { return false; };
-    auto always = [] { return true; };
-    QCOMPARE(scripts.Save(u"  & "_s, u"x"_s, never), ScriptsFolder::SaveResult::NoName);
-    QCOMPARE(scripts.Save(u"a?b"_s, u"x"_s, never), ScriptsFolder::SaveResult::InvalidName);
-    QCOMPARE(scripts.Save(u" Мой&скрипт "_s, u"begin end."_s, never), ScriptsFolder::SaveResult::Saved);
-    QCOMPARE(FileReadContent(userFolder + u"/Мойскрипт.pas"_s), QByteArray("begin end."));
-    QCOMPARE(scripts.Save(u"Мойскрипт"_s, u"new"_s, never), ScriptsFolder::SaveResult::NotReplaced);
-    QCOMPARE(FileReadContent(userFolder + u"/Мойскрипт.pas"_s), QByteArray("begin end."));
-    QCOMPARE(scripts.Save(u"Мойскрипт"_s, u"new"_s, always), ScriptsFolder::SaveResult::Saved);
-    QCOMPARE(FileReadContent(userFolder + u"/Мойскрипт.pas"_s), QByteArray("new"));
-    QCOMPARE(scripts.List(), QStringList({u"Мойскрипт"_s, u"Sample"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestRulePascalScript)

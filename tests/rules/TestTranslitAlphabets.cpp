@@ -115,17 +115,21 @@ void TestTranslitAlphabets::listsAlphabetFilesOfEveryFolder()
     writeRawFile(userPath + "/upper.TXT", "");
     QVERIFY(::mkdir(QByteArray(userPath + "/folder.txt").constData(), 0755) == 0);
     QVERIFY(::symlink("mine.txt", QByteArray(userPath + "/link.txt").constData()) == 0);
+    QVERIFY(::symlink("nowhere", QByteArray(userPath + "/gone.txt").constData()) == 0);
     writeRawFile(shippedPath + "/mine.txt", "shipped");
+    writeRawFile(shippedPath + "/gone.txt", "shipped");
     writeRawFile(shippedPath + "/ru.txt", "");
 
     TranslitAlphabets alphabets({user.path(), shipped.path()});
     QStringList names = alphabets.list();
     QCOMPARE(names.last(), u"ru"_s); // the first folder's files come first
     names.sort();
-    QCOMPARE(names, (QStringList{u"link"_s, u"mine"_s, u"ru"_s, DecodeFileName("\xFF")}));
+    QCOMPARE(names, (QStringList{u"gone"_s, u"link"_s, u"mine"_s, u"ru"_s, DecodeFileName("\xFF")}));
 
     // The user's own file hides the shipped one; a name that is not UTF-8 still loads.
     QCOMPARE(alphabets.load(u"mine"_s), u"user"_s);
+    // A link that leads nowhere is no alphabet, so it hides nothing.
+    QCOMPARE(alphabets.load(u"gone"_s), u"shipped"_s);
     QCOMPARE(alphabets.load(DecodeFileName("\xFF")), u"raw name"_s);
     // QTemporaryDir cannot remove a name that is not UTF-8.
     QCOMPARE(::unlink(QByteArray(userPath + "/\xFF.txt").constData()), 0);

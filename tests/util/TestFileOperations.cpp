@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void lines();
     void errorTexts();
     void lookups();
+    void lookupsByMask_data();
+    void lookupsByMask();
     void readerSeeksAndStreams();
     void readerOpensOnlyRegularFiles_data();
     void readerOpensOnlyRegularFiles();
@@ -117,6 +120,9 @@ void TestFileOperations::lookups()
     QVERIFY(created == kUnknownTime || qAbs(created - now) < 1.0 / 24);
     QVERIFY(!GetFileTimes(path(u"absent"_s), created, accessed, modified));
     QCOMPARE(FileTimeModified(path(u"absent"_s)), 0.0);
+    const timespec times[2] = {{946684800, 0}, {946684800, 0}}; // 2000-01-01 00:00 UTC
+    QCOMPARE(utimensat(AT_FDCWD, EncodeFileName(file).constData(), times, 0), 0);
+    QCOMPARE(FileTimeModified(path(u"d?ta.*"_s)), DateTimeFromUnixTime(946684800, 0));
 
     // A link is an item of its own, even when it dangles or points at a folder.
     QCOMPARE(symlink("nowhere", path(u"dangling"_s).toUtf8().constData()), 0);
@@ -128,6 +134,45 @@ void TestFileOperations::lookups()
     QVERIFY(!WideFileExists(m_dir->path()));
     QCOMPARE(ShortFileName(file), u"DATA.BIN"_s);
     QCOMPARE(ShortFileName(path(u"absent"_s)), QString());
+}
+
+void TestFileOperations::lookupsByMask_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size"); // WideFileSize
+    QTest::addColumn<bool>("exists"); // WideFileExists
+
+    QTest::newRow("star") << u"*.bin"_s << qint64(5) << true;
+    QTest::newRow("question mark, ascii letters without case") << u"?ATA.BIN"_s << qint64(5) << true;
+    QTest::newRow("hidden names are entries too") << u"*hid*"_s << qint64(2) << true;
+    QTest::newRow("brackets are ordinary characters") << u"x[1]*"_s << qint64(3) << true;
+    QTest::newRow("no brackets set") << u"x[0-9]*"_s << qint64(-1) << false;
+    QTest::newRow("the first match is a folder") << u"*.d"_s << qint64(0) << false;
+    QTest::newRow("a name that exists as written is that item") << u"what?.txt"_s << qint64(1) << true;
+    QTest::newRow("nothing matches") << u"*.none"_s << qint64(-1) << false;
+    QTest::newRow("more stars than a mask holds") << QString(31, u'*') << qint64(-1) << false;
+    QTest::newRow("wildcards of the folder part are characters") << u"*/data.bin"_s << qint64(-1) << false;
+}
+
+void TestFileOperations::lookupsByMask()
+{
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    QFETCH(bool, exists);
+
+    FileWriteContent(path(u"data.bin"_s), "12345");
+    FileWriteContent(path(u".hid"_s), "12");
+    FileWriteContent(path(u"x[1].jpg"_s), "123");
+    FileWriteContent(path(u"what?.txt"_s), "1");
+    FileWriteContent(path(u"whatX.txt"_s), "1234");
+    QVERIFY(WideCreateDir(path(u"dir.d"_s)));
+
+    QCOMPARE(WideFileSize(path(name)), size);
+    QCOMPARE(WideFileExists(path(name)), exists);
+    if (size < 0) {
+        QCOMPARE(FileTimeModified(path(name)), 0.0);
+        QCOMPARE(FileTimeCreated(path(name)), 0.0);
+    }
 }
 
 void TestFileOperations::readerSeeksAndStreams()
