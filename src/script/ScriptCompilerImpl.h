@@ -43,6 +43,7 @@ public:
     void reset();
     bool declareHost(const QString& text, const QString& bindName);
     bool declareVariable(const QString& name, const QString& typeName);
+    const Symbol* declareHostAlias(const Token& name, const Type* type);
     bool compile(const QString& source);
 
     ScriptCompiler& owner;

@@ -215,6 +215,19 @@ bool CompilerImpl::declareVariable(const QString& name, const QString& typeName)
     return true;
 }
 
+// A script may restate a host variable with the host's own type; it is then the same variable.
+// Any other redeclaration would leave the host bound to a slot the script no longer sees.
+const Symbol* CompilerImpl::declareHostAlias(const Token& name, const Type* type)
+{
+    auto host = m_system.constFind(name.upper);
+    if (host == m_system.constEnd() || host->k != Symbol::K::GlobalVar)
+        return nullptr;
+    if (host->type != type)
+        errorAt(name, u"Duplicate identifier '%1': the host already declares it as %2"_s.arg(name.text, typeName(host->type)));
+    declare(name.text, *host, name);
+    return &*host;
+}
+
 // ---- the program --------------------------------------------------------------------------------
 
 bool CompilerImpl::compile(const QString& source)
@@ -599,6 +612,11 @@ void CompilerImpl::parseVarSection(bool global)
         }
         for (const Token& n : names) {
             if (global && !m_local) {
+                if (const Symbol* host = declareHostAlias(n, t)) {
+                    if (hasInit)
+                        prog().globalInits.emplace_back(host->index, init);
+                    continue;
+                }
                 Symbol s{Symbol::K::GlobalVar};
                 s.type = t;
                 s.index = int(prog().globalTypes.size());

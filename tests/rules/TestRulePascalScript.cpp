@@ -83,6 +83,8 @@ void TestRulePascalScript::apply_data()
     QTest::newRow("split pieces")
         << u"var A: TStringsArray; begin A := WideSplitString(FileName, '-'); FileName := A[2] + A[1] + A[0]; end."_s
         << u"a-b-c"_s << u"cba"_s;
+    QTest::newRow("host variable restated with its own type")
+        << u"var FileName: WideString; begin FileName := WideUpperCase(FileName); end."_s << u"a.txt"_s << u"A.TXT"_s;
 }
 
 void TestRulePascalScript::apply()
@@ -144,6 +146,12 @@ void TestRulePascalScript::compileErrors_data()
         << u"Pascal Script: [Error] Main(1:19): Invalid number of parameters for 'WideCopy': 3 expected, 2 given"_s;
     QTest::newRow("undeclared routine")
         << u"begin UnloadDll('x'); end."_s << u"Pascal Script: [Error] Main(1:7): Unknown identifier 'UnloadDll'"_s;
+    QTest::newRow("host variable redeclared as Integer")
+        << u"var FileName: Integer; begin FileName := FileName + 1; end."_s
+        << u"Pascal Script: [Error] Main(1:5): Duplicate identifier 'FileName': the host already declares it as WideString"_s;
+    QTest::newRow("host variable redeclared as string")
+        << u"var\n  I: Integer;\n  FilePath: string; begin end."_s
+        << u"Pascal Script: [Error] Main(3:3): Duplicate identifier 'FilePath': the host already declares it as WideString"_s;
     QTest::newRow("unknown unit") << u"uses Foo; begin end."_s << u"Pascal Script: [Error] Main(1:6): Unit 'Foo' not found"_s;
 }
 
