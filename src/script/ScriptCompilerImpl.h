@@ -58,6 +58,7 @@ public:
     TypeTable& types() { return program->types; }
 
     [[noreturn]] void error(const QString& text) const;
+    ExprP bounded(ExprP e, const Token& where) const;
     [[noreturn]] void errorAt(const Token& t, const QString& text) const;
     const Token& tok() const { return m_tokens[m_pos]; }
     const Token& peekTok(int k = 1) const;

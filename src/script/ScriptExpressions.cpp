@@ -511,7 +511,7 @@ ExprP CompilerImpl::parseTerm()
         case Tok::Shl:
         case Tok::Shr:
             accept(op.kind);
-            e = binary(op.kind, std::move(e), parseFactor(), op);
+            e = bounded(binary(op.kind, std::move(e), parseFactor(), op), op);
             break;
         default: return e;
         }
@@ -529,7 +529,7 @@ ExprP CompilerImpl::parseSimpleExpression()
         case Tok::Or:
         case Tok::Xor:
             accept(op.kind);
-            e = binary(op.kind, std::move(e), parseTerm(), op);
+            e = bounded(binary(op.kind, std::move(e), parseTerm(), op), op);
             break;
         default: return e;
         }
@@ -557,14 +557,14 @@ ExprP CompilerImpl::parseExpression()
                 errorAt(op, u"'in' needs an ordinal on its left, not %1"_s.arg(typeName(e->type)));
             if (set->type->kind != Kind::Set)
                 errorAt(op, u"'in' needs a set on its right, not %1"_s.arg(typeName(set->type)));
-            e = fold(std::make_unique<InSet>(types().tBoolean, std::move(e), std::move(set)));
+            e = bounded(fold(std::make_unique<InSet>(types().tBoolean, std::move(e), std::move(set))), op);
             continue;
         }
         case Tok::Is: error(u"'is' is not supported"_s);
         default: return e;
         }
         accept(op.kind);
-        e = compare(cmp, std::move(e), parseSimpleExpression(), op);
+        e = bounded(compare(cmp, std::move(e), parseSimpleExpression(), op), op);
     }
 }
 

@@ -47,7 +47,11 @@ struct FieldAccess final : Expr
 {
     ExprP base;
     int field;
-    FieldAccess(const Type* t, ExprP b, int f) : base(std::move(b)), field(f) { type = t; }
+    FieldAccess(const Type* t, ExprP b, int f) : base(std::move(b)), field(f)
+    {
+        type = t;
+        height = over({base.get()});
+    }
     Value eval(Exec& ex) const override;
     Value* ref(Exec& ex) const override;
     bool isVariable() const override { return base->isVariable(); }
@@ -59,7 +63,11 @@ struct ArrayIndex final : Expr
     ExprP base, index;
     int64_t low;
     ArrayIndex(const Type* t, ExprP b, ExprP i, int64_t lo)
-        : base(std::move(b)), index(std::move(i)), low(lo) { type = t; }
+        : base(std::move(b)), index(std::move(i)), low(lo)
+    {
+        type = t;
+        height = over({base.get(), index.get()});
+    }
     Value eval(Exec& ex) const override;
     Value* ref(Exec& ex) const override;
     bool isVariable() const override { return base->isVariable(); }
@@ -70,7 +78,11 @@ struct ArrayIndex final : Expr
 struct StrIndex final : Expr
 {
     ExprP base, index;
-    StrIndex(const Type* t, ExprP b, ExprP i) : base(std::move(b)), index(std::move(i)) { type = t; }
+    StrIndex(const Type* t, ExprP b, ExprP i) : base(std::move(b)), index(std::move(i))
+    {
+        type = t;
+        height = over({base.get(), index.get()});
+    }
     Value eval(Exec& ex) const override;
 };
 
@@ -83,7 +95,12 @@ struct Convert final : Expr
 {
     ConvOp op;
     ExprP src;
-    Convert(const Type* t, ConvOp o, ExprP s) : op(o), src(std::move(s)) { type = t; isConst = src->isConst && o != ConvOp::StaticToDyn; }
+    Convert(const Type* t, ConvOp o, ExprP s) : op(o), src(std::move(s))
+    {
+        type = t;
+        isConst = src->isConst && o != ConvOp::StaticToDyn;
+        height = over({src.get()});
+    }
     Value eval(Exec& ex) const override;
 };
 
@@ -93,7 +110,12 @@ struct Unary final : Expr
 {
     UnOp op;
     ExprP src;
-    Unary(const Type* t, UnOp o, ExprP s) : op(o), src(std::move(s)) { type = t; isConst = src->isConst; }
+    Unary(const Type* t, UnOp o, ExprP s) : op(o), src(std::move(s))
+    {
+        type = t;
+        isConst = src->isConst;
+        height = over({src.get()});
+    }
     Value eval(Exec& ex) const override;
 };
 
@@ -107,6 +129,7 @@ struct IntBinary final : Expr
     {
         type = t;
         isConst = l->isConst && r->isConst;
+        height = over({l.get(), r.get()});
     }
     Value eval(Exec& ex) const override;
 };
@@ -119,6 +142,7 @@ struct FloatBinary final : Expr
     {
         type = t;
         isConst = l->isConst && r->isConst;
+        height = over({l.get(), r.get()});
     }
     Value eval(Exec& ex) const override;
 };
@@ -136,6 +160,7 @@ struct Compare final : Expr
     {
         type = t;
         isConst = l->isConst && r->isConst;
+        height = over({l.get(), r.get()});
     }
     Value eval(Exec& ex) const override;
 };
@@ -156,6 +181,7 @@ struct Logical final : Expr
     {
         type = t;
         isConst = l->isConst && r->isConst;
+        height = over({l.get(), r.get()});
     }
     Value eval(Exec& ex) const override;
 };
@@ -168,6 +194,7 @@ struct SetBinary final : Expr
     {
         type = t;
         isConst = l->isConst && r->isConst;
+        height = over({l.get(), r.get()});
     }
     Value eval(Exec& ex) const override;
 };
@@ -179,6 +206,7 @@ struct InSet final : Expr
     {
         type = t;
         isConst = elem->isConst && set->isConst;
+        height = over({elem.get(), set.get()});
     }
     Value eval(Exec& ex) const override;
 };

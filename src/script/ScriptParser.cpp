@@ -16,6 +16,14 @@ DepthGuard::DepthGuard(CompilerImpl& compiler) : c(compiler)
         c.error(u"Program is nested too deeply"_s);
 }
 
+// A long chain of operators builds a deep tree without deep parsing; eval recurses over it.
+ExprP CompilerImpl::bounded(ExprP e, const Token& where) const
+{
+    if (e->height > kMaxDepth)
+        errorAt(where, u"Program is nested too deeply"_s);
+    return e;
+}
+
 CompilerImpl::CompilerImpl(ScriptCompiler& o) : owner(o)
 {
     reset();

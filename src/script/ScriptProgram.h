@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
 #include "script/ScriptTypes.h"
 
 #include <QHash>
@@ -73,6 +75,16 @@ struct Expr
     const Type* type = nullptr;
     int line = 0;
     bool isConst = false; // folds at compile time
+    int height = 1;       // of the tree below, which bounds the recursion of eval
+
+    /// The height of a node over these children.
+    static int over(std::initializer_list<const Expr*> children)
+    {
+        int h = 0;
+        for (const Expr* c : children)
+            h = std::max(h, c->height);
+        return h + 1;
+    }
 
     virtual ~Expr() = default;
     virtual Value eval(Exec& ex) const = 0;

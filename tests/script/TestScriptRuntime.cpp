@@ -184,6 +184,12 @@ void TestScriptRuntime::compileErrors_data()
                                             << u"[Error] Main(1:20): Incompatible types: Integer expected but empty set found"_s;
     QTest::newRow("nesting too deep") << u"begin Print("_s + QString(500, u'(') + u"'x'"_s + QString(500, u')') + u"); end."_s
                                       << u"[Error] Main(1:112): Program is nested too deeply"_s;
+    QTest::newRow("operator chain too long")
+        << u"var I, J: Integer; begin I := J"_s + QString(u"*J"_s).repeated(100000) + u"; end."_s
+        << u"[Error] Main(1:430): Program is nested too deeply"_s;
+    QTest::newRow("comparison chain too long")
+        << u"var B: Boolean; begin B := B"_s + QString(u"=B"_s).repeated(100000) + u"; end."_s
+        << u"[Error] Main(1:427): Program is nested too deeply"_s;
 }
 
 void TestScriptRuntime::compileErrors()
