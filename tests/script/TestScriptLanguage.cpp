@@ -161,6 +161,10 @@ procedure Swap(var A, B: Integer); var T: Integer; begin T := A; A := B; B := T;
 function Fact(N: Integer): Int64; begin if N <= 1 then Result := 1 else Result := N * Fact(N - 1); end;
 function Twice(const S: string): string; begin Twice := S + S; end;
 procedure GetPair(out A: Integer; out B: string); begin A := 42; B := 'pair'; end;
+type TInts = array of Integer; TNamed = record N: Integer; S: string; A: TInts; end;
+procedure Refill(out X: string; out R: TNamed; out D: TInts);
+begin X := X + 'x'; R.S := R.S + 's'; R.N := R.N + 1; Print(IntToStr(Length(R.A)) + IntToStr(Length(D)) + X + R.S + IntToStr(R.N)); end;
+var NR: TNamed; ND: TInts;
 function Sum(const A: array of Integer): Integer; var I: Integer;
 begin Result := 0; for I := Low(A) to High(A) do Result := Result + A[I]; end;
 function IsOdd(N: Integer): Boolean; forward;
@@ -176,6 +180,7 @@ begin
   Print(IntToStr(Sum([1, 2, 3, 4])));
   if IsEven(10) and IsOdd(7) then Print('parity');
   Early(X); Print(IntToStr(X));
+  S := 'abc'; NR.N := 5; NR.S := 't'; SetLength(NR.A, 2); SetLength(ND, 3); Refill(S, NR, ND);
 end.)"_s
         << uR"(21
 2432902008176640000
@@ -183,7 +188,8 @@ abab
 42pair
 10
 parity
-1)"_s;
+1
+00xs6)"_s;
     QTest::newRow("records and arrays") << uR"(type
   TPoint = record X, Y: Integer; Name: string; end;
   TGrid = array[1..2, 1..3] of Integer;
