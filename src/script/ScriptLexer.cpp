@@ -91,7 +91,8 @@ QChar Lexer::peek(int ahead) const
 
 void Lexer::advance()
 {
-    if (m_src[m_pos] == u'\n') {
+    // CR LF, LF and a lone CR each end one line.
+    if (m_src[m_pos] == u'\n' || (m_src[m_pos] == u'\r' && peek(1) != u'\n')) {
         ++m_line;
         m_lineStart = m_pos + 1;
     }
@@ -115,7 +116,7 @@ bool Lexer::skipBlanks()
         if (c.isSpace() || c == QChar(0xFEFF)) {
             advance();
         } else if (c == u'/' && peek(1) == u'/') {
-            while (m_pos < m_src.size() && peek() != u'\n')
+            while (m_pos < m_src.size() && peek() != u'\n' && peek() != u'\r')
                 advance();
         } else if (c == u'{') {
             const int line = m_line, col = m_pos - m_lineStart + 1;

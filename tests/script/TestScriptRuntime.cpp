@@ -171,6 +171,8 @@ void TestScriptRuntime::compileErrors_data()
     QTest::newRow("break outside a loop") << u"begin Break; end."_s << u"[Error] Main(1:7): 'Break' outside of a loop"_s;
     QTest::newRow("duplicate identifier") << u"var A: Integer; A: string; begin end."_s
                                           << u"[Error] Main(1:17): Duplicate identifier 'A'"_s;
+    QTest::newRow("lone CR ends a comment and a line")
+        << u"begin // note\r  Print('a');\r\n  x;\n  y;\rend."_s << u"[Error] Main(3:3): Unknown identifier 'x'"_s;
     QTest::newRow("unknown type") << u"var A: TFoo; begin end."_s << u"[Error] Main(1:8): Unknown type 'TFoo'"_s;
     QTest::newRow("forward without body") << u"procedure P; forward; begin end."_s
                                           << u"[Error] Main(1:11): Unsatisfied forward declaration 'P'"_s;
