@@ -377,12 +377,16 @@ const HostRoutine kRoutines[] = {
         [](NativeCall& c) { FileWriteContent(c.w(0), c.a(1)); }},
     // Processes and miscellany
     {u"function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
-        [](NativeCall& c) { c.result = integer(ExecuteProgram(c.a(0), c.i(1) != 0)); }},
+        [](NativeCall& c) {
+            c.result = integer(ExecuteProgram(c.a(0), c.i(1) != 0, c.exec.cancel));
+            c.exec.checkCancel();
+        }},
     {u"function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
         [](NativeCall& c) {
             QByteArray output;
-            c.result = integer(ExecConsoleApp(c.a(0), output));
+            c.result = integer(ExecConsoleApp(c.a(0), output, c.exec.cancel));
             c.arg(1) = Value(output);
+            c.exec.checkCancel();
         }},
     {u"procedure DivMod(Dividend: Integer; Divisor: Word; var Result, Remainder: Word);",
         [](NativeCall& c) {

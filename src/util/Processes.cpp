@@ -47,7 +47,7 @@ public:
     posix_spawn_file_actions_t m_actions;
 };
 
-enum class Session { Inherit, OwnSession };
+enum class Session { OwnGroup, OwnSession };
 
 // Starts the program found by the first word on PATH with a clean signal state, the given
 // standard streams and no other descriptor of ours. -1 when it cannot be started.
@@ -67,8 +67,12 @@ pid_t spawnProgram(const QList<QByteArray>& arguments, StandardStreams streams, 
     sigfillset(&signals);
     posix_spawnattr_setsigdefault(&setup.m_attributes, &signals);
     short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (session == Session::OwnSession)
+    if (session == Session::OwnSession) {
         flags |= POSIX_SPAWN_SETSID;
+    } else {
+        flags |= POSIX_SPAWN_SETPGROUP; // a group of its own, so that a cancel reaches its children
+        posix_spawnattr_setpgroup(&setup.m_attributes, 0);
+    }
     posix_spawnattr_setflags(&setup.m_attributes, flags);
 
     posix_spawn_file_actions_addopen(&setup.m_actions, 0, "/dev/null", O_RDONLY, 0);
@@ -86,6 +90,39 @@ pid_t spawnProgram(const QList<QByteArray>& arguments, StandardStreams streams, 
     if (posix_spawnp(&pid, argv[0], &setup.m_actions, &setup.m_attributes, argv.data(), environ) != 0)
         return -1;
     return pid;
+}
+
+constexpr int kCancelPollMs = 50;
+
+bool cancelled(const std::atomic<bool>* cancel)
+{
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+
+int openProcessFd(pid_t pid)
+{
+    // Called directly: the C library header of this release lacks C linkage for C++.
+    return int(syscall(SYS_pidfd_open, pid, 0));
+}
+
+// Waits until the program has ended or the cancel flag is set; on cancel the program and the
+// rest of its process group are killed. Reaping is left to waitForExitCode.
+void waitOrCancel(pid_t pid, const std::atomic<bool>* cancel)
+{
+    if (!cancel)
+        return;
+    const int processFd = openProcessFd(pid);
+    if (processFd < 0)
+        return;
+    pollfd watched{processFd, POLLIN, 0};
+    while (!cancelled(cancel)) {
+        const int ready = poll(&watched, 1, kCancelPollMs);
+        if (ready > 0 || (ready < 0 && errno != EINTR))
+            break;
+    }
+    if (cancelled(cancel))
+        kill(-pid, SIGKILL);
+    close(processFd);
 }
 
 std::uint32_t waitForExitCode(pid_t pid)
@@ -117,10 +154,9 @@ bool readChunk(int fd, QByteArray& output)
 
 // Reads the pipe until the program has ended and what it left in the pipe is read, or until
 // the pipe closes. A descendant that inherited the pipe may keep it open long after.
-void collectOutput(int pipeFd, pid_t pid, QByteArray& output)
+void collectOutput(int pipeFd, pid_t pid, QByteArray& output, const std::atomic<bool>* cancel)
 {
-    // Called directly: the C library header of this release lacks C linkage for C++.
-    const int processFd = int(syscall(SYS_pidfd_open, pid, 0));
+    const int processFd = openProcessFd(pid);
     if (processFd < 0) {
         while (readChunk(pipeFd, output)) {
         }
@@ -128,11 +164,18 @@ void collectOutput(int pipeFd, pid_t pid, QByteArray& output)
     }
     pollfd watched[2] = {{pipeFd, POLLIN, 0}, {processFd, POLLIN, 0}};
     for (;;) {
-        if (poll(watched, 2, -1) < 0) {
+        const int ready = poll(watched, 2, cancel ? kCancelPollMs : -1);
+        if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
+        if (cancelled(cancel)) {
+            kill(-pid, SIGKILL);
+            break;
+        }
+        if (ready == 0)
+            continue;
         if (watched[0].revents != 0) {
             if (!readChunk(pipeFd, output))
                 break;
@@ -197,38 +240,40 @@ std::optional<QList<QByteArray>> SplitCommandWords(const QByteArray& commandLine
     return words;
 }
 
-std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram)
+std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram, const std::atomic<bool>* cancel)
 {
     const std::optional<QList<QByteArray>> words = SplitCommandWords(command);
-    return words ? RunProgram(*words, waitForProgram) : kProgramNotStarted;
+    return words ? RunProgram(*words, waitForProgram, cancel) : kProgramNotStarted;
 }
 
-std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram)
+std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram, const std::atomic<bool>* cancel)
 {
     const pid_t pid = spawnProgram(arguments, {}, Session::OwnSession);
     if (pid < 0)
         return kProgramNotStarted;
-    if (waitForProgram)
+    if (waitForProgram) {
+        waitOrCancel(pid, cancel);
         return waitForExitCode(pid);
+    }
     // Nobody else reaps it, and it must not linger as a zombie of ours.
     std::thread([pid] { waitForExitCode(pid); }).detach();
     return 0;
 }
 
-std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output)
+std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output, const std::atomic<bool>* cancel)
 {
     output.clear();
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         return kProgramNotStarted;
     const std::optional<QList<QByteArray>> words = SplitCommandWords(commandLine);
-    const pid_t pid = words ? spawnProgram(*words, {pipeFds[1], pipeFds[1]}, Session::Inherit) : -1;
+    const pid_t pid = words ? spawnProgram(*words, {pipeFds[1], pipeFds[1]}, Session::OwnGroup) : -1;
     close(pipeFds[1]);
     if (pid < 0) {
         close(pipeFds[0]);
         return kProgramNotStarted;
     }
-    collectOutput(pipeFds[0], pid, output);
+    collectOutput(pipeFds[0], pid, output, cancel);
     close(pipeFds[0]);
     return waitForExitCode(pid);
 }

@@ -3,8 +3,10 @@
 #include "script/ScriptCompiler.h"
 #include "script/ScriptExecutor.h"
 #include "script/ScriptExternal.h"
+#include "script/ScriptHostApi.h"
 #include "support/ScriptRunner.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
 
@@ -22,7 +24,8 @@ private Q_SLOTS:
     void tryExceptCatchesRunTimeErrors();
     void resizingAnArrayUnderAReferenceIsHarmless();
     void deepRecursionIsAnError();
-    void cancelStopsAnEndlessLoop();
+    void cancelStopsTheScript_data();
+    void cancelStopsTheScript();
     void globalsStartFreshOnLoad();
     void compileErrors_data();
     void compileErrors();
@@ -118,11 +121,25 @@ void TestScriptRuntime::deepRecursionIsAnError()
     QVERIFY2(error.contains(u"Stack overflow"_s), qPrintable(error));
 }
 
-void TestScriptRuntime::cancelStopsAnEndlessLoop()
+void TestScriptRuntime::cancelStopsTheScript_data()
 {
+    QTest::addColumn<QString>("source");
+    QTest::newRow("endless loop") << u"var I: Integer; begin while True do try I := I + 1; except end; end."_s;
+    QTest::newRow("console program and its children")
+        << u"var I: Integer; O: string; begin I := 1; ExecConsoleApp('sh -c ''sleep 120; echo done''', O); I := 2; end."_s;
+    QTest::newRow("waited-for program") << u"var I: Integer; begin I := 1; ExecuteProgram('sleep 120', True); I := 2; end."_s;
+}
+
+void TestScriptRuntime::cancelStopsTheScript()
+{
+    QFETCH(QString, source);
+    QElapsedTimer clock;
+    clock.start();
     script::ScriptCompiler compiler;
-    QVERIFY(compiler.compile(u"var I: Integer; begin while True do try I := I + 1; except end; end."_s));
+    compiler.setUnitHook([](script::ScriptCompiler& c, const QString&) { return script::declareHostApi(c); });
+    QVERIFY(compiler.compile(source));
     script::ScriptExecutor executor;
+    script::registerHostApi(executor);
     QVERIFY(executor.load(compiler.program()));
     std::thread stopper([&executor] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -132,6 +149,9 @@ void TestScriptRuntime::cancelStopsAnEndlessLoop()
     stopper.join();
     QCOMPARE(executor.lastError(), u"The script was stopped"_s);
     QVERIFY(executor.variable(u"i"_s)->i() > 0);
+    QVERIFY(executor.variable(u"i"_s)->i() != 2);
+    // A hang detector, not a speed goal: the programs would run for minutes.
+    QVERIFY(clock.elapsed() < 60000);
 }
 
 void TestScriptRuntime::globalsStartFreshOnLoad()
