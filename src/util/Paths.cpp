@@ -182,7 +182,7 @@ QString WideFileSearch(const QString& name, const QString& dirList)
 {
     if (ItemExists(name))
         return name;
-    const QStringList dirs = dirList.split(u':', Qt::SkipEmptyParts);
+    const QStringList dirs = dirList.split(u';', Qt::SkipEmptyParts);
     for (const QString& dir : dirs) {
         const QString candidate = WideIncludeTrailingPathDelimiter(dir) + name;
         if (ItemExists(candidate))

@@ -129,7 +129,7 @@ void TestScriptHostApi::routines_data()
     row("WideExtractShortPathName is the path", u"begin FileName := WideExtractShortPathName('/a/Long Name.txt'); end."_s,
         u"/a/Long Name.txt"_s);
     row("WideFileSearch",
-        u"begin FileWriteContent('%D/f.txt', ''); FileName := WideFileSearch('f.txt', '/nonexistent:%D') + '|' + WideFileSearch('g.txt', '%D'); end."_s,
+        u"begin FileWriteContent('%D/f.txt', ''); FileName := WideFileSearch('f.txt', '/nonexistent;%D') + '|' + WideFileSearch('g.txt', '%D'); end."_s,
         QString() /* filled below */);
     row("current folder", u"begin FileName := '[' + WideSetCurrentDir('%D') + ']' + WideGetCurrentDir; end."_s, QString());
     row("trailing delimiters",

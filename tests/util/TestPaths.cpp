@@ -1,5 +1,6 @@
 #include "util/Paths.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -126,7 +127,12 @@ void TestPaths::currentDirAndSearch()
     file.close();
     QCOMPARE(WideExpandFileName(u"sub/../here.txt"_s), dir.path() + u"/here.txt"_s);
     QVERIFY(WideSetCurrentDir(old));
-    QCOMPARE(WideFileSearch(u"here.txt"_s, u"/nonexistent:"_s + dir.path()), dir.path() + u"/here.txt"_s);
+    QCOMPARE(WideFileSearch(u"here.txt"_s, u"/nonexistent;"_s + dir.path()), dir.path() + u"/here.txt"_s);
+    QVERIFY(QDir(dir.path()).mkdir(u"a:b"_s));
+    QFile inColon(dir.filePath(u"a:b/there.txt"_s));
+    QVERIFY(inColon.open(QIODevice::WriteOnly));
+    inColon.close();
+    QCOMPARE(WideFileSearch(u"there.txt"_s, u"/nonexistent;"_s + dir.path() + u"/a:b"_s), dir.path() + u"/a:b/there.txt"_s);
     QCOMPARE(WideFileSearch(u"absent.txt"_s, dir.path()), QString());
 }
 
