@@ -83,11 +83,33 @@ QString scientificText(double v, int precision)
     return out;
 }
 
+// The shortest of fixed and scientific at `precision` significant digits: scientific once the
+// integer part needs more digits than that, or below 1E-5.
 QString generalText(double v, int precision)
 {
+    if (!std::isfinite(v))
+        return floatToText(v);
     if (precision <= 0 || precision > 15)
         precision = 15;
-    return floatToText(std::stod(QString::number(v, 'g', precision).toStdString()));
+    Decimal d = decimalOf(v);
+    int exponent = d.exponent;
+    QString digits = roundDigits(d.digits, precision, exponent);
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    const QString sign = v < 0 ? u"-"_s : QString();
+    if (v == 0)
+        return u"0"_s;
+    if (exponent > precision || exponent < -4) {
+        QString out = sign + digits.left(1);
+        if (digits.size() > 1)
+            out += u'.' + digits.mid(1);
+        return out + u'E' + QString::number(exponent - 1);
+    }
+    if (exponent <= 0)
+        return sign + u"0."_s + QString(-exponent, u'0') + digits;
+    if (digits.size() <= exponent)
+        return sign + digits + QString(exponent - digits.size(), u'0');
+    return sign + digits.left(exponent) + u'.' + digits.mid(exponent);
 }
 
 [[noreturn]] void badFormat(const QString& format)

@@ -370,6 +370,10 @@ Value CallScript::eval(Exec& ex) const
                 frame[k] = copyValue(frame[k], routine->slotTypes[k]);
         }
     }
+    // Out parameters start empty once every argument has been read.
+    for (size_t i = 0; i < args.size(); ++i)
+        if (const Param& p = routine->sig.params[i]; p.mode == ParamMode::Out)
+            clearManaged(frame[i].deref(), p.type);
     for (; k < slots; ++k)
         frame[k] = defaultValue(routine->slotTypes[k]);
     {

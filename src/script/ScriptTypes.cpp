@@ -168,6 +168,22 @@ Value copyValue(const Value& v, const Type* t)
     return Value(std::move(vec));
 }
 
+void clearManaged(Value& v, const Type* t)
+{
+    switch (t->kind) {
+    case Kind::AnsiString:
+    case Kind::WideString:
+    case Kind::DynArray:
+    case Kind::Variant: v = defaultValue(t); break;
+    case Kind::Record:
+    case Kind::StaticArray:
+        for (size_t i = 0; i < v.arr()->size(); ++i)
+            clearManaged((*v.arr())[i], t->kind == Kind::Record ? t->fields[i].type : t->elem);
+        break;
+    default: break;
+    }
+}
+
 int64_t wrapOrdinal(int64_t v, const Type* t)
 {
     switch (t->kind) {

@@ -77,6 +77,9 @@ QString typeName(const Type* t);
 Value defaultValue(const Type* t);
 /// A copy with value semantics for records and static arrays (nested ones too).
 Value copyValue(const Value& v, const Type* t);
+/// Empties the strings, dynamic arrays and variants in a variable, nested ones too: what an out
+/// parameter starts with. Other values stay.
+void clearManaged(Value& v, const Type* t);
 /// Wraps an integer into the declared size of an ordinal type.
 int64_t wrapOrdinal(int64_t v, const Type* t);
 bool sameType(const Type* a, const Type* b);

@@ -161,6 +161,10 @@ procedure Swap(var A, B: Integer); var T: Integer; begin T := A; A := B; B := T;
 function Fact(N: Integer): Int64; begin if N <= 1 then Result := 1 else Result := N * Fact(N - 1); end;
 function Twice(const S: string): string; begin Twice := S + S; end;
 procedure GetPair(out A: Integer; out B: string); begin A := 42; B := 'pair'; end;
+type TInts = array of Integer; TNamed = record N: Integer; S: string; A: TInts; end;
+procedure Refill(out X: string; out R: TNamed; out D: TInts);
+begin X := X + 'x'; R.S := R.S + 's'; R.N := R.N + 1; Print(IntToStr(Length(R.A)) + IntToStr(Length(D)) + X + R.S + IntToStr(R.N)); end;
+var NR: TNamed; ND: TInts;
 function Sum(const A: array of Integer): Integer; var I: Integer;
 begin Result := 0; for I := Low(A) to High(A) do Result := Result + A[I]; end;
 function IsOdd(N: Integer): Boolean; forward;
@@ -176,6 +180,7 @@ begin
   Print(IntToStr(Sum([1, 2, 3, 4])));
   if IsEven(10) and IsOdd(7) then Print('parity');
   Early(X); Print(IntToStr(X));
+  S := 'abc'; NR.N := 5; NR.S := 't'; SetLength(NR.A, 2); SetLength(ND, 3); Refill(S, NR, ND);
 end.)"_s
         << uR"(21
 2432902008176640000
@@ -183,7 +188,8 @@ abab
 42pair
 10
 parity
-1)"_s;
+1
+00xs6)"_s;
     QTest::newRow("records and arrays") << uR"(type
   TPoint = record X, Y: Integer; Name: string; end;
   TGrid = array[1..2, 1..3] of Integer;
@@ -307,6 +313,7 @@ same
   Print(Format('%f|%.1f|%8.3f|%.0f|%n', [3.14159, 2.25, -2.5, 2.5, 1234567.891]));
   Print(Format('%*d|%-*d|%.*f', [5, 1, 4, 2, 2, 1.005]));
   Print(Format('%g|%g|%.3g|%.2e', [1.5, 123456.0, 3.14159, -0.5]));
+  Print(Format('%.3g|%.5g|%.3g|%.3g|%.4g|%.2g|%g|%g|%g', [123456.0, 1234.5678, 999.9, 0.000012345, -99999.0, 0.05, 0.0000012345, 1e20, 0.0]));
   Print(Format('100%% %s', ['done']));
   Print(Format('%s=%d', ['x', -12]));
 end.)"_s
@@ -315,6 +322,7 @@ ab|    cd|ef    |gh|cd ab
 3.14|2.3|  -2.500|3|1,234,567.89
     1|2   |1.01
 1.5|123456|3.14|-5.0E-001
+1.23E5|1234.6|1E3|0.0000123|-1E5|0.05|1.2345E-6|1E20|0
 100% done
 x=-12)"_s;
     QTest::newRow("typecasts and characters") << uR"(var C: Char; W: WideChar; I: Integer; B: Byte; S: string;
