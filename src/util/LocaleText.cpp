@@ -94,7 +94,7 @@ const QCollator& collator(Qt::CaseSensitivity cs)
     thread_local std::unique_ptr<Collators> cached;
     const QLocale locale;
     if (!cached || cached->locale != locale) {
-        cached = std::make_unique<Collators>(locale, QCollator(locale), QCollator(locale));
+        cached = std::make_unique<Collators>(Collators{locale, QCollator(locale), QCollator(locale)});
         cached->sensitive.setCaseSensitivity(Qt::CaseSensitive);
         cached->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
     }
