@@ -105,7 +105,14 @@ ExprP CompilerImpl::coerce(ExprP e, const Type* target, const QString& what)
         if (s->kind == Kind::Integer) {
             const bool fits = (s->low >= target->low && s->high <= target->high)
                 || (target->size == 8 && (s->size < 8 || s->isSigned == target->isSigned));
-            return fits ? std::move(e) : conv(ConvOp::Wrap);
+            if (fits)
+                return e;
+            // A constant that cannot be stored is a mistake, not a value to wrap.
+            if (const auto* lit = dynamic_cast<const Literal*>(e.get()); lit && target->size < 8
+                && (lit->value.i() < target->low || lit->value.i() > target->high))
+                error(u"Constant expression violates subrange bounds: %1 is not in %2..%3"_s.arg(
+                    QString::number(lit->value.i()), QString::number(target->low), QString::number(target->high)));
+            return conv(ConvOp::Wrap);
         }
         if (fromVariant)
             return conv(ConvOp::FromVariant);

@@ -193,6 +193,12 @@ void TestScriptRuntime::compileErrors_data()
                                           << u"[Error] Main(1:17): Duplicate identifier 'A'"_s;
     QTest::newRow("lone CR ends a comment and a line")
         << u"begin // note\r  Print('a');\r\n  x;\n  y;\rend."_s << u"[Error] Main(3:3): Unknown identifier 'x'"_s;
+    QTest::newRow("constant out of a small integer's range")
+        << u"var B: Byte; W: Cardinal; begin B := 255; W := 0; B := 255 + 1; end."_s
+        << u"[Error] Main(1:63): Constant expression violates subrange bounds: 256 is not in 0..255"_s;
+    QTest::newRow("negative constant for an unsigned parameter")
+        << u"procedure P(W: Word); begin end; begin P(-1); end."_s
+        << u"[Error] Main(1:45): Constant expression violates subrange bounds: -1 is not in 0..65535"_s;
     QTest::newRow("unknown type") << u"var A: TFoo; begin end."_s << u"[Error] Main(1:8): Unknown type 'TFoo'"_s;
     QTest::newRow("forward without body") << u"procedure P; forward; begin end."_s
                                           << u"[Error] Main(1:11): Unsatisfied forward declaration 'P'"_s;
