@@ -86,8 +86,11 @@ StmtP CompilerImpl::parseSimpleStatement()
         accept(Tok::Ident);
         if (flow != Flow::Exit && m_loopDepth == 0)
             errorAt(start, u"'%1' outside of a loop"_s.arg(start.text));
-        if (accept(Tok::LParen))
+        if (accept(Tok::LParen)) {
+            if (!at(Tok::RParen))
+                error(u"'%1' takes no value%2"_s.arg(start.text, flow == Flow::Exit ? u": set Result, then call Exit"_s : QString()));
             expect(Tok::RParen);
+        }
         auto f = std::make_unique<FlowStmt>(flow);
         f->line = start.line;
         return f;

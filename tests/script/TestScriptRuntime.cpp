@@ -199,6 +199,8 @@ void TestScriptRuntime::compileErrors_data()
     QTest::newRow("negative constant for an unsigned parameter")
         << u"procedure P(W: Word); begin end; begin P(-1); end."_s
         << u"[Error] Main(1:45): Constant expression violates subrange bounds: -1 is not in 0..65535"_s;
+    QTest::newRow("Exit with a value") << u"function F: Integer; begin Exit(1); end; begin end."_s
+                                       << u"[Error] Main(1:33): 'Exit' takes no value: set Result, then call Exit"_s;
     QTest::newRow("unknown type") << u"var A: TFoo; begin end."_s << u"[Error] Main(1:8): Unknown type 'TFoo'"_s;
     QTest::newRow("forward without body") << u"procedure P; forward; begin end."_s
                                           << u"[Error] Main(1:11): Unsatisfied forward declaration 'P'"_s;
