@@ -23,10 +23,14 @@ QString text(NativeCall& c, int k)
     return QString::fromUtf8(c.a(k));
 }
 
-// Integers as StrToInt reads them: optional blanks and sign, decimal or $hex / 0x hex.
+// Integers as StrToInt reads them: optional leading spaces or tabs and sign, decimal or $hex /
+// 0x hex, and nothing after the digits.
 bool parseInteger(const QByteArray& s, int64_t low, int64_t high, int64_t& out)
 {
-    QByteArray t = s.trimmed();
+    qsizetype start = 0;
+    while (start < s.size() && (s[start] == ' ' || s[start] == '\t'))
+        ++start;
+    QByteArray t = s.mid(start);
     bool negative = false;
     if (t.startsWith('-') || t.startsWith('+')) {
         negative = t.startsWith('-');

@@ -289,7 +289,8 @@ begin
   Print('[' + Trim('  a b  ') + '][' + TrimLeft('  a ') + '][' + TrimRight(' a  ') + ']');
   Print(UpperCase('abc-xyz') + LowerCase('ABC') + StringOfChar('*', 3));
   Print(AnsiUpperCase('abc') + AnsiLowerCase('XyZ'));
-  Print(IntToHex(255, 4) + ' ' + IntToHex(-1, 8) + ' ' + IntToStr(StrToIntDef('12x', -1)) + ' ' + IntToStr(StrToInt(' 42')) + ' ' + IntToStr(StrToInt('$1F')));
+  Print(IntToHex(255, 4) + ' ' + IntToHex(-1, 8) + ' ' + IntToStr(StrToIntDef('12x', -1)) + ' ' + IntToStr(StrToInt(' 42'))
+    + ' ' + IntToStr(StrToIntDef('5 ', 9)) + IntToStr(StrToIntDef(#9'5', 9)) + IntToStr(StrToIntDef(#10'5', 9)) + ' ' + IntToStr(StrToInt('$1F')));
   if SameText('ABC', 'abc') and not SameStr('ABC', 'abc') then Print('same');
   Print(IntToStr(CompareText('abc', 'ABD')) + ' ' + IntToStr(CompareStr('a', 'c')) + ' ' + IntToStr(CompareStr('b', 'a')));
   Print(IntToStr(StrToInt64('-9000000000')) + ' ' + FloatToStr(StrToFloat('2.5')));
@@ -303,7 +304,7 @@ Hello, dear
 [a b][a ][ a]
 ABC-XYZabc***
 ABCxyz
-00FF FFFFFFFF -1 42 31
+00FF FFFFFFFF -1 42 959 31
 same
 -1 -2 1
 -9000000000 2.5)"_s;

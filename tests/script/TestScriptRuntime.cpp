@@ -52,6 +52,8 @@ void TestScriptRuntime::runTimeErrors_data()
                                          << u"Runtime error at line 1: Index out of range (4)"_s;
     QTest::newRow("bad integer text") << u"var I: Integer; begin I := StrToInt('12a'); end."_s
                                       << u"Runtime error at line 1: '12a' is not a valid integer value"_s;
+    QTest::newRow("integer text with a trailing blank") << u"var I: Integer; begin I := StrToInt('12 '); end."_s
+                                                        << u"Runtime error at line 1: '12 ' is not a valid integer value"_s;
     QTest::newRow("integer text out of range") << u"var I: Integer; begin I := StrToInt('3000000000'); end."_s
                                                << u"Runtime error at line 1: '3000000000' is not a valid integer value"_s;
     QTest::newRow("bad format") << u"var S: string; begin S := Format('%d', ['x']); end."_s
