@@ -172,6 +172,14 @@ void CompilerImpl::declare(const QString& name, Symbol s, const Token& where)
     QHash<QString, Symbol>& scope = m_local ? m_local->names : m_globals;
     if (scope.contains(upper))
         errorAt(where, u"Duplicate identifier '%1'"_s.arg(name));
+    // The host reads and writes its variables by their slots: a script name that hid one
+    // would cut the script off from them.
+    if (!m_local) {
+        auto host = m_system.constFind(upper);
+        if (host != m_system.constEnd() && host->k == Symbol::K::GlobalVar
+            && !(s.k == Symbol::K::GlobalVar && s.index == host->index))
+            errorAt(where, u"Duplicate identifier '%1': the host already declares it as %2"_s.arg(name, typeName(host->type)));
+    }
     scope.insert(upper, std::move(s));
 }
 
@@ -224,14 +232,11 @@ bool CompilerImpl::declareVariable(const QString& name, const QString& typeName)
 }
 
 // A script may restate a host variable with the host's own type; it is then the same variable.
-// Any other redeclaration would leave the host bound to a slot the script no longer sees.
 const Symbol* CompilerImpl::declareHostAlias(const Token& name, const Type* type)
 {
     auto host = m_system.constFind(name.upper);
-    if (host == m_system.constEnd() || host->k != Symbol::K::GlobalVar)
+    if (host == m_system.constEnd() || host->k != Symbol::K::GlobalVar || host->type != type)
         return nullptr;
-    if (host->type != type)
-        errorAt(name, u"Duplicate identifier '%1': the host already declares it as %2"_s.arg(name.text, typeName(host->type)));
     declare(name.text, *host, name);
     return &*host;
 }

@@ -152,6 +152,9 @@ void TestRulePascalScript::compileErrors_data()
     QTest::newRow("host variable redeclared as string")
         << u"var\n  I: Integer;\n  FilePath: string; begin end."_s
         << u"Pascal Script: [Error] Main(3:3): Duplicate identifier 'FilePath': the host already declares it as WideString"_s;
+    QTest::newRow("host variable redeclared as a routine")
+        << u"function FileName: string; begin Result := 'x'; end; begin end."_s
+        << u"Pascal Script: [Error] Main(1:10): Duplicate identifier 'FileName': the host already declares it as WideString"_s;
     QTest::newRow("unknown unit") << u"uses Foo; begin end."_s << u"Pascal Script: [Error] Main(1:6): Unit 'Foo' not found"_s;
 }
 
