@@ -121,6 +121,7 @@ public:
     // intrinsics (ScriptIntrinsics.cpp)
     void declareIntrinsics();
     ExprP callIntrinsic(int id, const Token& where);
+    ExprP intrinsicNode(int id, const Token& where, std::vector<ExprP>& args);
 
     // standard routines (ScriptStdLib.cpp)
     void declareStandardRoutines();

@@ -296,6 +296,7 @@ ExprP CompilerImpl::makeCall(const Signature& sig, const Symbol& s, std::vector<
     if (s.k == Symbol::K::Routine) {
         auto call = std::make_unique<CallScript>(result, s.routine);
         call->args = std::move(args);
+        call->height = Expr::overEach(call->args);
         call->line = where.line;
         return call;
     }
@@ -303,6 +304,7 @@ ExprP CompilerImpl::makeCall(const Signature& sig, const Symbol& s, std::vector<
     call->direct = s.direct;
     call->import = s.index;
     call->args = std::move(args);
+    call->height = Expr::overEach(call->args);
     call->readOnly = std::none_of(byRef.begin(), byRef.end(), [](bool b) { return b; });
     call->byRef = std::move(byRef);
     call->line = where.line;
@@ -321,6 +323,7 @@ ExprP CompilerImpl::parseSetConstructor(const Type* openArray)
                 if (!accept(Tok::Comma))
                     break;
             }
+            ctor->height = Expr::overEach(ctor->items);
             expect(Tok::RBracket);
         }
         return ctor;
@@ -636,6 +639,7 @@ ExprP CompilerImpl::binary(Tok op, ExprP l, ExprP r, const Token& where)
                 c->parts.push_back(std::move(l));
             }
             c->parts.push_back(std::move(r));
+            c->height = Expr::overEach(c->parts);
             c->isConst = true;
             for (const ExprP& p : c->parts)
                 c->isConst = c->isConst && p->isConst;

@@ -208,9 +208,17 @@ void CompilerImpl::declareIntrinsics()
 
 ExprP CompilerImpl::callIntrinsic(int id, const Token& where)
 {
+    std::vector<ExprP> args = parseArgList();
+    const int height = Expr::overEach(args);
+    ExprP e = intrinsicNode(id, where, args);
+    e->height = std::max(e->height, height); // its own nodes may not count their arguments
+    return e;
+}
+
+ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>& args)
+{
     const TypeTable& t = types();
     const QString name = where.text;
-    std::vector<ExprP> args = parseArgList();
     auto count = [&](size_t lo, size_t hi) {
         if (args.size() < lo || args.size() > hi)
             errorAt(where, lo == hi ? u"Invalid number of parameters for '%1': %2 expected, %3 given"_s.arg(name).arg(lo).arg(args.size())
@@ -231,6 +239,7 @@ ExprP CompilerImpl::callIntrinsic(int id, const Token& where)
         call->readOnly = std::none_of(byRef.begin(), byRef.end(), [](bool b) { return b; });
         call->byRef = std::move(byRef);
         call->args = std::move(args);
+        call->height = Expr::overEach(call->args);
         call->line = where.line;
         return call;
     };

@@ -85,6 +85,14 @@ struct Expr
             h = std::max(h, c->height);
         return h + 1;
     }
+    template <class List>
+    static int overEach(const List& children)
+    {
+        int h = 0;
+        for (const auto& c : children)
+            h = std::max(h, c->height);
+        return h + 1;
+    }
 
     virtual ~Expr() = default;
     virtual Value eval(Exec& ex) const = 0;

@@ -219,6 +219,10 @@ void TestScriptRuntime::compileErrors_data()
     QTest::newRow("operator chain too long")
         << u"var I, J: Integer; begin I := J"_s + QString(u"*J"_s).repeated(100000) + u"; end."_s
         << u"[Error] Main(1:430): Program is nested too deeply"_s;
+    QTest::newRow("operator chain through calls")
+        << u"function F(X: Integer): Integer; begin Result := X; end; var I, J: Integer;\nbegin I := F(Abs(J"_s
+               + QString(u"*J"_s).repeated(150) + u"))"_s + QString(u"*J"_s).repeated(100) + u"; end."_s
+        << u"[Error] Main(2:415): Program is nested too deeply"_s;
     QTest::newRow("comparison chain too long")
         << u"var B: Boolean; begin B := B"_s + QString(u"=B"_s).repeated(100000) + u"; end."_s
         << u"[Error] Main(1:427): Program is nested too deeply"_s;
