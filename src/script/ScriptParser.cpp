@@ -7,6 +7,9 @@ namespace script {
 
 namespace {
 constexpr int kMaxDepth = 200;
+// Generated sums of a few hundred terms are real scripts; at this height the executor's
+// recursion over the tree still fits a 512 KB thread stack, even under the sanitizers.
+constexpr int kMaxExpressionHeight = 1000;
 constexpr int64_t kMaxStaticArray = 1 << 24;
 } // namespace
 
@@ -19,7 +22,7 @@ DepthGuard::DepthGuard(CompilerImpl& compiler) : c(compiler)
 // A long chain of operators builds a deep tree without deep parsing; eval recurses over it.
 ExprP CompilerImpl::bounded(ExprP e, const Token& where) const
 {
-    if (e->height > kMaxDepth)
+    if (e->height > kMaxExpressionHeight)
         errorAt(where, u"Program is nested too deeply"_s);
     return e;
 }

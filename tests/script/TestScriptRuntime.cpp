@@ -24,6 +24,7 @@ private Q_SLOTS:
     void tryExceptCatchesRunTimeErrors();
     void resizingAnArrayUnderAReferenceIsHarmless();
     void deepRecursionIsAnError();
+    void longOperatorChainsRunOnSmallStacks();
     void cancelStopsTheScript_data();
     void cancelStopsTheScript();
     void globalsStartFreshOnLoad();
@@ -106,6 +107,21 @@ void TestScriptRuntime::resizingAnArrayUnderAReferenceIsHarmless()
         &error);
     QCOMPARE(error, QString());
     QCOMPARE(out, u"new\nold1new\nab"_s);
+}
+
+void TestScriptRuntime::longOperatorChainsRunOnSmallStacks()
+{
+    // The longest chain the compiler takes, run where the stack is small.
+    const QString source = u"var I, J: Integer; begin J := 1; I := J"_s + QString(u"+J"_s).repeated(998)
+                           + u"; Print(IntToStr(I)); end."_s;
+    QString out;
+    QString error;
+    std::unique_ptr<QThread> small(QThread::create([&] { out = runScript(source, &error); }));
+    small->setStackSize(512 * 1024);
+    small->start();
+    QVERIFY(small->wait());
+    QCOMPARE(error, QString());
+    QCOMPARE(out, u"999"_s);
 }
 
 void TestScriptRuntime::deepRecursionIsAnError()
@@ -218,14 +234,14 @@ void TestScriptRuntime::compileErrors_data()
                                       << u"[Error] Main(1:112): Program is nested too deeply"_s;
     QTest::newRow("operator chain too long")
         << u"var I, J: Integer; begin I := J"_s + QString(u"*J"_s).repeated(100000) + u"; end."_s
-        << u"[Error] Main(1:430): Program is nested too deeply"_s;
+        << u"[Error] Main(1:2030): Program is nested too deeply"_s;
     QTest::newRow("operator chain through calls")
         << u"function F(X: Integer): Integer; begin Result := X; end; var I, J: Integer;\nbegin I := F(Abs(J"_s
-               + QString(u"*J"_s).repeated(150) + u"))"_s + QString(u"*J"_s).repeated(100) + u"; end."_s
-        << u"[Error] Main(2:415): Program is nested too deeply"_s;
+               + QString(u"*J"_s).repeated(700) + u"))"_s + QString(u"*J"_s).repeated(500) + u"; end."_s
+        << u"[Error] Main(2:2015): Program is nested too deeply"_s;
     QTest::newRow("comparison chain too long")
         << u"var B: Boolean; begin B := B"_s + QString(u"=B"_s).repeated(100000) + u"; end."_s
-        << u"[Error] Main(1:427): Program is nested too deeply"_s;
+        << u"[Error] Main(1:2027): Program is nested too deeply"_s;
 }
 
 void TestScriptRuntime::compileErrors()
