@@ -95,10 +95,10 @@ void ReadConfigKeys(std::span<const ConfigKey<std::type_identity_t<Rule>>> keys,
 /// `static std::span<const ConfigKey<Rule>> ConfigKeys();`, and GetConfig and
 /// SetConfig (which always succeeds) come from that.
 template <typename Rule>
-class TRuleWithConfigKeys : public TRule
+class TRuleWithConfigKeys : public TRuleOf<Rule>
 {
 public:
-    using TRule::TRule;
+    using TRuleOf<Rule>::TRuleOf;
 
     QString GetConfig() const final
     {

@@ -37,5 +37,15 @@ public:
     const QString Description; // one English sentence shown by the rule editor
 };
 
+/// Base of every rule type: gives `Create` from the type itself.
+template <class Rule>
+class TRuleOf : public TRule
+{
+public:
+    using TRule::TRule;
+
+    std::unique_ptr<TRule> Create() const final { return std::make_unique<Rule>(); }
+};
+
 /// An owning, ordered array of rules.
 using TRules = std::vector<std::unique_ptr<TRule>>;

@@ -27,11 +27,6 @@ TRuleCase::TRuleCase()
 {
 }
 
-std::unique_ptr<TRule> TRuleCase::Create() const
-{
-    return std::make_unique<TRuleCase>();
-}
-
 bool TRuleCase::Prepare()
 {
     m_fragments.clear();

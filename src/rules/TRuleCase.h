@@ -20,7 +20,6 @@ public:
 
     TRuleCase();
 
-    std::unique_ptr<TRule> Create() const override;
     /// Prepares first, so the tidied fragments become the settings it states.
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleCase>> ConfigKeys(); // in Config order

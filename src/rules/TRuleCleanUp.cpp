@@ -44,11 +44,6 @@ TRuleCleanUp::TRuleCleanUp()
 {
 }
 
-std::unique_ptr<TRule> TRuleCleanUp::Create() const
-{
-    return std::make_unique<TRuleCleanUp>();
-}
-
 QString TRuleCleanUp::GetStatement()
 {
     QString statement;

@@ -8,7 +8,6 @@ class TRuleCleanUp final : public TRuleWithConfigKeys<TRuleCleanUp>
 public:
     TRuleCleanUp();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleCleanUp>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }

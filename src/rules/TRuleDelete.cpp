@@ -10,11 +10,6 @@ TRuleDelete::TRuleDelete()
 {
 }
 
-std::unique_ptr<TRule> TRuleDelete::Create() const
-{
-    return std::make_unique<TRuleDelete>();
-}
-
 QString TRuleDelete::GetStatement()
 {
     QString statement = u"Delete"_s;

@@ -12,7 +12,6 @@ public:
 
     TRuleDelete();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleDelete>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }

@@ -9,11 +9,6 @@ TRuleExtension::TRuleExtension()
 {
 }
 
-std::unique_ptr<TRule> TRuleExtension::Create() const
-{
-    return std::make_unique<TRuleExtension>();
-}
-
 QString TRuleExtension::GetStatement()
 {
     if (Append)

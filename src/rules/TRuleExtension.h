@@ -8,7 +8,6 @@ class TRuleExtension final : public TRuleWithConfigKeys<TRuleExtension>
 public:
     TRuleExtension();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleExtension>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }

@@ -38,11 +38,6 @@ TRuleInsert::TRuleInsert()
 {
 }
 
-std::unique_ptr<TRule> TRuleInsert::Create() const
-{
-    return std::make_unique<TRuleInsert>();
-}
-
 QString TRuleInsert::GetStatement()
 {
     QString statement = u"Insert \""_s + Text + u'"';

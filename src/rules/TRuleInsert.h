@@ -19,7 +19,6 @@ public:
 
     TRuleInsert();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleInsert>> ConfigKeys(); // in Config order
     bool Prepare() override { return true; }

@@ -12,18 +12,13 @@ using namespace Qt::Literals::StringLiterals;
 const QString TRulePascalScript::kDefaultSource = u"begin\r\n  // Введите свой код сюда\r\nend."_s;
 
 TRulePascalScript::TRulePascalScript()
-    : TRule(u"PascalScript"_s, u"Use this rule to script a user defined manipulations with filenames."_s),
+    : TRuleOf(u"PascalScript"_s, u"Use this rule to script a user defined manipulations with filenames."_s),
       m_compiler(std::make_unique<script::ScriptCompiler>()),
       m_executor(std::make_unique<script::ScriptExecutor>())
 {
 }
 
 TRulePascalScript::~TRulePascalScript() = default;
-
-std::unique_ptr<TRule> TRulePascalScript::Create() const
-{
-    return std::make_unique<TRulePascalScript>();
-}
 
 QString TRulePascalScript::GetStatement()
 {

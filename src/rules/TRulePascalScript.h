@@ -11,13 +11,12 @@ class ScriptExecutor;
 
 /// Renames by a user script: the script sees FileName and FilePath and leaves the new name in
 /// FileName. Prepare compiles once per pass; the script's globals live for that pass.
-class TRulePascalScript final : public TRule
+class TRulePascalScript final : public TRuleOf<TRulePascalScript>
 {
 public:
     TRulePascalScript();
     ~TRulePascalScript() override;
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     QString GetConfig() const override;
     bool SetConfig(const QString& config) override;

@@ -9,11 +9,6 @@ TRuleRegEx::TRuleRegEx()
 {
 }
 
-std::unique_ptr<TRule> TRuleRegEx::Create() const
-{
-    return std::make_unique<TRuleRegEx>();
-}
-
 QString TRuleRegEx::GetStatement()
 {
     QString statement = u"Replace pattern \""_s % Expression % u"\" with \""_s % Replace % u'"';

@@ -11,7 +11,6 @@ class TRuleRegEx final : public TRuleWithConfigKeys<TRuleRegEx>
 public:
     TRuleRegEx();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleRegEx>> ConfigKeys(); // in Config order
     bool Prepare() override;

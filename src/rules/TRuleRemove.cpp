@@ -9,11 +9,6 @@ TRuleRemove::TRuleRemove()
 {
 }
 
-std::unique_ptr<TRule> TRuleRemove::Create() const
-{
-    return std::make_unique<TRuleRemove>();
-}
-
 bool TRuleRemove::Prepare()
 {
     m_items = WideSplitString(Text, kItemSeparator.toString());

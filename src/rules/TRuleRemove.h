@@ -11,7 +11,6 @@ class TRuleRemove final : public TRuleWithConfigKeys<TRuleRemove>
 public:
     TRuleRemove();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleRemove>> ConfigKeys(); // in Config order
     bool Prepare() override;

@@ -9,11 +9,6 @@ TRuleReplace::TRuleReplace()
 {
 }
 
-std::unique_ptr<TRule> TRuleReplace::Create() const
-{
-    return std::make_unique<TRuleReplace>();
-}
-
 bool TRuleReplace::Prepare()
 {
     // Without a separator in the find text the replacement is taken whole, even

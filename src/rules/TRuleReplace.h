@@ -12,7 +12,6 @@ class TRuleReplace final : public TRuleWithConfigKeys<TRuleReplace>
 public:
     TRuleReplace();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleReplace>> ConfigKeys(); // in Config order
     bool Prepare() override;

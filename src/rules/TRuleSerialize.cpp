@@ -35,11 +35,6 @@ TRuleSerialize::TRuleSerialize()
 {
 }
 
-std::unique_ptr<TRule> TRuleSerialize::Create() const
-{
-    return std::make_unique<TRuleSerialize>();
-}
-
 QString TRuleSerialize::GetStatement()
 {
     QString statement;

@@ -11,7 +11,6 @@ class TRuleSerialize final : public TRuleWithConfigKeys<TRuleSerialize>
 public:
     TRuleSerialize();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleSerialize>> ConfigKeys(); // in Config order
     bool Prepare() override;

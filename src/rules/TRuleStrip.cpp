@@ -12,11 +12,6 @@ TRuleStrip::TRuleStrip()
 {
 }
 
-std::unique_ptr<TRule> TRuleStrip::Create() const
-{
-    return std::make_unique<TRuleStrip>();
-}
-
 bool TRuleStrip::Prepare()
 {
     m_stripSet.clear();

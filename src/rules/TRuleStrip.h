@@ -15,7 +15,6 @@ public:
 
     TRuleStrip();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleStrip>> ConfigKeys(); // in Config order
     bool Prepare() override;

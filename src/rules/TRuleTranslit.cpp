@@ -30,11 +30,6 @@ TRuleTranslit::TRuleTranslit()
 {
 }
 
-std::unique_ptr<TRule> TRuleTranslit::Create() const
-{
-    return std::make_unique<TRuleTranslit>();
-}
-
 QString TRuleTranslit::GetStatement()
 {
     Prepare();

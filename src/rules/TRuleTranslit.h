@@ -11,7 +11,6 @@ class TRuleTranslit final : public TRuleWithConfigKeys<TRuleTranslit>
 public:
     TRuleTranslit();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleTranslit>> ConfigKeys(); // in Config order
     bool Prepare() override;

@@ -16,13 +16,8 @@ const QString kItemSeparator = u"\r"_s;
 } // namespace
 
 TRuleUserInput::TRuleUserInput()
-    : TRule(u"UserInput"_s, u"Use this rule to assign names of files to the lines of text."_s)
+    : TRuleOf(u"UserInput"_s, u"Use this rule to assign names of files to the lines of text."_s)
 {
-}
-
-std::unique_ptr<TRule> TRuleUserInput::Create() const
-{
-    return std::make_unique<TRuleUserInput>();
 }
 
 QString TRuleUserInput::GetStatement()

@@ -5,12 +5,11 @@
 #include "util/WideStrings.h"
 
 /// Gives the marked files, in order, the names of a typed list.
-class TRuleUserInput final : public TRule
+class TRuleUserInput final : public TRuleOf<TRuleUserInput>
 {
 public:
     TRuleUserInput();
 
-    std::unique_ptr<TRule> Create() const override;
     QString GetStatement() override;
     QString GetConfig() const override;
     bool SetConfig(const QString& config) override;
