@@ -7,8 +7,9 @@ namespace {
 
 QString formatTime(TDateTime time, const MetaTagOptions& options)
 {
-    // A file system that keeps no birth time leaves nothing to show.
-    if (time <= kUnknownTime)
+    // A file system that keeps no birth time leaves nothing to show; times before day zero
+    // (negative values) are real and formatted like any other.
+    if (time == kUnknownTime)
         return QString();
     return FormatDateTime(options.DateTimeFormat, time, options.Locale);
 }

@@ -1,5 +1,7 @@
 #include "metatags/MetaTagExpansion.h"
 
+#include "metatags/FileSystemTags.h"
+
 #include "support/TestFiles.h"
 
 #include <QDateTime>
@@ -27,6 +29,7 @@ private Q_SLOTS:
     void onlyFilesHaveValues_data();
     void onlyFilesHaveValues();
     void datesUseThePattern();
+    void fileTimesBeforeDayZero();
     void selfReferenceIsBounded();
     void findNextReportsPosition();
 
@@ -131,6 +134,21 @@ void TestMetaTagExpansion::datesUseThePattern()
     name = u":File_DateModified:|:Date_Now:"_s;
     ExpandMetaTags(name, m_file, options);
     QVERIFY2(QRegularExpression(u"^2006\\.11\\.08\\|\\d{4}\\.\\d\\d\\.\\d\\d$"_s).match(name).hasMatch(), qPrintable(name));
+}
+
+void TestMetaTagExpansion::fileTimesBeforeDayZero()
+{
+    // Day zero and the days before it are real times (a zeroed NTFS time reads as 1601);
+    // only the unknown mark gives nothing.
+    ItemStat entry;
+    entry.kind = ItemKind::File;
+    QVERIFY(TryEncodeDateTime({1601, 1, 1, 0, 0, 0, 0, 0}, entry.modified));
+    QVERIFY(TryEncodeDateTime({1899, 12, 30, 0, 0, 0, 0, 0}, entry.created));
+    const MetaTagOptions options;
+    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateModified, m_file, entry, options), u"01-01-1601 00.00.00"_s);
+    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateCreated, m_file, entry, options), u"30-12-1899 00.00.00"_s);
+    entry.created = kUnknownTime;
+    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateCreated, m_file, entry, options), QString());
 }
 
 void TestMetaTagExpansion::selfReferenceIsBounded()
