@@ -84,7 +84,7 @@ void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList
     name = text + ext;
 }
 
-QString OccurrencesWord(TOccurrences which)
+static QString occurrencesWord(TOccurrences which)
 {
     switch (which) {
     case TOccurrences::First: return u" first"_s;
@@ -93,4 +93,23 @@ QString OccurrencesWord(TOccurrences which)
     case TOccurrences::None: break;
     }
     return {};
+}
+
+QString OccurrencesStatement(const QString& verb, TOccurrences which,
+                             const QStringList& whatItems, const QStringList* withItems,
+                             bool skipExtension, bool caseSensitive)
+{
+    QString statement = verb + occurrencesWord(which);
+    for (qsizetype i = 0; i < whatItems.size(); ++i) {
+        statement += u" \"" + whatItems[i] + u'"';
+        if (withItems)
+            statement += u" with \"" + withItems->value(i) + u'"';
+        if (i + 1 < whatItems.size())
+            statement += u',';
+    }
+    if (skipExtension)
+        statement += u" (skip extension)";
+    if (caseSensitive)
+        statement += u" (case sensitive)";
+    return statement;
 }
