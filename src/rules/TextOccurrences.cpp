@@ -1,5 +1,7 @@
 #include "rules/TextOccurrences.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 
@@ -72,13 +74,7 @@ void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList
 {
     if (whatItems.isEmpty())
         return;
-    QString text = name;
-    QString ext;
-    if (skipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, skipExtension);
     for (qsizetype i = 0; i < whatItems.size(); ++i)
         ReplaceOccurrences(text, whatItems[i], withItems.value(i), which, cs);
     name = text + ext;
