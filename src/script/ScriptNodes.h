@@ -119,48 +119,44 @@ struct Unary final : Expr
     Value eval(Exec& ex) const override;
 };
 
-enum class BinOp { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Shl, Shr };
-
-struct IntBinary final : Expr
+/// Two operands, constant when both are.
+struct BinaryExpr : Expr
 {
-    BinOp op;
     ExprP l, r;
-    IntBinary(const Type* t, BinOp o, ExprP a, ExprP b) : op(o), l(std::move(a)), r(std::move(b))
+    BinaryExpr(const Type* t, ExprP a, ExprP b) : l(std::move(a)), r(std::move(b))
     {
         type = t;
         isConst = l->isConst && r->isConst;
         height = over({l.get(), r.get()});
     }
+};
+
+enum class BinOp { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Shl, Shr };
+
+struct IntBinary final : BinaryExpr
+{
+    BinOp op;
+    IntBinary(const Type* t, BinOp o, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(o) {}
     Value eval(Exec& ex) const override;
 };
 
-struct FloatBinary final : Expr
+struct FloatBinary final : BinaryExpr
 {
     BinOp op;
-    ExprP l, r;
-    FloatBinary(const Type* t, BinOp o, ExprP a, ExprP b) : op(o), l(std::move(a)), r(std::move(b))
-    {
-        type = t;
-        isConst = l->isConst && r->isConst;
-        height = over({l.get(), r.get()});
-    }
+    FloatBinary(const Type* t, BinOp o, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(o) {}
     Value eval(Exec& ex) const override;
 };
 
 enum class CmpOp { Eq, Ne, Lt, Le, Gt, Ge };
 enum class CmpKind { Int, UInt, Float, Ansi, Wide, Set, Variant };
 
-struct Compare final : Expr
+struct Compare final : BinaryExpr
 {
     CmpOp op;
     CmpKind kind;
-    ExprP l, r;
     Compare(const Type* t, CmpOp o, CmpKind k, ExprP a, ExprP b)
-        : op(o), kind(k), l(std::move(a)), r(std::move(b))
+        : BinaryExpr(t, std::move(a), std::move(b)), op(o), kind(k)
     {
-        type = t;
-        isConst = l->isConst && r->isConst;
-        height = over({l.get(), r.get()});
     }
     Value eval(Exec& ex) const override;
 };
@@ -173,29 +169,17 @@ struct Concat final : Expr
 };
 
 /// Short-circuit and/or on Booleans.
-struct Logical final : Expr
+struct Logical final : BinaryExpr
 {
     bool isAnd;
-    ExprP l, r;
-    Logical(const Type* t, bool a, ExprP x, ExprP y) : isAnd(a), l(std::move(x)), r(std::move(y))
-    {
-        type = t;
-        isConst = l->isConst && r->isConst;
-        height = over({l.get(), r.get()});
-    }
+    Logical(const Type* t, bool a, ExprP x, ExprP y) : BinaryExpr(t, std::move(x), std::move(y)), isAnd(a) {}
     Value eval(Exec& ex) const override;
 };
 
-struct SetBinary final : Expr
+struct SetBinary final : BinaryExpr
 {
     BinOp op; // Add union, Sub difference, Mul intersection
-    ExprP l, r;
-    SetBinary(const Type* t, BinOp o, ExprP a, ExprP b) : op(o), l(std::move(a)), r(std::move(b))
-    {
-        type = t;
-        isConst = l->isConst && r->isConst;
-        height = over({l.get(), r.get()});
-    }
+    SetBinary(const Type* t, BinOp o, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(o) {}
     Value eval(Exec& ex) const override;
 };
 
