@@ -3,6 +3,7 @@
 #include "util/FileNameCodec.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
+#include "util/WriteAll.h"
 
 #include <QByteArray>
 
@@ -130,15 +131,8 @@ int CopyData(int in, int out, qint64 size)
                 continue;
             return errno;
         }
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = write(out, buffer.data() + done, size_t(n - done));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            done += w;
-        }
+        if (!WriteAll(out, buffer.data(), n))
+            return errno;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "util/SystemError.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
+#include "util/WriteAll.h"
 
 #include <cerrno>
 #include <climits>
@@ -23,23 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr qint64 kLineBufferSize = 16384;
-
-bool WriteAll(int fd, const QByteArray& content)
-{
-    const char* p = content.constData();
-    qsizetype left = content.size();
-    while (left > 0) {
-        const ssize_t n = ::write(fd, p, size_t(left));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        p += n;
-        left -= n;
-    }
-    return true;
-}
 
 // Calls onLine(number, bytes) for each line until it returns false.
 template <typename OnLine>
@@ -100,7 +84,7 @@ QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure)
 void FileWriteContent(const QString& fileName, const QByteArray& content)
 {
     UniqueFd fd(::open(EncodeFileName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!fd || !WriteAll(fd.get(), content))
+    if (!fd || !WriteAll(fd.get(), content.constData(), content.size()))
         throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
 }
 
@@ -122,7 +106,7 @@ bool FileReplaceContent(const QString& fileName, const QByteArray& content)
     }
     if (!fd)
         return false;
-    const bool written = (!replacing || fchmod(fd.get(), old.st_mode & 07777) == 0) && WriteAll(fd.get(), content)
+    const bool written = (!replacing || fchmod(fd.get(), old.st_mode & 07777) == 0) && WriteAll(fd.get(), content.constData(), content.size())
         && fsync(fd.get()) == 0;
     fd.reset();
     if (!written || rename(temporary.constData(), target.constData()) != 0) {

@@ -2,6 +2,7 @@
 
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
+#include "util/WriteAll.h"
 
 #include <QDateTime>
 #include <QStandardPaths>
@@ -102,20 +103,6 @@ QByteArray trashInfo(const QByteArray& pathEntry)
     return "[Trash Info]\nPath=" + pathEntry.toPercentEncoding("/") + "\nDeletionDate=" + now.toLatin1() + '\n';
 }
 
-bool writeAll(int fd, const QByteArray& data)
-{
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 // False with EEXIST when something is at the target already.
 bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
 {
@@ -174,7 +161,8 @@ bool DeleteToRecycleBin(const QString& path)
                 continue;
             return false;
         }
-        const bool written = writeAll(fd, trashInfo(pathEntry));
+        const QByteArray infoText = trashInfo(pathEntry);
+        const bool written = WriteAll(fd, infoText.constData(), infoText.size());
         if (close(fd) == 0 && written && moveWithoutReplacing(item, trash->path + "/files/" + trashName))
             return true;
         const int error = errno;
