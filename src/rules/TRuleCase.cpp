@@ -1,5 +1,7 @@
 #include "rules/TRuleCase.h"
 
+#include "rules/RuleNameParts.h"
+
 #include <algorithm>
 
 #include "util/LocaleText.h"
@@ -125,13 +127,7 @@ void TRuleCase::Apply(QString& name, const QString&)
 {
     if (name.isEmpty())
         return;
-    QString text = name;
-    QString ext;
-    if (SkipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, SkipExtension);
     if (!text.isEmpty())
         changeCase(text);
 

@@ -1,5 +1,7 @@
 #include "rules/TRuleCleanUp.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
@@ -113,13 +115,7 @@ void TRuleCleanUp::replaceSeparator(QString& text, QStringView separator) const
 
 void TRuleCleanUp::Apply(QString& name, const QString&)
 {
-    QString text = name;
-    QString ext;
-    if (SkipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, SkipExtension);
     if (BracketsSquare)
         removeBracketed(text, u'[', u']');
     if (BracketsRound)

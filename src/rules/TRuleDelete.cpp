@@ -1,5 +1,7 @@
 #include "rules/TRuleDelete.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
@@ -54,13 +56,7 @@ void TRuleDelete::Apply(QString& name, const QString&)
         || (Until == End::Delimiter && UntilDelimiter.isEmpty()))
         return;
 
-    QString text = name;
-    QString ext;
-    if (SkipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, SkipExtension);
     if (RightToLeft)
         text = WideReverse(text);
 

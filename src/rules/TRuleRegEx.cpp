@@ -1,5 +1,7 @@
 #include "rules/TRuleRegEx.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/Paths.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -53,13 +55,7 @@ void TRuleRegEx::Apply(QString& name, const QString& /*path*/)
 {
     if (Expression.isEmpty())
         return;
-    QString text = name;
-    QString ext;
-    if (SkipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, SkipExtension);
     // An invalid expression replaces nothing: the text stays as split.
     const Compiled& compiled = compiledForSettings();
     name = compiled.regex.replace(text, compiled.replacement) % ext;

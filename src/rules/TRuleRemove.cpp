@@ -18,17 +18,7 @@ bool TRuleRemove::Prepare()
 QString TRuleRemove::GetStatement()
 {
     Prepare();
-    QString statement = u"Remove"_s + OccurrencesWord(Which);
-    for (qsizetype i = 0; i < m_items.size(); ++i) {
-        statement += u" \"" + m_items[i] + u'"';
-        if (i + 1 < m_items.size())
-            statement += u',';
-    }
-    if (SkipExtension)
-        statement += u" (skip extension)";
-    if (CaseSensitive)
-        statement += u" (case sensitive)";
-    return statement;
+    return OccurrencesStatement(u"Remove"_s, Which, m_items, nullptr, SkipExtension, CaseSensitive);
 }
 
 std::span<const ConfigKey<TRuleRemove>> TRuleRemove::ConfigKeys()

@@ -28,17 +28,8 @@ bool TRuleReplace::Prepare()
 QString TRuleReplace::GetStatement()
 {
     Prepare();
-    QString statement = u"Replace"_s + OccurrencesWord(Which);
-    for (qsizetype i = 0; i < m_whatItems.size(); ++i) {
-        statement += u" \"" + m_whatItems[i] + u"\" with \"" + m_withItems[i] + u'"';
-        if (i + 1 < m_whatItems.size())
-            statement += u',';
-    }
-    if (SkipExtension)
-        statement += u" (skip extension)";
-    if (CaseSensitive)
-        statement += u" (case sensitive)";
-    return statement;
+    return OccurrencesStatement(u"Replace"_s, Which, m_whatItems, &m_withItems, SkipExtension,
+                                CaseSensitive);
 }
 
 std::span<const ConfigKey<TRuleReplace>> TRuleReplace::ConfigKeys()

@@ -1,5 +1,7 @@
 #include "rules/TRuleStrip.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 
@@ -68,13 +70,7 @@ void TRuleStrip::Apply(QString& name, const QString&)
 {
     if (name.isEmpty())
         return;
-    QString text = name;
-    QString ext;
-    if (SkipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, SkipExtension);
     // Deleting each set character in turn leaves the same text as deleting every
     // code unit that matches any of them, which takes one pass.
     if (!m_stripSet.isEmpty())

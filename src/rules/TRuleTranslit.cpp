@@ -1,5 +1,7 @@
 #include "rules/TRuleTranslit.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
@@ -118,13 +120,7 @@ void TRuleTranslit::Apply(QString& name, const QString& /*path*/)
 {
     if (name.isEmpty() || m_sources.isEmpty())
         return;
-    QString text = name;
-    QString ext;
-    if (SkipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, SkipExtension);
 
     qsizetype pos = 0;
     while (pos < text.size()) {

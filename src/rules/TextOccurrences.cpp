@@ -1,5 +1,7 @@
 #include "rules/TextOccurrences.h"
 
+#include "rules/RuleNameParts.h"
+
 #include "util/LocaleText.h"
 #include "util/Paths.h"
 
@@ -72,19 +74,13 @@ void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList
 {
     if (whatItems.isEmpty())
         return;
-    QString text = name;
-    QString ext;
-    if (skipExtension) {
-        BaseAndExt split = SplitBaseAndExt(name);
-        text = std::move(split.base);
-        ext = std::move(split.ext);
-    }
+    auto [text, ext] = RuleNameParts(name, skipExtension);
     for (qsizetype i = 0; i < whatItems.size(); ++i)
         ReplaceOccurrences(text, whatItems[i], withItems.value(i), which, cs);
     name = text + ext;
 }
 
-QString OccurrencesWord(TOccurrences which)
+static QString occurrencesWord(TOccurrences which)
 {
     switch (which) {
     case TOccurrences::First: return u" first"_s;
@@ -93,4 +89,23 @@ QString OccurrencesWord(TOccurrences which)
     case TOccurrences::None: break;
     }
     return {};
+}
+
+QString OccurrencesStatement(const QString& verb, TOccurrences which,
+                             const QStringList& whatItems, const QStringList* withItems,
+                             bool skipExtension, bool caseSensitive)
+{
+    QString statement = verb + occurrencesWord(which);
+    for (qsizetype i = 0; i < whatItems.size(); ++i) {
+        statement += u" \"" + whatItems[i] + u'"';
+        if (withItems)
+            statement += u" with \"" + withItems->value(i) + u'"';
+        if (i + 1 < whatItems.size())
+            statement += u',';
+    }
+    if (skipExtension)
+        statement += u" (skip extension)";
+    if (caseSensitive)
+        statement += u" (case sensitive)";
+    return statement;
 }

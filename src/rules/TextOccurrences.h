@@ -22,5 +22,8 @@ void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
 void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList& withItems,
                   TOccurrences which, bool skipExtension, Qt::CaseSensitivity cs);
 
-/// The first/last/all word of the statements.
-QString OccurrencesWord(TOccurrences which);
+/// The statement of Remove (no withItems) and Replace (withItems, one a find item):
+/// verb, occurrences word, the quoted items, then the options.
+QString OccurrencesStatement(const QString& verb, TOccurrences which,
+                             const QStringList& whatItems, const QStringList* withItems,
+                             bool skipExtension, bool caseSensitive);
