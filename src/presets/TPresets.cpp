@@ -74,7 +74,7 @@ bool TPresets::LoadPreset(const QString& nameOrPath, TPresetArgument argument, R
         return false;
     rules.SetRules(LoadRulesFromFile(fileName));
     if (!IsDefaultPreset(nameOrPath))
-        m_currentPresetName = isPath ? ExtractBaseName(nameOrPath) : nameOrPath;
+        m_currentPresetName = isPath ? WideExtractBaseName(nameOrPath) : nameOrPath;
     return true;
 }
 

@@ -30,7 +30,7 @@ QStringList NamedTextFiles::list() const
         for (const QString& fileName : FileNamesInFolder(folder)) {
             if (WideExtractFileExt(fileName) != m_format.extension)
                 continue;
-            const QString name = ExtractBaseName(fileName);
+            const QString name = WideExtractBaseName(fileName);
             if (!seen.contains(name)) {
                 seen.insert(name);
                 names.append(name);

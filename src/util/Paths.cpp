@@ -86,11 +86,6 @@ BaseAndExt SplitBaseAndExt(const QString& path)
     return {path.mid(start, dot - start), path.mid(dot)};
 }
 
-QString ExtractBaseName(const QString& path)
-{
-    return WideExtractBaseName(path);
-}
-
 QString ParentFolderName(const QString& path)
 {
     return WideExtractFileName(WideExcludeTrailingPathDelimiter(WideExtractFileDir(path)));

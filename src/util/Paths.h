@@ -28,8 +28,6 @@ struct BaseAndExt
 };
 /// The split behind every rule's "skip extension" option.
 BaseAndExt SplitBaseAndExt(const QString& path);
-/// WideExtractBaseName for 8-bit names (presets, scripts, alphabets).
-QString ExtractBaseName(const QString& path);
 /// The name of the folder that holds path.
 QString ParentFolderName(const QString& path);
 
