@@ -11,14 +11,6 @@ namespace {
 constexpr qint64 kMainHeaderOffset = 32;
 constexpr qint64 kMainHeaderSize = 60;
 
-struct AviMainHeader
-{
-    quint32 MicroSecPerFrame = 0;
-    quint32 TotalFrames = 0;
-    quint32 Width = 0;
-    quint32 Height = 0;
-};
-
 bool readMainHeader(const QString& filePath, AviMainHeader& header)
 {
     FileReader file(filePath);
@@ -53,13 +45,8 @@ QString rounded(double value)
     return QString::number(std::nearbyint(value), 'f', 0);
 }
 
-} // namespace
-
-QString AviValue(const QString& filePath, TMetaTagType tag, const QLocale& locale)
+QString headerValue(const AviMainHeader& header, TMetaTagType tag, const QLocale& locale)
 {
-    AviMainHeader header;
-    if (!readMainHeader(filePath, header))
-        return QString();
     const double seconds = header.MicroSecPerFrame / 1000000.0 * header.TotalFrames;
     switch (tag) {
     case TMetaTagType::AVI_FramesPerSecond:
@@ -74,7 +61,19 @@ QString AviValue(const QString& filePath, TMetaTagType tag, const QLocale& local
     }
 }
 
+} // namespace
+
+QString AviValue(const QString& filePath, TMetaTagType tag, const QLocale& locale)
+{
+    AviMainHeader header;
+    return readMainHeader(filePath, header) ? headerValue(header, tag, locale) : QString();
+}
+
 QString TAviReader::Value(TMetaTagType tag, const QString& filePath, const MetaTagOptions& options)
 {
-    return AviValue(filePath, tag, options.Locale);
+    if (!m_header) {
+        AviMainHeader header;
+        m_header = readMainHeader(filePath, header) ? std::optional(header) : std::nullopt;
+    }
+    return *m_header ? headerValue(**m_header, tag, options.Locale) : QString();
 }
