@@ -116,16 +116,15 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
 
 void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
 {
+    if (!WideFileExists(fileName))
+        throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
+    QByteArray content;
     try {
-        if (!WideFileExists(fileName))
-            throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
-        FileReadContent(fileName);
-    } catch (const UsageError&) {
-        throw;
+        content = FileReadContent(fileName);
     } catch (const MorvaneError& error) {
         throw UsageError(error.message());
     }
-    for (auto& rule : LoadRulesFromFile(fileName))
+    for (auto& rule : LoadRulesFromText(content))
         rules.push_back(std::move(rule));
 }
 
