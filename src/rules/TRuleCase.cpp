@@ -32,11 +32,14 @@ TRuleCase::TRuleCase()
 bool TRuleCase::Prepare()
 {
     m_fragments.clear();
+    m_upperFragments.clear();
     FragmentsText = TrimBlanks(FragmentsText);
     if (FragmentsText.isEmpty())
         ForceCase = false;
     if (ForceCase)
         m_fragments = WideSplitString(FragmentsText, u" "_s);
+    for (const QString& fragment : std::as_const(m_fragments))
+        m_upperFragments.append(WideUpperCase(fragment));
     return true;
 }
 
@@ -135,10 +138,11 @@ void TRuleCase::Apply(QString& name, const QString&)
         // Upper-casing keeps the length, so positions found in the upper-cased
         // text are the text's own; only the first occurrence of each changes.
         const QString upper = WideUpperCase(text);
-        for (const QString& fragment : m_fragments) {
+        for (qsizetype i = 0; i < m_fragments.size(); ++i) {
+            const QString& fragment = m_fragments[i];
             if (fragment.isEmpty())
                 continue;
-            const qsizetype at = upper.indexOf(WideUpperCase(fragment));
+            const qsizetype at = upper.indexOf(m_upperFragments[i]);
             if (at >= 0)
                 text.replace(at, fragment.size(), fragment);
         }

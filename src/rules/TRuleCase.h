@@ -38,4 +38,5 @@ private:
     void changeCase(QString& text) const;
 
     QStringList m_fragments; // built by Prepare
+    QStringList m_upperFragments; // the same upper-cased, what the search compares
 };

@@ -47,6 +47,13 @@ std::span<const ConfigKey<TRuleDelete>> TRuleDelete::ConfigKeys()
     return keys;
 }
 
+bool TRuleDelete::Prepare()
+{
+    m_upperFromDelimiter = WideUpperCase(FromDelimiter);
+    m_upperUntilDelimiter = WideUpperCase(UntilDelimiter);
+    return true;
+}
+
 void TRuleDelete::Apply(QString& name, const QString&)
 {
     if (name.isEmpty())
@@ -66,7 +73,7 @@ void TRuleDelete::Apply(QString& name, const QString&)
     if (From == Start::Position)
         start = FromPosition;
     else if (From == Start::Delimiter)
-        start = upperText.indexOf(WideUpperCase(FromDelimiter)) + 1;
+        start = upperText.indexOf(m_upperFromDelimiter) + 1;
 
     qsizetype count = 0;
     if (start > 0) {
@@ -76,7 +83,7 @@ void TRuleDelete::Apply(QString& name, const QString&)
             count = text.size() - start + 1;
         } else if (Until == End::Delimiter && start < text.size()) {
             // The stretch ends with the first character of the delimiter.
-            const qsizetype d = upperText.indexOf(WideUpperCase(UntilDelimiter), start) + 1;
+            const qsizetype d = upperText.indexOf(m_upperUntilDelimiter, start) + 1;
             count = d > 0 ? d - start + 1 : 0;
         }
     }

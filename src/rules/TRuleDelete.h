@@ -14,7 +14,7 @@ public:
 
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleDelete>> ConfigKeys(); // in Config order
-    bool Prepare() override { return true; }
+    bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 
     // Settings, named after their Config keys.
@@ -26,4 +26,9 @@ public:
     QString UntilDelimiter;
     bool RightToLeft = false; // delimiters are then searched in the reversed name as typed
     bool SkipExtension = true;
+
+private:
+    // The delimiters upper-cased once per pass by Prepare: the search ignores case.
+    QString m_upperFromDelimiter;
+    QString m_upperUntilDelimiter;
 };
