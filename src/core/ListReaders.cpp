@@ -28,6 +28,12 @@ bool IsWebAddress(const QString& line)
     return line.contains(u"://"_s);
 }
 
+// What a list's relative entries are resolved against: one lookup for the whole list.
+QString ListBase(const QString& folder)
+{
+    return !folder.isEmpty() && WideDirectoryExists(folder) ? WideExpandFileName(folder) : WideGetCurrentDir();
+}
+
 TStringsArray ReadLines(const QString& fileName, ListKind kind)
 {
     TStringsArray paths;
@@ -38,7 +44,7 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
     // Editors that write UTF-8 often put a byte-order mark in front.
     if (content.startsWith("\xEF\xBB\xBF"))
         content = content.sliced(3);
-    const QString folder = WideExtractFilePath(fileName);
+    const QString base = ListBase(WideExtractFilePath(fileName));
     qsizetype start = 0;
     while (start < content.size()) {
         // A line ends at LF, CR LF or a lone CR; the empty piece of CR LF is skipped.
@@ -51,7 +57,7 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
             continue;
         if (kind == ListKind::M3U && (line.startsWith(u'#') || IsWebAddress(line)))
             continue;
-        paths.append(ResolveListPath(line, folder));
+        paths.append(ResolvePath(line, base));
     }
     return paths;
 }
@@ -75,7 +81,7 @@ TStringsArray ReadPLSList(const QString& fileName)
         return paths;
     const IniText ini = IniText::load(fileName);
     const QString section = u"playlist"_s;
-    const QString folder = WideExtractFilePath(fileName);
+    const QString base = ListBase(WideExtractFilePath(fileName));
     const QStringList keys = ini.keys(section);
     for (const QString& key : keys) {
         if (!key.toLower().contains(u"file"_s))
@@ -83,14 +89,12 @@ TStringsArray ReadPLSList(const QString& fileName)
         const QString value = TrimBlanks(ini.value(section, key));
         if (value.isEmpty() || IsWebAddress(value))
             continue;
-        paths.append(ResolveListPath(value, folder));
+        paths.append(ResolvePath(value, base));
     }
     return paths;
 }
 
 QString ResolveListPath(const QString& entry, const QString& folder)
 {
-    const QString base = !folder.isEmpty() && WideDirectoryExists(folder) ? WideExpandFileName(folder)
-                                                                          : WideGetCurrentDir();
-    return ResolvePath(entry, base);
+    return ResolvePath(entry, ListBase(folder));
 }
