@@ -66,6 +66,8 @@ public:
     bool accept(Tok k);
     const Token& expect(Tok k);
     QString expectIdent();
+    /// Identifiers separated by commas, as tokens for the places of errors.
+    std::vector<Token> parseNameList();
     QString found() const;
 
     const Symbol* lookup(const QString& upper) const;

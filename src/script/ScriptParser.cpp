@@ -153,6 +153,17 @@ QString CompilerImpl::expectIdent()
     return name;
 }
 
+std::vector<Token> CompilerImpl::parseNameList()
+{
+    std::vector<Token> names;
+    for (;;) {
+        names.push_back(tok());
+        expectIdent();
+        if (!accept(Tok::Comma))
+            return names;
+    }
+}
+
 const Symbol* CompilerImpl::lookup(const QString& upper) const
 {
     if (m_local) {
@@ -508,13 +519,7 @@ const Type* CompilerImpl::parseType()
         Type t;
         t.kind = Kind::Record;
         while (!at(Tok::End_)) {
-            std::vector<Token> names;
-            for (;;) {
-                names.push_back(tok());
-                expectIdent();
-                if (!accept(Tok::Comma))
-                    break;
-            }
+            const std::vector<Token> names = parseNameList();
             expect(Tok::Colon);
             const Type* ft = parseType();
             for (const Token& n : names) {
@@ -546,13 +551,9 @@ const Type* CompilerImpl::parseType()
         Type t;
         t.kind = Kind::Enum;
         t.size = 1;
-        std::vector<Token> names;
-        for (;;) {
-            names.push_back(tok());
-            t.enumNames.push_back(expectIdent());
-            if (!accept(Tok::Comma))
-                break;
-        }
+        const std::vector<Token> names = parseNameList();
+        for (const Token& n : names)
+            t.enumNames.push_back(n.text);
         expect(Tok::RParen);
         t.high = t.enumNames.size() - 1;
         const Type* et = types().add(std::move(t));
@@ -609,13 +610,7 @@ const Type* CompilerImpl::parseType()
 void CompilerImpl::parseVarSection(bool global)
 {
     while (at(Tok::Ident)) {
-        std::vector<Token> names;
-        for (;;) {
-            names.push_back(tok());
-            expectIdent();
-            if (!accept(Tok::Comma))
-                break;
-        }
+        const std::vector<Token> names = parseNameList();
         expect(Tok::Colon);
         const Type* t = parseType();
         Value init;
@@ -670,13 +665,7 @@ Signature CompilerImpl::parseHeading(bool isFunction, QString& nameOut)
                     mode = ParamMode::Const;
                 else if (accept(Tok::Out))
                     mode = ParamMode::Out;
-                std::vector<Token> names;
-                for (;;) {
-                    names.push_back(tok());
-                    expectIdent();
-                    if (!accept(Tok::Comma))
-                        break;
-                }
+                const std::vector<Token> names = parseNameList();
                 const Type* t = types().tVariant;
                 if (accept(Tok::Colon)) {
                     if (accept(Tok::Array)) {

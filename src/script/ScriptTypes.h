@@ -49,7 +49,6 @@ struct Type
     }
     bool isString() const { return kind == Kind::AnsiString || kind == Kind::WideString; }
     bool isNumeric() const { return kind == Kind::Integer || kind == Kind::Float; }
-    bool isArray() const { return kind == Kind::StaticArray || kind == Kind::DynArray; }
     bool isValueAggregate() const { return kind == Kind::Record || kind == Kind::StaticArray; }
     int fieldIndex(const QString& upperName) const;
 };
