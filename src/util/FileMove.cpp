@@ -189,12 +189,7 @@ int CreateHiddenCopy(const QByteArray& to, HiddenCopy& copy)
         return kNoError;
     if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         return errno;
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        copy.name = HiddenTemporaryName(to);
-        copy.fd.reset(open(copy.name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
-        if (copy.fd || errno != EEXIST)
-            break;
-    }
+    copy.fd = CreateHiddenTemporary(to, 0600, copy.name);
     if (copy.fd)
         return kNoError;
     copy.name.clear();

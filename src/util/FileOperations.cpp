@@ -97,13 +97,7 @@ bool FileReplaceContent(const QString& fileName, const QByteArray& content)
     struct stat old = {};
     const bool replacing = stat(target.constData(), &old) == 0;
     QByteArray temporary;
-    UniqueFd fd;
-    for (int attempt = 0; attempt < 10 && !fd; ++attempt) {
-        temporary = HiddenTemporaryName(target);
-        fd.reset(::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd && errno != EEXIST)
-            return false;
-    }
+    UniqueFd fd = CreateHiddenTemporary(target, 0666, temporary);
     if (!fd)
         return false;
     const bool written = (!replacing || fchmod(fd.get(), old.st_mode & 07777) == 0) && WriteAll(fd.get(), content.constData(), content.size())

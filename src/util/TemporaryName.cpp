@@ -2,6 +2,9 @@
 
 #include <QRandomGenerator>
 
+#include <cerrno>
+#include <fcntl.h>
+
 QByteArray HiddenTemporaryName(const QByteArray& encodedPath)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
@@ -14,4 +17,16 @@ QByteArray HiddenTemporaryName(const QByteArray& encodedPath)
     for (int i = 0; i < 10; ++i)
         result += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
     return result;
+}
+
+UniqueFd CreateHiddenTemporary(const QByteArray& encodedPath, mode_t mode, QByteArray& name)
+{
+    UniqueFd fd;
+    for (int attempt = 0; attempt < 10 && !fd; ++attempt) {
+        name = HiddenTemporaryName(encodedPath);
+        fd.reset(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+        if (!fd && errno != EEXIST)
+            break;
+    }
+    return fd;
 }
