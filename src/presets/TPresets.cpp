@@ -11,6 +11,7 @@
 #include "util/Paths.h"
 #include "util/Scanning.h"
 #include "util/TemporaryName.h"
+#include "util/WriteAll.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,13 +27,14 @@ bool IsDefaultPreset(const QString& name)
 /// Publishes content at target without ever replacing what is there.
 bool WriteNewFile(const QString& target, const QByteArray& content)
 {
-    const QString temporary = DecodeFileName(HiddenTemporaryName(EncodeFileName(target)));
-    try {
-        FileWriteContent(temporary, content);
-    } catch (const MorvaneError&) {
+    QByteArray encoded;
+    UniqueFd fd = CreateHiddenTemporary(EncodeFileName(target), 0666, encoded);
+    if (!fd)
         return false;
-    }
-    if (WideRenameFile(temporary, target))
+    const bool written = WriteAll(fd.get(), content.constData(), content.size());
+    fd.reset();
+    const QString temporary = DecodeFileName(encoded);
+    if (written && WideRenameFile(temporary, target))
         return true;
     WideDeleteFile(temporary);
     return false;
