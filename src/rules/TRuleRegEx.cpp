@@ -34,29 +34,19 @@ std::span<const ConfigKey<TRuleRegEx>> TRuleRegEx::ConfigKeys()
 
 bool TRuleRegEx::Prepare()
 {
-    if (!Expression.isEmpty())
-        compiledForSettings();
-    return true;
-}
-
-const TRuleRegEx::Compiled& TRuleRegEx::compiledForSettings()
-{
-    // Settings may change between passes on the same rule, so the cache checks its key.
-    if (!m_compiled || m_compiled->expression != Expression || m_compiled->replace != Replace
-        || m_compiled->caseSensitive != CaseSensitive) {
+    m_compiled.reset();
+    if (!Expression.isEmpty()) {
         const auto caseMode = CaseSensitive ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive;
-        m_compiled.emplace(Compiled{Expression, Replace, CaseSensitive, RegExDialect(Expression, caseMode),
-            RegExTemplate(Replace)});
+        m_compiled.emplace(Compiled{RegExDialect(Expression, caseMode), RegExTemplate(Replace)});
     }
-    return *m_compiled;
+    return true;
 }
 
 void TRuleRegEx::Apply(QString& name, const QString& /*path*/)
 {
-    if (Expression.isEmpty())
+    if (!m_compiled)
         return;
     auto [text, ext] = RuleNameParts(name, SkipExtension);
     // An invalid expression replaces nothing: the text stays as split.
-    const Compiled& compiled = compiledForSettings();
-    name = compiled.regex.replace(text, compiled.replacement) % ext;
+    name = m_compiled->regex.replace(text, m_compiled->replacement) % ext;
 }

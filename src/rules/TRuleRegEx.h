@@ -23,16 +23,12 @@ public:
     bool SkipExtension = true;
 
 private:
-    // The expression and template compiled once for the settings they were made from.
+    // The expression and template compiled by Prepare; none for an empty expression.
     struct Compiled
     {
-        QString expression;
-        QString replace;
-        bool caseSensitive = false;
         RegExDialect regex;
         RegExTemplate replacement;
     };
-    const Compiled& compiledForSettings();
 
     std::optional<Compiled> m_compiled;
 };

@@ -83,8 +83,6 @@ bool TRuleTranslit::Prepare()
         m_targets.append(forward ? right : left);
     }
     // An empty source ends the search at every position, so later pairs are never tried.
-    m_usablePairs = 0;
-    m_longestSource = 0;
     while (m_usablePairs < m_sources.size() && !m_sources.at(m_usablePairs).isEmpty())
         m_longestSource = std::max(m_longestSource, m_sources.at(m_usablePairs++).size());
     return true;
