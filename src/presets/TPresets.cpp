@@ -8,6 +8,7 @@
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
+#include "util/NamedTextFiles.h"
 #include "util/Paths.h"
 #include "util/Scanning.h"
 #include "util/TemporaryName.h"
@@ -53,7 +54,7 @@ bool TPresets::SavePreset(const QString& name, RuleList& rules, EngineHost& host
 {
     const bool isDefault = IsDefaultPreset(name);
     if (!isDefault && ItemExists(PresetFileName(name))
-        && host.Ask(TMessageKind::Confirmation, u"Файл с таким именем уже существует!\rЗаменить его?"_s,
+        && host.Ask(TMessageKind::Confirmation, NamedTextFiles::kReplaceQuestion,
                     TQuestionButtons::YesNoCancel)
             != TAnswer::Yes)
         return false;
