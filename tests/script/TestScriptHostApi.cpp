@@ -228,9 +228,11 @@ void TestScriptHostApi::everyRoutineIsDeclaredAndBound()
     QVERIFY(compiler.compile(u"begin end."_s));
     script::ScriptExecutor executor;
     script::registerHostApi(executor);
+    // Without imports the load below would bind nothing and prove nothing.
+    const std::vector<script::Import>& imports = compiler.program()->imports;
+    QVERIFY(!imports.empty());
     QVERIFY2(executor.load(compiler.program()), qPrintable(executor.lastError()));
-    QVERIFY(std::all_of(compiler.program()->imports.begin(), compiler.program()->imports.end(),
-        [](const script::Import& imp) { return !imp.sig.name.isEmpty(); }));
+    QVERIFY(std::all_of(imports.begin(), imports.end(), [](const script::Import& imp) { return !imp.sig.name.isEmpty(); }));
 }
 
 void TestScriptHostApi::clockRoutines()
