@@ -179,7 +179,7 @@ bool HasThunarAction(const QString& actionsFile, const QString& uniqueId)
 
 void PutThunarAction(const QString& actionsFile, const QString& uniqueId, const QString& actionXml)
 {
-    QString text = WideFileExists(actionsFile) ? readTextOrEmpty(actionsFile) : systemThunarActions();
+    QString text = WideFileExists(actionsFile) ? QString::fromUtf8(FileReadContent(actionsFile)) : systemThunarActions();
     const std::optional<QList<Span>> spans = thunarActionSpans(text, uniqueId);
     if (!spans)
         failedToCreate(actionsFile);
