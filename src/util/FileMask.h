@@ -15,8 +15,6 @@ public:
     explicit FileMask(const QString& mask);
 
     bool matches(const QString& name) const;
-    /// "", "*" and "*.*" take every name.
-    bool matchesEverything() const { return m_everything; }
 
 private:
     struct Token
@@ -32,7 +30,7 @@ private:
     static bool matchesOne(const Token& token, char32_t c);
 
     std::vector<Token> m_tokens;
-    bool m_everything = false;
+    bool m_everything = false; // "", "*" and "*.*" take every name
 };
 
 bool MatchesFileMask(const QString& name, const QString& mask);

@@ -112,11 +112,6 @@ QStringList IniText::sectionNames() const
     return names;
 }
 
-bool IniText::hasSection(const QString& section) const
-{
-    return findSection(section) != nullptr;
-}
-
 QStringList IniText::keys(const QString& section) const
 {
     QStringList result;

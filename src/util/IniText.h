@@ -28,14 +28,12 @@ public:
     qsizetype sectionCount() const { return m_sections.size(); }
     /// Section names in file order, repeats included.
     QStringList sectionNames() const;
-    bool hasSection(const QString& section) const;
     /// Keys of the first section of that name, in file order.
     QStringList keys(const QString& section) const;
     bool hasKey(const QString& section, const QString& key) const;
     QString value(const QString& section, const QString& key, const QString& fallback = QString()) const;
     /// Lookups in the section at index (0 .. sectionCount() - 1), for lists in
     /// which every section counts whatever it is called.
-    QString sectionName(qsizetype index) const { return m_sections.at(index).name; }
     QString value(qsizetype sectionIndex, const QString& key, const QString& fallback = QString()) const;
 
     /// Replaces the first key of that name where it stands, or appends the key to
