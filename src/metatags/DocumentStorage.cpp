@@ -81,13 +81,18 @@ bool TDocFileStorage::readHeader()
     return m_root && m_root->Type == kRootType;
 }
 
-std::optional<quint32> TDocFileStorage::fatEntry(quint32 sector)
+std::optional<quint32> TDocFileStorage::tableEntry(const std::vector<quint32>& tableSectors, quint32 sector)
 {
     const quint32 perSector = (1u << m_sectorShift) / 4;
     const quint32 index = sector / perSector;
-    if (index >= m_difat.size() || m_difat[index] > kMaxRegularSector)
+    if (index >= tableSectors.size() || tableSectors[index] > kMaxRegularSector)
         return std::nullopt;
-    return readLong(sectorOffset(m_difat[index]) + 4 * qint64(sector % perSector));
+    return readLong(sectorOffset(tableSectors[index]) + 4 * qint64(sector % perSector));
+}
+
+std::optional<quint32> TDocFileStorage::fatEntry(quint32 sector)
+{
+    return tableEntry(m_difat, sector);
 }
 
 std::optional<quint32> TDocFileStorage::miniFatEntry(quint32 sector)
@@ -97,11 +102,7 @@ std::optional<quint32> TDocFileStorage::miniFatEntry(quint32 sector)
         if (!m_miniFat)
             m_miniFat.emplace();
     }
-    const quint32 perSector = (1u << m_sectorShift) / 4;
-    const quint32 index = sector / perSector;
-    if (index >= m_miniFat->size())
-        return std::nullopt;
-    return readLong(sectorOffset((*m_miniFat)[index]) + 4 * qint64(sector % perSector));
+    return tableEntry(*m_miniFat, sector);
 }
 
 std::optional<std::vector<quint32>> TDocFileStorage::chain(quint32 start, quint64 bytes, bool mini)

@@ -35,6 +35,8 @@ private:
     };
 
     bool readHeader();
+    /// Entry `sector` of a table of 32-bit entries stored in the sectors `tableSectors`.
+    std::optional<quint32> tableEntry(const std::vector<quint32>& tableSectors, quint32 sector);
     std::optional<quint32> fatEntry(quint32 sector);
     std::optional<quint32> miniFatEntry(quint32 sector);
     /// The sectors of a chain, at most enough for `bytes`; nothing when the chain breaks.
