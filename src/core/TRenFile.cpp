@@ -47,6 +47,16 @@ bool Move(const QString& from, const QString& to, ExistingTarget existing)
     return from == to ? ItemExists(from) : MoveItem(from, to, existing) == 0;
 }
 
+/// An item other than own's is at target; both are paths the rename would move between.
+bool OtherItemAt(const QString& own, const QString& target)
+{
+    const std::optional<ItemStat> there = StatItem(target);
+    if (!there)
+        return false;
+    const std::optional<ItemStat> ours = StatItem(own);
+    return !ours || !IsSameItem(*ours, *there);
+}
+
 } // namespace
 
 TRenFile::TRenFile(const QString& path, void* node)
@@ -81,24 +91,20 @@ bool TRenFile::TargetExists(const QString& newName) const
 {
     // A path the rename refuses would be looked up as another path (at the NUL, or
     // in the current folder), and no item there is in its way.
-    const QString path = MakeAbsolute(newName);
-    if (!IsMovable(GetFullPath()) || !IsMovable(path))
-        return false;
-    const std::optional<ItemStat> target = StatItem(path);
-    if (!target)
-        return false;
-    const std::optional<ItemStat> own = StatItem(GetFullPath());
-    return !own || !IsSameItem(*own, *target);
+    const QString own = GetFullPath();
+    const QString target = MakeAbsolute(newName);
+    return IsMovable(own) && IsMovable(target) && OtherItemAt(own, target);
 }
 
 bool TRenFile::ValidateNewName(const QString& newName)
 {
+    const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
     // What the rename refuses to move (a relative path, a NUL) is an invalid name:
     // it names no place of its own on disk, so nothing else about it can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(GetFullPath()) || !IsMovable(target))
+    if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(own) || !IsMovable(target))
         State = rsInvalidName;
-    else if (TargetExists(target))
+    else if (OtherItemAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
