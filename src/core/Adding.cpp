@@ -81,10 +81,12 @@ void FileAdder::AddPath(const QString& path)
 {
     if (IsRootFolder(path))
         return;
-    if (WideDirectoryExists(path))
+    // One lookup tells a folder from an entry and gives the entry its facts.
+    const std::optional<ItemStat> facts = StatItem(path);
+    if (facts && facts->kind == ItemKind::Folder)
         AddFolderContents(path);
     else
-        AddEntry(path);
+        m_table.AddRow(*m_files.AddFile(path, facts.value_or(ItemStat{})));
 }
 
 void FileAdder::AddPaths(const TStringsArray& paths)
