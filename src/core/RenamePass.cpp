@@ -64,7 +64,9 @@ public:
     explicit ItemsOfThePass(const TRenFiles& files)
     {
         for (const auto& entry : files) {
-            if (const auto key = KeyOf(entry->GetFullPath()); key && entry->Marked)
+            if (!entry->Marked)
+                continue;
+            if (const auto key = KeyOf(entry->GetFullPath()))
                 ++m_waiting[*key];
         }
     }
