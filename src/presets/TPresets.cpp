@@ -99,9 +99,8 @@ bool TPresets::ImportPreset(const QString& fileName)
 {
     WideForceDirectories(m_folder);
     const QString target = m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension);
-    if (!WideFileExists(fileName))
-        return false;
     QByteArray content;
+    // Opening refuses what is missing or is no file.
     try {
         content = FileReadContent(fileName);
     } catch (const MorvaneError&) {
