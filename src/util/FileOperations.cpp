@@ -154,7 +154,8 @@ bool WideDeleteFile(const QString& fileName)
 
 bool ForceDeleteFile(const QString& path)
 {
-    return ItemExists(path) && WideDeleteFile(path);
+    // unlink itself fails for a missing item: no lookup first.
+    return WideDeleteFile(path);
 }
 
 bool WideCreateDir(const QString& dir)
