@@ -122,8 +122,10 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
         State = rsRenameFailed;
         return false;
     }
-    // Folders made here stay even when the move fails.
-    WideForceDirectories(WideExtractFileDir(target));
+    // Folders made here stay even when the move fails. A name changed within the
+    // entry's own folder needs none, and no lookup of that folder.
+    if (WideExtractFilePath(target) != m_folder)
+        WideForceDirectories(WideExtractFileDir(target));
     if (!Move(before, target, existing)) {
         State = rsRenameFailed;
         return false;
