@@ -45,37 +45,6 @@ QByteArray FolderOf(const QByteArray& path)
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// Moves without replacing where the file system lets us say so. Where it refuses
-// the flag, a file is linked and unlinked (link never replaces) and a folder is
-// checked right before a plain rename, which leaves a small race.
-int RenameNoReplace(const QByteArray& from, const QByteArray& to)
-{
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return kNoError;
-    if (errno != EINVAL)
-        return errno;
-    struct stat source = {};
-    if (!Lstat(from, source))
-        return errno;
-    if (!S_ISDIR(source.st_mode)) {
-        if (linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) == 0) {
-            if (unlink(from.constData()) == 0)
-                return kNoError;
-            const int error = errno;
-            unlink(to.constData());
-            return error;
-        }
-        // Without hard links (some FUSE and network file systems) fall through
-        // to the checked rename.
-        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
-            return errno;
-    }
-    struct stat existing = {};
-    if (Lstat(to, existing))
-        return EEXIST;
-    return rename(from.constData(), to.constData()) == 0 ? kNoError : errno;
-}
-
 // Moves the item at path to a fresh hidden name beside it.
 int SetAside(const QByteArray& path, QByteArray& aside)
 {
@@ -357,6 +326,37 @@ int Replace(const QByteArray& from, const QByteArray& to)
 }
 
 } // namespace
+
+// The kernel's no-replace flag where the file system takes it. Where it refuses
+// the flag, a file is linked and unlinked (link never replaces) and a folder is
+// checked right before a plain rename, which leaves a small race.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return kNoError;
+    if (errno != EINVAL)
+        return errno;
+    struct stat source = {};
+    if (!Lstat(from, source))
+        return errno;
+    if (!S_ISDIR(source.st_mode)) {
+        if (linkat(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), 0) == 0) {
+            if (unlink(from.constData()) == 0)
+                return kNoError;
+            const int error = errno;
+            unlink(to.constData());
+            return error;
+        }
+        // Without hard links (some FUSE and network file systems) fall through
+        // to the checked rename.
+        if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOSYS)
+            return errno;
+    }
+    struct stat existing = {};
+    if (Lstat(to, existing))
+        return EEXIST;
+    return rename(from.constData(), to.constData()) == 0 ? kNoError : errno;
+}
 
 int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Moving items without ever losing one. A move never replaces an existing item
@@ -23,3 +24,7 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing = E
 
 /// MoveItem without replacing; true on success.
 bool WideRenameFile(const QString& oldName, const QString& newName);
+
+/// Renames encoded paths without ever replacing what is at to, also where the file
+/// system refuses to be told so; 0 or the errno of the failure (EEXIST when taken).
+int RenameNoReplace(const QByteArray& from, const QByteArray& to);

@@ -1,5 +1,6 @@
 #include "util/Trash.h"
 
+#include "util/FileMove.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
 #include "util/WriteAll.h"
@@ -103,21 +104,6 @@ QByteArray trashInfo(const QByteArray& pathEntry)
     return "[Trash Info]\nPath=" + pathEntry.toPercentEncoding("/") + "\nDeletionDate=" + now.toLatin1() + '\n';
 }
 
-// False with EEXIST when something is at the target already.
-bool moveWithoutReplacing(const QByteArray& from, const QByteArray& to)
-{
-    if (renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL)
-        return false;
-    // Some file systems refuse the flag; the target name is ours alone, so look right before.
-    if (statOf(to, false)) {
-        errno = EEXIST;
-        return false;
-    }
-    return rename(from.constData(), to.constData()) == 0;
-}
-
 // The item under its parent's real path, so the trash and its Path entry are those
 // of the file system that holds it. The item itself stays unresolved: a link goes
 // to the trash as a link.
@@ -163,12 +149,13 @@ bool DeleteToRecycleBin(const QString& path)
         }
         const QByteArray infoText = trashInfo(pathEntry);
         const bool written = WriteAll(fd, infoText.constData(), infoText.size());
-        if (close(fd) == 0 && written && moveWithoutReplacing(item, trash->path + "/files/" + trashName))
+        const bool closed = close(fd) == 0;
+        const int moveError = written && closed ? RenameNoReplace(item, trash->path + "/files/" + trashName) : EIO;
+        if (moveError == 0)
             return true;
-        const int error = errno;
         unlink(infoFile.constData());
         // A left-over item of that name in files/ without its info: take the next name.
-        if (!written || error != EEXIST)
+        if (moveError != EEXIST)
             return false;
     }
     return false;
