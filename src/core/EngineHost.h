@@ -4,6 +4,19 @@
 
 class TRenFile;
 
+/// The passes that report their progress.
+enum class TPassKind { Adding, Preview, Validation, Rename, Undo };
+
+/// Where a long pass stands. `current` is the entry being worked on (null while adding
+/// walks folders, or between entries); `total` is -1 while adding cannot know it yet.
+struct TPassProgress
+{
+    TPassKind pass = TPassKind::Preview;
+    qsizetype done = 0;
+    qsizetype total = 0;
+    const TRenFile* current = nullptr;
+};
+
 /// The four kinds of message box, each with its fixed title in the window.
 enum class TMessageKind { Information, Warning, Error, Confirmation };
 
@@ -23,4 +36,9 @@ public:
     virtual TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) = 0;
     /// Preview has just computed this entry (called only when real-time update is on).
     virtual void EntryPreviewed(TRenFile& /*entry*/) {}
+    /// Called between the entries of a pass, cheaply and often; the host throttles what
+    /// it shows. False asks the pass to stop: rename and undo stop after the entry just
+    /// finished (every move made stays recorded), preview and validation stop at once
+    /// (entries not reached keep what they had), adding stops before the next path.
+    virtual bool Progress(const TPassProgress& /*progress*/) { return true; }
 };
