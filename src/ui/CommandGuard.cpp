@@ -1,0 +1,26 @@
+#include "ui/CommandGuard.h"
+
+#include "ui/Prompts.h"
+#include "util/MorvaneError.h"
+
+#include <QString>
+
+#include <exception>
+#include <new>
+
+using namespace Qt::StringLiterals;
+
+bool RunCommand(QWidget* parent, const std::function<void()>& command)
+{
+    try {
+        command();
+        return true;
+    } catch (const MorvaneError& error) {
+        Prompts::Tell(parent, TMessageKind::Error, error.message());
+    } catch (const std::bad_alloc&) {
+        Prompts::Tell(parent, TMessageKind::Error, u"Out of memory."_s);
+    } catch (const std::exception& error) {
+        Prompts::Tell(parent, TMessageKind::Error, QString::fromUtf8(error.what()));
+    }
+    return false;
+}

@@ -1,0 +1,234 @@
+#include "ui/Prompts.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Only the UI thread prompts, so the innermost scripted answerer needs no lock.
+ScriptedPrompts* g_scripted = nullptr;
+
+QMessageBox::Icon IconOf(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Information: return QMessageBox::Information;
+    case TMessageKind::Warning: return QMessageBox::Warning;
+    case TMessageKind::Error: return QMessageBox::Critical;
+    case TMessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::ButtonRole RoleOf(TPromptButton button)
+{
+    switch (button) {
+    case TPromptButton::Yes:
+    case TPromptButton::YesToAll:
+    case TPromptButton::Ok:
+    case TPromptButton::All:
+    case TPromptButton::Retry: return QMessageBox::AcceptRole;
+    case TPromptButton::Help: return QMessageBox::HelpRole;
+    default: return QMessageBox::RejectRole;
+    }
+}
+
+// Message texts use a bare carriage return as their line break.
+QString Displayed(const QString& text)
+{
+    QString shown = text;
+    shown.replace(u"\r\n"_s, u"\n"_s);
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+PromptReply Scripted(const PromptRequest& request)
+{
+    return g_scripted->Answer(request);
+}
+} // namespace
+
+QString Prompts::TitleOf(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Information: return u"Информация"_s;
+    case TMessageKind::Warning: return u"Внимание"_s;
+    case TMessageKind::Error: return u"Ошибка"_s;
+    case TMessageKind::Confirmation: return u"Подтвердите"_s;
+    }
+    return QString();
+}
+
+QString Prompts::CaptionOf(TPromptButton button)
+{
+    switch (button) {
+    case TPromptButton::Yes: return u"&Да"_s;
+    case TPromptButton::No: return u"&Нет"_s;
+    case TPromptButton::Ok: return u"OK"_s;
+    case TPromptButton::Cancel: return u"Отмена"_s;
+    case TPromptButton::Help: return u"&Справка"_s;
+    case TPromptButton::Abort: return u"&Прервать"_s;
+    case TPromptButton::Retry: return u"&Повторить"_s;
+    case TPromptButton::Ignore: return u"&Пропустить"_s;
+    case TPromptButton::All: return u"&Все"_s;
+    case TPromptButton::NoToAll: return u"Н&ет для всех"_s;
+    case TPromptButton::YesToAll: return u"Да для &всех"_s;
+    }
+    return QString();
+}
+
+TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString& text,
+                               std::vector<TPromptButton> buttons, TPromptButton defaultButton)
+{
+    PromptRequest request;
+    request.kind = PromptRequest::Kind::Message;
+    request.messageKind = kind;
+    request.title = TitleOf(kind);
+    request.text = Displayed(text);
+    request.buttons = std::move(buttons);
+    request.defaultButton = defaultButton;
+    if (g_scripted)
+        return Scripted(request).button;
+
+    QMessageBox box(IconOf(kind), request.title, request.text, QMessageBox::NoButton, parent);
+    std::map<QAbstractButton*, TPromptButton> pressed;
+    for (TPromptButton button : request.buttons) {
+        QPushButton* shown = box.addButton(CaptionOf(button), RoleOf(button));
+        pressed[shown] = button;
+        if (button == defaultButton)
+            box.setDefaultButton(shown);
+        if (button == TPromptButton::Cancel || request.buttons.size() == 1)
+            box.setEscapeButton(shown);
+    }
+    box.exec();
+    auto found = pressed.find(box.clickedButton());
+    if (found != pressed.end())
+        return found->second;
+    // Closed without a button (Esc with no escape button): the safest answer offered.
+    for (TPromptButton safe : {TPromptButton::Cancel, TPromptButton::No, TPromptButton::Ok})
+        for (TPromptButton button : request.buttons)
+            if (button == safe)
+                return safe;
+    return request.buttons.empty() ? TPromptButton::Ok : request.buttons.back();
+}
+
+void Prompts::Tell(QWidget* parent, TMessageKind kind, const QString& text)
+{
+    Message(parent, kind, text, {TPromptButton::Ok}, TPromptButton::Ok);
+}
+
+TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text,
+                     TQuestionButtons buttons)
+{
+    std::vector<TPromptButton> shown;
+    switch (buttons) {
+    case TQuestionButtons::YesNo: shown = {TPromptButton::Yes, TPromptButton::No}; break;
+    case TQuestionButtons::YesNoCancel:
+        shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel};
+        break;
+    case TQuestionButtons::YesNoNoToAllYesToAll:
+        shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::NoToAll,
+                 TPromptButton::YesToAll};
+        break;
+    }
+    switch (Message(parent, kind, text, shown, TPromptButton::Yes)) {
+    case TPromptButton::Yes: return TAnswer::Yes;
+    case TPromptButton::YesToAll: return TAnswer::YesToAll;
+    case TPromptButton::NoToAll: return TAnswer::NoToAll;
+    case TPromptButton::Cancel: return TAnswer::Cancel;
+    default: return TAnswer::No;
+    }
+}
+
+std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, const QString& prompt,
+                                      const QString& value, int maxLength)
+{
+    PromptRequest request;
+    request.kind = PromptRequest::Kind::Input;
+    request.title = title;
+    request.text = prompt;
+    request.value = value;
+    request.buttons = {TPromptButton::Ok, TPromptButton::Cancel};
+    if (g_scripted) {
+        PromptReply reply = Scripted(request);
+        if (reply.button != TPromptButton::Ok)
+            return std::nullopt;
+        return maxLength > 0 ? reply.text.left(maxLength) : reply.text;
+    }
+
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(CaptionOf(TPromptButton::Ok));
+    dialog.setCancelButtonText(CaptionOf(TPromptButton::Cancel));
+    if (maxLength > 0)
+        if (auto* edit = dialog.findChild<QLineEdit*>())
+            edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QStringList Prompts::OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
+                               const QString& filter)
+{
+    PromptRequest request{PromptRequest::Kind::OpenFiles, TMessageKind::Information, title, {},
+                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
+                          startFolder, filter};
+    if (g_scripted) {
+        PromptReply reply = Scripted(request);
+        return reply.button == TPromptButton::Ok ? reply.paths : QStringList();
+    }
+    return QFileDialog::getOpenFileNames(parent, title, startFolder, filter);
+}
+
+QString Prompts::SaveFile(QWidget* parent, const QString& title, const QString& startPath,
+                          const QString& filter)
+{
+    PromptRequest request{PromptRequest::Kind::SaveFile, TMessageKind::Information, title, {},
+                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
+                          startPath, filter};
+    if (g_scripted) {
+        PromptReply reply = Scripted(request);
+        return reply.button == TPromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front()
+                                                                           : QString();
+    }
+    return QFileDialog::getSaveFileName(parent, title, startPath, filter);
+}
+
+QString Prompts::Folder(QWidget* parent, const QString& title, const QString& startFolder)
+{
+    PromptRequest request{PromptRequest::Kind::Folder, TMessageKind::Information, title, {},
+                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
+                          startFolder, {}};
+    if (g_scripted) {
+        PromptReply reply = Scripted(request);
+        return reply.button == TPromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front()
+                                                                           : QString();
+    }
+    return QFileDialog::getExistingDirectory(parent, title, startFolder);
+}
+
+ScriptedPrompts::ScriptedPrompts(Answerer answerer)
+    : m_answerer(std::move(answerer)), m_previous(g_scripted)
+{
+    g_scripted = this;
+}
+
+ScriptedPrompts::~ScriptedPrompts()
+{
+    g_scripted = m_previous;
+}
+
+PromptReply ScriptedPrompts::Answer(const PromptRequest& request)
+{
+    m_asked.push_back(request);
+    return m_answerer(request);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/EngineHost.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+/// The buttons a message box can offer, in the order they are shown.
+enum class TPromptButton { Yes, No, Ok, Cancel, Help, Abort, Retry, Ignore, All, NoToAll, YesToAll };
+
+/// One message box, input prompt or file dialog as it is asked; GUI tests read these.
+struct PromptRequest
+{
+    enum class Kind { Message, Input, OpenFiles, SaveFile, Folder };
+    Kind kind = Kind::Message;
+    TMessageKind messageKind = TMessageKind::Information;
+    QString title;
+    QString text; // the message or the input prompt, "\r" already turned into line breaks
+    std::vector<TPromptButton> buttons;
+    TPromptButton defaultButton = TPromptButton::Ok;
+    QString value;  // input: the prefilled text; file dialogs: the start folder or file name
+    QString filter; // file dialogs: Qt's "Name (*.a *.b);;..." form
+};
+
+/// What a test answers instead of a person: the button pressed, and for input prompts and
+/// file dialogs the text or paths chosen (an empty `paths` with Cancel for a cancelled dialog).
+struct PromptReply
+{
+    TPromptButton button = TPromptButton::Ok;
+    QString text;
+    QStringList paths;
+};
+
+inline PromptReply Press(TPromptButton button)
+{
+    return PromptReply{button, {}, {}};
+}
+
+/// The only place that shows message boxes, input prompts and file dialogs. While a
+/// ScriptedPrompts object lives, it answers them instead of a person.
+namespace Prompts
+{
+/// The fixed title of each kind of message box.
+QString TitleOf(TMessageKind kind);
+QString CaptionOf(TPromptButton button);
+
+TPromptButton Message(QWidget* parent, TMessageKind kind, const QString& text,
+                      std::vector<TPromptButton> buttons, TPromptButton defaultButton);
+void Tell(QWidget* parent, TMessageKind kind, const QString& text);
+/// The engine's question sets mapped onto message boxes.
+TAnswer Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons);
+
+/// A one-line text prompt with OK and Cancel; nothing on Cancel.
+std::optional<QString> Input(QWidget* parent, const QString& title, const QString& prompt,
+                             const QString& value, int maxLength = 0);
+/// File dialogs; empty on Cancel.
+QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
+                      const QString& filter);
+QString SaveFile(QWidget* parent, const QString& title, const QString& startPath,
+                 const QString& filter);
+QString Folder(QWidget* parent, const QString& title, const QString& startFolder);
+} // namespace Prompts
+
+/// Answers every prompt through a function while it lives (tests); records what was asked.
+class ScriptedPrompts
+{
+public:
+    using Answerer = std::function<PromptReply(const PromptRequest&)>;
+    explicit ScriptedPrompts(Answerer answerer);
+    ~ScriptedPrompts();
+    ScriptedPrompts(const ScriptedPrompts&) = delete;
+    ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
+
+    const std::vector<PromptRequest>& Asked() const { return m_asked; }
+    PromptReply Answer(const PromptRequest& request);
+
+private:
+    Answerer m_answerer;
+    std::vector<PromptRequest> m_asked;
+    ScriptedPrompts* m_previous;
+};

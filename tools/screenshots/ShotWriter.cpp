@@ -1,0 +1,39 @@
+#include "ShotWriter.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+ShotWriter::ShotWriter(const QString& folder) : m_folder(folder)
+{
+    m_folder.mkpath(u"."_s);
+}
+
+void ShotWriter::Save(QWidget& window, const QString& name)
+{
+    window.show();
+    window.activateWindow();
+    QApplication::processEvents();
+    SaveWhileOpen(window, name);
+}
+
+void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
+{
+    QApplication::processEvents();
+    QWidget* top = shown.window();
+    const qreal ratio = top->devicePixelRatioF();
+    const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(ratio));
+    // A screen grab keeps pop-ups and child windows that grab() alone would miss.
+    QPixmap picture = top->screen()->grabWindow(0, top->frameGeometry().x(),
+                                                top->frameGeometry().y(),
+                                                top->frameGeometry().width(),
+                                                top->frameGeometry().height());
+    if (picture.isNull() || picture.toImage().allGray())
+        picture = top->grab();
+    picture.save(m_folder.filePath(file));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDir>
+#include <QString>
+
+class QWidget;
+
+/// Saves a window as OUTDIR/<name>@<ratio>x.png once it has been laid out and painted.
+class ShotWriter
+{
+public:
+    explicit ShotWriter(const QString& folder);
+    void Save(QWidget& window, const QString& name);
+    /// Grabs the screen area of the window that holds `shown`, so that a menu or dialog
+    /// open over it is in the picture; call it while they are showing.
+    void SaveWhileOpen(QWidget& shown, const QString& name);
+
+private:
+    QDir m_folder;
+};
+
+// One function per area of the program; main.cpp calls each in turn.
+void ShootMainWindow(ShotWriter& shots);
