@@ -57,6 +57,20 @@ bool OtherItemAt(const QString& own, const QString& target)
     return !ours || !IsSameItem(*ours, *there);
 }
 
+/// Something other than own's own name is at target. A second link to the same file
+/// is another name (the move to it fails); the same item under a name that differs
+/// only in letter case is own's name on a case-insensitive mount.
+bool OtherNameAt(const QString& own, const QString& target)
+{
+    const std::optional<ItemStat> there = StatItem(target);
+    if (!there)
+        return false;
+    const std::optional<ItemStat> ours = StatItem(own);
+    if (!ours || !IsSameItem(*ours, *there))
+        return true;
+    return NormalizePath(own).compare(NormalizePath(target), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
 
 TRenFile::TRenFile(const QString& path, void* node)
@@ -104,7 +118,7 @@ bool TRenFile::ValidateNewName(const QString& newName)
     // it names no place of its own on disk, so nothing else about it can be checked.
     if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(own) || !IsMovable(target))
         State = rsInvalidName;
-    else if (OtherItemAt(own, target))
+    else if (OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
