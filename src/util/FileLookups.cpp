@@ -35,7 +35,8 @@ TDateTime Convert(const statx_timestamp& t)
 mode_t FollowedType(const QString& path)
 {
     struct stat info = {};
-    if (path.isEmpty() || stat(EncodeFileName(path).constData(), &info) != 0)
+    const std::optional<QByteArray> name = SystemPath(path);
+    if (path.isEmpty() || !name || stat(name->constData(), &info) != 0)
         return 0;
     return info.st_mode & S_IFMT;
 }
@@ -59,8 +60,10 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
         return std::nullopt; // more "*" than a mask may hold: a lookup never raises
     }
     const QString folder = WideExtractFilePath(fileName);
-    const QByteArray encodedFolder = folder.isEmpty() ? QByteArray(".") : EncodeFileName(folder);
-    const DirectoryStream dir(opendir(encodedFolder.constData()));
+    const std::optional<QByteArray> encodedFolder = folder.isEmpty() ? QByteArray(".") : SystemPath(folder);
+    if (!encodedFolder)
+        return std::nullopt;
+    const DirectoryStream dir(opendir(encodedFolder->constData()));
     if (!dir)
         return std::nullopt;
     while (const dirent* entry = readdir(dir.get())) {
@@ -76,9 +79,10 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
 
 std::optional<ItemStat> StatItem(const QString& path, StatTimes times)
 {
-    if (path.isEmpty())
+    const std::optional<QByteArray> name = SystemPath(path);
+    if (path.isEmpty() || !name)
         return std::nullopt;
-    return StatItemAt(AT_FDCWD, EncodeFileName(path).constData(), times);
+    return StatItemAt(AT_FDCWD, name->constData(), times);
 }
 
 std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times)

@@ -83,14 +83,18 @@ QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure)
 
 void FileWriteContent(const QString& fileName, const QByteArray& content)
 {
-    UniqueFd fd(::open(EncodeFileName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const std::optional<QByteArray> name = SystemPath(fileName);
+    UniqueFd fd(name ? ::open(name->constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
     if (!fd || !WriteAll(fd.get(), content.constData(), content.size()))
         throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
 }
 
 bool FileReplaceContent(const QString& fileName, const QByteArray& content)
 {
-    QByteArray target = EncodeFileName(fileName);
+    const std::optional<QByteArray> name = SystemPath(fileName);
+    if (!name)
+        return false;
+    QByteArray target = *name;
     char resolved[PATH_MAX];
     if (realpath(target.constData(), resolved))
         target = resolved;
@@ -137,7 +141,8 @@ qint64 FileCountLines(const QString& fileName)
 QStringList FileNamesInFolder(const QString& folder)
 {
     QStringList names;
-    const DirectoryStream dir(opendir(EncodeFileName(folder).constData()));
+    const std::optional<QByteArray> name = SystemPath(folder);
+    const DirectoryStream dir(name ? opendir(name->constData()) : nullptr);
     if (!dir)
         return names;
     while (const dirent* entry = readdir(dir.get())) {
@@ -149,7 +154,8 @@ QStringList FileNamesInFolder(const QString& folder)
 
 bool WideDeleteFile(const QString& fileName)
 {
-    return unlink(EncodeFileName(fileName).constData()) == 0;
+    const std::optional<QByteArray> name = SystemPath(fileName);
+    return name && unlink(name->constData()) == 0;
 }
 
 bool ForceDeleteFile(const QString& path)
@@ -160,7 +166,8 @@ bool ForceDeleteFile(const QString& path)
 
 bool WideCreateDir(const QString& dir)
 {
-    return mkdir(EncodeFileName(dir).constData(), 0777) == 0;
+    const std::optional<QByteArray> name = SystemPath(dir);
+    return name && mkdir(name->constData(), 0777) == 0;
 }
 
 bool WideForceDirectories(const QString& dir)

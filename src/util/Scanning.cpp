@@ -169,7 +169,10 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(EncodeFileName(prefix));
+    const std::optional<QByteArray> name = SystemPath(prefix);
+    if (!name)
+        return;
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(*name);
     CollectFiles(prefix, root, compiled, addFile);
 }
 
@@ -192,7 +195,10 @@ void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, b
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (const ListedEntry& entry : ListFolder(EncodeFileName(prefix), includeHiddenFiles, FileFacts::Skip)) {
+    const std::optional<QByteArray> name = SystemPath(prefix);
+    if (!name)
+        return;
+    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + DecodeFileName(entry.name);
