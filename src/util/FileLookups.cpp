@@ -42,9 +42,9 @@ mode_t FollowedType(const QString& path)
 }
 
 // The item a script names: the item of that name when there is one; otherwise, when the
-// name part holds "*" or "?", the first entry of its folder (in the file system's order)
-// that the name part matches as a mask, "[" being an ordinary character as it is in real
-// names. A name that exists as written wins because here "*" and "?" may be part of one.
+// name part holds "*" or "?", the first entry of its folder in name order that the name
+// part matches as a mask, "[" being an ordinary character as it is in real names. A name
+// that exists as written wins because here "*" and "?" may be part of one.
 std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes times)
 {
     if (auto item = StatItem(fileName, times))
@@ -66,13 +66,18 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
     const DirectoryStream dir(opendir(encodedFolder->constData()));
     if (!dir)
         return std::nullopt;
+    std::optional<ItemStat> first;
+    QString firstName;
     while (const dirent* entry = readdir(dir.get())) {
-        if (IsDotOrDotDot(entry->d_name) || !mask->matches(DecodeFileName(entry->d_name)))
+        const QString name = DecodeFileName(entry->d_name);
+        if (IsDotOrDotDot(entry->d_name) || !mask->matches(name) || (first && !NameOrderLess(name, firstName)))
             continue;
-        if (auto item = StatItemAt(dirfd(dir.get()), entry->d_name, times))
-            return item;
+        if (auto item = StatItemAt(dirfd(dir.get()), entry->d_name, times)) {
+            first = item;
+            firstName = name;
+        }
     }
-    return std::nullopt;
+    return first;
 }
 
 } // namespace

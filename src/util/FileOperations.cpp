@@ -9,6 +9,7 @@
 #include "util/SystemError.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
+#include "util/WideStrings.h"
 #include "util/WriteAll.h"
 
 #include <cerrno>
@@ -149,6 +150,7 @@ QStringList FileNamesInFolder(const QString& folder)
         if (IsRegularFileEntry(dir.get(), entry))
             names.append(DecodeFileName(entry->d_name));
     }
+    SortByName(names);
     return names;
 }
 

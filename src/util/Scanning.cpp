@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -28,7 +29,8 @@ struct FolderListing;
 
 struct ListedEntry
 {
-    QByteArray name;
+    QString name;
+    QByteArray folderName; // folders only: the bytes that the paths inside them start with
     bool isFolder;
     std::optional<ItemStat> facts;           // files only, when asked for
     std::unique_ptr<FolderListing> contents; // folders only, when they are scanned too
@@ -36,16 +38,71 @@ struct ListedEntry
 
 struct FolderListing
 {
-    std::vector<ListedEntry> entries; // in the file system's order
+    std::vector<ListedEntry> entries; // in name order
 };
+
+// The folders one scan has entered, by device and inode. A folder met again (a bind
+// mount of one of its own ancestors) is not read twice, so no scan runs in circles.
+class EnteredFolders
+{
+public:
+    bool enter(int folderFd)
+    {
+        struct stat info = {};
+        if (fstat(folderFd, &info) != 0)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        return m_entered.insert({info.st_dev, info.st_ino}).second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::pair<dev_t, ino_t>> m_entered;
+};
+
+// Sorting small keys keeps the comparisons close to the names; the entries then move
+// along the cycles of the order, in place, each about once.
+void SortByName(std::vector<ListedEntry>& entries)
+{
+    struct Key
+    {
+        QStringView name;
+        quint32 index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (quint32 i = 0; i < entries.size(); ++i)
+        keys.push_back({entries[i].name, i});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return NameOrderLess(a.name, b.name); });
+    std::vector<quint32> order(entries.size());
+    std::transform(keys.begin(), keys.end(), order.begin(), [](const Key& key) { return key.index; });
+    for (quint32 start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        ListedEntry held = std::move(entries[start]);
+        quint32 at = start;
+        for (;;) {
+            const quint32 from = order[at];
+            order[at] = at;
+            if (from == start) {
+                entries[at] = std::move(held);
+                break;
+            }
+            entries[at] = std::move(entries[from]);
+            at = from;
+        }
+    }
+}
 
 // One directory read; files are looked up beside it when their facts are wanted,
 // and entries without a type from the file system are looked up in any case.
-std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+// Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
+std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
+    EnteredFolders& entered)
 {
     std::vector<ListedEntry> entries;
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd)
+    if (!fd || !entered.enter(fd.get()))
         return entries;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
@@ -55,21 +112,25 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
-        ListedEntry listed {QByteArray(name), entry->d_type == DT_DIR, std::nullopt, nullptr};
+        ListedEntry listed {QString(), QByteArray(), entry->d_type == DT_DIR, std::nullopt, nullptr};
         if (entry->d_type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
             listed.facts = StatItemAt(dirFd, name);
             listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
             if (facts == FileFacts::Look && !listed.isFolder && !listed.facts)
                 continue; // gone since the read
         }
+        listed.name = DecodeFileName(name);
+        if (listed.isFolder)
+            listed.folderName = QByteArray(name);
         entries.push_back(std::move(listed));
     }
+    SortByName(entries);
     return entries;
 }
 
 // Reads a whole tree of folders on several threads. Each folder is read once,
-// by whichever thread takes it; the listings keep the file system's order, so
-// walking them afterwards gives the same depth-first order as a plain walk.
+// by whichever thread takes it; each listing is in name order, so walking them
+// afterwards gives the same depth-first order as a plain walk.
 class TreeReader
 {
 public:
@@ -103,7 +164,7 @@ private:
 
     void readOne(const QByteArray& path, FolderListing& listing)
     {
-        listing.entries = ListFolder(path, m_includeHidden, m_facts);
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
         if (!m_includeSubfolders)
             return;
         std::vector<Task> found;
@@ -111,7 +172,7 @@ private:
             if (!entry.isFolder)
                 continue;
             entry.contents = std::make_unique<FolderListing>();
-            found.push_back({path + entry.name + '/', entry.contents.get()});
+            found.push_back({path + entry.folderName + '/', entry.contents.get()});
         }
         if (found.empty())
             return;
@@ -142,6 +203,7 @@ private:
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    EnteredFolders m_entered;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
@@ -153,7 +215,7 @@ template <typename AddFile>
 void CollectFiles(const QString& prefix, FolderListing& listing, const FileMask& mask, AddFile& addFile)
 {
     for (ListedEntry& entry : listing.entries) {
-        const QString name = DecodeFileName(entry.name);
+        const QString& name = entry.name;
         if (entry.isFolder) {
             if (entry.contents)
                 CollectFiles(prefix + name + kPathDelimiter, *entry.contents, mask, addFile);
@@ -192,18 +254,29 @@ void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, b
         [&](QString&& path, const ListedEntry& entry) { files.push_back({std::move(path), *entry.facts}); });
 }
 
-void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+namespace {
+
+void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles,
+    EnteredFolders& entered)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
     if (!name)
         return;
-    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip)) {
+    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, entered)) {
         if (!entry.isFolder)
             continue;
-        const QString folder = prefix + DecodeFileName(entry.name);
+        const QString folder = prefix + entry.name;
         folders.append(folder);
         if (includeSubfolders)
-            WideScanSubfolders(folder, folders, true, includeHiddenFiles);
+            ScanSubfolders(folder, folders, true, includeHiddenFiles, entered);
     }
+}
+
+} // namespace
+
+void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+{
+    EnteredFolders entered;
+    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
 }
