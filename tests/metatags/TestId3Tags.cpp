@@ -186,7 +186,9 @@ void TestId3Tags::value_data()
                  0, kUnsynchronised)
         << album << u"ÿà"_s;
     QTest::newRow("v2.3 unsynchronised extended header")
-        << id3v2(3, unsynchronised(bigEndian(10, 4) + QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF\xFF", 10) + frame(3, "TIT2", text(0, "Ok"))),
+        << id3v2(3,
+                 unsynchronised(bigEndian(10, 4) + QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF\xFF", 10)
+                                + frame(3, "TIT2", text(0, "Ok"))),
                  0, char(kUnsynchronised | kExtendedHeader))
         << title << u"Ok"_s;
     QTest::newRow("v2.2 unsynchronised tag")
