@@ -77,11 +77,18 @@ Output:
                             (with --rename: the entries after the pass only);
                             names that are not UTF-8 on disk carry private-use
                             characters U+F780..U+F7FF for their bytes
+  --quiet                   no progress line (otherwise shown on standard error when
+                            it is a terminal and the run takes more than a second)
   --help                    show this text
   --version                 show the version
 
 Exit status: 0 when everything went through, 1 when an entry failed to rename or
-the preview stopped on an error, 2 for a usage error or an unreadable rules file.
+the preview stopped on an error, 2 for a usage error or an unreadable rules file,
+128 + the signal (130 for SIGINT or Ctrl+C, 143 for SIGTERM, 129 for SIGHUP) when
+a signal stopped the run. Before renaming starts, a signal ends the run at once
+with nothing changed; during a rename the entry being moved is finished, the undo
+list is written with every entry moved, the lines show each entry's true state,
+and further signals wait until the undo list is written.
 )"_s;
 }
 
@@ -91,7 +98,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QStringList flags = {u"files-from-folders"_s, u"no-files-from-folders"_s, u"folders-as-files"_s,
                                u"subfolders"_s, u"no-subfolders"_s, u"hidden"_s, u"skip-root"_s,
-                               u"show-rules"_s, u"names"_s, u"json"_s, u"rename"_s, u"overwrite"_s,
+                               u"show-rules"_s, u"names"_s, u"json"_s, u"quiet"_s, u"rename"_s, u"overwrite"_s,
                                u"no-tags"_s, u"no-validate"_s, u"help"_s, u"version"_s};
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
@@ -137,6 +144,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.rules.append({CliRuleOption::Form::Readable, withValues[nextWith++]});
     }
     options.json = parser.isSet(u"json"_s);
+    options.quiet = parser.isSet(u"quiet"_s);
     options.rename = parser.isSet(u"rename"_s);
     options.overwrite = parser.isSet(u"overwrite"_s);
     options.undoList = parser.value(u"undo-list"_s);

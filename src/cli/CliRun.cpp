@@ -3,6 +3,8 @@
 #include "app/Settings.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProgress.h"
+#include "cli/CliSignals.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/FileListExchange.h"
@@ -56,16 +58,32 @@ void WriteRecord(const QStringList& fields)
     Write(stdout, escaped.join('\t') + '\n');
 }
 
-/// Messages go to standard error; no question waits for a person.
+/// Messages and progress go to standard error; no question waits for a person. A
+/// recorded stop signal ends the pass.
 class CliHost final : public EngineHost
 {
 public:
-    explicit CliHost(bool overwrite) : m_overwrite(overwrite) {}
+    CliHost(bool overwrite, bool showProgress) : m_overwrite(overwrite), m_progress(showProgress) {}
 
     void Tell(TMessageKind kind, const QString& text) override
     {
-        if (kind != TMessageKind::Information)
-            WriteLine(stderr, text);
+        if (kind == TMessageKind::Information)
+            return;
+        m_progress.Clear();
+        WriteLine(stderr, text);
+    }
+
+    bool Progress(const TPassProgress& progress) override
+    {
+        m_progress.Show(progress);
+        return cli_signals::Received() == 0;
+    }
+
+    /// Standard output may be the same terminal.
+    void WriteOutput(const QByteArray& bytes)
+    {
+        m_progress.Clear();
+        Write(stdout, bytes);
     }
 
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons buttons) override
@@ -77,6 +95,7 @@ public:
 
 private:
     bool m_overwrite;
+    CliProgressLine m_progress;
 };
 
 /// Adding needs no rows here: the list is the output.
@@ -228,10 +247,10 @@ int Run(const CliOptions& options)
     }
 
     const TSettings settings = EffectiveSettings(options);
+    CliHost host(options.overwrite, !options.quiet);
     TRenFiles files;
     LoadEntries(files, options, settings);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
-    CliHost host(options.overwrite);
     bool previewFailed = false;
     if (!options.importList.isEmpty() && rules.empty()) {
         // The list's own new names stand; a line without one says nothing to rename
@@ -251,12 +270,15 @@ int Run(const CliOptions& options)
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
     if (printPreview)
-        Write(stdout, FormatEntries(files, format));
+        host.WriteOutput(FormatEntries(files, format));
     if (previewFailed)
         return kFailed;
     if (!options.rename)
         return kSuccess;
 
+    // From here a stop signal only ends the pass after its entry, and the undo list
+    // is written in full before a signal can end the run again.
+    cli_signals::RecordOnly();
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     if (!options.undoList.isEmpty())
@@ -264,17 +286,24 @@ int Run(const CliOptions& options)
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
-    ReportRenameResult(outcome, renameSettings, host);
-    Write(stdout, FormatEntries(files, format));
     int status = outcome.failed > 0 ? kFailed : kSuccess;
     if (!options.undoList.isEmpty()) {
         try {
             ExportFileList(files, options.undoList, TExportMode::UndoPaths);
         } catch (const MorvaneError& error) {
-            WriteLine(stderr, error.message());
+            host.Tell(TMessageKind::Error, error.message());
             status = kFailed;
         }
     }
+    const int stopSignal = cli_signals::Received();
+    cli_signals::Restore();
+    ReportRenameResult(outcome, renameSettings, host);
+    if (stopSignal != 0) {
+        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by signal %1: %2 renamed, %3 not reached"_s
+                                             .arg(stopSignal).arg(outcome.renamed).arg(outcome.notReached));
+        status = 128 + stopSignal;
+    }
+    host.WriteOutput(FormatEntries(files, format));
     return status;
 }
 
@@ -295,6 +324,7 @@ int RunCli(const QStringList& arguments)
         WriteLine(stderr, u"morvane-cli: "_s + parsed.error + u"\nTry morvane-cli --help."_s);
         return kUsage;
     }
+    cli_signals::EndAtOnce();
     try {
         return Run(parsed.options);
     } catch (const UsageError& error) {
