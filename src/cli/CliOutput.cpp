@@ -38,6 +38,7 @@ QByteArray EscapeField(const QByteArray& field)
         case '\n': escaped += "\\n"; break;
         case '\r': escaped += "\\r"; break;
         case '\\': escaped += "\\\\"; break;
+        case '\0': escaped += "\\0"; break;
         default: escaped += c;
         }
     }
