@@ -239,7 +239,7 @@ int Run(const CliOptions& options)
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
     if (printPreview)
-        Write(stdout, FormatEntries(files, format));
+        WriteEntries(stdout, files, format);
     if (previewFailed)
         return kFailed;
     if (!options.rename)
@@ -253,7 +253,7 @@ int Run(const CliOptions& options)
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     ReportRenameResult(outcome, renameSettings, host);
-    Write(stdout, FormatEntries(files, format));
+    WriteEntries(stdout, files, format);
     int status = outcome.failed > 0 ? kFailed : kSuccess;
     if (!options.undoList.isEmpty()) {
         try {
