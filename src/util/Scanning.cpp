@@ -39,31 +39,47 @@ struct FolderListing
     std::vector<ListedEntry> entries; // in the file system's order
 };
 
-// One directory read; files are looked up beside it when their facts are wanted,
-// and entries without a type from the file system are looked up in any case.
-std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+// Reads a folder once and hands each entry that counts to visit(dirFd, name, isFolder),
+// looking up only entries the file system gives no type for; visit returns false to stop.
+template <typename Visit>
+void ReadFolder(const QByteArray& folder, bool includeHidden, Visit visit)
 {
-    std::vector<ListedEntry> entries;
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd)
-        return entries;
+        return;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
-        return entries;
+        return;
     const int dirFd = fd.release();
     while (const dirent* entry = readdir(dir.get())) {
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
-        ListedEntry listed {QByteArray(name), entry->d_type == DT_DIR, std::nullopt, nullptr};
-        if (entry->d_type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
-            listed.facts = StatItemAt(dirFd, name);
-            listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
-            if (facts == FileFacts::Look && !listed.isFolder && !listed.facts)
-                continue; // gone since the read
-        }
-        entries.push_back(std::move(listed));
+        std::optional<ItemStat> facts;
+        if (entry->d_type == DT_UNKNOWN)
+            facts = StatItemAt(dirFd, name);
+        const bool isFolder = entry->d_type == DT_DIR || (facts && facts->kind == ItemKind::Folder);
+        if (!visit(dirFd, name, isFolder, facts))
+            return;
     }
+}
+
+// One directory read; files are looked up beside it when their facts are wanted.
+std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+{
+    std::vector<ListedEntry> entries;
+    ReadFolder(folder, includeHidden,
+        [&](int dirFd, const char* name, bool isFolder, std::optional<ItemStat>& known) {
+            ListedEntry listed {QByteArray(name), isFolder, std::move(known), nullptr};
+            if (facts == FileFacts::Look && !isFolder && !listed.facts) {
+                listed.facts = StatItemAt(dirFd, name);
+                listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
+                if (!listed.facts)
+                    return true; // gone since the read
+            }
+            entries.push_back(std::move(listed));
+            return true;
+        });
     return entries;
 }
 
@@ -200,4 +216,15 @@ void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool include
         if (includeSubfolders)
             WideScanSubfolders(folder, folders, true, includeHiddenFiles);
     }
+}
+
+bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
+{
+    bool found = false;
+    ReadFolder(EncodeFileName(WideIncludeTrailingPathDelimiter(dir)), includeHiddenFiles,
+        [&](int, const char*, bool isFolder, const std::optional<ItemStat>&) {
+            found = isFolder;
+            return !found;
+        });
+    return found;
 }
