@@ -189,12 +189,10 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
     }
 }
 
-/// No rename without its undo record: the list must be writable and every path of
-/// it must read back, or nothing moves.
-void PrepareUndoList(const TRenFiles& files, const QString& fileName)
+/// No rename without its undo record: the list must be writable, or nothing moves.
+void PrepareUndoList(const QString& fileName)
 {
     try {
-        CheckUndoListFields(files, fileName);
         FileWriteContent(fileName, {});
     } catch (const MorvaneError& error) {
         throw UsageError(error.message() + u"; nothing renamed"_s);
@@ -248,7 +246,7 @@ int Run(const CliOptions& options)
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     if (!options.undoList.isEmpty())
-        PrepareUndoList(files, options.undoList);
+        PrepareUndoList(options.undoList);
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);

@@ -57,6 +57,20 @@ bool OtherItemAt(const QString& own, const QString& target)
     return !ours || !IsSameItem(*ours, *there);
 }
 
+/// Something other than own's own name is at target. A second link to the same file
+/// is another name (the move to it fails); the same item under a name that differs
+/// only in letter case is own's name on a case-insensitive mount.
+bool OtherNameAt(const QString& own, const QString& target)
+{
+    const std::optional<ItemStat> there = StatItem(target);
+    if (!there)
+        return false;
+    const std::optional<ItemStat> ours = StatItem(own);
+    if (!ours || !IsSameItem(*ours, *there))
+        return true;
+    return NormalizePath(own).compare(NormalizePath(target), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
 
 TRenFile::TRenFile(const QString& path, void* node)
@@ -87,24 +101,35 @@ QString TRenFile::MakeAbsolute(const QString& text) const
     return IsAbsolutePath(text) ? text : m_folder + text;
 }
 
+bool TRenFile::movableTo(const QString& target) const
+{
+    return !m_tagSlashes && IsMovable(GetFullPath()) && IsMovable(target);
+}
+
 bool TRenFile::TargetExists(const QString& newName) const
 {
     // A path the rename refuses would be looked up as another path (at the NUL, or
     // in the current folder), and no item there is in its way.
-    const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
-    return IsMovable(own) && IsMovable(target) && OtherItemAt(own, target);
+    return movableTo(target) && OtherItemAt(GetFullPath(), target);
+}
+
+bool TRenFile::CanReplaceAt(const QString& newName) const
+{
+    const QString target = MakeAbsolute(newName);
+    return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
-    // What the rename refuses to move (a relative path, a NUL) is an invalid name:
-    // it names no place of its own on disk, so nothing else about it can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(own) || !IsMovable(target))
+    // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
+    // invalid name: it names no place of its own on disk, so nothing else about it
+    // can be checked.
+    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target))
         State = rsInvalidName;
-    else if (OtherItemAt(own, target))
+    else if (OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
@@ -118,7 +143,7 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
     m_undoPath.clear();
     const QString target = MakeAbsolute(newName);
     const QString before = GetFullPath();
-    if (!IsMovable(before) || !IsMovable(target)) {
+    if (!movableTo(target)) {
         State = rsRenameFailed;
         return false;
     }
@@ -157,7 +182,7 @@ void TRenFile::moveTo(const QString& path)
     State = rsRenamed;
     m_folder = WideExtractFilePath(path);
     m_name = WideExtractFileName(path);
-    m_newName.clear();
+    SetNewName(QString());
 }
 
 bool TRenFile::ReadTimes()

@@ -21,6 +21,10 @@ enum TRenFileState : quint8 {
 /// States 4 to 7: the table shows one icon for all of them.
 constexpr bool IsInvalidState(TRenFileState state) { return state >= rsInvalidName; }
 
+/// Where the "/" of a new name come from. Only the user's own rules address folders;
+/// a "/" that a meta tag value brought in is data, and no name may hold it.
+enum class TNewNameSlashes : quint8 { AddressFolders, FromTagValue };
+
 /// One file or folder the user gathered: its current path, the new name preview gave
 /// it, the outcome of the last check or move and the path to go back to on undo.
 class TRenFile
@@ -36,7 +40,13 @@ public:
     const QString& GetFolder() const { return m_folder; }
     const QString& GetName() const { return m_name; }
     const QString& GetNewName() const { return m_newName; }
-    void SetNewName(const QString& newName) { m_newName = newName; }
+    void SetNewName(const QString& newName, TNewNameSlashes slashes = TNewNameSlashes::AddressFolders)
+    {
+        m_newName = newName;
+        m_tagSlashes = slashes == TNewNameSlashes::FromTagValue;
+    }
+    /// The new name holds a "/" from a tag value: it is invalid and never moved to.
+    bool NewNameHasTagSlash() const { return m_tagSlashes; }
     const QString& GetUndoPath() const { return m_undoPath; }
     bool GetIsFolder() const { return m_isFolder; }
     QString GetExtension() const;
@@ -46,6 +56,9 @@ public:
     /// An item exists at the target and it is not this entry's own item; never for a
     /// path the rename refuses (relative, or with a NUL).
     bool TargetExists(const QString& newName) const;
+    /// A move to the target with ExistingTarget::Replace would replace another item
+    /// there: the overwrite question is asked only then.
+    bool CanReplaceAt(const QString& newName) const;
     /// Sets State from the checks of a new name; true when it is valid.
     bool ValidateNewName(const QString& newName);
 
@@ -72,12 +85,14 @@ public:
 private:
     void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
+    bool movableTo(const QString& target) const;
 
     QString m_newName;
     QString m_undoPath;
     QString m_folder;
     QString m_name;
     bool m_isFolder = false;
+    bool m_tagSlashes = false;
     qint64 m_size = 0;
     int m_timesState = -2; // -2 not read, 0 read, -1 not found
     TDateTime m_accessed = 0;

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void jsonHasTheSameEntries();
     void overwriteOnlyWhenAsked();
     void noRenameWithoutItsUndoList();
+    void undoListHoldsSeparatorsQuotesAndLineBreaks();
     void importWithRulesPreviewsEveryLine();
     void rulesComeFromFileThenOptions();
     void presetByName();
@@ -168,22 +169,32 @@ void TestCli::overwriteOnlyWhenAsked()
 void TestCli::noRenameWithoutItsUndoList()
 {
     QTemporaryDir dir;
-    const QString broken = MakeFile(dir.path() + u"/line\nbreak"_s, "L");
     const QString plain = MakeFile(dir.path() + u"/plain"_s, "P");
-    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s};
-    // A path the list could not hold, and a list that cannot be created.
-    const QList<QStringList> refusals = {
-        rename + QStringList{u"--undo-list"_s, dir.path() + u"/undo.csv"_s, broken, plain},
-        rename + QStringList{u"--undo-list"_s, dir.path() + u"/missing/undo.csv"_s, plain},
-    };
-    for (const QStringList& arguments : refusals) {
-        const CliRun run = RunCli(arguments);
-        QCOMPARE(run.status, 2);
-        QVERIFY(run.err.contains("nothing renamed"));
-        QCOMPARE(FileReadContent(broken), "L");
-        QCOMPARE(FileReadContent(plain), "P");
+    const CliRun run = RunCli({u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s, u"--undo-list"_s,
+                               dir.path() + u"/missing/undo.csv"_s, plain});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.contains("nothing renamed"));
+    QCOMPARE(FileReadContent(plain), "P");
+}
+
+void TestCli::undoListHoldsSeparatorsQuotesAndLineBreaks()
+{
+    QTemporaryDir dir;
+    const QStringList names = {u"Smith, John.mp3"_s, u"line\nbreak"_s, u"tab\there"_s};
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(MakeFile(dir.path() + u'/' + name, name.toUtf8()));
+    for (const QString& list : {u"/undo.csv"_s, u"/undo.txt"_s}) {
+        const QString undoList = dir.path() + list;
+        const CliRun rename = RunCli(QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s,
+                                                 u"--undo-list"_s, undoList} + paths);
+        QCOMPARE(rename.status, 0);
+        QVERIFY(ItemExists(dir.path() + u"/x_Smith, John.mp3"_s));
+        const CliRun undo = RunCli({u"--import"_s, undoList, u"--rename"_s});
+        QCOMPARE(undo.status, 0);
+        for (const QString& name : names)
+            QCOMPARE(FileReadContent(dir.path() + u'/' + name), name.toUtf8());
     }
-    QVERIFY(!ItemExists(dir.path() + u"/undo.csv"_s));
 }
 
 void TestCli::importWithRulesPreviewsEveryLine()
