@@ -8,6 +8,7 @@ SpinEdit::SpinEdit(int minimum, int maximum, int maxDigits, QWidget* parent)
     : QSpinBox(parent), m_maxDigits(maxDigits)
 {
     setRange(minimum, maximum);
+    setValue(1);
     setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     setAccelerated(true);
 }

@@ -11,6 +11,7 @@ class SpinEdit : public QSpinBox
     Q_OBJECT
 
 public:
+    /// Every number field of the frames starts at 1.
     SpinEdit(int minimum, int maximum, int maxDigits, QWidget* parent = nullptr);
 
     /// The number the field shows, brought into range; `notANumber` when it shows none.

@@ -2,9 +2,9 @@
 
 #include "rules/TRule.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
-class QLineEdit;
 
 /// The configuration frame of one rule type: the controls that edit its settings. A frame
 /// copies settings in and out and knows nothing of the dialog around it; what it needs from
