@@ -85,6 +85,18 @@ TRenFile::TRenFile(const QString& path, const ItemStat& facts, void* node)
     takeFacts(facts);
 }
 
+TRenFile::TRenFile(const QString& folder, QString&& name, const ItemStat& facts, void* node)
+    : Node(node), m_folder(folder), m_name(std::move(name))
+{
+    takeFacts(facts);
+}
+
+void TRenFile::ShareFolderWith(const TRenFile& other)
+{
+    if (m_folder.constData() != other.m_folder.constData() && m_folder == other.m_folder)
+        m_folder = other.m_folder;
+}
+
 void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
 {
     m_isFolder = facts && facts->kind == ItemKind::Folder;
@@ -180,24 +192,29 @@ bool TRenFile::UndoRename()
 void TRenFile::moveTo(const QString& path)
 {
     State = rsRenamed;
-    m_folder = WideExtractFilePath(path);
+    // Within its folder the entry keeps the folder text it shares.
+    if (QString folder = WideExtractFilePath(path); folder != m_folder)
+        m_folder = std::move(folder);
     m_name = WideExtractFileName(path);
     SetNewName(QString());
 }
 
 bool TRenFile::ReadTimes()
 {
-    if (m_timesState == -2)
-        m_timesState = GetFileTimes(GetFullPath(), m_created, m_accessed, m_modified) ? 0 : -1;
-    return m_timesState == 0;
+    if (!m_times) {
+        m_times = std::make_unique<Times>();
+        TDateTime accessed = kUnknownTime;
+        m_times->found = GetFileTimes(GetFullPath(), m_times->created, accessed, m_times->modified);
+    }
+    return m_times->found;
 }
 
 TDateTime TRenFile::GetCreated()
 {
-    return ReadTimes() ? m_created : kUnknownTime;
+    return ReadTimes() ? m_times->created : kUnknownTime;
 }
 
 TDateTime TRenFile::GetModified()
 {
-    return ReadTimes() ? m_modified : kUnknownTime;
+    return ReadTimes() ? m_times->modified : kUnknownTime;
 }
