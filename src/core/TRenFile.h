@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 /// Result of the last validation, rename or undo of an entry.
 enum TRenFileState : quint8 {
     rsNone,
@@ -33,8 +35,11 @@ public:
     /// The path is taken as given. One lookup tells whether it is a folder and reads
     /// its size, which stays cached for the life of the entry.
     explicit TRenFile(const QString& path, void* node = nullptr);
-    /// For a path whose lookup was just made (by a folder scan).
+    /// For a path whose lookup was just made.
     TRenFile(const QString& path, const ItemStat& facts, void* node = nullptr);
+    /// For a file a folder scan found: folder ends with "/" and is best one text shared
+    /// by every entry of that folder.
+    TRenFile(const QString& folder, QString&& name, const ItemStat& facts, void* node = nullptr);
 
     QString GetFullPath() const { return m_folder + m_name; }
     const QString& GetFolder() const { return m_folder; }
@@ -48,6 +53,8 @@ public:
     /// The new name holds a "/" from a tag value: it is invalid and never moved to.
     bool NewNameHasTagSlash() const { return m_tagSlashes; }
     const QString& GetUndoPath() const { return m_undoPath; }
+    /// Takes other's folder text when both are in the same folder: one text serves both.
+    void ShareFolderWith(const TRenFile& other);
     bool GetIsFolder() const { return m_isFolder; }
     QString GetExtension() const;
 
@@ -63,15 +70,16 @@ public:
     bool ValidateNewName(const QString& newName);
 
     /// Moves the item to the new name, creating missing folders; never replaces an
-    /// existing item unless told to replace a file.
-    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep);
+    /// existing item unless told to replace a file. On failure error (when given) is
+    /// the system's errno, EINVAL for a path that is never moved.
+    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep, int* error = nullptr);
     bool HasUndo() const { return !m_undoPath.isEmpty(); }
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
-    bool UndoRename();
+    bool UndoRename(int* error = nullptr);
 
     /// Read when the entry was made: 0 for a folder or a path that does not exist.
     qint64 GetSize() const { return m_size; }
-    /// Reads the three times once; false when the item was not found.
+    /// Reads the times once; false when the item was not found.
     bool ReadTimes();
     /// kUnknownTime when the times could not be read.
     TDateTime GetCreated();
@@ -83,6 +91,14 @@ public:
     void* Node = nullptr; // the entry's row in the files table
 
 private:
+    // Only entries whose times are asked for carry them.
+    struct Times
+    {
+        bool found = false;
+        TDateTime created = kUnknownTime;
+        TDateTime modified = kUnknownTime;
+    };
+
     void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
     bool movableTo(const QString& target) const;
@@ -91,11 +107,8 @@ private:
     QString m_undoPath;
     QString m_folder;
     QString m_name;
+    qint64 m_size = 0;
+    std::unique_ptr<Times> m_times;
     bool m_isFolder = false;
     bool m_tagSlashes = false;
-    qint64 m_size = 0;
-    int m_timesState = -2; // -2 not read, 0 read, -1 not found
-    TDateTime m_accessed = 0;
-    TDateTime m_created = 0;
-    TDateTime m_modified = 0;
 };

@@ -11,6 +11,8 @@ qsizetype TRenFiles::Add(std::unique_ptr<TRenFile> entry)
     if (!entry)
         return -1;
     m_totalSize += entry->GetSize();
+    if (!m_entries.empty())
+        entry->ShareFolderWith(*m_entries.back());
     m_entries.push_back(std::move(entry));
     return Count() - 1;
 }
@@ -23,6 +25,11 @@ TRenFile* TRenFiles::AddFile(const QString& path, void* node)
 TRenFile* TRenFiles::AddFile(const QString& path, const ItemStat& facts, void* node)
 {
     return Items(Add(std::make_unique<TRenFile>(path, facts, node)));
+}
+
+TRenFile* TRenFiles::AddFile(const QString& folder, QString&& name, const ItemStat& facts, void* node)
+{
+    return Items(Add(std::make_unique<TRenFile>(folder, std::move(name), facts, node)));
 }
 
 void TRenFiles::Remove(TRenFile* entry)
