@@ -15,10 +15,23 @@ namespace script {
 struct Program;
 struct Routine;
 
-/// A run-time error of a script: ends the run unless a try/except catches it.
+/// The kinds of run-time error, in the order of the language's type TIFException.
+enum class ErrorKind : uint8_t {
+    NoError, CannotImport, InvalidType, InternalError, InvalidHeader, InvalidOpcode,
+    InvalidOpcodeParameter, NoMainProc, OutOfGlobalVarsRange, OutOfProcRange, OutOfRange,
+    OutOfStackRange, TypeMismatch, UnexpectedEof, VersionError, DivideByZero, MathError,
+    CouldNotCallProc, OutofRecordRange, OutOfMemory, Exception, NullPointerException,
+    NullVariantError, InterfaceNotSupported, CustomError,
+};
+
+/// A run-time error of a script: ends the run unless a try/except catches it. `param` is
+/// what the script sees as ExceptionParam: the message of a general exception or of one the
+/// script raised, empty for the engine's own kinds, whose message says it all.
 struct RuntimeError
 {
     QString message;
+    ErrorKind kind = ErrorKind::Exception;
+    QString param;
 };
 
 /// Thrown when the caller's cancel flag is seen; no try/except of the script can catch it.
@@ -40,6 +53,8 @@ struct Exec
     const NativeFn* bound = nullptr; // host routines, indexed like Program::imports
     const char* stackLimit = nullptr; // the lowest stack address a script call may use
     QString exceptionMessage;
+    ErrorKind exceptionKind = ErrorKind::NoError;
+    QString exceptionParam;
     int line = 0;
 
     void checkCancel() const
@@ -68,7 +83,10 @@ struct NativeCall
     const QByteArray& a(int k) { return arg(k).a(); }
 };
 
+/// A general exception: its message is its parameter.
 [[noreturn]] void raise(const QString& message);
+/// An error of one of the engine's own kinds.
+[[noreturn]] void raise(ErrorKind kind, const QString& message);
 
 struct Expr
 {
