@@ -1,6 +1,7 @@
 #include "app/TssSimpleIPC.h"
 
 #include "app/Instance.h"
+#include "util/MorvaneError.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -37,6 +38,8 @@ QString textUpToNul(const QByteArray& data)
 
 } // namespace
 
+const QString TssSimpleIPC::kListenFailure = u"DataCopyIPC object create failed"_s;
+
 TssSimpleIPC::TssSimpleIPC(QObject* owner)
     : QObject(owner), m_name(u"ssSimpleIPC_IPCName"_s), m_server(new QLocalServer(this))
 {
@@ -61,15 +64,16 @@ QString TssSimpleIPC::socketPath() const
     return InstanceFilePath(m_name, u".socket"_s);
 }
 
-bool TssSimpleIPC::Listen()
+void TssSimpleIPC::Listen()
 {
     if (m_server->isListening())
-        return true;
+        return;
     const QString path = socketPath();
-    if (path.isEmpty())
-        return false;
-    QLocalServer::removeServer(path);
-    return m_server->listen(path);
+    if (!path.isEmpty())
+        QLocalServer::removeServer(path);
+    // Without a channel a later start would hand its paths to nobody.
+    if (path.isEmpty() || !m_server->listen(path))
+        throw MorvaneError(kListenFailure);
 }
 
 bool TssSimpleIPC::isListening() const

@@ -21,6 +21,7 @@ class TssSimpleIPC : public QObject
 public:
     /// Nothing longer can be a path, so anything longer is refused unread.
     static constexpr qsizetype kMaxMessageBytes = (4096 + 1) * 2;
+    static const QString kListenFailure;
 
     explicit TssSimpleIPC(QObject* owner = nullptr);
 
@@ -36,8 +37,9 @@ public:
 
     /// Starts receiving under the current name; for the holder of that name's instance lock
     /// only, which is why a socket file left by a crashed instance may be removed first.
-    /// Messages are handled from the event loop.
-    bool Listen();
+    /// Messages are handled from the event loop. Raises kListenFailure when the channel
+    /// cannot listen (so does renaming a listening channel).
+    void Listen();
     bool isListening() const;
 
     /// Sends one text (UTF-16LE, ending in a NUL code unit) to the listening instance and

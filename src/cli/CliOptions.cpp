@@ -13,8 +13,8 @@ validates the new names and prints one line per entry in list order:
   full path <TAB> new name <TAB> state
 The state is one of none, renamed, failed, valid, invalid-name, target-exists,
 path-too-long, duplicate. A tab, line feed, carriage return or backslash inside a
-field is written as \t, \n, \r, \\ (in every output of this program). Paths are
-written as the bytes they have on disk; a relative PATH is taken from the current
+field is written as \t, \n, \r, \\ (in every output but the readable rule form). Paths
+are written as the bytes they have on disk; a relative PATH is taken from the current
 folder. Put -- before paths that begin with "-".
 
 Adding (a folder follows the folder settings; these override them):
@@ -32,11 +32,22 @@ Adding (a folder follows the folder settings; these override them):
 Rules (rules from a preset or file first, then every --rule in order):
   --preset NAME             the preset NAME from the presets folder
   --rules FILE              a rule-list file (the preset format)
+  --with TYPE:KEY=VALUE,... one rule in readable form; repeatable, and taken in
+                            command-line order with --rule, e.g.
+                            --with 'Insert:Text=:EXIF_Date: ,Where=prefix'.
+                            Keys are the type's Config keys in any letter case; keys
+                            left out keep a new rule's defaults. Values are plain text:
+                            \, is a comma, \\ a backslash, \t \n \r a tab, line feed,
+                            carriage return. Booleans: yes/no, true/false, on/off, 1/0;
+                            enumerations: the names of their values or their numbers
+                            (an error lists the keys or values a rule takes)
   --rule TYPE:CONFIG        one rule by its type name and Config string; repeatable,
                             e.g. --rule 'Insert:TEXT:x;WHERE:1'. Keys left out read
                             as empty or 0; --show-rules prints a type's full Config
                             (--rule TYPE alone gives its defaults)
-  --show-rules              print each rule as type <TAB> statement <TAB> Config and exit
+  --show-rules              print each rule as type <TAB> statement <TAB> Config <TAB>
+                            readable form and exit; the readable form is written as it
+                            is (it holds no tab or line break), to be given to --with
   --names                   analyzer mode: every argument is a plain text run through
                             the rules on its own (no path, no tags); one result a line
 
@@ -84,7 +95,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
                                u"no-tags"_s, u"no-validate"_s, u"help"_s, u"version"_s};
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
-    const QStringList valued = {u"mask"_s, u"preset"_s, u"rules"_s, u"rule"_s, u"undo-list"_s,
+    const QStringList valued = {u"mask"_s, u"preset"_s, u"rules"_s, u"rule"_s, u"with"_s, u"undo-list"_s,
                                 u"import"_s, u"date-format"_s, u"list"_s};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
@@ -115,7 +126,16 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     options.mask = parser.value(u"mask"_s);
     options.preset = parser.value(u"preset"_s);
     options.rulesFile = parser.value(u"rules"_s);
-    options.rules = parser.values(u"rule"_s);
+    // --rule and --with interleave: take their values in the order the options came.
+    const QStringList ruleValues = parser.values(u"rule"_s);
+    const QStringList withValues = parser.values(u"with"_s);
+    qsizetype nextRule = 0, nextWith = 0;
+    for (const QString& name : parser.optionNames()) {
+        if (name == u"rule"_s)
+            options.rules.append({CliRuleOption::Form::Config, ruleValues[nextRule++]});
+        else if (name == u"with"_s)
+            options.rules.append({CliRuleOption::Form::Readable, withValues[nextWith++]});
+    }
     options.json = parser.isSet(u"json"_s);
     options.rename = parser.isSet(u"rename"_s);
     options.overwrite = parser.isSet(u"overwrite"_s);

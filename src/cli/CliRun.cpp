@@ -12,6 +12,7 @@
 #include "metatags/MetaTagExpansion.h"
 #include "presets/TPresets.h"
 #include "rules/RuleListText.h"
+#include "rules/RuleReadableForm.h"
 #include "rules/RuleRegistry.h"
 #include "util/DataFolders.h"
 #include "util/FileLookups.h"
@@ -128,6 +129,16 @@ void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& 
         rules.push_back(std::move(rule));
 }
 
+/// TYPE:CONFIG, or TYPE alone for the type's defaults.
+std::unique_ptr<TRule> RuleFromConfigOption(const QString& option)
+{
+    const qsizetype colon = option.indexOf(u':');
+    std::unique_ptr<TRule> rule = NewRuleOfType(colon < 0 ? QStringView(option) : QStringView(option).first(colon));
+    if (colon >= 0 && !rule->SetConfig(option.sliced(colon + 1)))
+        throw UsageError(u"cannot read the Config of \"%1\""_s.arg(option));
+    return rule;
+}
+
 TRules BuildRules(const CliOptions& options)
 {
     TRules rules;
@@ -137,16 +148,12 @@ TRules BuildRules(const CliOptions& options)
     }
     if (!options.rulesFile.isEmpty())
         AppendRulesFromFile(rules, options.rulesFile, u"the rules file"_s);
-    for (const QString& spec : options.rules) {
-        const qsizetype colon = spec.indexOf(u':');
-        const QString type = colon < 0 ? spec : spec.first(colon);
-        const TRule* prototype = FindRuleType(RuleRegistry(), type);
-        if (!prototype)
-            throw UsageError(u"unknown rule type \"%1\""_s.arg(type));
-        std::unique_ptr<TRule> rule = prototype->Create();
-        if (colon >= 0 && !rule->SetConfig(spec.sliced(colon + 1)))
-            throw UsageError(u"cannot read the Config of \"%1\""_s.arg(spec));
-        rules.push_back(std::move(rule));
+    try {
+        for (const CliRuleOption& option : options.rules)
+            rules.push_back(option.form == CliRuleOption::Form::Readable ? RuleFromReadableForm(option.text)
+                                                                         : RuleFromConfigOption(option.text));
+    } catch (const MorvaneError& error) {
+        throw UsageError(error.message());
     }
     return rules;
 }
@@ -189,12 +196,10 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
     }
 }
 
-/// No rename without its undo record: the list must be writable and every path of
-/// it must read back, or nothing moves.
-void PrepareUndoList(const TRenFiles& files, const QString& fileName)
+/// No rename without its undo record: the list must be writable, or nothing moves.
+void PrepareUndoList(const QString& fileName)
 {
     try {
-        CheckUndoListFields(files, fileName);
         FileWriteContent(fileName, {});
     } catch (const MorvaneError& error) {
         throw UsageError(error.message() + u"; nothing renamed"_s);
@@ -206,7 +211,14 @@ int Run(const CliOptions& options)
     const TRules rules = BuildRules(options);
     if (options.showRules) {
         for (const auto& rule : rules)
-            WriteRecord({rule->Name, rule->GetStatement(), rule->GetConfig()});
+        {
+            // The statement first: Case tidies its settings while stating them. The
+            // readable form holds no tab or line break and goes out as it is, so it can
+            // be passed back to --with.
+            const QString statement = rule->GetStatement();
+            Write(stdout, EscapeField(rule->Name.toUtf8()) + '\t' + EscapeField(statement.toUtf8()) + '\t'
+                              + EscapeField(rule->GetConfig().toUtf8()) + '\t' + ReadableForm(*rule).toUtf8() + '\n');
+        }
         return kSuccess;
     }
     if (options.names) {
@@ -239,7 +251,7 @@ int Run(const CliOptions& options)
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
     if (printPreview)
-        Write(stdout, FormatEntries(files, format));
+        WriteEntries(stdout, files, format);
     if (previewFailed)
         return kFailed;
     if (!options.rename)
@@ -248,12 +260,12 @@ int Run(const CliOptions& options)
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     if (!options.undoList.isEmpty())
-        PrepareUndoList(files, options.undoList);
+        PrepareUndoList(options.undoList);
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     ReportRenameResult(outcome, renameSettings, host);
-    Write(stdout, FormatEntries(files, format));
+    WriteEntries(stdout, files, format);
     int status = outcome.failed > 0 ? kFailed : kSuccess;
     if (!options.undoList.isEmpty()) {
         try {

@@ -17,6 +17,16 @@ bool IsRootFolder(const QString& path)
     return IsAbsolutePath(path) && NormalizePath(path) == u"/"_s;
 }
 
+/// "photos/" and "photos//" name the folder "photos": an entry needs its name, and the
+/// paths of a folder's contents need no "//".
+QString WithoutTrailingDelimiters(const QString& path)
+{
+    qsizetype end = path.size();
+    while (end > 1 && path.at(end - 1) == kPathDelimiter)
+        --end;
+    return path.left(end);
+}
+
 } // namespace
 
 TStringsArray ReadPathList(const QString& fileName)
@@ -36,11 +46,11 @@ FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings setting
 {
 }
 
-void FileAdder::AddEntry(const QString& path)
+void FileAdder::AddEntry(const QString& given)
 {
-    if (IsRootFolder(path))
+    if (IsRootFolder(given))
         return;
-    m_table.AddRow(*m_files.AddFile(path));
+    m_table.AddRow(*m_files.AddFile(WithoutTrailingDelimiters(given)));
 }
 
 void FileAdder::AddEntries(const TStringsArray& paths)
@@ -66,21 +76,26 @@ void FileAdder::AddFolderContents(const QString& folder)
         return;
     // The scan looks each file up while its folder is open, so the entries need
     // no lookup of their own.
-    std::vector<ScannedFile> files;
-    WideScanDirWithFacts(folder, files, m_settings.includeSubfolders, m_settings.includeHiddenFiles,
-                         m_settings.mask);
-    if (files.empty())
-        return;
-    m_table.BeginBatch();
-    for (const ScannedFile& file : files)
-        m_table.AddRow(*m_files.AddFile(file.path, file.facts));
-    m_table.EndBatch();
+    bool batchOpen = false;
+    WideScanDirWithFacts(
+        folder,
+        [&](const QString& fileFolder, QString&& name, const ItemStat& facts) {
+            if (!batchOpen) {
+                m_table.BeginBatch();
+                batchOpen = true;
+            }
+            m_table.AddRow(*m_files.AddFile(fileFolder, std::move(name), facts));
+        },
+        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask);
+    if (batchOpen)
+        m_table.EndBatch();
 }
 
-void FileAdder::AddPath(const QString& path)
+void FileAdder::AddPath(const QString& given)
 {
-    if (IsRootFolder(path))
+    if (IsRootFolder(given))
         return;
+    const QString path = WithoutTrailingDelimiters(given);
     // One lookup tells a folder from an entry and gives the entry its facts.
     const std::optional<ItemStat> facts = StatItem(path);
     if (facts && facts->kind == ItemKind::Folder)

@@ -40,12 +40,13 @@ public:
     FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings);
 
     /// Nothing for the root folder; any other path becomes an entry, existing or not.
-    void AddEntry(const QString& path);
+    /// Trailing separators are dropped first, here and in AddPath.
+    void AddEntry(const QString& given);
     void AddEntries(const TStringsArray& paths);
     /// The folder itself and its subfolders (as the settings say), then its files.
     void AddFolderContents(const QString& folder);
     /// A folder's contents, or the path itself; nothing for the root folder.
-    void AddPath(const QString& path);
+    void AddPath(const QString& given);
     void AddPaths(const TStringsArray& paths);
 
 private:

@@ -2,11 +2,13 @@
 
 #include "core/TRenFiles.h"
 #include "util/FileOperations.h"
-#include "util/MorvaneError.h"
 #include "util/Paths.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,13 +27,88 @@ QString DecodeUtf8Field(QByteArrayView bytes)
     return decoder.hasError() ? QString() : text;
 }
 
-/// Raises for a field that would be split into other fields or lines on reading.
-void CheckField(const QString& field, char separator)
+bool EndsField(char c, char separator)
 {
-    if (field.contains(QLatin1Char(separator)) || field.contains(u'\r') || field.contains(u'\n'))
-        throw MorvaneError(u"\"%1\" holds %2 or a line break and would not read back from the list"_s.arg(
-            field, separator == '\t' ? u"a tab"_s : u"a comma"_s));
+    return c == separator || c == '\r' || c == '\n';
 }
+
+QByteArray EncodeField(const QString& field, char separator)
+{
+    QByteArray bytes = field.toUtf8();
+    const bool needsQuotes = std::any_of(bytes.cbegin(), bytes.cend(),
+                                         [separator](char c) { return c == '"' || EndsField(c, separator); });
+    if (!needsQuotes)
+        return bytes;
+    bytes.replace("\"", "\"\"");
+    return '"' + bytes + '"';
+}
+
+/// The fields of one record after another. A field that opens with a double quote and
+/// closes with one right before a separator or a line end is quoted; any other field,
+/// an unclosed quoted one too, is taken as it stands, so lists written without quotes
+/// read as they always did.
+class RecordReader
+{
+public:
+    RecordReader(QByteArrayView text, char separator) : m_text(text), m_separator(separator) {}
+
+    bool atEnd() const { return m_pos >= m_text.size(); }
+
+    /// Fields up to the end of the record; the line end is consumed.
+    QList<QByteArray> next()
+    {
+        QList<QByteArray> fields;
+        for (;;) {
+            fields.append(field());
+            if (atEnd() || m_text[m_pos] != m_separator)
+                break;
+            ++m_pos;
+        }
+        if (!atEnd() && m_text[m_pos] == '\r')
+            ++m_pos;
+        if (!atEnd() && m_text[m_pos] == '\n')
+            ++m_pos;
+        return fields;
+    }
+
+private:
+    QByteArray field()
+    {
+        if (!atEnd() && m_text[m_pos] == '"') {
+            if (std::optional<QByteArray> quoted = quotedField())
+                return *quoted;
+        }
+        const qsizetype start = m_pos;
+        while (!atEnd() && !EndsField(m_text[m_pos], m_separator))
+            ++m_pos;
+        return m_text.sliced(start, m_pos - start).toByteArray();
+    }
+
+    std::optional<QByteArray> quotedField()
+    {
+        QByteArray value;
+        for (qsizetype i = m_pos + 1; i < m_text.size(); ++i) {
+            if (m_text[i] != '"') {
+                value.append(m_text[i]);
+                continue;
+            }
+            if (i + 1 < m_text.size() && m_text[i + 1] == '"') {
+                value.append('"');
+                ++i;
+                continue;
+            }
+            if (i + 1 < m_text.size() && !EndsField(m_text[i + 1], m_separator))
+                return std::nullopt;
+            m_pos = i + 1;
+            return value;
+        }
+        return std::nullopt;
+    }
+
+    QByteArrayView m_text;
+    char m_separator;
+    qsizetype m_pos = 0;
+};
 
 QString SecondField(const TRenFile& entry, TExportMode mode)
 {
@@ -56,27 +133,12 @@ void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode
     const char separator = ListSeparator(fileName);
     QByteArray content;
     for (const auto& entry : files) {
-        const QString path = entry->GetFullPath();
-        const QString second = SecondField(*entry, mode);
-        CheckField(path, separator);
-        CheckField(second, separator);
-        content += path.toUtf8();
+        content += EncodeField(entry->GetFullPath(), separator);
         content += separator;
-        content += second.toUtf8();
+        content += EncodeField(SecondField(*entry, mode), separator);
         content += "\r\n";
     }
     FileWriteContent(fileName, content);
-}
-
-void CheckUndoListFields(const TRenFiles& files, const QString& fileName)
-{
-    const char separator = ListSeparator(fileName);
-    for (const auto& entry : files) {
-        CheckField(entry->GetFullPath(), separator);
-        CheckField(entry->GetUndoPath(), separator);
-        if (entry->Marked)
-            CheckField(entry->MakeAbsolute(entry->GetNewName()), separator);
-    }
 }
 
 void ImportFileList(TRenFiles& files, const QString& fileName)
@@ -84,23 +146,13 @@ void ImportFileList(TRenFiles& files, const QString& fileName)
     const char separator = ListSeparator(fileName);
     const QByteArray content = FileReadContent(fileName);
     files.Clear();
-    const QByteArrayView text(content);
-    qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
-        qsizetype lineEnd = text.indexOf('\n', lineStart);
-        if (lineEnd < 0)
-            lineEnd = text.size();
-        QByteArrayView line = text.sliced(lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const qsizetype first = line.indexOf(separator);
-        if (first < 0)
+    RecordReader records(content, separator);
+    while (!records.atEnd()) {
+        const QList<QByteArray> fields = records.next();
+        // A NUL would cut the path short at every system call.
+        if (fields.size() < 2 || fields[0].contains('\0') || fields[1].contains('\0'))
             continue;
-        qsizetype second = line.indexOf(separator, first + 1);
-        if (second < 0)
-            second = line.size();
-        TRenFile* entry = files.AddFile(DecodeUtf8Field(line.first(first)));
-        entry->SetNewName(DecodeUtf8Field(line.sliced(first + 1, second - first - 1)));
+        TRenFile* entry = files.AddFile(DecodeUtf8Field(fields[0]));
+        entry->SetNewName(DecodeUtf8Field(fields[1]));
     }
 }

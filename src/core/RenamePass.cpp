@@ -89,10 +89,15 @@ public:
             m_finished.insert(*key);
     }
 
+    /// Neither the item at target nor a folder that holds it is one of the pass: a
+    /// folder moved into place brings its contents along.
     bool MayReplace(const QString& target) const
     {
         const auto key = KeyOf(target);
-        return !key || (!m_finished.contains(*key) && !m_waiting.contains(*key));
+        if (key && isOfThePass(*key))
+            return false;
+        const std::vector<ItemStat> folders = StatFoldersHolding(target);
+        return std::ranges::none_of(folders, [this](const ItemStat& f) { return isOfThePass(Key{f.device, f.inode}); });
     }
 
 private:
@@ -103,6 +108,8 @@ private:
         const std::optional<ItemStat> item = StatItem(path);
         return item ? std::optional<Key>(Key{item->device, item->inode}) : std::nullopt;
     }
+
+    bool isOfThePass(const Key& key) const { return m_finished.contains(key) || m_waiting.contains(key); }
 
     QHash<Key, int> m_waiting;
     QSet<Key> m_finished;
@@ -128,7 +135,15 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
     std::optional<ItemsOfThePass> ownItems;
     if (settings.overwriteWithNewName)
         ownItems.emplace(files);
-    for (const auto& entry : files) {
+    // By index and up to the count it started with: a path that arrives while the
+    // overwrite question is open appends to the list.
+    const qsizetype total = files.Count();
+    for (qsizetype i = 0; i < total; ++i) {
+        TRenFile* entry = files.Items(i);
+        if (!host.Progress(TPassProgress{.pass = TPassKind::Rename, .done = i, .total = total, .current = entry})) {
+            outcome.notReached = int(total - i);
+            break;
+        }
         if (!entry->Marked) {
             ++outcome.skipped;
             continue;
@@ -137,7 +152,7 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
         ExistingTarget existing = ExistingTarget::Keep;
         if (ownItems) {
             ownItems->Starting(*entry);
-            if (entry->TargetExists(target) && ownItems->MayReplace(target))
+            if (entry->CanReplaceAt(target) && ownItems->MayReplace(target))
                 existing = overwrite.Ask(*entry, target);
         }
         if (entry->RenameTo(target, existing))
@@ -157,15 +172,18 @@ QString RenameResultText(const TRenameOutcome& outcome)
         text += u"\r%1 файл(ов) переименовать не удалось!"_s.arg(outcome.failed);
     if (outcome.skipped > 0)
         text += u"\r%1 файл(ов) пропущен(о)."_s.arg(outcome.skipped);
+    if (outcome.notReached > 0)
+        text += u"\r%1 файл(ов) не обработано: переименование остановлено."_s.arg(outcome.notReached);
     return text;
 }
 
 void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings,
                         EngineHost& host)
 {
+    // A stopped pass always says how far it went.
     if (outcome.failed > 0)
         host.Tell(TMessageKind::Warning, RenameResultText(outcome));
-    else if (settings.displayMsgOnSuccessfulRename)
+    else if (settings.displayMsgOnSuccessfulRename || outcome.notReached > 0)
         host.Tell(TMessageKind::Information, RenameResultText(outcome));
 }
 
@@ -182,14 +200,26 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
     if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNoCancel) != TAnswer::Yes)
         return outcome;
     outcome.undoable = int(undoable);
-    // Backwards, so that chains of renames made in list order unwind.
+    // Backwards, so that chains of renames made in list order unwind. Entries added
+    // meanwhile lie beyond the count and wait.
+    int attempted = 0;
     for (qsizetype i = files.Count() - 1; i >= 0; --i) {
         TRenFile* entry = files.Items(i);
-        if (entry->HasUndo() && entry->UndoRename())
+        if (!entry->HasUndo())
+            continue;
+        if (!host.Progress(TPassProgress{.pass = TPassKind::Undo, .done = attempted, .total = outcome.undoable,
+                                         .current = entry})) {
+            outcome.notReached = outcome.undoable - attempted;
+            break;
+        }
+        ++attempted;
+        if (entry->UndoRename())
             ++outcome.undone;
     }
-    host.Tell(TMessageKind::Information,
-              u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
-                  .arg(outcome.undoable));
+    QString text = u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
+                       .arg(outcome.undoable);
+    if (outcome.notReached > 0)
+        text += u"\r%1 файл(ов) не обработано: отмена остановлена."_s.arg(outcome.notReached);
+    host.Tell(TMessageKind::Information, text);
     return outcome;
 }

@@ -17,11 +17,14 @@ struct TRenameOutcome
     int renamed = 0;
     int failed = 0;
     int skipped = 0;
+    int notReached = 0; // entries left as they were because the host stopped the pass
 };
 
 /// Moves every marked entry to its new name in list order (the caller syncs the list
 /// with the table first). An existing target is replaced only on the user's answer,
-/// and then atomically.
+/// and then atomically. The host's Progress comes before each entry; when it says
+/// stop, the entries not reached keep their state. Entries added during the pass
+/// (while a question is open) wait for the next one.
 TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, EngineHost& host);
 QString RenameResultText(const TRenameOutcome& outcome);
 /// The result message: a warning whenever something failed, otherwise only when
@@ -33,8 +36,10 @@ struct TUndoOutcome
 {
     int undoable = 0; // 0 also when the user declined
     int undone = 0;
+    int notReached = 0; // entries that keep their undo path because the host stopped
 };
 
 /// Moves every entry that has an undo path back, from the last to the first, after
-/// the user confirmed it, and reports the result.
+/// the user confirmed it, and reports the result. Progress and stopping as for
+/// RenameFiles.
 TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host);

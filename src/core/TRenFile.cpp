@@ -57,6 +57,20 @@ bool OtherItemAt(const QString& own, const QString& target)
     return !ours || !IsSameItem(*ours, *there);
 }
 
+/// Something other than own's own name is at target. A second link to the same file
+/// is another name (the move to it fails); the same item under a name that differs
+/// only in letter case is own's name on a case-insensitive mount.
+bool OtherNameAt(const QString& own, const QString& target)
+{
+    const std::optional<ItemStat> there = StatItem(target);
+    if (!there)
+        return false;
+    const std::optional<ItemStat> ours = StatItem(own);
+    if (!ours || !IsSameItem(*ours, *there))
+        return true;
+    return NormalizePath(own).compare(NormalizePath(target), Qt::CaseInsensitive) != 0;
+}
+
 } // namespace
 
 TRenFile::TRenFile(const QString& path, void* node)
@@ -69,6 +83,18 @@ TRenFile::TRenFile(const QString& path, const ItemStat& facts, void* node)
     : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
 {
     takeFacts(facts);
+}
+
+TRenFile::TRenFile(const QString& folder, QString&& name, const ItemStat& facts, void* node)
+    : Node(node), m_folder(folder), m_name(std::move(name))
+{
+    takeFacts(facts);
+}
+
+void TRenFile::ShareFolderWith(const TRenFile& other)
+{
+    if (m_folder.constData() != other.m_folder.constData() && m_folder == other.m_folder)
+        m_folder = other.m_folder;
 }
 
 void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
@@ -87,24 +113,35 @@ QString TRenFile::MakeAbsolute(const QString& text) const
     return IsAbsolutePath(text) ? text : m_folder + text;
 }
 
+bool TRenFile::movableTo(const QString& target) const
+{
+    return !m_tagSlashes && IsMovable(GetFullPath()) && IsMovable(target);
+}
+
 bool TRenFile::TargetExists(const QString& newName) const
 {
     // A path the rename refuses would be looked up as another path (at the NUL, or
     // in the current folder), and no item there is in its way.
-    const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
-    return IsMovable(own) && IsMovable(target) && OtherItemAt(own, target);
+    return movableTo(target) && OtherItemAt(GetFullPath(), target);
+}
+
+bool TRenFile::CanReplaceAt(const QString& newName) const
+{
+    const QString target = MakeAbsolute(newName);
+    return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
-    // What the rename refuses to move (a relative path, a NUL) is an invalid name:
-    // it names no place of its own on disk, so nothing else about it can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(own) || !IsMovable(target))
+    // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
+    // invalid name: it names no place of its own on disk, so nothing else about it
+    // can be checked.
+    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target))
         State = rsInvalidName;
-    else if (OtherItemAt(own, target))
+    else if (OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
@@ -118,7 +155,7 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
     m_undoPath.clear();
     const QString target = MakeAbsolute(newName);
     const QString before = GetFullPath();
-    if (!IsMovable(before) || !IsMovable(target)) {
+    if (!movableTo(target)) {
         State = rsRenameFailed;
         return false;
     }
@@ -155,24 +192,29 @@ bool TRenFile::UndoRename()
 void TRenFile::moveTo(const QString& path)
 {
     State = rsRenamed;
-    m_folder = WideExtractFilePath(path);
+    // Within its folder the entry keeps the folder text it shares.
+    if (QString folder = WideExtractFilePath(path); folder != m_folder)
+        m_folder = std::move(folder);
     m_name = WideExtractFileName(path);
-    m_newName.clear();
+    SetNewName(QString());
 }
 
 bool TRenFile::ReadTimes()
 {
-    if (m_timesState == -2)
-        m_timesState = GetFileTimes(GetFullPath(), m_created, m_accessed, m_modified) ? 0 : -1;
-    return m_timesState == 0;
+    if (!m_times) {
+        m_times = std::make_unique<Times>();
+        TDateTime accessed = kUnknownTime;
+        m_times->found = GetFileTimes(GetFullPath(), m_times->created, accessed, m_times->modified);
+    }
+    return m_times->found;
 }
 
 TDateTime TRenFile::GetCreated()
 {
-    return ReadTimes() ? m_created : kUnknownTime;
+    return ReadTimes() ? m_times->created : kUnknownTime;
 }
 
 TDateTime TRenFile::GetModified()
 {
-    return ReadTimes() ? m_modified : kUnknownTime;
+    return ReadTimes() ? m_times->modified : kUnknownTime;
 }

@@ -1,5 +1,7 @@
 #include "core/TRenFiles.h"
 
+#include "util/Paths.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -9,6 +11,8 @@ qsizetype TRenFiles::Add(std::unique_ptr<TRenFile> entry)
     if (!entry)
         return -1;
     m_totalSize += entry->GetSize();
+    if (!m_entries.empty())
+        entry->ShareFolderWith(*m_entries.back());
     m_entries.push_back(std::move(entry));
     return Count() - 1;
 }
@@ -21,6 +25,11 @@ TRenFile* TRenFiles::AddFile(const QString& path, void* node)
 TRenFile* TRenFiles::AddFile(const QString& path, const ItemStat& facts, void* node)
 {
     return Items(Add(std::make_unique<TRenFile>(path, facts, node)));
+}
+
+TRenFile* TRenFiles::AddFile(const QString& folder, QString&& name, const ItemStat& facts, void* node)
+{
+    return Items(Add(std::make_unique<TRenFile>(folder, std::move(name), facts, node)));
 }
 
 void TRenFiles::Remove(TRenFile* entry)
@@ -65,10 +74,25 @@ void TRenFiles::SyncWithTable(std::span<const TTableRow> rows)
     SortByPosition();
 }
 
+namespace {
+
+/// Targets compared as places: lexically normalised, so "t", "./t" and "s/../t" are
+/// one target. Links are not followed.
+QString TargetKey(const TRenFile& entry)
+{
+    const QString target = entry.MakeAbsolute(entry.GetNewName());
+    return IsAbsolutePath(target) ? NormalizePath(target) : target;
+}
+
+} // namespace
+
 bool TRenFiles::ValidateAll()
 {
     bool result = true;
-    for (const auto& entry : m_entries) {
+    // Up to the count it started with: entries added meanwhile wait for the next pass.
+    const qsizetype count = Count();
+    for (qsizetype i = 0; i < count; ++i) {
+        TRenFile* entry = Items(i);
         if (entry->Marked)
             result = entry->ValidateNewName(entry->GetNewName()) && result;
         else
@@ -77,9 +101,10 @@ bool TRenFiles::ValidateAll()
     // An entry is a duplicate when some earlier entry that passed the checks above
     // has the same target: one set of those targets replaces comparing all pairs.
     QSet<QString> validTargets;
-    validTargets.reserve(Count());
-    for (const auto& entry : m_entries) {
-        const QString target = entry->MakeAbsolute(entry->GetNewName());
+    validTargets.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        TRenFile* entry = Items(i);
+        const QString target = TargetKey(*entry);
         if (validTargets.contains(target)) {
             entry->State = rsDuplicate;
             result = false;

@@ -73,7 +73,8 @@ bool TPresets::LoadPreset(const QString& nameOrPath, TPresetArgument argument, R
 {
     const bool isPath = argument == TPresetArgument::Path;
     const QString fileName = isPath ? nameOrPath : PresetFileName(nameOrPath);
-    if (!WideFileExists(fileName))
+    // By exact name: "*" and "?" are ordinary characters of a preset's name.
+    if (!ReachesRegularFile(fileName))
         return false;
     rules.SetRules(LoadRulesFromFile(fileName));
     if (!IsDefaultPreset(nameOrPath))
@@ -100,9 +101,9 @@ bool TPresets::ImportPreset(const QString& fileName)
     WideForceDirectories(m_folder);
     const QString target = m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension);
     QByteArray content;
-    // Opening refuses what is missing or is no file.
+    // Opening refuses what is missing or is no file; a failed read publishes nothing.
     try {
-        content = FileReadContent(fileName);
+        content = FileReadContent(fileName, ReadFailure::Raise);
     } catch (const MorvaneError&) {
         return false;
     }

@@ -9,7 +9,7 @@
 class TRuleCase final : public TRuleWithConfigKeys<TRuleCase>
 {
 public:
-    enum class Style : int {
+    enum class Style : quint8 {
         None = 0,
         AllLower = 1,
         AllUpper = 2,

@@ -7,8 +7,8 @@
 class TRuleDelete final : public TRuleWithConfigKeys<TRuleDelete>
 {
 public:
-    enum class Start : int { None = 0, Position = 1, Delimiter = 2 };
-    enum class End : int { None = 0, Count = 1, TheEnd = 2, Delimiter = 3 };
+    enum class Start : quint8 { None = 0, Position = 1, Delimiter = 2 };
+    enum class End : quint8 { None = 0, Count = 1, TheEnd = 2, Delimiter = 3 };
 
     TRuleDelete();
 

@@ -7,7 +7,7 @@
 class TRuleInsert final : public TRuleWithConfigKeys<TRuleInsert>
 {
 public:
-    enum class Place : int {
+    enum class Place : quint8 {
         None = 0,
         Prefix = 1,
         SuffixAfterExtension = 2,

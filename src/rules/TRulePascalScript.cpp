@@ -43,6 +43,12 @@ bool TRulePascalScript::SetConfig(const QString& config)
     return true;
 }
 
+std::span<const ConfigField> TRulePascalScript::ConfigFields() const
+{
+    static constexpr ConfigField fields[] = {{u"Source", ConfigFieldKind::Text, {}}};
+    return fields;
+}
+
 bool TRulePascalScript::Prepare()
 {
     m_executor->unload();

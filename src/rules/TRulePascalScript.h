@@ -21,6 +21,7 @@ public:
     QString GetStatement() override;
     QString GetConfig() const override;
     bool SetConfig(const QString& config) override;
+    std::span<const ConfigField> ConfigFields() const override;
     /// Raises "Pascal Script: ..." with every compiler message when the script does not compile.
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;

@@ -379,6 +379,19 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     return error;
 }
 
+bool CanReplace(const QString& from, const QString& to)
+{
+    const QByteArray source = EncodeFileName(from);
+    const QByteArray target = EncodeFileName(to);
+    struct stat a = {};
+    struct stat b = {};
+    if (source.contains('\0') || target.contains('\0') || !Lstat(source, a) || !Lstat(target, b))
+        return false;
+    if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode))
+        return false;
+    return a.st_dev == b.st_dev || S_ISREG(a.st_mode);
+}
+
 bool WideRenameFile(const QString& oldName, const QString& newName)
 {
     return MoveItem(oldName, newName) == kNoError;

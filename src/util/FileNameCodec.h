@@ -15,3 +15,5 @@ constexpr bool IsFileNameEscape(char16_t c) { return c >= 0xF780 && c <= 0xF7FF;
 
 QString DecodeFileName(QByteArrayView bytes);
 QByteArray EncodeFileName(QStringView name);
+/// EncodeFileName appended to out, for callers that build many paths in one buffer.
+void AppendEncodedFileName(QByteArray& out, QStringView name);

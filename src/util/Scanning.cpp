@@ -26,11 +26,13 @@ constexpr unsigned kMaxScanThreads = 8;
 
 struct FolderListing;
 
+// Lean: a whole tree's listings are held at once.
 struct ListedEntry
 {
-    QByteArray name;
-    bool isFolder;
-    std::optional<ItemStat> facts;           // files only, when asked for
+    QString name; // decoded on the reading thread
+    bool isFolder = false;
+    ItemKind kind = ItemKind::Other;         // with size: the facts of a file, when asked for
+    qint64 size = 0;
     std::unique_ptr<FolderListing> contents; // folders only, when they are scanned too
 };
 
@@ -55,12 +57,16 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
-        ListedEntry listed {QByteArray(name), entry->d_type == DT_DIR, std::nullopt, nullptr};
+        ListedEntry listed;
+        listed.name = DecodeFileName(name);
+        listed.isFolder = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
-            listed.facts = StatItemAt(dirFd, name);
-            listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
-            if (facts == FileFacts::Look && !listed.isFolder && !listed.facts)
+            const std::optional<ItemStat> found = StatItemAt(dirFd, name);
+            if (facts == FileFacts::Look && !found)
                 continue; // gone since the read
+            listed.isFolder = found && found->kind == ItemKind::Folder;
+            listed.kind = found ? found->kind : ItemKind::Other;
+            listed.size = found ? found->size : 0;
         }
         entries.push_back(std::move(listed));
     }
@@ -111,7 +117,7 @@ private:
             if (!entry.isFolder)
                 continue;
             entry.contents = std::make_unique<FolderListing>();
-            found.push_back({path + entry.name + '/', entry.contents.get()});
+            found.push_back({path + EncodeFileName(entry.name) + '/', entry.contents.get()});
         }
         if (found.empty())
             return;
@@ -148,19 +154,22 @@ private:
     size_t m_pending = 0;
 };
 
-// Walks the listings depth first; addFile(path, entry) takes each file that matches.
+// Walks the listings depth first; addFile(folder, name, entry) takes each file that
+// matches, folder being one text shared by the files of that folder. Each listing is
+// freed once walked, so its memory serves what the caller builds from it.
 template <typename AddFile>
-void CollectFiles(const QString& prefix, FolderListing& listing, const FileMask& mask, AddFile& addFile)
+void CollectFiles(const QString& folder, FolderListing& listing, const FileMask& mask, AddFile& addFile)
 {
     for (ListedEntry& entry : listing.entries) {
-        const QString name = DecodeFileName(entry.name);
         if (entry.isFolder) {
             if (entry.contents)
-                CollectFiles(prefix + name + kPathDelimiter, *entry.contents, mask, addFile);
-        } else if (mask.matches(name)) {
-            addFile(QString(prefix + name), entry);
+                CollectFiles(folder + entry.name + kPathDelimiter, *entry.contents, mask, addFile);
+            entry.contents.reset();
+        } else if (mask.matches(entry.name)) {
+            addFile(folder, std::move(entry.name), entry);
         }
     }
+    listing.entries = std::vector<ListedEntry>();
 }
 
 template <typename AddFile>
@@ -179,14 +188,16 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
     const QString& mask)
 {
     ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
-        [&](QString&& path, const ListedEntry&) { files.append(std::move(path)); });
+        [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
-void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, bool includeSubfolders,
+void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
     bool includeHiddenFiles, const QString& mask)
 {
     ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look,
-        [&](QString&& path, const ListedEntry& entry) { files.push_back({std::move(path), *entry.facts}); });
+        [&](const QString& folder, QString&& name, const ListedEntry& entry) {
+            take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
+        });
 }
 
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
@@ -195,7 +206,7 @@ void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool include
     for (const ListedEntry& entry : ListFolder(EncodeFileName(prefix), includeHiddenFiles, FileFacts::Skip)) {
         if (!entry.isFolder)
             continue;
-        const QString folder = prefix + DecodeFileName(entry.name);
+        const QString folder = prefix + entry.name;
         folders.append(folder);
         if (includeSubfolders)
             WideScanSubfolders(folder, folders, true, includeHiddenFiles);

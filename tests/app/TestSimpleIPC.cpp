@@ -1,6 +1,8 @@
 #include "app/Instance.h"
 #include "app/TssSimpleIPC.h"
+#include "util/MorvaneError.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -58,6 +60,7 @@ private Q_SLOTS:
     void sendsNothingWithoutAnotherReceiver();
     void renamingMovesTheListeningSocket();
     void keepsItsFilesFromOtherUsers();
+    void aChannelThatCannotListenRaises();
 
 private:
     std::unique_ptr<QTemporaryDir> m_runtime;
@@ -73,7 +76,7 @@ void TestSimpleIPC::deliversTextAndBinaryMessagesAndAnswersEach()
 {
     TssSimpleIPC receiver;
     receiver.setIPCName(u"test channel"_s);
-    QVERIFY(receiver.Listen());
+    receiver.Listen();
     QSignalSpy texts(&receiver, &TssSimpleIPC::OnTextMsgRecieved);
     QSignalSpy binaries(&receiver, &TssSimpleIPC::OnBinMsgRecieved);
 
@@ -101,7 +104,7 @@ void TestSimpleIPC::deliversTextAndBinaryMessagesAndAnswersEach()
 void TestSimpleIPC::refusesAMessageLargerThanAPath()
 {
     TssSimpleIPC receiver;
-    QVERIFY(receiver.Listen());
+    receiver.Listen();
     QSignalSpy texts(&receiver, &TssSimpleIPC::OnTextMsgRecieved);
 
     QLocalSocket client;
@@ -125,7 +128,7 @@ void TestSimpleIPC::listensOverAStaleSocket()
     close(stale);
     QVERIFY(S_ISSOCK(modeOf(receiver.socketPath())));
 
-    QVERIFY(receiver.Listen());
+    receiver.Listen();
     QLocalSocket client;
     client.connectToServer(receiver.socketPath());
     QVERIFY(client.waitForConnected(5000));
@@ -137,7 +140,7 @@ void TestSimpleIPC::sendsNothingWithoutAnotherReceiver()
     lonely.setIPCName(u"nobody listens"_s);
     QVERIFY(!lonely.SendTextMsg(u"/a"_s));
 
-    QVERIFY(lonely.Listen());
+    lonely.Listen();
     QSignalSpy texts(&lonely, &TssSimpleIPC::OnTextMsgRecieved);
     QVERIFY(!lonely.SendTextMsg(u"/a"_s));
     QTest::qWait(50);
@@ -148,7 +151,7 @@ void TestSimpleIPC::renamingMovesTheListeningSocket()
 {
     TssSimpleIPC receiver;
     receiver.setIPCName(InstanceName);
-    QVERIFY(receiver.Listen());
+    receiver.Listen();
     const QString before = receiver.socketPath();
     QVERIFY(S_ISSOCK(modeOf(before)));
 
@@ -162,7 +165,7 @@ void TestSimpleIPC::renamingMovesTheListeningSocket()
 void TestSimpleIPC::keepsItsFilesFromOtherUsers()
 {
     TssSimpleIPC receiver;
-    QVERIFY(receiver.Listen());
+    receiver.Listen();
     QVERIFY(receiver.socketPath().startsWith(m_runtime->path() + u'/'));
     QCOMPARE(modeOf(receiver.socketPath()) & 077, mode_t(0));
 
@@ -174,6 +177,19 @@ void TestSimpleIPC::keepsItsFilesFromOtherUsers()
     qunsetenv("XDG_CACHE_HOME");
     QVERIFY(moved.startsWith(cache.path() + u"/morvane/"_s));
     QCOMPARE(modeOf(cache.path() + u"/morvane"_s) & 0777, mode_t(0700));
+}
+
+void TestSimpleIPC::aChannelThatCannotListenRaises()
+{
+    TssSimpleIPC receiver;
+    QVERIFY(QDir().mkpath(receiver.socketPath())); // a folder where the socket would go
+    try {
+        receiver.Listen();
+        QFAIL("listening over a folder succeeded");
+    } catch (const MorvaneError& error) {
+        QCOMPARE(error.message(), TssSimpleIPC::kListenFailure);
+    }
+    QVERIFY(!receiver.isListening());
 }
 
 QTEST_GUILESS_MAIN(TestSimpleIPC)

@@ -1,3 +1,4 @@
+#include "support/CliProcess.h"
 #include "util/DataFolders.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
@@ -5,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -13,28 +13,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun RunCli(const QStringList& arguments, const QString& program = QStringLiteral(MORVANE_CLI))
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
-
-QString MakeFile(const QString& path, const QByteArray& content = "x")
-{
-    FileWriteContent(path, content);
-    return path;
-}
 
 /// A copy of the program with its own settings file beside it (the portable layout).
 QString ProgramWithSettings(const QTemporaryDir& dir, const QByteArray& settings)
@@ -65,6 +43,7 @@ private Q_SLOTS:
     void jsonHasTheSameEntries();
     void overwriteOnlyWhenAsked();
     void noRenameWithoutItsUndoList();
+    void undoListHoldsSeparatorsQuotesAndLineBreaks();
     void importWithRulesPreviewsEveryLine();
     void rulesComeFromFileThenOptions();
     void presetByName();
@@ -168,22 +147,32 @@ void TestCli::overwriteOnlyWhenAsked()
 void TestCli::noRenameWithoutItsUndoList()
 {
     QTemporaryDir dir;
-    const QString broken = MakeFile(dir.path() + u"/line\nbreak"_s, "L");
     const QString plain = MakeFile(dir.path() + u"/plain"_s, "P");
-    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s};
-    // A path the list could not hold, and a list that cannot be created.
-    const QList<QStringList> refusals = {
-        rename + QStringList{u"--undo-list"_s, dir.path() + u"/undo.csv"_s, broken, plain},
-        rename + QStringList{u"--undo-list"_s, dir.path() + u"/missing/undo.csv"_s, plain},
-    };
-    for (const QStringList& arguments : refusals) {
-        const CliRun run = RunCli(arguments);
-        QCOMPARE(run.status, 2);
-        QVERIFY(run.err.contains("nothing renamed"));
-        QCOMPARE(FileReadContent(broken), "L");
-        QCOMPARE(FileReadContent(plain), "P");
+    const CliRun run = RunCli({u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s, u"--undo-list"_s,
+                               dir.path() + u"/missing/undo.csv"_s, plain});
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.contains("nothing renamed"));
+    QCOMPARE(FileReadContent(plain), "P");
+}
+
+void TestCli::undoListHoldsSeparatorsQuotesAndLineBreaks()
+{
+    QTemporaryDir dir;
+    const QStringList names = {u"Smith, John.mp3"_s, u"line\nbreak"_s, u"tab\there"_s};
+    QStringList paths;
+    for (const QString& name : names)
+        paths.append(MakeFile(dir.path() + u'/' + name, name.toUtf8()));
+    for (const QString& list : {u"/undo.csv"_s, u"/undo.txt"_s}) {
+        const QString undoList = dir.path() + list;
+        const CliRun rename = RunCli(QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s,
+                                                 u"--undo-list"_s, undoList} + paths);
+        QCOMPARE(rename.status, 0);
+        QVERIFY(ItemExists(dir.path() + u"/x_Smith, John.mp3"_s));
+        const CliRun undo = RunCli({u"--import"_s, undoList, u"--rename"_s});
+        QCOMPARE(undo.status, 0);
+        for (const QString& name : names)
+            QCOMPARE(FileReadContent(dir.path() + u'/' + name), name.toUtf8());
     }
-    QVERIFY(!ItemExists(dir.path() + u"/undo.csv"_s));
 }
 
 void TestCli::importWithRulesPreviewsEveryLine()
@@ -212,7 +201,7 @@ void TestCli::rulesComeFromFileThenOptions()
     QVERIFY(lines[0].startsWith("Insert\tInsert \"a\""));
     QVERIFY(lines[1].startsWith("Case\t"));
     QVERIFY(lines[2].startsWith("Insert\tInsert \"z\""));
-    QCOMPARE(lines[2].split('\t').size(), 3);
+    QCOMPARE(lines[2].split('\t').size(), 4);
 }
 
 void TestCli::presetByName()

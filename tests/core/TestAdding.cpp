@@ -58,6 +58,7 @@ private Q_SLOTS:
     void folderOptions();
     void entriesAndRowsMatch();
     void listsAreReadByTheirExtension();
+    void trailingSeparatorsAreDropped();
 };
 
 void TestAdding::folderFirstThenSubfoldersThenFiles()
@@ -157,6 +158,21 @@ void TestAdding::listsAreReadByTheirExtension()
     QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.pls"_s, "[playlist]\r\nFile2=b\r\nTitle1=t\r\nFile1=a\r\n")),
              (QStringList{folder + u"b"_s, folder + u"a"_s}));
     QVERIFY(ReadPathList(MakeFile(dir.path(), u"list.dat"_s, lines)).isEmpty());
+}
+
+void TestAdding::trailingSeparatorsAreDropped()
+{
+    QTemporaryDir dir;
+    const QString root = MakeTree(dir);
+    TRenFiles files;
+    RecordingTable table;
+    FileAdder adder(files, table, FolderSettings{.addFilesFromFolders = true, .addFoldersAsFiles = true, .includeSubfolders = false, .includeHiddenFiles = false, .skipRootFoldersAsFiles = false, .mask = {}});
+    adder.AddPaths({root + u"/"_s, root + u"/sub//"_s, dir.path() + u"/missing/"_s});
+    adder.AddEntry(root + u"/sub/deep/"_s);
+    QCOMPARE(Paths(files), (QStringList{root, root + u"/a.txt"_s, root + u"/sub"_s, root + u"/sub/b.txt"_s,
+                                        dir.path() + u"/missing"_s, root + u"/sub/deep"_s}));
+    for (const auto& entry : files)
+        QVERIFY(!entry->GetName().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestAdding)

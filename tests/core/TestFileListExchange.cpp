@@ -22,8 +22,10 @@ private Q_SLOTS:
     void importTakesTwoFieldsAndSkipsShortLines();
     void undoListMovesEverythingBack();
     void unreadableFileRaisesAndKeepsTheList();
-    void fieldsThatWouldNotReadBackAreRefused_data();
-    void fieldsThatWouldNotReadBackAreRefused();
+    void everyFieldReadsBack_data();
+    void everyFieldReadsBack();
+    void importReadsRecords_data();
+    void importReadsRecords();
     void relativePathsNeverMove();
 };
 
@@ -125,53 +127,84 @@ void TestFileListExchange::unreadableFileRaisesAndKeepsTheList()
                              ExportFileList(files, dir.path() + u"/no/such/folder.csv"_s, TExportMode::NewNames));
 }
 
-void TestFileListExchange::fieldsThatWouldNotReadBackAreRefused_data()
+void TestFileListExchange::everyFieldReadsBack_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("name");    // of the entry's file
     QTest::addColumn<QString>("newName"); // renamed before the undo list is written
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QByteArray>("line"); // the record of the undo list, after the folder
 
-    QTest::newRow("comma in a csv path") << u"u.csv"_s << u"a,b"_s << u"c"_s << true;
-    QTest::newRow("comma in a csv target") << u"u.csv"_s << u"a"_s << u"b,c"_s << true;
-    QTest::newRow("comma in a txt list") << u"u.txt"_s << u"a,b"_s << u"c"_s << false;
-    QTest::newRow("tab in a txt list") << u"u.txt"_s << u"a\tb"_s << u"c"_s << true;
-    QTest::newRow("line feed") << u"u.txt"_s << u"a"_s << u"b\nc"_s << true;
-    QTest::newRow("carriage return") << u"u.csv"_s << u"a\rb"_s << u"c"_s << true;
+    QTest::newRow("comma in a csv path") << u"u.csv"_s << u"Smith, John.mp3"_s << u"c"_s
+                                         << QByteArray("/c,\"%/Smith, John.mp3\"\r\n");
+    QTest::newRow("comma in a csv target") << u"u.csv"_s << u"a"_s << u"b,c"_s << QByteArray("\"%/b,c\",%/a\r\n");
+    QTest::newRow("comma in a txt list stays bare") << u"u.txt"_s << u"a,b"_s << u"c"_s << QByteArray("/c\t%/a,b\r\n");
+    QTest::newRow("tab in a txt list") << u"u.txt"_s << u"a\tb"_s << u"c"_s << QByteArray("/c\t\"%/a\tb\"\r\n");
+    QTest::newRow("tab in a csv list stays bare") << u"u.csv"_s << u"a\tb"_s << u"c"_s << QByteArray("/c,%/a\tb\r\n");
+    QTest::newRow("quotes are doubled") << u"u.csv"_s << u"say \"hi\""_s << u"c"_s
+                                        << QByteArray("/c,\"%/say \"\"hi\"\"\"\r\n");
+    QTest::newRow("line feed") << u"u.txt"_s << u"a"_s << u"b\nc"_s << QByteArray("\"%/b\nc\"\t%/a\r\n");
+    QTest::newRow("carriage return") << u"u.csv"_s << u"a\rb"_s << u"c"_s << QByteArray("/c,\"%/a\rb\"\r\n");
+    QTest::newRow("carriage return and line feed") << u"u.csv"_s << u"a\r\nb"_s << u"c"_s
+                                                   << QByteArray("/c,\"%/a\r\nb\"\r\n");
 }
 
-void TestFileListExchange::fieldsThatWouldNotReadBackAreRefused()
+void TestFileListExchange::everyFieldReadsBack()
 {
     QFETCH(QString, list);
     QFETCH(QString, name);
     QFETCH(QString, newName);
-    QFETCH(bool, refused);
+    QFETCH(QByteArray, line);
 
     QTemporaryDir dir;
     TRenFiles files;
     files.AddFile(MakeFile(dir.path(), name))->SetNewName(newName);
-    const QString listFile = dir.path() + u'/' + list;
-    // Checked before the pass, so that no rename goes without its record.
-    try {
-        CheckUndoListFields(files, listFile);
-        QVERIFY(!refused);
-    } catch (const MorvaneError&) {
-        QVERIFY(refused);
-    }
     ScriptedHost host;
     QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
-    try {
-        ExportFileList(files, listFile, TExportMode::UndoPaths);
-        QVERIFY(!refused);
-        TRenFiles back;
-        ImportFileList(back, listFile);
-        QCOMPARE(back.Count(), 1);
-        QCOMPARE(back.Items(0)->GetFullPath(), files.Items(0)->GetFullPath());
-        QCOMPARE(back.Items(0)->GetNewName(), dir.path() + u'/' + name);
-    } catch (const MorvaneError&) {
-        QVERIFY(refused);
-        QVERIFY(ContentOf(listFile).isNull()); // nothing written
-    }
+    const QString listFile = dir.path() + u'/' + list;
+    ExportFileList(files, listFile, TExportMode::UndoPaths);
+    const QByteArray folder = dir.path().toUtf8();
+    QCOMPARE(ContentOf(listFile), QByteArray(line).replace("/c", QByteArray(folder + "/c")).replace('%', folder));
+
+    TRenFiles back;
+    ImportFileList(back, listFile);
+    QCOMPARE(back.Count(), 1);
+    QCOMPARE(back.Items(0)->GetFullPath(), files.Items(0)->GetFullPath());
+    QCOMPARE(back.Items(0)->GetNewName(), dir.path() + u'/' + name);
+}
+
+void TestFileListExchange::importReadsRecords_data()
+{
+    QTest::addColumn<QByteArray>("content");  // of a .csv list
+    QTest::addColumn<QStringList>("records"); // path and new name of each entry
+
+    QTest::newRow("lone carriage returns end records") << QByteArray("a,A\rb,B\r") << QStringList{u"a|A"_s, u"b|B"_s};
+    QTest::newRow("every kind of line end") << QByteArray("a,A\r\nb,B\nc,C\rd,D")
+                                            << QStringList{u"a|A"_s, u"b|B"_s, u"c|C"_s, u"d|D"_s};
+    QTest::newRow("quoted fields of another writer")
+        << QByteArray("\"/p/a b\",\"x \"\"y\"\"\",\"third, ignored\"\r\n\"\",\"\"\r\n")
+        << QStringList{u"/p/a b|x \"y\""_s, u"|"_s};
+    QTest::newRow("quotes inside a bare field are kept") << QByteArray("/p/say \"hi\",n\"e\"w\r\n")
+                                                         << QStringList{u"/p/say \"hi\"|n\"e\"w"_s};
+    QTest::newRow("text after a closing quote keeps the field as it stands")
+        << QByteArray("\"/p/a\"b,c\r\n") << QStringList{u"\"/p/a\"b|c"_s};
+    QTest::newRow("an unclosed quote keeps the field as it stands")
+        << QByteArray("\"/p/a,b\r\nc,d\r\n") << QStringList{u"\"/p/a|b"_s, u"c|d"_s};
+    QTest::newRow("a record with a NUL is left out") << QByteArray("/p/a\0/b,x\r\n/p/c,y\0z\r\n/p/d,e\r\n", 29)
+                                                     << QStringList{u"/p/d|e"_s};
+}
+
+void TestFileListExchange::importReadsRecords()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, records);
+
+    QTemporaryDir dir;
+    TRenFiles files;
+    ImportFileList(files, MakeFile(dir.path(), u"list.csv"_s, content));
+    QStringList read;
+    for (const auto& entry : files)
+        read.append(entry->GetFullPath() + u'|' + entry->GetNewName());
+    QCOMPARE(read, records);
 }
 
 void TestFileListExchange::relativePathsNeverMove()

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void yesNeverReplacesAFolder();
     void toAllAnswersAreRemembered();
     void replacingSparesTheItemsOfThePass();
+    void replacingSparesWhatFoldersOfThePassHold_data();
+    void replacingSparesWhatFoldersOfThePassHold();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
     void unchangedNameSucceedsOnlyWhenTheItemIsThere();
@@ -59,6 +61,8 @@ private Q_SLOTS:
     void moveAcrossFileSystems();
     void messagesOfEmptyAndSkippedPasses();
     void undoAsksAndReports();
+    void hostStopsRenameAndUndoAfterNEntries();
+    void entriesAddedDuringAQuestionWaitForTheNextPass();
 };
 
 void TestRenamePass::existingTargetFailsAndKeepsBothFiles()
@@ -174,6 +178,41 @@ void TestRenamePass::replacingSparesTheItemsOfThePass()
     }
 }
 
+void TestRenamePass::replacingSparesWhatFoldersOfThePassHold_data()
+{
+    QTest::addColumn<bool>("folderFirst");
+    // d moves to e, then g would replace e/f, which d brought along
+    QTest::newRow("folder moved before") << true;
+    // g would replace d/f, and d has still to move
+    QTest::newRow("folder moving later") << false;
+}
+
+void TestRenamePass::replacingSparesWhatFoldersOfThePassHold()
+{
+    QFETCH(bool, folderFirst);
+
+    QTemporaryDir dir;
+    QVERIFY(WideCreateDir(dir.path() + u"/d"_s));
+    MakeFile(dir.path(), u"d/f"_s, "precious");
+    const QString g = MakeFile(dir.path(), u"g"_s, "g");
+    TRenFiles files;
+    if (folderFirst) {
+        AddWithNewName(files, dir.path() + u"/d"_s, u"e"_s);
+        AddWithNewName(files, g, u"e/f"_s);
+    } else {
+        AddWithNewName(files, g, u"d/f"_s);
+        AddWithNewName(files, dir.path() + u"/d"_s, u"e"_s);
+    }
+    ScriptedHost host;
+    host.answers = {TAnswer::YesToAll};
+    const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QCOMPARE(outcome.renamed, 1);
+    QCOMPARE(outcome.failed, 1);
+    QVERIFY(host.questions.isEmpty());
+    QCOMPARE(ContentOf(dir.path() + u"/e/f"_s), "precious");
+    QCOMPARE(ContentOf(g), "g");
+}
+
 void TestRenamePass::unwritableFolderFailsAndKeepsTheSource()
 {
     if (geteuid() == 0)
@@ -278,10 +317,16 @@ void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo_data()
     // The system calls would stop at the NUL, at the file "b".
     QTest::newRow("NUL in the new name") << u"@/a"_s << QString(u"b"_s + QChar(u'\0') + u"x"_s);
     QTest::newRow("relative path") << u"a"_s << u"b"_s;
+    // A folder never gives way, and a folder never replaces anything.
+    QTest::newRow("folder at the target") << u"@/a"_s << u"folder"_s;
+    QTest::newRow("folder onto a file") << u"@/folder"_s << u"b"_s;
+    // Both names lead to one file: there is nothing else to delete.
+    QTest::newRow("second link of the file") << u"@/a"_s << u"a-link"_s;
 }
 
 // Asking to delete a file that the move would never touch is a question about the
-// wrong file: these targets are refused without one.
+// wrong file, and a Yes to one that cannot be replaced promises what does not happen:
+// these targets are refused without one.
 void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo()
 {
     QFETCH(QString, path);
@@ -290,6 +335,9 @@ void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo()
     QTemporaryDir dir;
     MakeFile(dir.path(), u"a"_s, "A");
     MakeFile(dir.path(), u"b"_s, "B");
+    QVERIFY(WideCreateDir(dir.path() + u"/folder"_s));
+    const QByteArray a = EncodeFileName(QString(dir.path() + u"/a"_s));
+    QCOMPARE(link(a.constData(), QByteArray(a + "-link").constData()), 0);
     TRenFiles files;
     AddWithNewName(files, QString(path).replace(u'@', dir.path()), newName);
     const QString previous = QDir::currentPath();
@@ -434,6 +482,81 @@ void TestRenamePass::undoAsksAndReports()
     host.answers = {TAnswer::Yes};
     UndoLastRename(files, host);
     QCOMPARE(host.messages.last(), u"Результаты отмены:\r\r1 из 1 файла(ов) успешно пересортированы!"_s);
+}
+
+void TestRenamePass::hostStopsRenameAndUndoAfterNEntries()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    for (const QString& name : {u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s})
+        AddWithNewName(files, MakeFile(dir.path(), name, name.toUtf8()), u"n"_s + name)->State = rsValid;
+    files.Items(1)->Marked = false;
+    ScriptedHost host;
+    host.stopAt = 3;
+    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    QCOMPARE(outcome.renamed, 2);
+    QCOMPARE(outcome.skipped, 1);
+    QCOMPARE(outcome.notReached, 2);
+    QCOMPARE(host.progress.size(), 4); // the fourth report said stop
+    QCOMPARE(host.progress.last().total, 5);
+    QCOMPARE(host.progress.last().current, files.Items(3));
+    for (const QString& name : {u"n1"_s, u"2"_s, u"n3"_s, u"4"_s, u"5"_s})
+        QVERIFY2(ItemExists(dir.path() + u'/' + name), qPrintable(name));
+    QCOMPARE(files.Items(3)->State, rsValid);
+    QCOMPARE(files.Items(3)->GetNewName(), u"n4"_s);
+    QVERIFY(!files.Items(3)->HasUndo());
+    ReportRenameResult(outcome, RenameSettings{.displayMsgOnSuccessfulRename = false}, host);
+    QCOMPARE(host.messages.last(), u"2 файл(ов) успешно переименован(о).\r1 файл(ов) пропущен(о).\r"
+                                   u"2 файл(ов) не обработано: переименование остановлено."_s);
+
+    // Undo goes from the last entry back: stopping after one leaves entry 1 moved,
+    // still with its undo path.
+    host.answers = {TAnswer::Yes};
+    host.progress.clear();
+    host.stopAt = 1;
+    const TUndoOutcome undo = UndoLastRename(files, host);
+    QCOMPARE(undo.undoable, 2);
+    QCOMPARE(undo.undone, 1);
+    QCOMPARE(undo.notReached, 1);
+    QCOMPARE(host.progress.first().current, files.Items(2));
+    QCOMPARE(ContentOf(dir.path() + u"/3"_s), "3");
+    QCOMPARE(ContentOf(dir.path() + u"/n1"_s), "1");
+    QVERIFY(files.Items(0)->HasUndo());
+    QCOMPARE(host.messages.last(), u"Результаты отмены:\r\r1 из 2 файла(ов) успешно пересортированы!\r"
+                                   u"1 файл(ов) не обработано: отмена остановлена."_s);
+    host.stopAt = -1;
+    QCOMPARE(Undo(files).undone, 2); // entry 1 back, entry 3 forward again
+    QCOMPARE(ContentOf(dir.path() + u"/1"_s), "1");
+}
+
+// The overwrite question lets the window run its events: a path that arrives then
+// appends an entry, which this pass leaves alone.
+void TestRenamePass::entriesAddedDuringAQuestionWaitForTheNextPass()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    MakeFile(dir.path(), u"t1"_s, "old");
+    AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"t1"_s);
+    AddWithNewName(files, MakeFile(dir.path(), u"b"_s, "B"), u"t2"_s);
+    const QString late = MakeFile(dir.path(), u"late"_s, "L");
+    ScriptedHost host;
+    host.answers = {TAnswer::No};
+    host.onAsked = [&] {
+        for (int i = 0; i < 1000; ++i) // enough to move the list's storage
+            AddWithNewName(files, late, u"moved"_s);
+    };
+    const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QCOMPARE(outcome.renamed, 1);
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(outcome.renamed + outcome.failed + outcome.skipped, 2);
+    QCOMPARE(files.Count(), 1002);
+    QCOMPARE(ContentOf(late), "L");
+    QCOMPARE(files.Items(2)->State, rsNone);
+
+    host.onAsked = nullptr;
+    host.answers = {TAnswer::Yes};
+    QCOMPARE(UndoLastRename(files, host).undone, 1);
+    QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
 }
 
 QTEST_GUILESS_MAIN(TestRenamePass)

@@ -1,12 +1,16 @@
 #include "core/TRenFiles.h"
 #include "core/Validation.h"
 #include "support/ScriptedHost.h"
+#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
+#include "util/Paths.h"
 
 #include <QDir>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,6 +26,7 @@ private Q_SLOTS:
     void agreesWithTheRenameOnRelativePaths_data();
     void agreesWithTheRenameOnRelativePaths();
     void laterEntriesWithTheSameTargetAreDuplicates();
+    void spellingsOfOneTargetAreDuplicates();
     void duplicatesMatchThePairwiseRule();
     void declinedLargeListClearsStates();
     void successIsToldOnlyWhenAsked();
@@ -38,6 +43,8 @@ void TestValidation::singleName_data()
     QTest::newRow("colon") << u"a:b.txt"_s << int(rsInvalidName);
     QTest::newRow("subfolder checks only the name part") << u"sub/a.txt"_s << int(rsValid);
     QTest::newRow("unchanged name") << u"a.txt"_s << int(rsValid);
+    QTest::newRow("own name spelt another way") << u"../x/./a.txt"_s << int(rsValid);
+    QTest::newRow("a second link to the same file") << u"a-link"_s << int(rsTargetExists);
     QTest::newRow("another entry's file") << u"b.txt"_s << int(rsTargetExists);
     QTest::newRow("an existing folder") << u"folder"_s << int(rsTargetExists);
     QTest::newRow("invalid wins over existing") << u"folder/ "_s << int(rsInvalidName);
@@ -50,10 +57,13 @@ void TestValidation::singleName()
     QFETCH(QString, newName);
     QFETCH(int, state);
 
-    QTemporaryDir dir;
-    MakeFile(dir.path(), u"b.txt"_s);
-    QVERIFY(WideCreateDir(dir.path() + u"/folder"_s));
-    TRenFile entry(MakeFile(dir.path(), u"a.txt"_s));
+    QTemporaryDir base;
+    const QString dir = base.path() + u"/x"_s;
+    QVERIFY(WideCreateDir(dir));
+    MakeFile(dir, u"b.txt"_s);
+    QVERIFY(WideCreateDir(dir + u"/folder"_s));
+    TRenFile entry(MakeFile(dir, u"a.txt"_s));
+    QCOMPARE(link(EncodeFileName(QString(dir + u"/a.txt"_s)).constData(), EncodeFileName(QString(dir + u"/a-link"_s)).constData()), 0);
     QCOMPARE(entry.ValidateNewName(newName), state == rsValid);
     QCOMPARE(int(entry.State), state);
 }
@@ -141,13 +151,27 @@ void TestValidation::laterEntriesWithTheSameTargetAreDuplicates()
     QCOMPARE(host.messages, QStringList{u"Внимание, найдено 4 неверное(ных) имя(ени,ен)!\r3 дублируются в списке."_s});
 }
 
+void TestValidation::spellingsOfOneTargetAreDuplicates()
+{
+    QTemporaryDir dir;
+    QVERIFY(WideCreateDir(dir.path() + u"/s"_s));
+    TRenFiles files;
+    const QStringList newNames = {u"t"_s, u"./t"_s, u"s/../t"_s, dir.path() + u"//t"_s, u"s/t"_s};
+    for (qsizetype i = 0; i < newNames.size(); ++i)
+        files.AddFile(MakeFile(dir.path(), QString::number(i)))->SetNewName(newNames[i]);
+    QVERIFY(!files.ValidateAll());
+    const QList<TRenFileState> states = {rsValid, rsDuplicate, rsDuplicate, rsDuplicate, rsValid};
+    for (qsizetype i = 0; i < states.size(); ++i)
+        QCOMPARE(files.Items(i)->State, states[i]);
+}
+
 // Random lists of names, some invalid, some existing, some unmarked, against the
 // rule stated pairwise: every entry after a valid one with the same target.
 void TestValidation::duplicatesMatchThePairwiseRule()
 {
     QTemporaryDir dir;
     MakeFile(dir.path(), u"taken"_s);
-    const QStringList names = {u"a"_s, u"b"_s, u"c"_s, u"taken"_s, u"bad?"_s, u"sub/a"_s, QString()};
+    const QStringList names = {u"a"_s, u"b"_s, u"c"_s, u"taken"_s, u"bad?"_s, u"sub/a"_s, u"./sub/../b"_s, QString()};
     QRandomGenerator random(42);
     for (int round = 0; round < 50; ++round) {
         TRenFiles files;
@@ -171,9 +195,9 @@ void TestValidation::duplicatesMatchThePairwiseRule()
         for (qsizetype i = 0; i < reference.Count(); ++i) {
             if (reference.Items(i)->State != rsValid)
                 continue;
-            const QString target = reference.Items(i)->MakeAbsolute(reference.Items(i)->GetNewName());
+            const QString target = NormalizePath(reference.Items(i)->MakeAbsolute(reference.Items(i)->GetNewName()));
             for (qsizetype j = i + 1; j < reference.Count(); ++j) {
-                if (reference.Items(j)->MakeAbsolute(reference.Items(j)->GetNewName()) == target) {
+                if (NormalizePath(reference.Items(j)->MakeAbsolute(reference.Items(j)->GetNewName())) == target) {
                     reference.Items(j)->State = rsDuplicate;
                     expectedResult = false;
                 }

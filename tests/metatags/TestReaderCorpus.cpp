@@ -30,16 +30,10 @@ const QHash<QString, const char*> kKnownDifferences = {
     {u"jpeg/gen-cut-Canon_40D-5000B.jpg"_s, "cut in the scan: the EXIF block is whole, the tool gives up on the file"},
     {u"jpeg/gen-cut-exiftool-Canon-300B.jpg"_s, "ASCII values past the cut read short instead of failing"},
     {u"id3/jaudiotagger-test23.mp3"_s, "TYER is read in a v2.4 tag too"},
-    {u"id3/jaudiotagger-test47.mp3"_s, "an extended header is not skipped"},
-    {u"id3/mutagen-id3v24_extended_header.id3"_s, "an extended header is not skipped"},
-    {u"id3/taglib-extended-header.mp3"_s, "an extended header is not skipped"},
     {u"id3/jaudiotagger-test51.mp3"_s, "v2.2 has no compressed frames to skip; the tools refuse the tag"},
-    {u"id3/mutagen-id3v23_unsynch.id3"_s, "a whole unsynchronised v2.3 tag is not undone"},
     {u"id3/mutagen-silence-44-s.mp3"_s, "of two TPE1 frames the later wins"},
     {u"id3/mutagen-apev2-lyricsv2.mp3"_s, "the Lyrics3 album replaces the empty ID3v1 one"},
     {u"id3/mutagen-id3v1v2-combined.mp3"_s, "TYER comes before TDRC"},
-    {u"ole/poi-bug45908.ppt"_s, "strings of type 31 (UTF-16) are not taken"},
-    {u"ole/poi-WORKBOOK_in_capitals.xls"_s, "strings of type 31 (UTF-16) are not taken"},
     {u"eml/mail-example13.eml"_s, "\"From    :\" with blanks before the colon is no From: line"},
     {u"eml/mail-raw_email_incorrect_header.eml"_s, "the tool refuses the header block, which is read line by line here"},
     {u"html/chardet-_mozilla_bug426271_text-utf-8.html"_s, "valid UTF-8 is read as UTF-8; the tool assumes Windows-1252"},
@@ -222,10 +216,12 @@ void TestReaderCorpus::files_data()
         } else if (kind == u"ole"_s) {
             const QString pages = cell("doc_pages");
             // Strings end at their zero byte.
-            row(ReaderKind::Document,
-                {cell("doc_title").section(QChar(0), 0, 0), cell("doc_subject").section(QChar(0), 0, 0),
-                 cell("doc_author").section(QChar(0), 0, 0),
-                 !pages.isEmpty() ? pages : cell("doc_codepage").isEmpty() ? QString() : u"0"_s});
+            const QStringList strings = {cell("doc_title").section(QChar(0), 0, 0),
+                                         cell("doc_subject").section(QChar(0), 0, 0),
+                                         cell("doc_author").section(QChar(0), 0, 0)};
+            // Without a page count the value is 0 when there is a summary at all.
+            const bool summary = !cell("doc_codepage").isEmpty() || !strings.join(QString()).isEmpty();
+            row(ReaderKind::Document, strings + QStringList{!pages.isEmpty() ? pages : summary ? u"0"_s : QString()});
         } else if (kind == u"eml"_s) {
             QDateTime sent = QDateTime::fromString(cell("eml_date_parsed"), Qt::ISODate);
             if (sent.timeSpec() == Qt::LocalTime)

@@ -169,6 +169,7 @@ void TestPresets::importNeverReplaces()
     QVERIFY(presets.ImportPreset(dir.path() + u"/one/list.txt"_s));
     QVERIFY(!presets.ImportPreset(dir.path() + u"/two/list.mvp"_s));
     QVERIFY(!presets.ImportPreset(dir.path() + u"/missing.mvp"_s));
+    QVERIFY(!presets.ImportPreset(u"/proc/self/mem"_s)); // opens, but every read fails
     QCOMPARE(FileReadContent(presets.PresetFileName(u"list"_s)), "first");
     QCOMPARE(presets.ListPresets(), QStringList{u"list"_s}); // no temporary left behind
 }
@@ -181,6 +182,10 @@ void TestPresets::loadingAMissingPresetDoesNothing()
     AddInsert(list, u"kept"_s);
     QVERIFY(!presets.LoadPreset(u"gone"_s, TPresetArgument::Name, list));
     QVERIFY(!presets.LoadPreset(dir.path() + u"/gone.mvp"_s, TPresetArgument::Path, list));
+    // Wildcards are part of the name, never a pattern that finds another preset.
+    FileWriteContent(presets.PresetFileName(u"other"_s), "");
+    QVERIFY(!presets.LoadPreset(u"ot*"_s, TPresetArgument::Name, list));
+    QVERIFY(!presets.LoadPreset(u"?ther"_s, TPresetArgument::Name, list));
     QCOMPARE(list.Count(), 1);
     QVERIFY(presets.CurrentPresetName().isEmpty());
 }

@@ -33,7 +33,9 @@ void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
                                                 top->frameGeometry().y(),
                                                 top->frameGeometry().width(),
                                                 top->frameGeometry().height());
-    if (picture.isNull() || picture.toImage().allGray())
+    // A window larger than the small offscreen screen would come out cut and black.
+    const bool fits = top->screen()->geometry().contains(top->frameGeometry());
+    if (!fits || picture.isNull() || picture.toImage().allGray())
         picture = top->grab();
     picture.save(m_folder.filePath(file));
 }

@@ -21,3 +21,4 @@ private:
 
 // One function per area of the program; main.cpp calls each in turn.
 void ShootMainWindow(ShotWriter& shots);
+void ShootDialogs(ShotWriter& shots);

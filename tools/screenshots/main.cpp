@@ -13,5 +13,6 @@ int main(int argc, char* argv[])
     }
     ShotWriter shots(QString::fromLocal8Bit(argv[1]));
     ShootMainWindow(shots);
+    ShootDialogs(shots);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "app/Instance.h"
 #include "app/TssSimpleIPC.h"
 #include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -69,8 +70,12 @@ int main(int argc, char* argv[])
     const int listenDelay = environmentNumber("MORVANE_HELPER_LISTEN_DELAY_MS", 0);
     if (!AnotherInstanceRunning && listenDelay >= 0) {
         QTimer::singleShot(listenDelay, &channel, [&channel] {
-            if (channel.Listen())
+            try {
+                channel.Listen();
                 say("listening");
+            } catch (const MorvaneError& error) {
+                say("error", error.message());
+            }
         });
     }
 

@@ -14,6 +14,8 @@ void ScriptedHost::Tell(TMessageKind kind, const QString& text)
 TAnswer ScriptedHost::Ask(TMessageKind /*kind*/, const QString& text, TQuestionButtons /*buttons*/)
 {
     questions.append(text);
+    if (onAsked)
+        onAsked();
     return answers.isEmpty() ? TAnswer::No : answers.takeFirst();
 }
 
@@ -22,6 +24,12 @@ void ScriptedHost::EntryPreviewed(TRenFile& entry)
     previewed.append(entry.GetNewName());
     if (onPreviewed)
         onPreviewed();
+}
+
+bool ScriptedHost::Progress(const TPassProgress& report)
+{
+    progress.append(report);
+    return stopAt < 0 || report.done < stopAt;
 }
 
 QString MakeFile(const QString& dir, const QString& name, const QByteArray& content)

@@ -15,6 +15,7 @@ public:
     void Tell(TMessageKind kind, const QString& text) override;
     TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
     void EntryPreviewed(TRenFile& entry) override;
+    bool Progress(const TPassProgress& progress) override;
 
     QList<TAnswer> answers;
     QStringList messages;  // every text told
@@ -22,6 +23,9 @@ public:
     QList<TMessageKind> messageKinds;
     QStringList previewed; // the new name of every entry reported as previewed
     std::function<void()> onPreviewed; // what the user does while the window runs its events
+    std::function<void()> onAsked;     // what arrives while a question is open
+    QList<TPassProgress> progress;     // every progress report
+    qsizetype stopAt = -1;             // says stop once this many entries are done
 };
 
 /// A file in dir with the given content; the path is returned.

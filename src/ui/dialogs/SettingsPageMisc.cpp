@@ -1,0 +1,78 @@
+#include "ui/dialogs/SettingsPageMisc.h"
+
+#include "app/ShellIntegration.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+QCheckBox* addSwitch(QVBoxLayout& layout, const QString& name, const QString& caption)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(u"CheckBox_"_s + name);
+    layout.addWidget(box);
+    return box;
+}
+
+QLineEdit* addTextEdit(QVBoxLayout& layout, const QString& name, const QString& caption)
+{
+    auto* edit = new QLineEdit;
+    edit->setObjectName(u"Edit_"_s + name);
+    auto* label = new QLabel(caption);
+    label->setObjectName(u"Label_"_s + name);
+    label->setBuddy(edit);
+    label->setWordWrap(true);
+    layout.addWidget(label);
+    layout.addWidget(edit);
+    return edit;
+}
+} // namespace
+
+SettingsPageMisc::SettingsPageMisc(QWidget* parent) : SettingsPage(parent)
+{
+    setObjectName(u"TabSheet_Misc"_s);
+    auto* layout = new QVBoxLayout(this);
+    addSettingBox(*layout, u"AlwaysOnTop"_s, u"Всегда наверху"_s, &TSettings::AlwaysOnTop);
+    m_presetExtension = addSwitch(*layout, u"RegisterPresetExtension"_s,
+                                  u"Связать с программой расширение набора правил *.mvp"_s);
+    m_folderMenu = addSwitch(*layout, u"AddToFolderContextMenu"_s, u"Добавить в контекстное меню папок "_s);
+    m_filesMenu = addSwitch(*layout, u"AddToFilesContextMenu"_s,
+                            u"Добавить в контекстное меню файлов (не рекомендую)"_s);
+    addSeparator(*layout);
+    m_dragFilesText = addTextEdit(*layout, u"DragFilesText"_s, u"Изменить надпись \"Перетащите сюда свои файлы\":"_s);
+    m_addRulesText = addTextEdit(*layout, u"AddRulesText"_s,
+                                 u"Изменить надпись \"Нажмите, чтобы добавить правило\":"_s);
+    layout->addStretch();
+}
+
+void SettingsPageMisc::LoadControls(const TSettings& settings)
+{
+    SettingsPage::LoadControls(settings);
+    m_presetExtension->setChecked(IsPresetAssociationRegistered());
+    m_folderMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::Folders));
+    m_filesMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::AllFiles));
+    m_dragFilesText->setText(settings.DragFilesText);
+    m_addRulesText->setText(settings.AddRulesText);
+    m_dragFilesText->setCursorPosition(0);
+    m_addRulesText->setCursorPosition(0);
+}
+
+void SettingsPageMisc::StoreControls(TSettings& settings) const
+{
+    SettingsPage::StoreControls(settings);
+    // As typed: they are trimmed where they are shown.
+    settings.DragFilesText = m_dragFilesText->text();
+    settings.AddRulesText = m_addRulesText->text();
+}
+
+void SettingsPageMisc::ApplyShellIntegration() const
+{
+    RegisterPresetAssociation(m_presetExtension->isChecked());
+    RegisterContextMenu(ContextMenuClass::Folders, m_folderMenu->isChecked());
+    RegisterContextMenu(ContextMenuClass::AllFiles, m_filesMenu->isChecked());
+}

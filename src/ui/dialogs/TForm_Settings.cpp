@@ -1,0 +1,96 @@
+#include "ui/dialogs/TForm_Settings.h"
+
+#include "ui/CommandGuard.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/SettingsPageGeneral.h"
+#include "ui/dialogs/SettingsPageMetaTags.h"
+#include "ui/dialogs/SettingsPageMisc.h"
+#include "ui/dialogs/SettingsPagePreview.h"
+#include "ui/dialogs/SettingsPageRename.h"
+#include "ui/dialogs/TForm_HelpString.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_HelpString* help)
+    : QDialog(mainWindow), m_settings(settings), m_mainWindow(mainWindow), m_pages(new QTabWidget(this))
+{
+    setObjectName(u"Form_Settings"_s);
+    setWindowTitle(u"Настройки"_s);
+    m_pages->setObjectName(u"PageControl"_s);
+    // All five tabs stay in sight: the dialog grows to them rather than hiding some.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->tabBar()->setExpanding(false);
+
+    auto* metaTags = new SettingsPageMetaTags;
+    m_misc = new SettingsPageMisc;
+    m_pageList = {new SettingsPageGeneral, new SettingsPagePreview, new SettingsPageRename, metaTags, m_misc};
+    const QString titles[] = {u"Общие"_s, u"Предпросмотр"_s, u"Переименование"_s, u"Мета тэги"_s, u"Разное"_s};
+    for (size_t index = 0; index < m_pageList.size(); ++index)
+        m_pages->addTab(m_pageList[index], titles[index]);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* saveButton = buttons->addButton(u"Сохранить"_s, QDialogButtonBox::AcceptRole);
+    saveButton->setObjectName(u"BitBtn_Save"_s);
+    saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveButton->setDefault(true);
+    QPushButton* cancelButton = buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole);
+    cancelButton->setObjectName(u"BitBtn_Cancel"_s);
+    cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    if (help) {
+        connect(metaTags, &SettingsPageMetaTags::HelpRequested, help,
+                [help] { help->ShowHelpPage(u"DateTimeFormat.html"_s); });
+    }
+}
+
+int TForm_Settings::ShowOnPage(std::optional<TSettingsPage> page)
+{
+    if (page)
+        SelectPage(*page);
+    return exec();
+}
+
+void TForm_Settings::SelectPage(TSettingsPage page)
+{
+    m_pages->setCurrentIndex(int(page));
+}
+
+TSettingsPage TForm_Settings::CurrentPage() const
+{
+    return TSettingsPage(m_pages->currentIndex());
+}
+
+void TForm_Settings::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        for (SettingsPage* page : m_pageList)
+            page->LoadControls(m_settings);
+        CenterOnMainWindow(*this, m_mainWindow);
+    }
+    QDialog::showEvent(event);
+}
+
+void TForm_Settings::save()
+{
+    // The desktop first: when a file cannot be written, no setting has changed yet.
+    m_misc->ApplyShellIntegration();
+    for (const SettingsPage* page : m_pageList)
+        page->StoreControls(m_settings);
+    accept();
+    Q_EMIT SettingsApplied();
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+/// The child of that name, or the test stops: a renamed widget is a failure of its own.
+template <typename Widget> Widget* Find(const QWidget& window, const QString& name)
+{
+    auto* found = window.findChild<Widget*>(name);
+    if (!found)
+        qFatal("no widget %s", qPrintable(name));
+    return found;
+}
+
+/// Types text key by key, any script (QTest::keyClicks takes Latin-1 only).
+void TypeText(QWidget* widget, const QString& text);
