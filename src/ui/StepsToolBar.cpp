@@ -51,15 +51,13 @@ StepsToolBar::StepsToolBar(QWidget* parent) : QWidget(parent)
 
 QSize StepsToolBar::sizeHint() const
 {
-    int width = 0;
-    int height = DesignPixels(*this, 29);
-    for (const QWidget* part : {static_cast<const QWidget*>(m_addFiles), static_cast<const QWidget*>(m_addFolder),
-                                static_cast<const QWidget*>(m_preview), static_cast<const QWidget*>(m_rename)}) {
-        width += part->sizeHint().width();
-        height = std::max(height, part->sizeHint().height());
-    }
-    for (const QLabel* arrow : m_arrows)
-        width += arrow->sizeHint().width();
+    // Wide enough that each step's caption fits its share of the width.
+    const int arrows = 2 * (m_arrows[0]->sizeHint().width() + DesignPixels(*this, 4));
+    const auto needs = [](const QWidget* step, double share) { return int(std::ceil(step->sizeHint().width() / share)); };
+    const int width = std::max({needs(m_addFiles, 0.17), needs(m_addFolder, 0.18), needs(m_preview, 0.26),
+                                needs(m_rename, 0.39)})
+                      + arrows;
+    const int height = std::max({DesignPixels(*this, 29), m_addFiles->sizeHint().height(), m_rename->sizeHint().height()});
     return {width, height};
 }
 

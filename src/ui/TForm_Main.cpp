@@ -81,8 +81,8 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     m_filesModel = new FilesTableModel(m_files, this);
     buildLayout();
     buildMenus();
-    resize(DesignPixels(*this, 510), DesignPixels(*this, 450) + menuBar()->sizeHint().height()
-                                         + statusBar()->sizeHint().height());
+    resize(std::max(DesignPixels(*this, 510), m_toolBar->sizeHint().width()),
+           DesignPixels(*this, 450) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     // Creation, in the order the program has always kept.
     restorePlacement();

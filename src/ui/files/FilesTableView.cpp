@@ -289,9 +289,9 @@ void FilesTableView::startDrag(Qt::DropActions)
     if (SelectedRows().empty())
         return;
     auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(kRowsMime, {});
-    drag->setMimeData(data);
+    auto* rows = new QMimeData;
+    rows->setData(kRowsMime, {});
+    drag->setMimeData(rows);
     drag->exec(Qt::MoveAction, Qt::MoveAction);
 }
 

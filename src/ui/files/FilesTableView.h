@@ -2,13 +2,13 @@
 
 #include "app/FilesTableColumns.h"
 
+#include <QMenu>
 #include <QPointer>
 #include <QTableView>
 
 #include <vector>
 
 class FilesTableModel;
-class QMenu;
 
 /// The files table `VST_Files`: rows of check boxes and texts, several selected at once,
 /// right-click selecting the row under the mouse, a header to resize, fit, reorder, sort

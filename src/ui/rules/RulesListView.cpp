@@ -108,9 +108,9 @@ void RulesListView::startDrag(Qt::DropActions)
     if (SelectedRule() < 0)
         return;
     auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setData(kRuleMime, {});
-    drag->setMimeData(data);
+    auto* rows = new QMimeData;
+    rows->setData(kRuleMime, {});
+    drag->setMimeData(rows);
     drag->exec(Qt::MoveAction, Qt::MoveAction);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QMenu>
 #include <QPointer>
 #include <QTreeView>
 
-class QMenu;
 class RuleList;
 class RulesListModel;
 
