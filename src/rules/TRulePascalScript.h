@@ -4,8 +4,10 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace script {
+struct CompilerMessage;
 class ScriptCompiler;
 class ScriptExecutor;
 } // namespace script
@@ -25,6 +27,9 @@ public:
     /// Raises "Pascal Script: ..." with every compiler message when the script does not compile.
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
+
+    /// The messages of the last compile, in order; each names its line and column.
+    const std::vector<script::CompilerMessage>& CompilerMessages() const;
 
     /// Set from another thread to stop the script that is running.
     std::atomic<bool>& CancelFlag();
