@@ -50,6 +50,10 @@ struct Exec
     Value* frame = nullptr;
     Flow flow = Flow::Normal;
     const std::atomic<bool>* cancel = nullptr;
+    /// Called every few thousand checks, so that the host may look at its cancel button
+    /// (and set the flag) while a script loops without end.
+    const std::function<void()>* poll = nullptr;
+    mutable unsigned pollCountdown = kPollEvery;
     const NativeFn* bound = nullptr; // host routines, indexed like Program::imports
     const char* stackLimit = nullptr; // the lowest stack address a script call may use
     QString exceptionMessage;
@@ -57,8 +61,14 @@ struct Exec
     QString exceptionParam;
     int line = 0;
 
+    static constexpr unsigned kPollEvery = 4096;
+
     void checkCancel() const
     {
+        if (poll && --pollCountdown == 0) {
+            pollCountdown = kPollEvery;
+            (*poll)();
+        }
         if (cancel && cancel->load(std::memory_order_relaxed))
             throw Cancelled{};
     }
