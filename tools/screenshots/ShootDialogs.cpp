@@ -1,6 +1,7 @@
 #include "ShotWriter.h"
 
 #include "app/Settings.h"
+#include "ui/dialogs/TForm_Browse.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
 #include "util/DataFolders.h"
@@ -29,10 +30,19 @@ void ShootHelp(ShotWriter& shots)
         shots.Save(help, u"help-"_s + page.section(u'.', 0, 0));
     }
 }
+void ShootBrowse(ShotWriter& shots)
+{
+    TSettings settings;
+    TForm_Browse dialog(settings, nullptr);
+    dialog.show();
+    dialog.SelectPath(u"/usr/share"_s);
+    shots.Save(dialog, u"browse"_s);
+}
 } // namespace
 
 void ShootDialogs(ShotWriter& shots)
 {
     ShootSettings(shots);
+    ShootBrowse(shots);
     ShootHelp(shots);
 }
