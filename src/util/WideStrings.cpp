@@ -53,9 +53,7 @@ qsizetype WidePos(const QString& substr, const QString& s)
 
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset)
 {
-    if (offset < 1)
-        throw MorvaneError(u"Offset %1 is below 1"_s.arg(offset));
-    if (substr.isEmpty() || offset - 1 + substr.size() > s.size())
+    if (substr.isEmpty() || offset < 1 || offset - 1 + substr.size() > s.size())
         return 0;
     return s.indexOf(substr, offset - 1, Qt::CaseSensitive) + 1;
 }
