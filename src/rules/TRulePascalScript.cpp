@@ -94,3 +94,8 @@ std::atomic<bool>& TRulePascalScript::CancelFlag()
 {
     return m_executor->cancelFlag();
 }
+
+void TRulePascalScript::SetPoll(std::function<void()> poll)
+{
+    m_executor->setPoll(std::move(poll));
+}

@@ -3,6 +3,7 @@
 #include "rules/TRule.h"
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 namespace script {
@@ -32,6 +33,9 @@ public:
 
     /// Set from another thread to stop the script that is running.
     std::atomic<bool>& CancelFlag();
+    /// Called now and then while the script runs, on its thread: a host that runs the script
+    /// on its UI thread looks at its cancel button there and sets the flag.
+    void SetPoll(std::function<void()> poll);
 
     static const QString kDefaultSource;
 
