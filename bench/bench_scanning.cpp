@@ -66,11 +66,13 @@ void BM_ScanAndAddEntries(benchmark::State& state)
 {
     qsizetype found = 0;
     for (auto _ : state) {
-        std::vector<ScannedFile> files;
-        WideScanDirWithFacts(g_root, files, true, false, QString());
         TRenFiles list;
-        for (const ScannedFile& file : files)
-            list.AddFile(file.path, file.facts);
+        WideScanDirWithFacts(
+            g_root,
+            [&](const QString& folder, QString&& name, const ItemStat& facts) {
+                list.AddFile(folder, std::move(name), facts);
+            },
+            true, false, QString());
         found = list.Count();
         benchmark::DoNotOptimize(list.TotalSize());
     }
@@ -96,10 +98,12 @@ void BM_ScanWithFacts(benchmark::State& state)
 {
     qsizetype found = 0;
     for (auto _ : state) {
-        std::vector<ScannedFile> files;
-        WideScanDirWithFacts(g_root, files, true, false, QString());
-        found = qsizetype(files.size());
-        benchmark::DoNotOptimize(files.data());
+        qsizetype files = 0;
+        WideScanDirWithFacts(
+            g_root, [&](const QString&, QString&& name, const ItemStat&) { files += name.size() > 0; }, true,
+            false, QString());
+        found = files;
+        benchmark::DoNotOptimize(found);
     }
     state.SetItemsProcessed(state.iterations() * found);
 }

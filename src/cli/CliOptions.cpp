@@ -13,8 +13,8 @@ validates the new names and prints one line per entry in list order:
   full path <TAB> new name <TAB> state
 The state is one of none, renamed, failed, valid, invalid-name, target-exists,
 path-too-long, duplicate. A tab, line feed, carriage return or backslash inside a
-field is written as \t, \n, \r, \\ (in every output of this program). Paths are
-written as the bytes they have on disk; a relative PATH is taken from the current
+field is written as \t, \n, \r, \\ (in every output but the readable rule form). Paths
+are written as the bytes they have on disk; a relative PATH is taken from the current
 folder. Put -- before paths that begin with "-".
 
 Adding (a folder follows the folder settings; these override them):
@@ -27,16 +27,28 @@ Adding (a folder follows the folder settings; these override them):
   --skip-root               with --folders-as-files, leave out the given folder itself
   --mask MASK               add only the files of folders whose names match MASK
   --list FILE               also add the paths of a list file (.m3u, .pls or .txt, by
-                            its extension), after the PATHs; repeatable
+                            its extension), after the PATHs; repeatable; a missing
+                            FILE or another extension is a usage error
 
 Rules (rules from a preset or file first, then every --rule in order):
   --preset NAME             the preset NAME from the presets folder
   --rules FILE              a rule-list file (the preset format)
+  --with TYPE:KEY=VALUE,... one rule in readable form; repeatable, and taken in
+                            command-line order with --rule, e.g.
+                            --with 'Insert:Text=:EXIF_Date: ,Where=prefix'.
+                            Keys are the type's Config keys in any letter case; keys
+                            left out keep a new rule's defaults. Values are plain text:
+                            \, is a comma, \\ a backslash, \t \n \r a tab, line feed,
+                            carriage return. Booleans: yes/no, true/false, on/off, 1/0;
+                            enumerations: the names of their values or their numbers
+                            (an error lists the keys or values a rule takes)
   --rule TYPE:CONFIG        one rule by its type name and Config string; repeatable,
                             e.g. --rule 'Insert:TEXT:x;WHERE:1'. Keys left out read
                             as empty or 0; --show-rules prints a type's full Config
                             (--rule TYPE alone gives its defaults)
-  --show-rules              print each rule as type <TAB> statement <TAB> Config and exit
+  --show-rules              print each rule as type <TAB> statement <TAB> Config <TAB>
+                            readable form and exit; the readable form is written as it
+                            is (it holds no tab or line break), to be given to --with
   --names                   analyzer mode: every argument is a plain text run through
                             the rules on its own (no path, no tags); one result a line
 
@@ -44,11 +56,18 @@ Renaming:
   --rename                  rename after the preview, then print the lines again
   --overwrite               let a rename replace an existing file at its target
                             (a folder is never replaced)
-  --undo-list FILE          after --rename, write every entry's path and undo path
-                            (FILE ending in .txt: tab separated, otherwise commas);
-                            nothing is renamed when FILE cannot be created or a path
-                            would not read back from it (it holds the separator or a
-                            line break)
+  --undo-list FILE          with --rename, write a new FILE (an existing one is
+                            refused) that records for every entry its path and
+                            where it came from, in the order opposite to the
+                            renames: the last rename first (FILE ending in .txt:
+                            tab separated, otherwise commas; fields holding the
+                            separator, a quote or a line break are quoted). It is
+                            written in full before the first rename, as planned,
+                            and rewritten with what was really renamed once the
+                            pass is done; when it cannot be written, nothing is
+                            renamed. "--import FILE --rename" replays it from the
+                            top, so the last rename is undone first and chains of
+                            renames (and folders with renamed contents) unwind
   --import FILE             take the entries and their new names from a list written
                             by --undo-list or by the program's export, instead of
                             paths; without rules no preview runs and entries with
@@ -66,11 +85,23 @@ Output:
                             (with --rename: the entries after the pass only);
                             names that are not UTF-8 on disk carry private-use
                             characters U+F780..U+F7FF for their bytes
+  --quiet                   no progress line (otherwise shown on standard error when
+                            it is a terminal and the run takes more than a second)
   --help                    show this text
   --version                 show the version
 
-Exit status: 0 when everything went through, 1 when an entry failed to rename or
-the preview stopped on an error, 2 for a usage error or an unreadable rules file.
+Exit status: 0 when everything went through; 1 when an entry failed to rename
+(each failure is told on standard error with its reason), when nothing was
+renamed because every new name was empty, when the undo list could not be
+rewritten, or when the preview stopped on an error; 2 for a usage error, a rules
+file or preset without a rule that can be read, a list that cannot be read, or a
+relative path when the current folder cannot be read. Warnings (a rule type this
+program does not know) go to standard error and change nothing else. 128 + the
+signal (130 for SIGINT or Ctrl+C, 143 for SIGTERM, 129 for SIGHUP) when a signal
+stopped the run: before renaming starts it ends the run at once with nothing
+changed; during a rename the entry being moved is finished, the undo list is
+written with every entry moved, the lines show each entry's true state, and
+further signals wait until the undo list is written.
 )"_s;
 }
 
@@ -80,11 +111,11 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QStringList flags = {u"files-from-folders"_s, u"no-files-from-folders"_s, u"folders-as-files"_s,
                                u"subfolders"_s, u"no-subfolders"_s, u"hidden"_s, u"skip-root"_s,
-                               u"show-rules"_s, u"names"_s, u"json"_s, u"rename"_s, u"overwrite"_s,
+                               u"show-rules"_s, u"names"_s, u"json"_s, u"quiet"_s, u"rename"_s, u"overwrite"_s,
                                u"no-tags"_s, u"no-validate"_s, u"help"_s, u"version"_s};
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
-    const QStringList valued = {u"mask"_s, u"preset"_s, u"rules"_s, u"rule"_s, u"undo-list"_s,
+    const QStringList valued = {u"mask"_s, u"preset"_s, u"rules"_s, u"rule"_s, u"with"_s, u"undo-list"_s,
                                 u"import"_s, u"date-format"_s, u"list"_s};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
@@ -115,8 +146,18 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     options.mask = parser.value(u"mask"_s);
     options.preset = parser.value(u"preset"_s);
     options.rulesFile = parser.value(u"rules"_s);
-    options.rules = parser.values(u"rule"_s);
+    // --rule and --with interleave: take their values in the order the options came.
+    const QStringList ruleValues = parser.values(u"rule"_s);
+    const QStringList withValues = parser.values(u"with"_s);
+    qsizetype nextRule = 0, nextWith = 0;
+    for (const QString& name : parser.optionNames()) {
+        if (name == u"rule"_s)
+            options.rules.append({CliRuleOption::Form::Config, ruleValues[nextRule++]});
+        else if (name == u"with"_s)
+            options.rules.append({CliRuleOption::Form::Readable, withValues[nextWith++]});
+    }
     options.json = parser.isSet(u"json"_s);
+    options.quiet = parser.isSet(u"quiet"_s);
     options.rename = parser.isSet(u"rename"_s);
     options.overwrite = parser.isSet(u"overwrite"_s);
     options.undoList = parser.value(u"undo-list"_s);

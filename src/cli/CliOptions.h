@@ -5,6 +5,14 @@
 
 #include <optional>
 
+/// One --rule (type and Config string) or --with (the readable form).
+struct CliRuleOption
+{
+    enum class Form { Config, Readable };
+    Form form = Form::Config;
+    QString text;
+};
+
 /// What one run of morvane-cli was asked to do. Unset overrides leave the
 /// value of the settings file.
 struct CliOptions
@@ -21,9 +29,10 @@ struct CliOptions
 
     QString preset;
     QString rulesFile;
-    QStringList rules; // TYPE:CONFIG, in order
+    QList<CliRuleOption> rules; // in command-line order
 
     bool json = false;
+    bool quiet = false;
     bool rename = false;
     bool overwrite = false;
     QString undoList;

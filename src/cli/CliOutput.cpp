@@ -11,59 +11,125 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString StateName(TRenFileState state)
+QByteArrayView StateName(TRenFileState state)
 {
     switch (state) {
-    case rsNone: return u"none"_s;
-    case rsRenamed: return u"renamed"_s;
-    case rsRenameFailed: return u"failed"_s;
-    case rsValid: return u"valid"_s;
-    case rsInvalidName: return u"invalid-name"_s;
-    case rsTargetExists: return u"target-exists"_s;
-    case rsPathTooLong: return u"path-too-long"_s;
-    case rsDuplicate: return u"duplicate"_s;
+    case rsNone: return "none";
+    case rsRenamed: return "renamed";
+    case rsRenameFailed: return "failed";
+    case rsValid: return "valid";
+    case rsInvalidName: return "invalid-name";
+    case rsTargetExists: return "target-exists";
+    case rsPathTooLong: return "path-too-long";
+    case rsDuplicate: return "duplicate";
     }
-    return u"none"_s;
+    return "none";
 }
+
+const char* EscapeOf(char c)
+{
+    switch (c) {
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\\': return "\\\\";
+    case '\0': return "\\0";
+    default: return nullptr;
+    }
+}
+
+/// Copies the runs between the characters to escape whole.
+void AppendEscaped(QByteArray& out, QByteArrayView field)
+{
+    qsizetype runStart = 0;
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        if (const char* escape = EscapeOf(field[i])) {
+            out.append(field.sliced(runStart, i - runStart));
+            out.append(escape, 2);
+            runStart = i + 1;
+        }
+    }
+    out.append(field.sliced(runStart));
+}
+
+/// Gathers lines and hands them to the stream in large blocks.
+class LineWriter
+{
+public:
+    explicit LineWriter(FILE* stream) : m_stream(stream) { m_buffer.reserve(kBlock + kBlock / 4); }
+    ~LineWriter() { flush(); }
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    void writeEntry(const TRenFile& entry)
+    {
+        // The entries of one folder share its text, so its bytes are made once.
+        if (!entry.GetFolder().isSharedWith(m_folder) && entry.GetFolder() != m_folder) {
+            m_folder = entry.GetFolder();
+            m_folderField.clear();
+            appendPathField(m_folderField, m_folder);
+        }
+        m_buffer.append(m_folderField);
+        appendPathField(m_buffer, entry.GetName());
+        m_buffer.append('\t');
+        appendPathField(m_buffer, entry.GetNewName());
+        m_buffer.append('\t');
+        m_buffer.append(StateName(entry.State));
+        m_buffer.append('\n');
+        if (m_buffer.size() >= kBlock)
+            flush();
+    }
+
+    void flush()
+    {
+        fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_stream);
+        fflush(m_stream);
+        m_buffer.clear();
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 20;
+
+    // Paths go out as their bytes on disk, so a script can use them as they are.
+    void appendPathField(QByteArray& out, const QString& text)
+    {
+        m_bytes.clear();
+        AppendEncodedFileName(m_bytes, text);
+        AppendEscaped(out, m_bytes);
+    }
+
+    FILE* m_stream;
+    QByteArray m_buffer;
+    QByteArray m_bytes;
+    QString m_folder;
+    QByteArray m_folderField;
+};
 
 } // namespace
 
-QByteArray EscapeField(const QByteArray& field)
+QByteArray EscapeField(QByteArrayView field)
 {
     QByteArray escaped;
     escaped.reserve(field.size());
-    for (const char c : field) {
-        switch (c) {
-        case '\t': escaped += "\\t"; break;
-        case '\n': escaped += "\\n"; break;
-        case '\r': escaped += "\\r"; break;
-        case '\\': escaped += "\\\\"; break;
-        default: escaped += c;
-        }
-    }
+    AppendEscaped(escaped, field);
     return escaped;
 }
 
-QByteArray FormatEntries(const TRenFiles& files, CliFormat format)
+void WriteEntries(FILE* stream, const TRenFiles& files, CliFormat format)
 {
     if (format == CliFormat::Json) {
         QJsonArray entries;
         for (const auto& entry : files) {
             entries.append(QJsonObject{{u"path"_s, entry->GetFullPath()},
                                        {u"newName"_s, entry->GetNewName()},
-                                       {u"state"_s, StateName(entry->State)}});
+                                       {u"state"_s, QString::fromLatin1(StateName(entry->State))}});
         }
-        return QJsonDocument(entries).toJson(QJsonDocument::Indented);
+        const QByteArray text = QJsonDocument(entries).toJson(QJsonDocument::Indented);
+        fwrite(text.constData(), 1, size_t(text.size()), stream);
+        fflush(stream);
+        return;
     }
-    QByteArray text;
-    for (const auto& entry : files) {
-        // Paths go out as their bytes on disk, so a script can use them as they are.
-        text += EscapeField(EncodeFileName(entry->GetFullPath()));
-        text += '\t';
-        text += EscapeField(EncodeFileName(entry->GetNewName()));
-        text += '\t';
-        text += StateName(entry->State).toLatin1();
-        text += '\n';
-    }
-    return text;
+    LineWriter writer(stream);
+    for (const auto& entry : files)
+        writer.writeEntry(*entry);
 }

@@ -3,6 +3,8 @@
 #include "app/Settings.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProgress.h"
+#include "cli/CliSignals.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/FileListExchange.h"
@@ -12,13 +14,17 @@
 #include "metatags/MetaTagExpansion.h"
 #include "presets/TPresets.h"
 #include "rules/RuleListText.h"
+#include "rules/RuleReadableForm.h"
 #include "rules/RuleRegistry.h"
 #include "util/DataFolders.h"
 #include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/SystemError.h"
 
+#include <cerrno>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -55,17 +61,29 @@ void WriteRecord(const QStringList& fields)
     Write(stdout, escaped.join('\t') + '\n');
 }
 
-/// Messages go to standard error; no question waits for a person.
+/// Messages and progress go to standard error; no question waits for a person. A
+/// recorded stop signal ends the pass.
 class CliHost final : public EngineHost
 {
 public:
-    explicit CliHost(bool overwrite) : m_overwrite(overwrite) {}
+    CliHost(bool overwrite, bool showProgress) : m_overwrite(overwrite), m_progress(showProgress) {}
 
     void Tell(TMessageKind kind, const QString& text) override
     {
-        if (kind != TMessageKind::Information)
-            WriteLine(stderr, text);
+        if (kind == TMessageKind::Information)
+            return;
+        m_progress.Clear();
+        WriteLine(stderr, text);
     }
+
+    bool Progress(const TPassProgress& progress) override
+    {
+        m_progress.Show(progress);
+        return cli_signals::Received() == 0;
+    }
+
+    /// Before anything else goes to the terminal (standard output may be it too).
+    void EndProgressLine() { m_progress.Clear(); }
 
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons buttons) override
     {
@@ -74,8 +92,16 @@ public:
         return TAnswer::Yes;
     }
 
+    void MoveFailed(const TRenFile& entry, const QString& target, int error) override
+    {
+        m_progress.Clear();
+        Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath())) + "\" to \""
+                          + EscapeField(EncodeFileName(target)) + "\": " + SystemErrorText(error).toUtf8() + '\n');
+    }
+
 private:
     bool m_overwrite;
+    CliProgressLine m_progress;
 };
 
 /// Adding needs no rows here: the list is the output.
@@ -114,18 +140,37 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
                           .mask = mask};
 }
 
+/// A file that gives no rule at all is an error; a section of a type this program
+/// does not know is skipped with a warning.
 void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
 {
     if (!WideFileExists(fileName))
         throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
     QByteArray content;
     try {
-        content = FileReadContent(fileName);
+        content = FileReadContent(fileName, ReadFailure::Raise);
     } catch (const MorvaneError& error) {
         throw UsageError(error.message());
     }
-    for (auto& rule : LoadRulesFromText(content))
+    QStringList unknownTypes;
+    TRules loaded = LoadRulesFromText(content, &unknownTypes);
+    for (const QString& type : unknownTypes)
+        WriteLine(stderr, u"morvane-cli: warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out"_s.arg(
+                              what, fileName, type));
+    if (loaded.empty())
+        throw UsageError(u"%1 \"%2\" holds no rule that can be read"_s.arg(what, fileName));
+    for (auto& rule : loaded)
         rules.push_back(std::move(rule));
+}
+
+/// TYPE:CONFIG, or TYPE alone for the type's defaults.
+std::unique_ptr<TRule> RuleFromConfigOption(const QString& option)
+{
+    const qsizetype colon = option.indexOf(u':');
+    std::unique_ptr<TRule> rule = NewRuleOfType(colon < 0 ? QStringView(option) : QStringView(option).first(colon));
+    if (colon >= 0 && !rule->SetConfig(option.sliced(colon + 1)))
+        throw UsageError(u"cannot read the Config of \"%1\""_s.arg(option));
+    return rule;
 }
 
 TRules BuildRules(const CliOptions& options)
@@ -137,16 +182,12 @@ TRules BuildRules(const CliOptions& options)
     }
     if (!options.rulesFile.isEmpty())
         AppendRulesFromFile(rules, options.rulesFile, u"the rules file"_s);
-    for (const QString& spec : options.rules) {
-        const qsizetype colon = spec.indexOf(u':');
-        const QString type = colon < 0 ? spec : spec.first(colon);
-        const TRule* prototype = FindRuleType(RuleRegistry(), type);
-        if (!prototype)
-            throw UsageError(u"unknown rule type \"%1\""_s.arg(type));
-        std::unique_ptr<TRule> rule = prototype->Create();
-        if (colon >= 0 && !rule->SetConfig(spec.sliced(colon + 1)))
-            throw UsageError(u"cannot read the Config of \"%1\""_s.arg(spec));
-        rules.push_back(std::move(rule));
+    try {
+        for (const CliRuleOption& option : options.rules)
+            rules.push_back(option.form == CliRuleOption::Form::Readable ? RuleFromReadableForm(option.text)
+                                                                         : RuleFromConfigOption(option.text));
+    } catch (const MorvaneError& error) {
+        throw UsageError(error.message());
     }
     return rules;
 }
@@ -162,7 +203,25 @@ TRules CopyRules(const TRules& rules)
 
 QString AbsolutePath(const QString& path)
 {
-    return IsAbsolutePath(path) ? path : WideIncludeTrailingPathDelimiter(WideGetCurrentDir()) + path;
+    if (IsAbsolutePath(path))
+        return path;
+    const QString current = WideGetCurrentDir();
+    if (current.isEmpty())
+        throw UsageError(u"the current folder cannot be read (%1), so \"%2\" names no place: give it as an absolute path"_s.arg(
+            SystemErrorText(errno), path));
+    return WideIncludeTrailingPathDelimiter(current) + path;
+}
+
+/// A list that gives nothing because of its name or its absence is a mistake, not
+/// an empty list.
+TStringsArray ReadListOption(const QString& list)
+{
+    const QString path = AbsolutePath(list);
+    if (!WideFileExists(path))
+        throw UsageError(u"the list \"%1\" does not exist"_s.arg(list));
+    if (!IsPathListName(path))
+        throw UsageError(u"the list \"%1\" is none of .m3u, .pls or .txt"_s.arg(list));
+    return ReadPathList(path);
 }
 
 void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings)
@@ -182,29 +241,46 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         paths.append(AbsolutePath(path));
     try {
         for (const QString& list : options.lists)
-            paths.append(ReadPathList(AbsolutePath(list)));
+            paths.append(ReadListOption(list));
         adder.AddPaths(paths);
     } catch (const MorvaneError& error) { // an unreadable list or an invalid mask
         throw UsageError(error.message());
     }
 }
 
-/// No rename without its undo record: the list must be writable, or nothing moves.
-void PrepareUndoList(const QString& fileName)
+/// No rename without its undo record: the planned list is written in full, as a new
+/// file, before anything moves.
+void WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
 {
     try {
-        FileWriteContent(fileName, {});
+        FileCreateContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
     } catch (const MorvaneError& error) {
         throw UsageError(error.message() + u"; nothing renamed"_s);
     }
+}
+
+/// The planned list gives way to what the pass really made; when it cannot, it stays.
+bool WriteUndoListOutcome(const TRenFiles& files, const QString& fileName)
+{
+    if (FileReplaceContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Made)))
+        return true;
+    WriteLine(stderr, u"morvane-cli: cannot write what was renamed to the undo list \"%1\" (%2); it still lists every "
+                      u"planned rename, the ones that failed too"_s.arg(fileName, SystemErrorText(errno)));
+    return false;
 }
 
 int Run(const CliOptions& options)
 {
     const TRules rules = BuildRules(options);
     if (options.showRules) {
-        for (const auto& rule : rules)
-            WriteRecord({rule->Name, rule->GetStatement(), rule->GetConfig()});
+        for (const auto& rule : rules) {
+            // The statement first: Case tidies its settings while stating them. The
+            // readable form holds no tab or line break and goes out as it is, so it can
+            // be passed back to --with.
+            const QString statement = rule->GetStatement();
+            Write(stdout, EscapeField(rule->Name.toUtf8()) + '\t' + EscapeField(statement.toUtf8()) + '\t'
+                              + EscapeField(rule->GetConfig().toUtf8()) + '\t' + ReadableForm(*rule).toUtf8() + '\n');
+        }
         return kSuccess;
     }
     if (options.names) {
@@ -214,10 +290,10 @@ int Run(const CliOptions& options)
     }
 
     const TSettings settings = EffectiveSettings(options);
+    CliHost host(options.overwrite, !options.quiet);
     TRenFiles files;
     LoadEntries(files, options, settings);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
-    CliHost host(options.overwrite);
     bool previewFailed = false;
     if (!options.importList.isEmpty() && rules.empty()) {
         // The list's own new names stand; a line without one says nothing to rename
@@ -236,31 +312,40 @@ int Run(const CliOptions& options)
     }
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
-    if (printPreview)
-        Write(stdout, FormatEntries(files, format));
+    if (printPreview) {
+        host.EndProgressLine();
+        WriteEntries(stdout, files, format);
+    }
     if (previewFailed)
         return kFailed;
     if (!options.rename)
         return kSuccess;
 
+    // From here a stop signal only ends the pass after its entry, and the undo list
+    // is written in full before a signal can end the run again.
+    cli_signals::RecordOnly();
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     if (!options.undoList.isEmpty())
-        PrepareUndoList(options.undoList);
+        WritePlannedUndoList(files, options.undoList);
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
+    host.EndProgressLine();
+    // Every new name empty: the warning went to standard error, and nothing moved.
+    const bool refused = !outcome.attempted && files.Count() > 0;
+    int status = outcome.failed > 0 || refused ? kFailed : kSuccess;
+    if (!options.undoList.isEmpty() && !WriteUndoListOutcome(files, options.undoList))
+        status = kFailed;
+    const int stopSignal = cli_signals::Received();
+    cli_signals::Restore();
     ReportRenameResult(outcome, renameSettings, host);
-    Write(stdout, FormatEntries(files, format));
-    int status = outcome.failed > 0 ? kFailed : kSuccess;
-    if (!options.undoList.isEmpty()) {
-        try {
-            ExportFileList(files, options.undoList, TExportMode::UndoPaths);
-        } catch (const MorvaneError& error) {
-            WriteLine(stderr, error.message());
-            status = kFailed;
-        }
+    if (stopSignal != 0) {
+        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by signal %1: %2 renamed, %3 not reached"_s
+                                             .arg(stopSignal).arg(outcome.renamed).arg(outcome.notReached));
+        status = 128 + stopSignal;
     }
+    WriteEntries(stdout, files, format);
     return status;
 }
 
@@ -281,6 +366,7 @@ int RunCli(const QStringList& arguments)
         WriteLine(stderr, u"morvane-cli: "_s + parsed.error + u"\nTry morvane-cli --help."_s);
         return kUsage;
     }
+    cli_signals::EndAtOnce();
     try {
         return Run(parsed.options);
     } catch (const UsageError& error) {

@@ -41,6 +41,12 @@ TStringsArray ReadPathList(const QString& fileName)
     return {};
 }
 
+bool IsPathListName(const QString& fileName)
+{
+    const QString ext = WideExtractFileExt(fileName).toLower();
+    return ext == u".txt"_s || ext == u".m3u"_s || ext == u".pls"_s;
+}
+
 FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings)
     : m_files(files), m_table(table), m_settings(std::move(settings))
 {
@@ -76,15 +82,19 @@ void FileAdder::AddFolderContents(const QString& folder)
         return;
     // The scan looks each file up while its folder is open, so the entries need
     // no lookup of their own.
-    std::vector<ScannedFile> files;
-    WideScanDirWithFacts(folder, files, m_settings.includeSubfolders, m_settings.includeHiddenFiles,
-                         m_settings.mask);
-    if (files.empty())
-        return;
-    m_table.BeginBatch();
-    for (const ScannedFile& file : files)
-        m_table.AddRow(*m_files.AddFile(file.path, file.facts));
-    m_table.EndBatch();
+    bool batchOpen = false;
+    WideScanDirWithFacts(
+        folder,
+        [&](const QString& fileFolder, QString&& name, const ItemStat& facts) {
+            if (!batchOpen) {
+                m_table.BeginBatch();
+                batchOpen = true;
+            }
+            m_table.AddRow(*m_files.AddFile(fileFolder, std::move(name), facts));
+        },
+        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask);
+    if (batchOpen)
+        m_table.EndBatch();
 }
 
 void FileAdder::AddPath(const QString& given)

@@ -24,12 +24,18 @@ void ComputeNewNames(TRenFiles& files, const TRules& rules, const TMetaTagExpand
         }
         QString name = entry->GetName();
         const QString path = entry->GetFullPath();
+        // Tag names hold no "/": when expanding adds one, a value brought it in.
+        bool tagSlashes = false;
         for (const auto& rule : rules) {
             rule->Apply(name, path);
-            if (expandTags)
+            if (expandTags) {
+                const qsizetype slashes = name.count(u'/');
                 expandTags(name, path);
+                tagSlashes = tagSlashes || name.count(u'/') > slashes;
+            }
         }
-        entry->SetNewName(name);
+        const bool slashFromTag = tagSlashes && name.contains(u'/');
+        entry->SetNewName(name, slashFromTag ? TNewNameSlashes::FromTagValue : TNewNameSlashes::AddressFolders);
         if (settings.realTimeUpdate)
             host.EntryPreviewed(*entry);
     }

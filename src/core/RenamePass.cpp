@@ -89,10 +89,15 @@ public:
             m_finished.insert(*key);
     }
 
+    /// Neither the item at target nor a folder that holds it is one of the pass: a
+    /// folder moved into place brings its contents along.
     bool MayReplace(const QString& target) const
     {
         const auto key = KeyOf(target);
-        return !key || (!m_finished.contains(*key) && !m_waiting.contains(*key));
+        if (key && isOfThePass(*key))
+            return false;
+        const std::vector<ItemStat> folders = StatFoldersHolding(target);
+        return std::ranges::none_of(folders, [this](const ItemStat& f) { return isOfThePass(Key{f.device, f.inode}); });
     }
 
 private:
@@ -103,6 +108,8 @@ private:
         const std::optional<ItemStat> item = StatItem(path);
         return item ? std::optional<Key>(Key{item->device, item->inode}) : std::nullopt;
     }
+
+    bool isOfThePass(const Key& key) const { return m_finished.contains(key) || m_waiting.contains(key); }
 
     QHash<Key, int> m_waiting;
     QSet<Key> m_finished;
@@ -145,13 +152,16 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
         ExistingTarget existing = ExistingTarget::Keep;
         if (ownItems) {
             ownItems->Starting(*entry);
-            if (entry->TargetExists(target) && ownItems->MayReplace(target))
+            if (entry->CanReplaceAt(target) && ownItems->MayReplace(target))
                 existing = overwrite.Ask(*entry, target);
         }
-        if (entry->RenameTo(target, existing))
+        int error = 0;
+        if (entry->RenameTo(target, existing, &error)) {
             ++outcome.renamed;
-        else
+        } else {
             ++outcome.failed;
+            host.MoveFailed(*entry, target, error);
+        }
         if (ownItems)
             ownItems->Finished(*entry);
     }
@@ -206,8 +216,12 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
             break;
         }
         ++attempted;
-        if (entry->UndoRename())
+        const QString target = entry->GetUndoPath();
+        int error = 0;
+        if (entry->UndoRename(&error))
             ++outcome.undone;
+        else
+            host.MoveFailed(*entry, target, error);
     }
     QString text = u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
                        .arg(outcome.undoable);

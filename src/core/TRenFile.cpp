@@ -5,6 +5,8 @@
 #include "util/FileOperations.h"
 #include "util/Paths.h"
 
+#include <cerrno>
+
 namespace {
 
 // The kernel's limits: a name part of at most NAME_MAX bytes, a whole path shorter
@@ -41,10 +43,18 @@ bool IsMovable(const QString& path)
 }
 
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
-/// when there is an item to keep it.
-bool Move(const QString& from, const QString& to, ExistingTarget existing)
+/// when there is an item to keep it. 0 or the errno of the failure.
+int Move(const QString& from, const QString& to, ExistingTarget existing)
 {
-    return from == to ? ItemExists(from) : MoveItem(from, to, existing) == 0;
+    if (from == to)
+        return ItemExists(from) ? 0 : ENOENT;
+    return MoveItem(from, to, existing);
+}
+
+void Tell(int* error, int value)
+{
+    if (error)
+        *error = value;
 }
 
 /// An item other than own's is at target; both are paths the rename would move between.
@@ -85,6 +95,18 @@ TRenFile::TRenFile(const QString& path, const ItemStat& facts, void* node)
     takeFacts(facts);
 }
 
+TRenFile::TRenFile(const QString& folder, QString&& name, const ItemStat& facts, void* node)
+    : Node(node), m_folder(folder), m_name(std::move(name))
+{
+    takeFacts(facts);
+}
+
+void TRenFile::ShareFolderWith(const TRenFile& other)
+{
+    if (m_folder.constData() != other.m_folder.constData() && m_folder == other.m_folder)
+        m_folder = other.m_folder;
+}
+
 void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
 {
     m_isFolder = facts && facts->kind == ItemKind::Folder;
@@ -101,22 +123,33 @@ QString TRenFile::MakeAbsolute(const QString& text) const
     return IsAbsolutePath(text) ? text : m_folder + text;
 }
 
+bool TRenFile::movableTo(const QString& target) const
+{
+    return !m_tagSlashes && IsMovable(GetFullPath()) && IsMovable(target);
+}
+
 bool TRenFile::TargetExists(const QString& newName) const
 {
     // A path the rename refuses would be looked up as another path (at the NUL, or
     // in the current folder), and no item there is in its way.
-    const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
-    return IsMovable(own) && IsMovable(target) && OtherItemAt(own, target);
+    return movableTo(target) && OtherItemAt(GetFullPath(), target);
+}
+
+bool TRenFile::CanReplaceAt(const QString& newName) const
+{
+    const QString target = MakeAbsolute(newName);
+    return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
-    // What the rename refuses to move (a relative path, a NUL) is an invalid name:
-    // it names no place of its own on disk, so nothing else about it can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !IsMovable(own) || !IsMovable(target))
+    // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
+    // invalid name: it names no place of its own on disk, so nothing else about it
+    // can be checked.
+    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target))
         State = rsInvalidName;
     else if (OtherNameAt(own, target))
         State = rsTargetExists;
@@ -127,21 +160,23 @@ bool TRenFile::ValidateNewName(const QString& newName)
     return State == rsValid;
 }
 
-bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
+bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* error)
 {
     m_undoPath.clear();
     const QString target = MakeAbsolute(newName);
     const QString before = GetFullPath();
-    if (!IsMovable(before) || !IsMovable(target)) {
+    if (!movableTo(target)) {
         State = rsRenameFailed;
+        Tell(error, EINVAL);
         return false;
     }
     // Folders made here stay even when the move fails. A name changed within the
     // entry's own folder needs none, and no lookup of that folder.
     if (WideExtractFilePath(target) != m_folder)
         WideForceDirectories(WideExtractFileDir(target));
-    if (!Move(before, target, existing)) {
+    if (const int failure = Move(before, target, existing)) {
         State = rsRenameFailed;
+        Tell(error, failure);
         return false;
     }
     moveTo(target);
@@ -149,16 +184,18 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
     return true;
 }
 
-bool TRenFile::UndoRename()
+bool TRenFile::UndoRename(int* error)
 {
     if (m_undoPath.isEmpty()) {
         State = rsNone;
         return true;
     }
     const QString before = GetFullPath();
-    if (!IsMovable(before) || !Move(before, m_undoPath, ExistingTarget::Keep)) {
+    const int failure = IsMovable(before) ? Move(before, m_undoPath, ExistingTarget::Keep) : EINVAL;
+    if (failure) {
         State = rsRenameFailed;
         m_undoPath.clear();
+        Tell(error, failure);
         return false;
     }
     moveTo(m_undoPath);
@@ -169,24 +206,29 @@ bool TRenFile::UndoRename()
 void TRenFile::moveTo(const QString& path)
 {
     State = rsRenamed;
-    m_folder = WideExtractFilePath(path);
+    // Within its folder the entry keeps the folder text it shares.
+    if (QString folder = WideExtractFilePath(path); folder != m_folder)
+        m_folder = std::move(folder);
     m_name = WideExtractFileName(path);
-    m_newName.clear();
+    SetNewName(QString());
 }
 
 bool TRenFile::ReadTimes()
 {
-    if (m_timesState == -2)
-        m_timesState = GetFileTimes(GetFullPath(), m_created, m_accessed, m_modified) ? 0 : -1;
-    return m_timesState == 0;
+    if (!m_times) {
+        m_times = std::make_unique<Times>();
+        TDateTime accessed = kUnknownTime;
+        m_times->found = GetFileTimes(GetFullPath(), m_times->created, accessed, m_times->modified);
+    }
+    return m_times->found;
 }
 
 TDateTime TRenFile::GetCreated()
 {
-    return ReadTimes() ? m_created : kUnknownTime;
+    return ReadTimes() ? m_times->created : kUnknownTime;
 }
 
 TDateTime TRenFile::GetModified()
 {
-    return ReadTimes() ? m_modified : kUnknownTime;
+    return ReadTimes() ? m_times->modified : kUnknownTime;
 }

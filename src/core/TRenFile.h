@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <memory>
+
 /// Result of the last validation, rename or undo of an entry.
 enum TRenFileState : quint8 {
     rsNone,
@@ -21,6 +23,10 @@ enum TRenFileState : quint8 {
 /// States 4 to 7: the table shows one icon for all of them.
 constexpr bool IsInvalidState(TRenFileState state) { return state >= rsInvalidName; }
 
+/// Where the "/" of a new name come from. Only the user's own rules address folders;
+/// a "/" that a meta tag value brought in is data, and no name may hold it.
+enum class TNewNameSlashes : quint8 { AddressFolders, FromTagValue };
+
 /// One file or folder the user gathered: its current path, the new name preview gave
 /// it, the outcome of the last check or move and the path to go back to on undo.
 class TRenFile
@@ -29,15 +35,24 @@ public:
     /// The path is taken as given. One lookup tells whether it is a folder and reads
     /// its size, which stays cached for the life of the entry.
     explicit TRenFile(const QString& path, void* node = nullptr);
-    /// For a path whose lookup was just made (by a folder scan).
+    /// For a path whose lookup was just made.
     TRenFile(const QString& path, const ItemStat& facts, void* node = nullptr);
+    /// For a file a folder scan found: folder ends with "/" and is best one text shared
+    /// by every entry of that folder.
+    TRenFile(const QString& folder, QString&& name, const ItemStat& facts, void* node = nullptr);
 
     QString GetFullPath() const { return m_folder + m_name; }
     const QString& GetFolder() const { return m_folder; }
     const QString& GetName() const { return m_name; }
     const QString& GetNewName() const { return m_newName; }
-    void SetNewName(const QString& newName) { m_newName = newName; }
+    void SetNewName(const QString& newName, TNewNameSlashes slashes = TNewNameSlashes::AddressFolders)
+    {
+        m_newName = newName;
+        m_tagSlashes = slashes == TNewNameSlashes::FromTagValue;
+    }
     const QString& GetUndoPath() const { return m_undoPath; }
+    /// Takes other's folder text when both are in the same folder: one text serves both.
+    void ShareFolderWith(const TRenFile& other);
     bool GetIsFolder() const { return m_isFolder; }
     QString GetExtension() const;
 
@@ -46,19 +61,23 @@ public:
     /// An item exists at the target and it is not this entry's own item; never for a
     /// path the rename refuses (relative, or with a NUL).
     bool TargetExists(const QString& newName) const;
+    /// A move to the target with ExistingTarget::Replace would replace another item
+    /// there: the overwrite question is asked only then.
+    bool CanReplaceAt(const QString& newName) const;
     /// Sets State from the checks of a new name; true when it is valid.
     bool ValidateNewName(const QString& newName);
 
     /// Moves the item to the new name, creating missing folders; never replaces an
-    /// existing item unless told to replace a file.
-    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep);
+    /// existing item unless told to replace a file. On failure error (when given) is
+    /// the system's errno, EINVAL for a path that is never moved.
+    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep, int* error = nullptr);
     bool HasUndo() const { return !m_undoPath.isEmpty(); }
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
-    bool UndoRename();
+    bool UndoRename(int* error = nullptr);
 
     /// Read when the entry was made: 0 for a folder or a path that does not exist.
     qint64 GetSize() const { return m_size; }
-    /// Reads the three times once; false when the item was not found.
+    /// Reads the times once; false when the item was not found.
     bool ReadTimes();
     /// kUnknownTime when the times could not be read.
     TDateTime GetCreated();
@@ -70,17 +89,24 @@ public:
     void* Node = nullptr; // the entry's row in the files table
 
 private:
+    // Only entries whose times are asked for carry them.
+    struct Times
+    {
+        bool found = false;
+        TDateTime created = kUnknownTime;
+        TDateTime modified = kUnknownTime;
+    };
+
     void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
+    bool movableTo(const QString& target) const;
 
     QString m_newName;
     QString m_undoPath;
     QString m_folder;
     QString m_name;
-    bool m_isFolder = false;
     qint64 m_size = 0;
-    int m_timesState = -2; // -2 not read, 0 read, -1 not found
-    TDateTime m_accessed = 0;
-    TDateTime m_created = 0;
-    TDateTime m_modified = 0;
+    std::unique_ptr<Times> m_times;
+    bool m_isFolder = false;
+    bool m_tagSlashes = false; // the new name holds a tag's "/": it is invalid and never moved to
 };

@@ -11,6 +11,8 @@ qsizetype TRenFiles::Add(std::unique_ptr<TRenFile> entry)
     if (!entry)
         return -1;
     m_totalSize += entry->GetSize();
+    if (!m_entries.empty())
+        entry->ShareFolderWith(*m_entries.back());
     m_entries.push_back(std::move(entry));
     return Count() - 1;
 }
@@ -25,6 +27,11 @@ TRenFile* TRenFiles::AddFile(const QString& path, const ItemStat& facts, void* n
     return Items(Add(std::make_unique<TRenFile>(path, facts, node)));
 }
 
+TRenFile* TRenFiles::AddFile(const QString& folder, QString&& name, const ItemStat& facts, void* node)
+{
+    return Items(Add(std::make_unique<TRenFile>(folder, std::move(name), facts, node)));
+}
+
 void TRenFiles::Remove(TRenFile* entry)
 {
     const auto found = std::find_if(m_entries.begin(), m_entries.end(),
@@ -33,6 +40,16 @@ void TRenFiles::Remove(TRenFile* entry)
         return;
     m_totalSize -= entry->GetSize();
     m_entries.erase(found);
+}
+
+void TRenFiles::RemoveWhere(const std::function<bool(const TRenFile&)>& doomed)
+{
+    std::erase_if(m_entries, [&](const std::unique_ptr<TRenFile>& entry) {
+        if (!doomed(*entry))
+            return false;
+        m_totalSize -= entry->GetSize();
+        return true;
+    });
 }
 
 void TRenFiles::Clear()

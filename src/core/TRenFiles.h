@@ -2,6 +2,7 @@
 
 #include "core/TRenFile.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,14 +23,18 @@ public:
     TRenFiles(const TRenFiles&) = delete;
     TRenFiles& operator=(const TRenFiles&) = delete;
 
-    /// Appends and returns the index; a null entry is not added and gives -1.
+    /// Appends and returns the index; a null entry is not added and gives -1. An entry
+    /// in the same folder as the last one shares its folder text.
     qsizetype Add(std::unique_ptr<TRenFile> entry);
     TRenFile* AddFile(const QString& path, void* node = nullptr);
     TRenFile* AddFile(const QString& path, const ItemStat& facts, void* node = nullptr);
+    TRenFile* AddFile(const QString& folder, QString&& name, const ItemStat& facts, void* node = nullptr);
     qsizetype Count() const { return qsizetype(m_entries.size()); }
     TRenFile* Items(qsizetype index) const { return m_entries[size_t(index)].get(); }
     /// Takes the entry out of the list and frees it.
     void Remove(TRenFile* entry);
+    /// Takes every entry the test picks out of the list and frees it, in one pass.
+    void RemoveWhere(const std::function<bool(const TRenFile&)>& doomed);
     void Clear();
     qint64 TotalSize() const { return m_totalSize; }
 

@@ -14,6 +14,7 @@ namespace {
 
 enum VariantType : quint32 {
     Int16 = 2, Int32 = 3, String = 8, Boolean = 11, FileTime = 64, ClassIdType = 72, AnsiString = 30,
+    WideString = 31,
 };
 
 enum PropertyId : quint32 {
@@ -67,6 +68,15 @@ std::optional<QByteArrayView> itemData(const Bytes& section, quint32 type, qint6
             return std::nullopt;
         offset += 4;
         count = *length == 0 ? 0 : qint64(*length) - 1;
+        break;
+    }
+    case WideString: {
+        // The length counts UTF-16 code units, the terminating zero among them.
+        const std::optional<quint32> length = section.long32(offset);
+        if (!length)
+            return std::nullopt;
+        offset += 4;
+        count = 2 * qint64(*length);
         break;
     }
     default: return QByteArrayView();
@@ -124,7 +134,7 @@ void TSummaryInformation::Assign(const TPropertySet& set)
     for (const TPropertyItem& item : set.Items) {
         if (item.Id == PidCodePage && item.Type == Int16)
             codePageItem = &item;
-        else if (item.Type == AnsiString)
+        else if (item.Type == AnsiString || item.Type == WideString)
             strings[item.Id] = &item;
         else if (item.Type == Int32)
             numbers[item.Id] = &item;
@@ -135,9 +145,11 @@ void TSummaryInformation::Assign(const TPropertySet& set)
         const auto it = strings.find(id);
         if (it == strings.end())
             return QString();
-        // The 8-bit strings end at a zero byte; in code page 1200 they are UTF-16.
+        // The 8-bit strings end at a zero byte; in code page 1200 they are UTF-16, as the
+        // wide strings are whatever the code page.
         const QByteArrayView data = it->second->Data;
-        QString result = DecodeFileText(codePage == 1200 ? data : UntilNul(data), codePage);
+        const bool wide = it->second->Type == WideString || codePage == 1200;
+        QString result = wide ? DecodeFileText(data, 1200) : DecodeFileText(UntilNul(data), codePage);
         if (const qsizetype nul = result.indexOf(QChar(0)); nul >= 0)
             result.truncate(nul);
         return result;

@@ -37,8 +37,8 @@ private:
 class TSummaryInformation
 {
 public:
-    /// Takes the properties of the summary from a section: strings only as 8-bit strings,
-    /// counts only as 32-bit integers; a later property replaces an earlier one.
+    /// Takes the properties of the summary from a section: strings only as 8-bit or UTF-16
+    /// strings, counts only as 32-bit integers; a later property replaces an earlier one.
     void Assign(const TPropertySet& set);
 
     QString Title;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -86,13 +87,67 @@ quint16 trackNumber(const QString& text)
     return ok && number > 0 && number <= 0xFFFF ? quint16(number) : 0;
 }
 
-// Where a frame, the padding or the end of the tag may begin.
-bool isFrameStart(const FileReader& file, qint64 position, qint64 tagEnd)
+constexpr qint64 kHeaderSize = 10;
+// Flags of the tag header, and of the second flag byte of a version 2.4 frame.
+constexpr quint8 kUnsynchronised = 0x80;
+constexpr quint8 kExtendedHeader = 0x40;
+constexpr quint8 kFrameUnsynchronised = 0x02;
+constexpr quint8 kFrameDataLength = 0x01;
+
+// Unsynchronisation puts a zero byte after every 0xFF that could be read as an MPEG sync.
+void restoreUnsynchronisation(QByteArray& bytes)
 {
-    if (position >= tagEnd)
-        return position == tagEnd;
+    bytes.replace(QByteArrayView("\xFF\x00", 2), QByteArrayView("\xFF", 1));
+}
+
+// The tag's bytes, by their offset in the file: read from the file itself, or from a
+// restored copy when the whole tag is unsynchronised (the frame sizes then count the
+// restored bytes).
+class TagBytes
+{
+public:
+    TagBytes(const FileReader& file, qint64 end) : m_file(file), m_end(end) {}
+
+    // False when the tag cannot be read whole.
+    bool restoreUnsynchronisation()
+    {
+        QByteArray body(m_end - kHeaderSize, Qt::Uninitialized);
+        if (m_file.readAt(kHeaderSize, body.data(), body.size()) != body.size())
+            return false;
+        ::restoreUnsynchronisation(body);
+        m_copy = QByteArray(kHeaderSize, '\0') + body; // keeps the offsets of the file
+        m_end = m_copy.size();
+        m_restored = true;
+        return true;
+    }
+
+    qint64 end() const { return m_end; }
+
+    qint64 readAt(qint64 offset, void* buffer, qint64 count) const
+    {
+        count = qMin(count, m_end - offset);
+        if (offset < 0 || count < 0)
+            return -1;
+        if (!m_restored)
+            return m_file.readAt(offset, static_cast<char*>(buffer), count);
+        memcpy(buffer, m_copy.constData() + offset, size_t(count));
+        return count;
+    }
+
+private:
+    const FileReader& m_file;
+    qint64 m_end;
+    QByteArray m_copy;
+    bool m_restored = false;
+};
+
+// Where a frame, the padding or the end of the tag may begin.
+bool isFrameStart(const TagBytes& tag, qint64 position)
+{
+    if (position >= tag.end())
+        return position == tag.end();
     char id[4];
-    if (file.readAt(position, id, 4) != 4)
+    if (tag.readAt(position, id, 4) != 4)
         return false;
     if (id[0] == 0)
         return true;
@@ -101,25 +156,45 @@ bool isFrameStart(const FileReader& file, qint64 position, qint64 tagEnd)
 
 // Version 2.4 sizes are syncsafe, but some taggers wrote them as plain numbers; the plain
 // reading is taken when only it leads to the next frame.
-qint64 version4FrameSize(const FileReader& file, const unsigned char* bytes, qint64 content, qint64 tagEnd)
+qint64 version4FrameSize(const TagBytes& tag, const unsigned char* bytes, qint64 content)
 {
     const qint64 safe = syncsafe(bytes);
     const qint64 plain = bigEndian(bytes, 4);
-    if (safe == plain || isFrameStart(file, content + safe, tagEnd) || !isFrameStart(file, content + plain, tagEnd))
+    if (safe == plain || isFrameStart(tag, content + safe) || !isFrameStart(tag, content + plain))
         return safe;
     return plain;
 }
 
-// A version 2.4 frame may carry its length before the content and may be unsynchronised
-// (every 0xFF followed by an inserted 0x00); both flags are in the second flag byte.
+// Where the frames begin: after the extended header when the flag announces one. Its size
+// counts the bytes after the size field in version 2.3 and the whole header, syncsafe, in
+// version 2.4. Some taggers set the flag and wrote no such header: a size that cannot be
+// one leaves the frames right after the tag header.
+qint64 framesStart(const TagBytes& tag, quint8 version, quint8 flags)
+{
+    if (version < 3 || !(flags & kExtendedHeader))
+        return kHeaderSize;
+    unsigned char field[4];
+    if (tag.readAt(kHeaderSize, field, 4) != 4)
+        return kHeaderSize;
+    constexpr qint64 kSmallest = 6;
+    qint64 length = 0;
+    if (version == 3)
+        length = 4 + qint64(bigEndian(field, 4));
+    else if (std::none_of(field, field + 4, [](unsigned char b) { return b & 0x80; }))
+        length = syncsafe(field);
+    if (length < kSmallest || length > tag.end() - kHeaderSize)
+        return kHeaderSize;
+    return kHeaderSize + length;
+}
+
+// A version 2.4 frame may carry its length before the content and may be unsynchronised;
+// both flags are in the second flag byte.
 void undoFrameEncoding(QByteArray& content, quint8 flags)
 {
-    constexpr quint8 kUnsynchronised = 0x02;
-    constexpr quint8 kDataLength = 0x01;
-    if (flags & kDataLength)
+    if (flags & kFrameDataLength)
         content.remove(0, 4);
-    if (flags & kUnsynchronised)
-        content.replace(QByteArrayView("\xFF\x00", 2), QByteArrayView("\xFF", 1));
+    if (flags & kFrameUnsynchronised)
+        restoreUnsynchronisation(content);
 }
 
 } // namespace
@@ -148,14 +223,21 @@ bool TID3v2::ReadFromFile(const QString& fileName)
     if (VersionID < 2 || VersionID > 4 || Size == 0)
         return true;
 
+    // Version 2.4 unsynchronises frame by frame, and its tag flag marks every frame so.
+    TagBytes tag(file, Size);
+    const quint8 flags = header[5];
+    if ((flags & kUnsynchronised) && VersionID < 4 && !tag.restoreUnsynchronisation())
+        return true;
+    const quint8 frameFlagsOfTag = (flags & kUnsynchronised) && VersionID == 4 ? kFrameUnsynchronised : 0;
+
     std::array<QByteArray, kFrameCount> raw;
     const int headerSize = VersionID == 2 ? 6 : 10;
     const int idLength = VersionID == 2 ? 3 : 4;
     const auto& ids = VersionID == 2 ? kFrames22 : kFrames;
-    qint64 position = 10;
-    while (position < Size && position < fileSize) {
+    qint64 position = framesStart(tag, VersionID, flags);
+    while (position < tag.end()) {
         unsigned char frame[10];
-        if (file.readAt(position, reinterpret_cast<char*>(frame), headerSize) != headerSize)
+        if (tag.readAt(position, frame, headerSize) != headerSize)
             break;
         if (frame[0] < 'A' || frame[0] > 'Z')
             break;
@@ -163,7 +245,7 @@ bool TID3v2::ReadFromFile(const QString& fileName)
         const qint64 content = position + headerSize;
         const qint64 size = VersionID == 2   ? bigEndian(frame + 3, 3)
                             : VersionID == 3 ? bigEndian(frame + 4, 4)
-                                             : version4FrameSize(file, frame + 4, content, Size);
+                                             : version4FrameSize(tag, frame + 4, content);
         position = content + size;
 
         const bool compressed = (VersionID == 3 && (frame[9] & 0x80)) || (VersionID == 4 && (frame[9] & 0x08));
@@ -173,10 +255,10 @@ bool TID3v2::ReadFromFile(const QString& fileName)
             if (id != ids[size_t(i)])
                 continue;
             QByteArray bytes(qMin<qint64>(size, kMaxContent), Qt::Uninitialized);
-            const qint64 got = file.readAt(content, bytes.data(), bytes.size());
+            const qint64 got = tag.readAt(content, bytes.data(), bytes.size());
             bytes.truncate(qMax<qint64>(got, 0));
             if (VersionID == 4)
-                undoFrameEncoding(bytes, frame[9]);
+                undoFrameEncoding(bytes, frame[9] | frameFlagsOfTag);
             if (!bytes.isEmpty() && quint8(bytes[0]) <= Utf8)
                 raw[size_t(i)] = bytes;
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/ConfigFields.h"
+
 #include <QString>
 
 #include <memory>
@@ -28,6 +30,8 @@ public:
     virtual QString GetConfig() const = 0;
     /// False when taking the settings failed; the rule keeps what it set before.
     virtual bool SetConfig(const QString& config) = 0;
+    /// Every key the Config string holds, in Config order.
+    virtual std::span<const ConfigField> ConfigFields() const = 0;
     /// Called once before the first name of a pass; resets per-pass state.
     virtual bool Prepare() = 0;
     /// `name` is the name being built; `path` the entry's full path, or empty for plain text.

@@ -22,6 +22,15 @@ bool startsWord(const QString& text, qsizetype i)
     return !(before == u'\'' && i >= 2 && IsLocaleLetterOrDigit(text.at(i - 2)));
 }
 
+constexpr ConfigEnumName kStyleNames[] = {
+    {0, u"None"},
+    {1, u"AllLower"},
+    {2, u"AllUpper"},
+    {3, u"CapitalizeEveryWord"},
+    {4, u"InvertCase"},
+    {5, u"FirstLetterCapital"},
+};
+
 } // namespace
 
 TRuleCase::TRuleCase()
@@ -75,7 +84,7 @@ QString TRuleCase::GetStatement()
 std::span<const ConfigKey<TRuleCase>> TRuleCase::ConfigKeys()
 {
     static constexpr ConfigKey<TRuleCase> keys[] = {
-        ConfigKeyOf<&TRuleCase::What>(u"What"),
+        ConfigKeyOf<&TRuleCase::What>(u"What", kStyleNames),
         ConfigKeyOf<&TRuleCase::SkipExtension>(u"SkipExtension"),
         ConfigKeyOf<&TRuleCase::ExtensionAlwaysLowerCase>(u"ExtensionAlwaysLowerCase"),
         ConfigKeyOf<&TRuleCase::ForceCase>(u"ForceCase"),

@@ -32,11 +32,27 @@ QString TRuleDelete::GetStatement()
     return statement;
 }
 
+namespace {
+
+constexpr ConfigEnumName kStartNames[] = {
+    {0, u"None"},
+    {1, u"Position"},
+    {2, u"Delimiter"},
+};
+constexpr ConfigEnumName kEndNames[] = {
+    {0, u"None"},
+    {1, u"Count"},
+    {2, u"TheEnd"},
+    {3, u"Delimiter"},
+};
+
+} // namespace
+
 std::span<const ConfigKey<TRuleDelete>> TRuleDelete::ConfigKeys()
 {
     static constexpr ConfigKey<TRuleDelete> keys[] = {
-        ConfigKeyOf<&TRuleDelete::From>(u"From"),
-        ConfigKeyOf<&TRuleDelete::Until>(u"Until"),
+        ConfigKeyOf<&TRuleDelete::From>(u"From", kStartNames),
+        ConfigKeyOf<&TRuleDelete::Until>(u"Until", kEndNames),
         ConfigKeyOf<&TRuleDelete::FromPosition>(u"FromPosition"),
         ConfigKeyOf<&TRuleDelete::UntilCount>(u"UntilCount"),
         ConfigKeyOf<&TRuleDelete::FromDelimiter>(u"FromDelimiter"),

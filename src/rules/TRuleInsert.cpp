@@ -31,6 +31,16 @@ QString insertAtOccurrences(const QString& name, const QString& anchor, const QS
     return result;
 }
 
+constexpr ConfigEnumName kPlaceNames[] = {
+    {0, u"None"},
+    {1, u"Prefix"},
+    {2, u"SuffixAfterExtension"},
+    {3, u"SuffixBeforeExtension"},
+    {4, u"AtPosition"},
+    {5, u"AfterText"},
+    {6, u"BeforeText"},
+};
+
 } // namespace
 
 TRuleInsert::TRuleInsert()
@@ -57,7 +67,7 @@ std::span<const ConfigKey<TRuleInsert>> TRuleInsert::ConfigKeys()
 {
     static constexpr ConfigKey<TRuleInsert> keys[] = {
         ConfigKeyOf<&TRuleInsert::Text>(u"Text"),
-        ConfigKeyOf<&TRuleInsert::Where>(u"Where"),
+        ConfigKeyOf<&TRuleInsert::Where>(u"Where", kPlaceNames),
         ConfigKeyOf<&TRuleInsert::Position>(u"Position"),
         ConfigKeyOf<&TRuleInsert::InsertAfterText>(u"InsertAfterText"),
         ConfigKeyOf<&TRuleInsert::InsertBeforeText>(u"InsertBeforeText"),

@@ -3,8 +3,11 @@
 #include "rules/TRule.h"
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 namespace script {
+struct CompilerMessage;
 class ScriptCompiler;
 class ScriptExecutor;
 } // namespace script
@@ -20,12 +23,19 @@ public:
     QString GetStatement() override;
     QString GetConfig() const override;
     bool SetConfig(const QString& config) override;
+    std::span<const ConfigField> ConfigFields() const override;
     /// Raises "Pascal Script: ..." with every compiler message when the script does not compile.
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 
+    /// The messages of the last compile, in order; each names its line and column.
+    const std::vector<script::CompilerMessage>& CompilerMessages() const;
+
     /// Set from another thread to stop the script that is running.
     std::atomic<bool>& CancelFlag();
+    /// Called now and then while the script runs, on its thread: a host that runs the script
+    /// on its UI thread looks at its cancel button there and sets the flag.
+    void SetPoll(std::function<void()> poll);
 
     static const QString kDefaultSource;
 

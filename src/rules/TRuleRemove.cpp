@@ -25,7 +25,7 @@ std::span<const ConfigKey<TRuleRemove>> TRuleRemove::ConfigKeys()
 {
     static constexpr ConfigKey<TRuleRemove> keys[] = {
         ConfigKeyOf<&TRuleRemove::Text>(u"Text"),
-        ConfigKeyOf<&TRuleRemove::Which>(u"Which"),
+        ConfigKeyOf<&TRuleRemove::Which>(u"Which", kOccurrencesNames),
         ConfigKeyOf<&TRuleRemove::SkipExtension>(u"SkipExtension"),
         ConfigKeyOf<&TRuleRemove::CaseSensitive>(u"CaseSensitive"),
     };

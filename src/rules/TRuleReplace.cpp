@@ -37,7 +37,7 @@ std::span<const ConfigKey<TRuleReplace>> TRuleReplace::ConfigKeys()
     static constexpr ConfigKey<TRuleReplace> keys[] = {
         ConfigKeyOf<&TRuleReplace::TextWhat>(u"TextWhat"),
         ConfigKeyOf<&TRuleReplace::TextWith>(u"TextWith"),
-        ConfigKeyOf<&TRuleReplace::Which>(u"Which"),
+        ConfigKeyOf<&TRuleReplace::Which>(u"Which", kOccurrencesNames),
         ConfigKeyOf<&TRuleReplace::SkipExtension>(u"SkipExtension"),
         ConfigKeyOf<&TRuleReplace::CaseSensitive>(u"CaseSensitive"),
     };

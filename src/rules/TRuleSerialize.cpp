@@ -28,6 +28,19 @@ bool allNumbersUsed(int length, qsizetype used)
     return possible <= used;
 }
 
+constexpr ConfigEnumName kTypeNames[] = {
+    {0, u"None"},
+    {1, u"Incremental"},
+    {2, u"Random"},
+};
+constexpr ConfigEnumName kWhereNames[] = {
+    {0, u"Nowhere"},
+    {1, u"Prefix"},
+    {2, u"Suffix"},
+    {3, u"SuffixBeforeExtension"},
+    {4, u"AtPosition"},
+};
+
 } // namespace
 
 TRuleSerialize::TRuleSerialize()
@@ -72,8 +85,8 @@ std::span<const ConfigKey<TRuleSerialize>> TRuleSerialize::ConfigKeys()
 {
     // Type and Where are bytes: larger numbers keep their low byte.
     static constexpr ConfigKey<TRuleSerialize> keys[] = {
-        ConfigKeyOf<&TRuleSerialize::Type>(u"Type"),
-        ConfigKeyOf<&TRuleSerialize::Where>(u"Where"),
+        ConfigKeyOf<&TRuleSerialize::Type>(u"Type", kTypeNames),
+        ConfigKeyOf<&TRuleSerialize::Where>(u"Where", kWhereNames),
         ConfigKeyOf<&TRuleSerialize::Position>(u"Position"),
         ConfigKeyOf<&TRuleSerialize::Index>(u"Index"),
         ConfigKeyOf<&TRuleSerialize::Step>(u"Step"),

@@ -25,6 +25,11 @@ QString casedTarget(const QString& target, QChar matchedFirst, QChar following)
     return WideUpperCase(target.left(1)) % WideLowerCase(target.mid(1));
 }
 
+constexpr ConfigEnumName kDirectionNames[] = {
+    {1, u"Forward"},
+    {2, u"Backward"},
+};
+
 } // namespace
 
 TRuleTranslit::TRuleTranslit()
@@ -57,7 +62,7 @@ std::span<const ConfigKey<TRuleTranslit>> TRuleTranslit::ConfigKeys()
 {
     static constexpr ConfigKey<TRuleTranslit> keys[] = {
         ConfigKeyOf<&TRuleTranslit::Alphabet>(u"Alphabet"),
-        ConfigKeyOf<&TRuleTranslit::Direction>(u"Direction"),
+        ConfigKeyOf<&TRuleTranslit::Direction>(u"Direction", kDirectionNames),
         ConfigKeyOf<&TRuleTranslit::SkipExtension>(u"SkipExtension"),
     };
     return keys;

@@ -55,6 +55,15 @@ bool TRuleUserInput::SetConfig(const QString& config)
     return true;
 }
 
+std::span<const ConfigField> TRuleUserInput::ConfigFields() const
+{
+    static constexpr ConfigField fields[] = {
+        {u"Input", ConfigFieldKind::Text, {}}, // the names joined by CR
+        {u"LeaveOriginalExtension", ConfigFieldKind::Boolean, {}},
+    };
+    return fields;
+}
+
 bool TRuleUserInput::Prepare()
 {
     m_currentIndex = 0;

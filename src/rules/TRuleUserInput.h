@@ -13,6 +13,7 @@ public:
     QString GetStatement() override;
     QString GetConfig() const override;
     bool SetConfig(const QString& config) override;
+    std::span<const ConfigField> ConfigFields() const override;
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/ConfigFields.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +10,7 @@ inline constexpr QStringView kItemSeparator = u"*|*";
 
 /// Which occurrences of an item Remove and Replace change (the values are stored).
 enum class TOccurrences : quint8 { None = 0, First = 1, Last = 2, All = 3 };
+inline constexpr ConfigEnumName kOccurrencesNames[] = {{0, u"None"}, {1, u"First"}, {2, u"Last"}, {3, u"All"}};
 
 /// Replaces occurrences of `what` in `text` with `with`, matching each window of
 /// length(what) code units by the user locale's comparison. All scans leftwards

@@ -10,6 +10,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <memory>
+
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,6 +84,26 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
 }
 
 } // namespace
+
+std::vector<ItemStat> StatFoldersHolding(const QString& path)
+{
+    std::vector<ItemStat> folders;
+    const QByteArray folder = EncodeFileName(WideExtractFileDir(path));
+    if (folder.isEmpty() || folder.contains('\0'))
+        return folders;
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.constData(), nullptr), &std::free);
+    if (!resolved)
+        return folders;
+    QByteArray prefix(resolved.get());
+    for (;;) {
+        if (auto item = StatItemAt(AT_FDCWD, prefix.constData()))
+            folders.push_back(*item);
+        if (prefix == "/")
+            break;
+        prefix.truncate(qMax<qsizetype>(prefix.lastIndexOf('/'), 1));
+    }
+    return folders;
+}
 
 std::optional<ItemStat> StatItem(const QString& path, StatTimes times)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // Looking items up by name without opening them. A symbolic link is an item of
 // its own: nothing here follows one unless it says so.
@@ -34,6 +35,10 @@ std::optional<ItemStat> StatItem(const QString& path, StatTimes times = StatTime
 std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times = StatTimes::Skip);
 /// Same device and inode: the same item under two spellings (or two links).
 bool IsSameItem(const ItemStat& a, const ItemStat& b);
+/// The folders that hold path, from its own folder up to the root, as the system
+/// reaches them (links in the folder part followed); none when that folder cannot be
+/// resolved.
+std::vector<ItemStat> StatFoldersHolding(const QString& path);
 
 /// 0 when not found; folders and other items count 0.
 qint64 FileSizeOrZero(const QString& path);

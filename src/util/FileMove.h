@@ -22,6 +22,11 @@ enum class ExistingTarget
 /// as they were.
 int MoveItem(const QString& from, const QString& to, ExistingTarget existing = ExistingTarget::Keep);
 
+/// MoveItem with ExistingTarget::Replace would replace an item at to: there is one,
+/// it is not the item at from, neither is a folder, and the move is within one file
+/// system or of a regular file.
+bool CanReplace(const QString& from, const QString& to);
+
 /// MoveItem without replacing; true on success.
 bool WideRenameFile(const QString& oldName, const QString& newName);
 

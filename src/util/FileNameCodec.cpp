@@ -87,32 +87,41 @@ std::optional<QByteArray> SystemPath(QStringView path)
 QByteArray EncodeFileName(QStringView name)
 {
     QByteArray result;
-    result.reserve(name.size() * 3);
+    AppendEncodedFileName(result, name);
+    return result;
+}
+
+void AppendEncodedFileName(QByteArray& out, QStringView name)
+{
+    const qsizetype start = out.size();
+    // Never more than three bytes per code unit (a surrogate pair takes four for two).
+    out.resize(start + name.size() * 3);
+    auto* put = reinterpret_cast<unsigned char*>(out.data()) + start;
+    auto* const first = put;
     const char16_t* p = name.utf16();
     const char16_t* const end = p + name.size();
-    auto put = [&](unsigned char b) { result.append(char(b)); };
     while (p < end) {
         const char16_t c = *p++;
         if (c < 0x80) {
-            put(c);
+            *put++ = c;
         } else if (c < 0x800) {
-            put(0xC0 | (c >> 6));
-            put(0x80 | (c & 0x3F));
+            *put++ = 0xC0 | (c >> 6);
+            *put++ = 0x80 | (c & 0x3F);
         } else if (IsFileNameEscape(c)) {
-            put(c - 0xF700);
+            *put++ = c - 0xF700;
         } else if (c >= 0xD800 && c <= 0xDBFF && p < end && *p >= 0xDC00 && *p <= 0xDFFF) {
             const char32_t cp = 0x10000 + (char32_t(c - 0xD800) << 10) + (*p++ - 0xDC00);
-            put(0xF0 | (cp >> 18));
-            put(0x80 | ((cp >> 12) & 0x3F));
-            put(0x80 | ((cp >> 6) & 0x3F));
-            put(0x80 | (cp & 0x3F));
+            *put++ = 0xF0 | (cp >> 18);
+            *put++ = 0x80 | ((cp >> 12) & 0x3F);
+            *put++ = 0x80 | ((cp >> 6) & 0x3F);
+            *put++ = 0x80 | (cp & 0x3F);
         } else {
             // A lone surrogate has no bytes of its own; it cannot come from disk.
             const char16_t u = (c >= 0xD800 && c <= 0xDFFF) ? char16_t(0xFFFD) : c;
-            put(0xE0 | (u >> 12));
-            put(0x80 | ((u >> 6) & 0x3F));
-            put(0x80 | (u & 0x3F));
+            *put++ = 0xE0 | (u >> 12);
+            *put++ = 0x80 | ((u >> 6) & 0x3F);
+            *put++ = 0x80 | (u & 0x3F);
         }
     }
-    return result;
+    out.truncate(start + (put - first));
 }

@@ -17,6 +17,8 @@ constexpr bool IsFileNameEscape(char16_t c) { return c >= 0xF780 && c <= 0xF7FF;
 
 QString DecodeFileName(QByteArrayView bytes);
 QByteArray EncodeFileName(QStringView name);
+/// EncodeFileName appended to out, for callers that build many paths in one buffer.
+void AppendEncodedFileName(QByteArray& out, QStringView name);
 /// EncodeFileName for a system call; nothing, with errno set to EINVAL, for a path that
 /// holds a NUL, which the call would take for its end and so reach another item.
 std::optional<QByteArray> SystemPath(QStringView path);

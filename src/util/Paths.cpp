@@ -108,8 +108,33 @@ bool IsAbsolutePath(const QString& path)
     return path.startsWith(kPathDelimiter);
 }
 
+namespace {
+
+/// No empty, "." or ".." part: the clean-up would give the path back as it is.
+bool IsNormal(const QString& absolutePath)
+{
+    if (!absolutePath.startsWith(kPathDelimiter))
+        return false;
+    const qsizetype size = absolutePath.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (absolutePath[i] != kPathDelimiter || i + 1 == size)
+            continue;
+        qsizetype end = i + 1;
+        while (end < size && absolutePath[end] == u'.')
+            ++end;
+        const bool partEnds = end == size || absolutePath[end] == kPathDelimiter;
+        if (partEnds && end - i - 1 <= 2)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString NormalizePath(const QString& absolutePath)
 {
+    if (IsNormal(absolutePath))
+        return absolutePath;
     QStringList parts;
     const QStringList pieces = absolutePath.split(kPathDelimiter, Qt::SkipEmptyParts);
     for (const QString& piece : pieces) {
@@ -140,7 +165,12 @@ QString WideExpandFileName(const QString& f)
 {
     if (f.isEmpty())
         return {};
-    return ResolvePath(f, IsAbsolutePath(f) ? QString() : WideGetCurrentDir());
+    if (IsAbsolutePath(f))
+        return NormalizePath(f);
+    // A current folder that cannot be read (removed, or too deep) resolves nothing:
+    // taking it as the root would name other files.
+    const QString current = WideGetCurrentDir();
+    return current.isEmpty() ? QString() : ResolvePath(f, current);
 }
 
 QString WideExtractRelativePath(const QString& baseName, const QString& destName)

@@ -27,12 +27,13 @@ constexpr unsigned kMaxScanThreads = 8;
 
 struct FolderListing;
 
+// Lean: a whole tree's listings are held at once.
 struct ListedEntry
 {
-    QString name;
-    QByteArray folderName; // folders only: the bytes that the paths inside them start with
-    bool isFolder;
-    std::optional<ItemStat> facts;           // files only, when asked for
+    QString name; // decoded on the reading thread
+    bool isFolder = false;
+    ItemKind kind = ItemKind::Other;         // with size: the facts of a file, when asked for
+    qint64 size = 0;
     std::unique_ptr<FolderListing> contents; // folders only, when they are scanned too
 };
 
@@ -59,6 +60,28 @@ private:
     std::mutex m_mutex;
     std::set<std::pair<dev_t, ino_t>> m_entered;
 };
+
+// Reads a folder once and hands each entry that counts to visit(dirFd, name, type), the
+// type being the file system's (DT_UNKNOWN where it gives none); visit returns false to stop.
+// Nothing when the folder was entered before.
+template <typename Visit>
+void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* entered, Visit visit)
+{
+    UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || (entered && !entered->enter(fd.get())))
+        return;
+    const DirectoryStream dir(fdopendir(fd.get()));
+    if (!dir)
+        return;
+    const int dirFd = fd.release();
+    while (const dirent* entry = readdir(dir.get())) {
+        const char* name = entry->d_name;
+        if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
+            continue;
+        if (!visit(dirFd, name, entry->d_type))
+            return;
+    }
+}
 
 // Sorting small keys keeps the comparisons close to the names; the entries then move
 // along the cycles of the order, in place, each about once.
@@ -101,29 +124,21 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
     EnteredFolders& entered)
 {
     std::vector<ListedEntry> entries;
-    UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || !entered.enter(fd.get()))
-        return entries;
-    const DirectoryStream dir(fdopendir(fd.get()));
-    if (!dir)
-        return entries;
-    const int dirFd = fd.release();
-    while (const dirent* entry = readdir(dir.get())) {
-        const char* name = entry->d_name;
-        if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
-            continue;
-        ListedEntry listed {QString(), QByteArray(), entry->d_type == DT_DIR, std::nullopt, nullptr};
-        if (entry->d_type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
-            listed.facts = StatItemAt(dirFd, name);
-            listed.isFolder = listed.facts && listed.facts->kind == ItemKind::Folder;
-            if (facts == FileFacts::Look && !listed.isFolder && !listed.facts)
-                continue; // gone since the read
-        }
+    ReadFolder(folder, includeHidden, &entered, [&](int dirFd, const char* name, unsigned char type) {
+        ListedEntry listed;
         listed.name = DecodeFileName(name);
-        if (listed.isFolder)
-            listed.folderName = QByteArray(name);
+        listed.isFolder = type == DT_DIR;
+        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
+            const std::optional<ItemStat> found = StatItemAt(dirFd, name);
+            if (facts == FileFacts::Look && !found)
+                return true; // gone since the read
+            listed.isFolder = found && found->kind == ItemKind::Folder;
+            listed.kind = found ? found->kind : ItemKind::Other;
+            listed.size = found ? found->size : 0;
+        }
         entries.push_back(std::move(listed));
-    }
+        return true;
+    });
     SortByName(entries);
     return entries;
 }
@@ -172,7 +187,7 @@ private:
             if (!entry.isFolder)
                 continue;
             entry.contents = std::make_unique<FolderListing>();
-            found.push_back({path + entry.folderName + '/', entry.contents.get()});
+            found.push_back({path + EncodeFileName(entry.name) + '/', entry.contents.get()});
         }
         if (found.empty())
             return;
@@ -210,19 +225,22 @@ private:
     size_t m_pending = 0;
 };
 
-// Walks the listings depth first; addFile(path, entry) takes each file that matches.
+// Walks the listings depth first; addFile(folder, name, entry) takes each file that
+// matches, folder being one text shared by the files of that folder. Each listing is
+// freed once walked, so its memory serves what the caller builds from it.
 template <typename AddFile>
-void CollectFiles(const QString& prefix, FolderListing& listing, const FileMask& mask, AddFile& addFile)
+void CollectFiles(const QString& folder, FolderListing& listing, const FileMask& mask, AddFile& addFile)
 {
     for (ListedEntry& entry : listing.entries) {
-        const QString& name = entry.name;
         if (entry.isFolder) {
             if (entry.contents)
-                CollectFiles(prefix + name + kPathDelimiter, *entry.contents, mask, addFile);
-        } else if (mask.matches(name)) {
-            addFile(QString(prefix + name), entry);
+                CollectFiles(folder + entry.name + kPathDelimiter, *entry.contents, mask, addFile);
+            entry.contents.reset();
+        } else if (mask.matches(entry.name)) {
+            addFile(folder, std::move(entry.name), entry);
         }
     }
+    listing.entries = std::vector<ListedEntry>();
 }
 
 template <typename AddFile>
@@ -244,14 +262,16 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
     const QString& mask)
 {
     ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
-        [&](QString&& path, const ListedEntry&) { files.append(std::move(path)); });
+        [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
-void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, bool includeSubfolders,
+void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
     bool includeHiddenFiles, const QString& mask)
 {
     ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look,
-        [&](QString&& path, const ListedEntry& entry) { files.push_back({std::move(path), *entry.facts}); });
+        [&](const QString& folder, QString&& name, const ListedEntry& entry) {
+            take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
+        });
 }
 
 namespace {
@@ -279,4 +299,23 @@ void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool include
 {
     EnteredFolders entered;
     ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
+}
+
+bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
+{
+    bool found = false;
+    const std::optional<QByteArray> folder = SystemPath(WideIncludeTrailingPathDelimiter(dir));
+    if (!folder)
+        return false;
+    ReadFolder(*folder, includeHiddenFiles, nullptr,
+        [&](int dirFd, const char* name, unsigned char type) {
+            if (type == DT_UNKNOWN) {
+                const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
+                found = facts && facts->kind == ItemKind::Folder;
+            } else {
+                found = type == DT_DIR;
+            }
+            return !found;
+        });
+    return found;
 }

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include <vector>
+#include <functional>
 
 // Folder scans for adding. One directory read per folder; entry types come from
 // the directory entries (a stat only where the file system gives none). Names
@@ -22,17 +22,19 @@
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
     const QString& mask);
 
-struct ScannedFile
-{
-    QString path;
-    ItemStat facts; // type, size and identity; no times
-};
+/// Takes one file of a scan: its folder (with the final "/", one text shared by all
+/// the files of that folder), its name and its facts (type and size only).
+using ScannedFileSink = std::function<void(const QString& folder, QString&& name, const ItemStat& facts)>;
 
 /// WideScanDir that also looks up each file while its folder is open, so that
-/// adding needs no further lookup by path. A file that vanished meanwhile is
-/// left out.
-void WideScanDirWithFacts(const QString& dir, std::vector<ScannedFile>& files, bool includeSubfolders,
+/// adding needs no further lookup by path; the files go to take in the same order.
+/// A file that vanished meanwhile is left out.
+void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
     bool includeHiddenFiles, const QString& mask);
+
+/// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
+/// no further than the first.
+bool HasSubfolders(const QString& dir, bool includeHiddenFiles);
 
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each
 /// folder is followed by its own subfolders.

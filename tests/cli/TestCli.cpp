@@ -1,3 +1,4 @@
+#include "support/CliProcess.h"
 #include "util/DataFolders.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
@@ -5,7 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -13,28 +13,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-struct CliRun
-{
-    int status = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun RunCli(const QStringList& arguments, const QString& program = QStringLiteral(MORVANE_CLI))
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
-
-QString MakeFile(const QString& path, const QByteArray& content = "x")
-{
-    FileWriteContent(path, content);
-    return path;
-}
 
 /// A copy of the program with its own settings file beside it (the portable layout).
 QString ProgramWithSettings(const QTemporaryDir& dir, const QByteArray& settings)
@@ -223,7 +201,7 @@ void TestCli::rulesComeFromFileThenOptions()
     QVERIFY(lines[0].startsWith("Insert\tInsert \"a\""));
     QVERIFY(lines[1].startsWith("Case\t"));
     QVERIFY(lines[2].startsWith("Insert\tInsert \"z\""));
-    QCOMPARE(lines[2].split('\t').size(), 3);
+    QCOMPARE(lines[2].split('\t').size(), 4);
 }
 
 void TestCli::presetByName()

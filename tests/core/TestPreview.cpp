@@ -1,4 +1,5 @@
 #include "core/Preview.h"
+#include "core/RenamePass.h"
 #include "core/TRenFiles.h"
 #include "metatags/MetaTagExpansion.h"
 #include "rules/TRuleInsert.h"
@@ -6,6 +7,7 @@
 #include "support/ScriptedHost.h"
 #include "util/MorvaneError.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void withoutRulesNamesStayAndUnmarkedEmpty();
     void rulesRunInOrderOnTheNameOnly();
     void tagsAreExpandedAfterEveryRule();
+    void slashOfATagValueIsNoSeparator_data();
+    void slashOfATagValueIsNoSeparator();
     void errorKeepsWhatWasComputed();
     void validatesOrClearsStates();
     void realTimeUpdateReportsEachMarkedEntry();
@@ -95,6 +99,49 @@ void TestPreview::tagsAreExpandedAfterEveryRule()
                        Replace(u":File_SizeBytes:"_s, u"tag"_s)),
                  expand, kNoValidation, host);
     QCOMPARE(files.Items(0)->GetNewName(), u"5-a.txt"_s);
+}
+
+void TestPreview::slashOfATagValueIsNoSeparator_data()
+{
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<QString>("insert"); // typed before the tag
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("title with a slash") << QByteArray("AC/DC") << QString() << u"AC/DC a.html"_s << int(rsInvalidName);
+    QTest::newRow("title climbing out") << QByteArray("../../x") << QString() << u"../../x a.html"_s << int(rsInvalidName);
+    QTest::newRow("folder typed in the rule") << QByteArray("ACDC") << u"sub/"_s << u"sub/ACDC a.html"_s << int(rsValid);
+}
+
+// A tag value is data read from a file: its "/" never addresses a folder, so the name
+// is invalid and no rename moves the file (folders the user typed still count).
+void TestPreview::slashOfATagValueIsNoSeparator()
+{
+    QFETCH(QByteArray, title);
+    QFETCH(QString, insert);
+    QFETCH(QString, newName);
+    QFETCH(int, state);
+
+    QTemporaryDir dir;
+    TRenFiles files;
+    TRenFile* entry = files.AddFile(MakeFile(dir.path(), u"a.html"_s, "<html><title>" + title + "</title></html>"));
+    const TMetaTagExpander expand = [](QString& name, const QString& path) {
+        ExpandMetaTags(name, path, MetaTagOptions{});
+    };
+    TRules rules = Chain(Insert(insert + u":HTML_Title: "_s, TRuleInsert::Place::Prefix));
+    ScriptedHost host;
+    PreviewFiles(files, std::move(rules), expand, PreviewSettings{}, host);
+    QCOMPARE(entry->GetNewName(), newName);
+    QCOMPARE(int(entry->State), state);
+
+    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{.overwriteWithNewName = true}, host);
+    QCOMPARE(outcome.renamed, state == rsValid ? 1 : 0);
+    QVERIFY(host.questions.isEmpty());
+    const QString left = state == rsValid ? u"sub"_s : u"a.html"_s;
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{left});
+    // A name typed by the user addresses folders again.
+    entry->SetNewName(u"AC/DC.html"_s);
+    QVERIFY(entry->ValidateNewName(entry->GetNewName()));
 }
 
 void TestPreview::errorKeepsWhatWasComputed()

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void yesNeverReplacesAFolder();
     void toAllAnswersAreRemembered();
     void replacingSparesTheItemsOfThePass();
+    void replacingSparesWhatFoldersOfThePassHold_data();
+    void replacingSparesWhatFoldersOfThePassHold();
     void unwritableFolderFailsAndKeepsTheSource();
     void caseOnlyRenameAsksNothing();
     void unchangedNameSucceedsOnlyWhenTheItemIsThere();
@@ -176,6 +178,41 @@ void TestRenamePass::replacingSparesTheItemsOfThePass()
     }
 }
 
+void TestRenamePass::replacingSparesWhatFoldersOfThePassHold_data()
+{
+    QTest::addColumn<bool>("folderFirst");
+    // d moves to e, then g would replace e/f, which d brought along
+    QTest::newRow("folder moved before") << true;
+    // g would replace d/f, and d has still to move
+    QTest::newRow("folder moving later") << false;
+}
+
+void TestRenamePass::replacingSparesWhatFoldersOfThePassHold()
+{
+    QFETCH(bool, folderFirst);
+
+    QTemporaryDir dir;
+    QVERIFY(WideCreateDir(dir.path() + u"/d"_s));
+    MakeFile(dir.path(), u"d/f"_s, "precious");
+    const QString g = MakeFile(dir.path(), u"g"_s, "g");
+    TRenFiles files;
+    if (folderFirst) {
+        AddWithNewName(files, dir.path() + u"/d"_s, u"e"_s);
+        AddWithNewName(files, g, u"e/f"_s);
+    } else {
+        AddWithNewName(files, g, u"d/f"_s);
+        AddWithNewName(files, dir.path() + u"/d"_s, u"e"_s);
+    }
+    ScriptedHost host;
+    host.answers = {TAnswer::YesToAll};
+    const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QCOMPARE(outcome.renamed, 1);
+    QCOMPARE(outcome.failed, 1);
+    QVERIFY(host.questions.isEmpty());
+    QCOMPARE(ContentOf(dir.path() + u"/e/f"_s), "precious");
+    QCOMPARE(ContentOf(g), "g");
+}
+
 void TestRenamePass::unwritableFolderFailsAndKeepsTheSource()
 {
     if (geteuid() == 0)
@@ -280,10 +317,16 @@ void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo_data()
     // The system calls would stop at the NUL, at the file "b".
     QTest::newRow("NUL in the new name") << u"@/a"_s << QString(u"b"_s + QChar(u'\0') + u"x"_s);
     QTest::newRow("relative path") << u"a"_s << u"b"_s;
+    // A folder never gives way, and a folder never replaces anything.
+    QTest::newRow("folder at the target") << u"@/a"_s << u"folder"_s;
+    QTest::newRow("folder onto a file") << u"@/folder"_s << u"b"_s;
+    // Both names lead to one file: there is nothing else to delete.
+    QTest::newRow("second link of the file") << u"@/a"_s << u"a-link"_s;
 }
 
 // Asking to delete a file that the move would never touch is a question about the
-// wrong file: these targets are refused without one.
+// wrong file, and a Yes to one that cannot be replaced promises what does not happen:
+// these targets are refused without one.
 void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo()
 {
     QFETCH(QString, path);
@@ -292,6 +335,9 @@ void TestRenamePass::noQuestionForATargetThatCannotBeMovedTo()
     QTemporaryDir dir;
     MakeFile(dir.path(), u"a"_s, "A");
     MakeFile(dir.path(), u"b"_s, "B");
+    QVERIFY(WideCreateDir(dir.path() + u"/folder"_s));
+    const QByteArray a = EncodeFileName(QString(dir.path() + u"/a"_s));
+    QCOMPARE(link(a.constData(), QByteArray(a + "-link").constData()), 0);
     TRenFiles files;
     AddWithNewName(files, QString(path).replace(u'@', dir.path()), newName);
     const QString previous = QDir::currentPath();

@@ -30,6 +30,15 @@ Property ansi(quint32 id, const QByteArray& text)
     return {id, 30, long32(quint32(text.size() + 1)) + text + QByteArray(1, '\0')};
 }
 
+/// A string of type 31: its length in UTF-16 code units with the terminating zero.
+Property wide(quint32 id, const QString& text)
+{
+    const QString terminated = text + QChar(0);
+    QByteArray units(terminated.size() * 2, '\0');
+    qToLittleEndian<quint16>(terminated.utf16(), terminated.size(), units.data());
+    return {id, 31, long32(quint32(terminated.size())) + units};
+}
+
 Property int32(quint32 id, quint32 value)
 {
     return {id, 3, long32(value)};
@@ -100,6 +109,13 @@ void TestDocumentProperties::propertySet_data()
         << makePropertySet({ansi(2, "One"), ansi(2, "Two")}) << u"Two"_s << QString() << 0;
     QTest::newRow("string ends at its zero byte") << makePropertySet({ansi(2, QByteArray("Cut\0rest", 8))}) << u"Cut"_s
                                                   << QString() << 0;
+    QTest::newRow("UTF-16 strings (type 31)")
+        << makePropertySet({codePage(1252), wide(2, u"Отчёт"_s), wide(4, u"Zoë"_s)}) << u"Отчёт"_s << u"Zoë"_s
+        << 0;
+    QTest::newRow("UTF-16 string ends at its zero") << makePropertySet({wide(2, u"Cut\0rest"_s)}) << u"Cut"_s
+                                                    << QString() << 0;
+    QTest::newRow("UTF-16 string replaces an earlier 8-bit one")
+        << makePropertySet({ansi(2, "One"), wide(2, u"Two"_s)}) << u"Two"_s << QString() << 0;
     QTest::newRow("empty string of length 0") << makePropertySet({{2, 30, long32(0)}}) << QString() << QString() << 0;
     QTest::newRow("unknown types have no data") << makePropertySet({{17, 71, {}}, ansi(2, "T")}) << u"T"_s << QString()
                                                 << 0;
@@ -131,6 +147,7 @@ void TestDocumentProperties::brokenSectionsFail_data()
     QTest::newRow("section offset past the end") << good.first(44) + long32(5000) + good.mid(48);
     QTest::newRow("section size past the end") << good.first(48) + long32(100000) + good.mid(52);
     QTest::newRow("string length past the section") << makePropertySet({{2, 30, long32(1000) + "abc"}});
+    QTest::newRow("UTF-16 length past the section") << makePropertySet({{2, 31, long32(0x80000002) + "a\0b\0"}});
     QTest::newRow("property count far too large") << good.first(52) + long32(0x10000000) + good.mid(56);
     QTest::newRow("empty stream") << QByteArray();
 }

@@ -50,11 +50,27 @@ QByteArray utf16(const QString& s, QStringEncoder::Encoding order)
 }
 
 /// A tag of the given version around the frames, with some zero padding, then audio bytes.
-QByteArray id3v2(int version, const QByteArray& frames, quint32 extraSize = 0)
+QByteArray id3v2(int version, const QByteArray& frames, quint32 extraSize = 0, char flags = 0)
 {
     const QByteArray body = frames + QByteArray(20, '\0');
-    return "ID3" + QByteArray(1, char(version)) + QByteArray(2, '\0') + syncsafe(quint32(body.size()) + extraSize)
-           + body + QByteArray(64, '\xFF');
+    return "ID3" + QByteArray(1, char(version)) + QByteArray(1, '\0') + QByteArray(1, flags)
+           + syncsafe(quint32(body.size()) + extraSize) + body + QByteArray(64, '\xFF');
+}
+
+constexpr char kUnsynchronised = char(0x80);
+constexpr char kExtendedHeader = 0x40;
+
+/// The tag's bytes as a writer unsynchronises them: a zero after every 0xFF that a byte of
+/// 0xE0 or more, a zero or the end follows.
+QByteArray unsynchronised(const QByteArray& bytes)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        out += bytes[i];
+        if (quint8(bytes[i]) == 0xFF && (i + 1 == bytes.size() || quint8(bytes[i + 1]) >= 0xE0 || bytes[i + 1] == 0))
+            out += '\0';
+    }
+    return out;
 }
 
 /// An ID3v1 tag; a track above 0 makes it version 1.1.
@@ -151,6 +167,38 @@ void TestId3Tags::value_data()
     QTest::newRow("v2.4 unsynchronised frame with its data length")
         << id3v2(4, frame(4, "TIT2", syncsafe(7) + QByteArray("\x01\xFF\x00\xFEH\x00i\x00", 8), char(0x03))) << title
         << u"Hi"_s;
+    // Taggers write the 6-byte form of version 2.3 (size 6 excludes itself) and the
+    // syncsafe form of 2.4 (size 6 includes itself: one flag byte, no flags).
+    QTest::newRow("v2.3 extended header is skipped")
+        << id3v2(3, bigEndian(6, 4) + QByteArray(6, '\0') + frame(3, "TIT2", text(0, "Past")), 0, kExtendedHeader) + v1
+        << title << u"Past"_s;
+    QTest::newRow("v2.4 extended header is skipped")
+        << id3v2(4, syncsafe(6) + "\x01" + '\0' + frame(4, "TPE1", text(0, "Band")), 0, kExtendedHeader) << artist
+        << u"Band"_s;
+    QTest::newRow("extended header flag without the header")
+        << id3v2(4, frame(4, "TPE1", text(0, "Band")), 0, kExtendedHeader) << artist << u"Band"_s;
+    QTest::newRow("v2.3 unsynchronised tag")
+        << id3v2(3, unsynchronised(frame(3, "TIT2", text(1, "\xFF\xFE" + utf16(u"ÿ-Hi"_s, QStringEncoder::Utf16LE)))),
+                 0, kUnsynchronised)
+        << title << u"ÿ-Hi"_s;
+    QTest::newRow("v2.3 unsynchronised frame size")
+        << id3v2(3, unsynchronised(frame(3, "TXXX", QByteArray(0xFF, 'x')) + frame(3, "TALB", text(0, "\xFF\xE0"))),
+                 0, kUnsynchronised)
+        << album << u"ÿà"_s;
+    QTest::newRow("v2.3 unsynchronised extended header")
+        << id3v2(3,
+                 unsynchronised(bigEndian(10, 4) + QByteArray("\x80\0\0\0\0\0\xFF\xFF\xFF\xFF", 10)
+                                + frame(3, "TIT2", text(0, "Ok"))),
+                 0, char(kUnsynchronised | kExtendedHeader))
+        << title << u"Ok"_s;
+    QTest::newRow("v2.2 unsynchronised tag")
+        << id3v2(2, unsynchronised(frame(2, "TT2", text(1, "\xFF\xFE" + utf16(u"Öl"_s, QStringEncoder::Utf16LE)))),
+                 0, kUnsynchronised)
+        << title << u"Öl"_s;
+    QTest::newRow("v2.4 tag flag unsynchronises every frame")
+        << id3v2(4, frame(4, "TIT2", unsynchronised(text(1, "\xFF\xFE" + utf16(u"Hi"_s, QStringEncoder::Utf16LE)))), 0,
+                 kUnsynchronised)
+        << title << u"Hi"_s;
     QTest::newRow("compressed frame is skipped")
         << id3v2(3, frame(3, "TIT2", text(0, "zzz"), char(0x80)) + frame(3, "TALB", text(0, "A"))) + v1 << title
         << u"Old title"_s;
@@ -216,6 +264,13 @@ void TestId3Tags::corpusFiles_data()
     QTest::newRow("v2.4 with 16 KB picture first and plain sizes")
         << u"jaudiotagger-Issue96-4.id3"_s
         << QStringList{u"U2"_s, u"Gloria"_s, u"Under a blood red Sky"_s, u"0000"_s, QString(), u"10"_s};
+    QTest::newRow("v2.4 extended header")
+        << u"mutagen-id3v24_extended_header.id3"_s
+        << QStringList{u"Snild Dolkow"_s, u"One Second of Silence"_s, u"Mutagen Bug Reports"_s, u"2023"_s,
+                       QString() /* all up to the last ")" goes */, u"01"_s};
+    QTest::newRow("v2.3 unsynchronised, UTF-16")
+        << u"mutagen-id3v23_unsynch.id3"_s
+        << QStringList{u"Nina Simone"_s, u"My babe just cares for me"_s, u"100% Jazz"_s, QString(), QString(), u"03"_s};
     QTest::newRow("v1.1 only") << u"mutagen-silence-44-s-v1.mp3"_s
                                << QStringList{u"piman"_s, u"Silence"_s, u"Quod Libet Test Data"_s, u"2004"_s,
                                               u"Darkwave"_s, u"02"_s};

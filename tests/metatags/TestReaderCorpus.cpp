@@ -30,26 +30,13 @@ const QHash<QString, const char*> kKnownDifferences = {
     {u"jpeg/gen-cut-Canon_40D-5000B.jpg"_s, "cut in the scan: the EXIF block is whole, the tool gives up on the file"},
     {u"jpeg/gen-cut-exiftool-Canon-300B.jpg"_s, "ASCII values past the cut read short instead of failing"},
     {u"id3/jaudiotagger-test23.mp3"_s, "TYER is read in a v2.4 tag too"},
-    {u"id3/jaudiotagger-test47.mp3"_s, "an extended header is not skipped"},
-    {u"id3/mutagen-id3v24_extended_header.id3"_s, "an extended header is not skipped"},
-    {u"id3/taglib-extended-header.mp3"_s, "an extended header is not skipped"},
     {u"id3/jaudiotagger-test51.mp3"_s, "v2.2 has no compressed frames to skip; the tools refuse the tag"},
-    {u"id3/mutagen-id3v23_unsynch.id3"_s, "a whole unsynchronised v2.3 tag is not undone"},
     {u"id3/mutagen-silence-44-s.mp3"_s, "of two TPE1 frames the later wins"},
     {u"id3/mutagen-apev2-lyricsv2.mp3"_s, "the Lyrics3 album replaces the empty ID3v1 one"},
     {u"id3/mutagen-id3v1v2-combined.mp3"_s, "TYER comes before TDRC"},
-    {u"ole/poi-bug45908.ppt"_s, "strings of type 31 (UTF-16) are not taken"},
-    {u"ole/poi-WORKBOOK_in_capitals.xls"_s, "strings of type 31 (UTF-16) are not taken"},
     {u"eml/mail-example13.eml"_s, "\"From    :\" with blanks before the colon is no From: line"},
     {u"eml/mail-raw_email_incorrect_header.eml"_s, "the tool refuses the header block, which is read line by line here"},
     {u"html/chardet-_mozilla_bug426271_text-utf-8.html"_s, "valid UTF-8 is read as UTF-8; the tool assumes Windows-1252"},
-    {u"html/debian-base-passwd-users-and-groups.html"_s, "\"<TITLE\\n>\" is no \"<title>\""},
-    {u"html/debian-fontconfig-fontconfig-user.html"_s, "\"<TITLE\\n>\" is no \"<title>\""},
-    {u"html/debian-shared-mime-info-index.html"_s, "\"<TITLE\\n>\" is no \"<title>\""},
-    {u"html/debian-gcc-12-NEWS.html"_s, "entities are not decoded"},
-    {u"html/gen-utf8-bom-from-docutils.html"_s, "entities are not decoded"},
-    {u"html/gen-iconv-utf16-bom-from-pandoc.html"_s, "the title is searched as bytes, not in UTF-16"},
-    {u"html/gen-iconv-utf16be-bom-from-pandoc.html"_s, "the title is searched as bytes, not in UTF-16"},
     {u"html/small-xhtml-1.0-strict.xhtml"_s, "only .htm and .html files; the tool's title runs to the end"},
     {u"avi/gen-cut-100B.avi"_s, "the main header is whole; the tools give up on the cut file"},
     {u"image/pillow-badheadersize.bmp"_s, "Qt's reader refuses the header"},
@@ -222,10 +209,12 @@ void TestReaderCorpus::files_data()
         } else if (kind == u"ole"_s) {
             const QString pages = cell("doc_pages");
             // Strings end at their zero byte.
-            row(ReaderKind::Document,
-                {cell("doc_title").section(QChar(0), 0, 0), cell("doc_subject").section(QChar(0), 0, 0),
-                 cell("doc_author").section(QChar(0), 0, 0),
-                 !pages.isEmpty() ? pages : cell("doc_codepage").isEmpty() ? QString() : u"0"_s});
+            const QStringList strings = {cell("doc_title").section(QChar(0), 0, 0),
+                                         cell("doc_subject").section(QChar(0), 0, 0),
+                                         cell("doc_author").section(QChar(0), 0, 0)};
+            // Without a page count the value is 0 when there is a summary at all.
+            const bool summary = !cell("doc_codepage").isEmpty() || !strings.join(QString()).isEmpty();
+            row(ReaderKind::Document, strings + QStringList{!pages.isEmpty() ? pages : summary ? u"0"_s : QString()});
         } else if (kind == u"eml"_s) {
             QDateTime sent = QDateTime::fromString(cell("eml_date_parsed"), Qt::ISODate);
             if (sent.timeSpec() == Qt::LocalTime)

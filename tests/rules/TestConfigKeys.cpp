@@ -19,12 +19,15 @@ struct Settings
     Wide Large = Wide::Y;
 };
 
+constexpr ConfigEnumName kSmallNames[] = {{1, u"A"}, {2, u"B"}};
+constexpr ConfigEnumName kWideNames[] = {{0, u"X"}, {300, u"Y"}};
+
 constexpr ConfigKey<Settings> kKeys[] = {
     ConfigKeyOf<&Settings::Text>(u"Text"),
     ConfigKeyOf<&Settings::Number>(u"Number"),
     ConfigKeyOf<&Settings::Flag>(u"Flag"),
-    ConfigKeyOf<&Settings::Byte>(u"Byte"),
-    ConfigKeyOf<&Settings::Large>(u"Large"),
+    ConfigKeyOf<&Settings::Byte>(u"Byte", kSmallNames),
+    ConfigKeyOf<&Settings::Large>(u"Large", kWideNames),
 };
 
 } // namespace

@@ -20,6 +20,7 @@ public:
     QString GetStatement() override { return u"?"_s; }
     QString GetConfig() const override { return {}; }
     bool SetConfig(const QString&) override { return true; }
+    std::span<const ConfigField> ConfigFields() const override { return {}; }
     bool Prepare() override { return true; }
     void Apply(QString&, const QString&) override {}
 };

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void normalize();
     void relativePath();
     void currentDirAndSearch();
+    void relativePathFromARemovedCurrentDir();
 };
 
 void TestPaths::extract_data()
@@ -97,6 +98,12 @@ void TestPaths::normalize_data()
     QTest::newRow("never above the root") << u"../../a"_s << u"/"_s << u"/a"_s;
     QTest::newRow("absolute entry ignores the folder") << u"/m/./n/.."_s << u"/x"_s << u"/m"_s;
     QTest::newRow("a final slash stays") << u"sub/"_s << u"/x"_s << u"/x/sub/"_s;
+    QTest::newRow("clean path as it is") << u"/a/b.c/...d"_s << QString() << u"/a/b.c/...d"_s;
+    QTest::newRow("names of dots only") << u"/a/.../.x/x."_s << QString() << u"/a/.../.x/x."_s;
+    QTest::newRow("final dot") << u"/a/b/."_s << QString() << u"/a/b"_s;
+    QTest::newRow("final dots") << u"/a/b/.."_s << QString() << u"/a"_s;
+    QTest::newRow("final double slash") << u"/a//"_s << QString() << u"/a/"_s;
+    QTest::newRow("root doubled") << u"//"_s << QString() << u"/"_s;
 }
 
 void TestPaths::normalize()
@@ -134,6 +141,24 @@ void TestPaths::currentDirAndSearch()
     inColon.close();
     QCOMPARE(WideFileSearch(u"there.txt"_s, u"/nonexistent;"_s + dir.path() + u"/a:b"_s), dir.path() + u"/a:b/there.txt"_s);
     QCOMPARE(WideFileSearch(u"absent.txt"_s, dir.path()), QString());
+}
+
+// From a removed current folder a relative path names no file, not one under "/".
+void TestPaths::relativePathFromARemovedCurrentDir()
+{
+    QTemporaryDir dir;
+    const QString old = WideGetCurrentDir();
+    const QString gone = dir.path() + u"/gone"_s;
+    QVERIFY(QDir(dir.path()).mkdir(u"gone"_s));
+    QVERIFY(WideSetCurrentDir(gone));
+    QVERIFY(QDir(dir.path()).rmdir(u"gone"_s));
+    const QString current = WideGetCurrentDir();
+    const QString relative = WideExpandFileName(u"photos/2024"_s);
+    const QString absolute = WideExpandFileName(u"/photos/./2024"_s);
+    QVERIFY(WideSetCurrentDir(old));
+    QCOMPARE(current, QString());
+    QCOMPARE(relative, QString());
+    QCOMPARE(absolute, u"/photos/2024"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPaths)

@@ -98,15 +98,30 @@ void TestScanning::files()
     QCOMPARE(names, expected);
 
     // The variant with facts lists the same files in the same order, sized.
-    std::vector<ScannedFile> withFacts;
-    WideScanDirWithFacts(m_dir.path(), withFacts, subfolders, hidden, mask);
+    // The files of one folder share one folder text.
+    struct FileWithFacts
+    {
+        QString folder;
+        QString name;
+        ItemStat facts;
+    };
+    std::vector<FileWithFacts> withFacts;
+    WideScanDirWithFacts(
+        m_dir.path(),
+        [&](const QString& folder, QString&& name, const ItemStat& facts) {
+            withFacts.push_back({folder, std::move(name), facts});
+        },
+        subfolders, hidden, mask);
     QCOMPARE(qsizetype(withFacts.size()), found.size());
     for (qsizetype i = 0; i < found.size(); ++i) {
-        QCOMPARE(withFacts[size_t(i)].path, found[i]);
+        const FileWithFacts& file = withFacts[size_t(i)];
+        QCOMPARE(file.folder + file.name, found[i]);
         const auto facts = StatItem(found[i]);
         QVERIFY(facts);
-        QCOMPARE(withFacts[size_t(i)].facts.kind, facts->kind);
-        QCOMPARE(withFacts[size_t(i)].facts.size, facts->size);
+        QCOMPARE(file.facts.kind, facts->kind);
+        QCOMPARE(file.facts.size, facts->size);
+        if (i > 0 && withFacts[size_t(i - 1)].folder == file.folder)
+            QVERIFY(withFacts[size_t(i - 1)].folder.isSharedWith(file.folder));
     }
 }
 
@@ -219,11 +234,11 @@ void TestScanning::entriesComeInNameOrder()
         TStringsArray found;
         WideScanDir(dir.path(), found, true, false, QString());
         QCOMPARE(Relative(root, found), files);
-        std::vector<ScannedFile> withFacts;
-        WideScanDirWithFacts(dir.path(), withFacts, true, false, QString());
-        QCOMPARE(qsizetype(withFacts.size()), found.size());
-        for (qsizetype i = 0; i < found.size(); ++i)
-            QCOMPARE(withFacts[size_t(i)].path, found[i]);
+        TStringsArray withFacts;
+        WideScanDirWithFacts(
+            dir.path(), [&](const QString& folder, QString&& name, const ItemStat&) { withFacts.append(folder + name); },
+            true, false, QString());
+        QCOMPARE(withFacts, found);
         TStringsArray folders;
         WideScanSubfolders(dir.path(), folders, true, false);
         QCOMPARE(Relative(root, folders), (QStringList{u"C"_s, u"c"_s}));
