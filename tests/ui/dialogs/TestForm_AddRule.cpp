@@ -4,6 +4,7 @@
 #include "rules/TRuleInsert.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/TForm_AddRule.h"
+#include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_MetaTags.h"
 #include "ui/frames/TFrame_Rule.h"
 
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
     void theDescriptionNamesTheType();
     void editingAnUnknownTypeOpensNothing();
+    void itOpensCentredOverTheMainWindowAndMinimizesItWithItself();
+    void theHelpButtonsOpenTheirPages();
 
 private:
     QTemporaryDir m_home;
@@ -293,6 +296,34 @@ void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
     QVERIFY(!dialog.EditRule(u"NoSuchRule"_s, QString()));
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.IsEditMode());
+}
+
+void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 30, 760, 560);
+    mainWindow.show();
+    TForm_AddRule dialog(&mainWindow);
+    QPoint centre;
+    addRule(dialog, [&] {
+        centre = dialog.frameGeometry().center();
+        dialog.setWindowState(Qt::WindowMinimized);
+    });
+    QVERIFY((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 2);
+    QVERIFY(mainWindow.isMinimized());
+}
+
+void TestForm_AddRule::theHelpButtonsOpenTheirPages()
+{
+    QTemporaryDir pages;
+    TForm_HelpString help(pages.path());
+    TForm_AddRule dialog(nullptr, &help);
+    for (const QString& type : {u"RegEx"_s, u"PascalScript"_s}) {
+        selectType(dialog, type);
+        QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.windowTitle(), type + u".html"_s);
+    }
 }
 
 QTEST_MAIN(TestForm_AddRule)
