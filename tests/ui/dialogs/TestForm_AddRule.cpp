@@ -81,6 +81,7 @@ private Q_SLOTS:
     void switchingTypesKeepsWhatWasTypedInEach();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
+    void answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection();
     void theDescriptionNamesTheType();
     void editingAnUnknownTypeOpensNothing();
     void itOpensCentredOverTheMainWindowAndMinimizesItWithItself();
@@ -277,6 +278,31 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
     QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_ReplaceWithMetaTag"_s), Qt::LeftButton);
     QCOMPARE(edit->text(), u"a:File_SizeKB:b"_s);
     QCOMPARE(edit->cursorPosition(), 14);
+}
+
+void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
+{
+    Settings.Support = false;
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Yes); });
+    TForm_AddRule dialog(nullptr);
+    dialog.show();
+    auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
+    edit->setText(u"abc"_s);
+    edit->setSelection(1, 1);
+    bool pickerShown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        TForm_MetaTags& picker = dialog.MetaTagPicker();
+        pickerShown = picker.isVisible();
+        Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s)->clearSelection();
+        QTest::keyClick(Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s), Qt::Key_Return);
+        if (picker.isVisible())
+            picker.reject();
+    });
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+    QVERIFY(Settings.Support);
+    QVERIFY(pickerShown);
+    QCOMPARE(edit->text(), u"ac"_s);
+    QCOMPARE(edit->cursorPosition(), 1);
 }
 
 void TestForm_AddRule::theDescriptionNamesTheType()
