@@ -83,63 +83,50 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* en
     }
 }
 
-// Sorting small keys keeps the comparisons close to the names; the entries then move
-// along the cycles of the order, in place, each about once.
-void SortByName(std::vector<ListedEntry>& entries)
-{
-    struct Key
-    {
-        QStringView name;
-        quint32 index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(entries.size());
-    for (quint32 i = 0; i < entries.size(); ++i)
-        keys.push_back({entries[i].name, i});
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return NameOrderLess(a.name, b.name); });
-    std::vector<quint32> order(entries.size());
-    std::transform(keys.begin(), keys.end(), order.begin(), [](const Key& key) { return key.index; });
-    for (quint32 start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        ListedEntry held = std::move(entries[start]);
-        quint32 at = start;
-        for (;;) {
-            const quint32 from = order[at];
-            order[at] = at;
-            if (from == start) {
-                entries[at] = std::move(held);
-                break;
-            }
-            entries[at] = std::move(entries[from]);
-            at = from;
-        }
-    }
-}
-
 // One directory read; files are looked up beside it when their facts are wanted,
 // and entries without a type from the file system are looked up in any case.
 // Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
 std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
     EnteredFolders& entered)
 {
-    std::vector<ListedEntry> entries;
+    // The names are decoded into one buffer and sorted there; each entry's own text is
+    // made afterwards in name order, so the passes that later walk the entries in that
+    // order find the names one after another in memory.
+    struct Key
+    {
+        qsizetype from;
+        qsizetype length;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    std::vector<ListedEntry> unsorted;
+    QString names;
     ReadFolder(folder, includeHidden, &entered, [&](int dirFd, const char* name, unsigned char type) {
-        ListedEntry listed;
-        listed.name = DecodeFileName(name);
-        listed.isFolder = type == DT_DIR;
-        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
+        ListedEntry entry;
+        entry.isFolder = type == DT_DIR;
+        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !entry.isFolder)) {
             const std::optional<ItemStat> found = StatItemAt(dirFd, name);
             if (facts == FileFacts::Look && !found)
                 return true; // gone since the read
-            listed.isFolder = found && found->kind == ItemKind::Folder;
-            listed.kind = found ? found->kind : ItemKind::Other;
-            listed.size = found ? found->size : 0;
+            entry.isFolder = found && found->kind == ItemKind::Folder;
+            entry.kind = found ? found->kind : ItemKind::Other;
+            entry.size = found ? found->size : 0;
         }
-        entries.push_back(std::move(listed));
+        const qsizetype from = names.size();
+        AppendDecodedFileName(names, name);
+        keys.push_back({from, names.size() - from, unsorted.size()});
+        unsorted.push_back(std::move(entry));
         return true;
     });
-    SortByName(entries);
+    const auto nameOf = [&names](const Key& key) { return QStringView(names).sliced(key.from, key.length); };
+    std::sort(keys.begin(), keys.end(),
+        [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
+    std::vector<ListedEntry> entries;
+    entries.reserve(keys.size());
+    for (const Key& key : keys) {
+        entries.push_back(std::move(unsorted[key.index]));
+        entries.back().name = nameOf(key).toString();
+    }
     return entries;
 }
 
