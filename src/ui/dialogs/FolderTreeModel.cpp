@@ -26,22 +26,6 @@ QString Caption(const QString& name)
     return shown;
 }
 
-// Names in the order the tree lists them: ignoring case first, then exactly.
-std::vector<QString> SortedNames(TStringsArray paths, qsizetype prefixLength)
-{
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(size_t(paths.size()));
-    for (QString& path : paths) {
-        QString name = path.mid(prefixLength);
-        keyed.emplace_back(WideUpperCase(name), std::move(name));
-    }
-    std::sort(keyed.begin(), keyed.end());
-    std::vector<QString> names;
-    names.reserve(keyed.size());
-    for (auto& [key, name] : keyed)
-        names.push_back(std::move(name));
-    return names;
-}
 } // namespace
 
 FolderTreeModel::~FolderTreeModel() = default;
@@ -176,14 +160,18 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     const QString prefix = WideIncludeTrailingPathDelimiter(node->path);
     TStringsArray paths;
     WideScanSubfolders(node->path, paths, false, false);
-    std::vector<QString> names = SortedNames(std::move(paths), prefix.size());
+    QStringList names;
+    names.reserve(paths.size());
+    for (const QString& path : paths)
+        names.append(path.mid(prefix.size()));
+    SortInListingOrder(names);
     node->hasSubfolders = !names.empty();
     if (names.empty()) {
         QGuiApplication::restoreOverrideCursor();
         return;
     }
     beginInsertRows(parent, 0, int(names.size()) - 1);
-    node->children.reserve(names.size());
+    node->children.reserve(size_t(names.size()));
     for (QString& name : names) {
         auto child = std::make_unique<Node>();
         child->path = prefix + name;

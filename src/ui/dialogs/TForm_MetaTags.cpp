@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -80,6 +82,15 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     fillTags(*m_tags);
     m_tags->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tags->header()->setStretchLastSection(true);
+    // Wide enough for every name and description, as the font makes them.
+    int nameWidth = 0, descriptionWidth = 0;
+    for (const TMetaTagRecord& tag : MetaTagCatalogue) {
+        nameWidth = std::max(nameWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Name)));
+        descriptionWidth = std::max(descriptionWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Description)));
+    }
+    const int cellPadding = 4 * m_tags->fontMetrics().averageCharWidth();
+    m_tags->setMinimumWidth(m_tags->indentation() + nameWidth + descriptionWidth + 2 * cellPadding
+                            + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_tags->frameWidth());
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical);
     QPushButton* insert = buttons->addButton(u"Вставить"_s, QDialogButtonBox::AcceptRole);
@@ -130,7 +141,7 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
         if (item->parent())
             accept();
     });
-    resize(DesignSize(*this, 420, 300));
+    resize(DesignSize(*this, 420, 360).expandedTo(sizeHint()));
 }
 
 void TForm_MetaTags::showEvent(QShowEvent* event)
