@@ -283,9 +283,9 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
 
 void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
 {
-    Settings.Support = false;
+    m_settings.Support = false;
     ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Yes); });
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
     edit->setText(u"abc"_s);
@@ -300,7 +300,7 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
             picker.reject();
     });
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
-    QVERIFY(Settings.Support);
+    QVERIFY(m_settings.Support);
     QVERIFY(pickerShown);
     QCOMPARE(edit->text(), u"ac"_s);
     QCOMPARE(edit->cursorPosition(), 1);
@@ -330,7 +330,7 @@ void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
     QWidget mainWindow;
     mainWindow.setGeometry(40, 30, 760, 560);
     mainWindow.show();
-    TForm_AddRule dialog(&mainWindow);
+    TForm_AddRule dialog(m_settings, &mainWindow);
     QPoint centre;
     addRule(dialog, [&] {
         centre = dialog.frameGeometry().center();
@@ -344,7 +344,7 @@ void TestForm_AddRule::theHelpButtonsOpenTheirPages()
 {
     QTemporaryDir pages;
     TForm_HelpString help(pages.path());
-    TForm_AddRule dialog(nullptr, &help);
+    TForm_AddRule dialog(m_settings, nullptr, &help);
     for (const QString& type : {u"RegEx"_s, u"PascalScript"_s}) {
         selectType(dialog, type);
         QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
