@@ -120,6 +120,7 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     auto* statusBar = new QStatusBar;
     statusBar->setObjectName(u"StatusBar"_s);
     statusBar->setSizeGripEnabled(false);
+    m_status->setIndent(fontMetrics().averageCharWidth());
     statusBar->addWidget(m_status, 1);
 
     auto* body = new QHBoxLayout;

@@ -69,6 +69,7 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile_data()
                                                          << QStringList{u"один"_s, u"два"_s};
     QTest::newRow("a blank line in the middle stays a name") << QByteArray("a\n\nb")
                                                              << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("a byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF" "a\r\nb") << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("8-bit text that is not UTF-8 gives no names") << QByteArray("\xEE\xE4\xE8\xED\r\n") << QStringList();
     QTest::newRow("UTF-16 gives no names") << QByteArray("\xFF\xFE" "a\0b\0", 6) << QStringList();
 }
