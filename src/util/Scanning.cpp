@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,8 @@ namespace {
 enum class FileFacts { Skip, Look };
 
 constexpr unsigned kMaxScanThreads = 8;
+// How often the calling thread, waiting for the others, asks whether to go on.
+constexpr std::chrono::milliseconds kProgressInterval(50);
 
 struct FolderListing;
 
@@ -133,11 +137,15 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
 // Reads a whole tree of folders on several threads. Each folder is read once,
 // by whichever thread takes it; each listing is in name order, so walking them
 // afterwards gives the same depth-first order as a plain walk.
+// The progress callback is asked on the calling thread only, between its folders and
+// while it waits for the others; once it says stop, no further folder is read and the
+// whole read yields nothing.
 class TreeReader
 {
 public:
-    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts)
-        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts)
+    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, const ScanProgress& progress)
+        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts),
+          m_progress(progress)
     {
     }
 
@@ -145,15 +153,22 @@ public:
     {
         FolderListing listing;
         readOne(root, listing);
-        if (m_queue.empty())
-            return listing;
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
-        std::vector<std::thread> workers;
-        for (unsigned i = 1; i < threads; ++i)
-            workers.emplace_back([this] { work(); });
-        work();
-        for (std::thread& worker : workers)
-            worker.join();
+        if (!m_queue.empty()) {
+            const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
+            std::vector<std::thread> workers;
+            for (unsigned i = 1; i < threads; ++i)
+                workers.emplace_back([this] { work(Caller::Worker); });
+            work(Caller::Reader);
+            for (std::thread& worker : workers)
+                worker.join();
+        }
+        // Once more when all is read, so that even a quick read is asked at least once.
+        if (m_progress) {
+            std::unique_lock lock(m_mutex);
+            askToGoOn(lock);
+        }
+        if (m_stopped)
+            return {};
         return listing;
     }
 
@@ -164,9 +179,12 @@ private:
         FolderListing* listing;
     };
 
+    enum class Caller { Reader, Worker };
+
     void readOne(const QByteArray& path, FolderListing& listing)
     {
         listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
+        m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
         std::vector<Task> found;
@@ -179,17 +197,26 @@ private:
         if (found.empty())
             return;
         const std::lock_guard lock(m_mutex);
+        if (m_stopped)
+            return;
         m_pending += found.size();
         for (Task& task : found)
             m_queue.push_back(std::move(task));
         m_wake.notify_all();
     }
 
-    void work()
+    void work(Caller caller)
     {
+        const bool reports = caller == Caller::Reader && m_progress;
+        const auto ready = [this] { return !m_queue.empty() || m_pending == 0; };
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return !m_queue.empty() || m_pending == 0; });
+            if (reports) {
+                while (!m_wake.wait_for(lock, kProgressInterval, ready))
+                    askToGoOn(lock);
+            } else {
+                m_wake.wait(lock, ready);
+            }
             if (m_queue.empty())
                 return;
             Task task = std::move(m_queue.back());
@@ -199,17 +226,38 @@ private:
             lock.lock();
             if (--m_pending == 0)
                 m_wake.notify_all();
+            if (reports)
+                askToGoOn(lock);
         }
+    }
+
+    // Asked without the lock, since the callback may take its time (a window repaints).
+    void askToGoOn(std::unique_lock<std::mutex>& lock)
+    {
+        if (m_stopped)
+            return;
+        lock.unlock();
+        const bool goOn = m_progress(m_entriesRead.load(std::memory_order_relaxed));
+        lock.lock();
+        if (goOn)
+            return;
+        m_stopped = true;
+        m_pending -= m_queue.size();
+        m_queue.clear();
+        m_wake.notify_all();
     }
 
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    const ScanProgress& m_progress;
     EnteredFolders m_entered;
+    std::atomic<qsizetype> m_entriesRead = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
     size_t m_pending = 0;
+    bool m_stopped = false; // under the mutex
 };
 
 // Walks the listings depth first; addFile(folder, name, entry) takes each file that
@@ -232,14 +280,14 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
 
 template <typename AddFile>
 void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask, FileFacts facts,
-    AddFile addFile)
+    const ScanProgress& progress, AddFile addFile)
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
     if (!name)
         return;
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(*name);
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, progress).read(*name);
     CollectFiles(prefix, root, compiled, addFile);
 }
 
@@ -248,14 +296,14 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
     const QString& mask)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
         [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask)
+    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
         [&](const QString& folder, QString&& name, const ListedEntry& entry) {
             take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
         });
