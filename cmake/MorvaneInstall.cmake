@@ -10,26 +10,25 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tools/helpgen ${PROJECT_BINARY_DIR}/tools
 set(help_pages ${data_build}/Help/RegEx.html)
 add_custom_command(OUTPUT ${data_build}/Help/RegEx.html
     COMMAND ${CMAKE_COMMAND} -E copy ${data_source}/Help/RegEx.html ${data_build}/Help/RegEx.html
-    DEPENDS ${data_source}/Help/RegEx.html)
+    DEPENDS ${data_source}/Help/RegEx.html VERBATIM)
 foreach(page PascalScript DateTimeFormat)
     add_custom_command(OUTPUT ${data_build}/Help/${page}.html
         COMMAND ${CMAKE_COMMAND} -E make_directory ${data_build}/Help
         COMMAND morvane-helpgen ${data_source}/Help/${page}.html.in ${data_build}/Help/${page}.html
-        DEPENDS morvane-helpgen ${data_source}/Help/${page}.html.in)
+        DEPENDS morvane-helpgen ${data_source}/Help/${page}.html.in VERBATIM)
     list(APPEND help_pages ${data_build}/Help/${page}.html)
 endforeach()
 
 file(GLOB shipped_alphabets CONFIGURE_DEPENDS ${data_source}/Translits/*.txt)
 file(GLOB shipped_scripts CONFIGURE_DEPENDS ${data_source}/Scripts/*.pas)
 set(shipped_copies)
-foreach(file ${shipped_alphabets} ${shipped_scripts})
-    get_filename_component(kind ${file} DIRECTORY)
-    get_filename_component(kind ${kind} NAME)
-    get_filename_component(name ${file} NAME)
-    add_custom_command(OUTPUT "${data_build}/${kind}/${name}"
-        COMMAND ${CMAKE_COMMAND} -E copy "${file}" "${data_build}/${kind}/${name}"
-        DEPENDS "${file}")
-    list(APPEND shipped_copies "${data_build}/${kind}/${name}")
+foreach(kind Translits Scripts)
+    file(GLOB files CONFIGURE_DEPENDS ${data_source}/${kind}/*)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${kind}.copied
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${data_source}/${kind} ${data_build}/${kind}
+        COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/${kind}.copied
+        DEPENDS ${files} VERBATIM)
+    list(APPEND shipped_copies ${PROJECT_BINARY_DIR}/${kind}.copied)
 endforeach()
 add_custom_target(morvane_data ALL DEPENDS ${help_pages} ${shipped_copies})
 
@@ -53,6 +52,13 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Plugins are loaded at run time, so the library scan cannot see them: the SVG icons.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
+
+add_test(NAME install_validates
+    COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
+        -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
+set_tests_properties(install_validates PROPERTIES LABELS install)
