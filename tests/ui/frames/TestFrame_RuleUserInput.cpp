@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "rules/TRuleUserInput.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/TForm_AddRule.h"
@@ -31,13 +32,14 @@ private:
     QPlainTextEdit* memo();
 
     QTemporaryDir m_home;
+    TSettings m_settings;
     std::unique_ptr<TForm_AddRule> m_dialog;
 };
 
 void TestFrame_RuleUserInput::initTestCase()
 {
     qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-    m_dialog = std::make_unique<TForm_AddRule>(nullptr);
+    m_dialog = std::make_unique<TForm_AddRule>(m_settings, nullptr);
     auto* list = m_dialog->findChild<QListWidget*>(u"ListBox_Rules"_s);
     list->setCurrentItem(list->findItems(u"UserInput"_s, Qt::MatchExactly).value(0));
 }
