@@ -245,7 +245,7 @@ void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
 
 void TestForm_AddRule::doubleClickingTheCheckedCaseOptionLeavesNoCaseChange()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     const auto added = addRule(dialog, [&] {
         selectType(dialog, u"Case"_s);
         InFrame<QCheckBox>(dialog, u"CheckBox_CaseExtensionAlwaysLowerCase"_s)->click();
