@@ -24,6 +24,7 @@ public:
     /// Raises "Pascal Script: ..." with every compiler message when the script does not compile.
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
+    bool DependsOnListOrder() const override { return true; }
 
     /// Set from another thread to stop the script that is running.
     std::atomic<bool>& CancelFlag();

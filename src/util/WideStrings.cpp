@@ -135,22 +135,28 @@ QString MapEachCodeUnit(const QString& s, Map map)
 
 } // namespace
 
+QChar UpperCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+
+QChar LowerCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
+
 QString WideUpperCase(const QString& s)
 {
-    return MapEachCodeUnit(s, [](QChar c) {
-        if (c.unicode() < 0x80)
-            return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
-        return c.toUpper();
-    });
+    return MapEachCodeUnit(s, UpperCaseCodeUnit);
 }
 
 QString WideLowerCase(const QString& s)
 {
-    return MapEachCodeUnit(s, [](QChar c) {
-        if (c.unicode() < 0x80)
-            return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-        return c.toLower();
-    });
+    return MapEachCodeUnit(s, LowerCaseCodeUnit);
 }
 
 QString TrimBlanks(const QString& s)

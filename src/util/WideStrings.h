@@ -41,6 +41,9 @@ QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 /// file-name escapes and surrogates untouched.
 QString WideUpperCase(const QString& s);
 QString WideLowerCase(const QString& s);
+/// The mapping of one code unit that WideUpperCase and WideLowerCase apply to each.
+QChar UpperCaseCodeUnit(QChar c);
+QChar LowerCaseCodeUnit(QChar c);
 
 /// True for blanks and control characters (codes up to 32), the set every
 /// "trim" of the program removes.
