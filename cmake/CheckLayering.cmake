@@ -1,9 +1,8 @@
-# Fails when a widget header is included outside src/ui/ (the morvane executable's
-# main.cpp starts the widget application and is not part of a layer).
+# Fails when a widget header is included outside src/ui/.
 file(GLOB_RECURSE files ${SOURCE_DIR}/src/*.h ${SOURCE_DIR}/src/*.cpp)
 set(offenders "")
 foreach(f ${files})
-    if(f MATCHES "/src/ui/" OR f MATCHES "/src/app/main\\.cpp$")
+    if(f MATCHES "/src/ui/")
         continue()
     endif()
     file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](QtWidgets|QWidget|QMainWindow|QDialog|QApplication|QMessageBox|QAbstractButton|QLabel|QPushButton|QLineEdit|QTreeView|QTableView|QListView|QMenu|QAction)[>/\"]")

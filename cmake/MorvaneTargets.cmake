@@ -16,6 +16,8 @@ function(morvane_layer layer)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS
         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    # A layer's main.cpp is an executable of its own.
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     if(sources)
         add_library(morvane_${layer} STATIC ${sources})
         target_link_libraries(morvane_${layer} PUBLIC morvane_options ${ARG_DEPENDS})

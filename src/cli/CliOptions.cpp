@@ -27,7 +27,8 @@ Adding (a folder follows the folder settings; these override them):
   --skip-root               with --folders-as-files, leave out the given folder itself
   --mask MASK               add only the files of folders whose names match MASK
   --list FILE               also add the paths of a list file (.m3u, .pls or .txt, by
-                            its extension), after the PATHs; repeatable
+                            its extension), after the PATHs; repeatable; a missing
+                            FILE or another extension is a usage error
 
 Rules (rules from a preset or file first, then every --rule in order):
   --preset NAME             the preset NAME from the presets folder
@@ -55,11 +56,18 @@ Renaming:
   --rename                  rename after the preview, then print the lines again
   --overwrite               let a rename replace an existing file at its target
                             (a folder is never replaced)
-  --undo-list FILE          after --rename, write every entry's path and undo path
-                            (FILE ending in .txt: tab separated, otherwise commas);
-                            nothing is renamed when FILE cannot be created or a path
-                            would not read back from it (it holds the separator or a
-                            line break)
+  --undo-list FILE          with --rename, write a new FILE (an existing one is
+                            refused) that records for every entry its path and
+                            where it came from, in the order opposite to the
+                            renames: the last rename first (FILE ending in .txt:
+                            tab separated, otherwise commas; fields holding the
+                            separator, a quote or a line break are quoted). It is
+                            written in full before the first rename, as planned,
+                            and rewritten with what was really renamed once the
+                            pass is done; when it cannot be written, nothing is
+                            renamed. "--import FILE --rename" replays it from the
+                            top, so the last rename is undone first and chains of
+                            renames (and folders with renamed contents) unwind
   --import FILE             take the entries and their new names from a list written
                             by --undo-list or by the program's export, instead of
                             paths; without rules no preview runs and entries with
@@ -80,8 +88,13 @@ Output:
   --help                    show this text
   --version                 show the version
 
-Exit status: 0 when everything went through, 1 when an entry failed to rename or
-the preview stopped on an error, 2 for a usage error or an unreadable rules file.
+Exit status: 0 when everything went through; 1 when an entry failed to rename
+(each failure is told on standard error with its reason), when nothing was
+renamed because every new name was empty, when the undo list could not be
+rewritten, or when the preview stopped on an error; 2 for a usage error, a rules
+file or preset without a rule that can be read, a list that cannot be read, or a
+relative path when the current folder cannot be read. Warnings (a rule type this
+program does not know) go to standard error and change nothing else.
 )"_s;
 }
 

@@ -33,6 +33,7 @@ const char* EscapeOf(char c)
     case '\n': return "\\n";
     case '\r': return "\\r";
     case '\\': return "\\\\";
+    case '\0': return "\\0";
     default: return nullptr;
     }
 }

@@ -16,10 +16,13 @@
 #include "rules/RuleRegistry.h"
 #include "util/DataFolders.h"
 #include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/SystemError.h"
 
+#include <cerrno>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -75,6 +78,12 @@ public:
         return TAnswer::Yes;
     }
 
+    void MoveFailed(const TRenFile& entry, const QString& target, int error) override
+    {
+        Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath())) + "\" to \""
+                          + EscapeField(EncodeFileName(target)) + "\": " + SystemErrorText(error).toUtf8() + '\n');
+    }
+
 private:
     bool m_overwrite;
 };
@@ -115,17 +124,26 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
                           .mask = mask};
 }
 
+/// A file that gives no rule at all is an error; a section of a type this program
+/// does not know is skipped with a warning.
 void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
 {
     if (!WideFileExists(fileName))
         throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
     QByteArray content;
     try {
-        content = FileReadContent(fileName);
+        content = FileReadContent(fileName, ReadFailure::Raise);
     } catch (const MorvaneError& error) {
         throw UsageError(error.message());
     }
-    for (auto& rule : LoadRulesFromText(content))
+    QStringList unknownTypes;
+    TRules loaded = LoadRulesFromText(content, &unknownTypes);
+    for (const QString& type : unknownTypes)
+        WriteLine(stderr, u"morvane-cli: warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out"_s.arg(
+                              what, fileName, type));
+    if (loaded.empty())
+        throw UsageError(u"%1 \"%2\" holds no rule that can be read"_s.arg(what, fileName));
+    for (auto& rule : loaded)
         rules.push_back(std::move(rule));
 }
 
@@ -169,7 +187,25 @@ TRules CopyRules(const TRules& rules)
 
 QString AbsolutePath(const QString& path)
 {
-    return IsAbsolutePath(path) ? path : WideIncludeTrailingPathDelimiter(WideGetCurrentDir()) + path;
+    if (IsAbsolutePath(path))
+        return path;
+    const QString current = WideGetCurrentDir();
+    if (current.isEmpty())
+        throw UsageError(u"the current folder cannot be read (%1), so \"%2\" names no place: give it as an absolute path"_s.arg(
+            SystemErrorText(errno), path));
+    return WideIncludeTrailingPathDelimiter(current) + path;
+}
+
+/// A list that gives nothing because of its name or its absence is a mistake, not
+/// an empty list.
+TStringsArray ReadListOption(const QString& list)
+{
+    const QString path = AbsolutePath(list);
+    if (!WideFileExists(path))
+        throw UsageError(u"the list \"%1\" does not exist"_s.arg(list));
+    if (!IsPathListName(path))
+        throw UsageError(u"the list \"%1\" is none of .m3u, .pls or .txt"_s.arg(list));
+    return ReadPathList(path);
 }
 
 void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings)
@@ -189,21 +225,32 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         paths.append(AbsolutePath(path));
     try {
         for (const QString& list : options.lists)
-            paths.append(ReadPathList(AbsolutePath(list)));
+            paths.append(ReadListOption(list));
         adder.AddPaths(paths);
     } catch (const MorvaneError& error) { // an unreadable list or an invalid mask
         throw UsageError(error.message());
     }
 }
 
-/// No rename without its undo record: the list must be writable, or nothing moves.
-void PrepareUndoList(const QString& fileName)
+/// No rename without its undo record: the planned list is written in full, as a new
+/// file, before anything moves.
+void WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
 {
     try {
-        FileWriteContent(fileName, {});
+        FileCreateContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
     } catch (const MorvaneError& error) {
         throw UsageError(error.message() + u"; nothing renamed"_s);
     }
+}
+
+/// The planned list gives way to what the pass really made; when it cannot, it stays.
+bool WriteUndoListOutcome(const TRenFiles& files, const QString& fileName)
+{
+    if (FileReplaceContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Made)))
+        return true;
+    WriteLine(stderr, u"morvane-cli: cannot write what was renamed to the undo list \"%1\" (%2); it still lists every "
+                      u"planned rename, the ones that failed too"_s.arg(fileName, SystemErrorText(errno)));
+    return false;
 }
 
 int Run(const CliOptions& options)
@@ -261,21 +308,17 @@ int Run(const CliOptions& options)
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     if (!options.undoList.isEmpty())
-        PrepareUndoList(options.undoList);
+        WritePlannedUndoList(files, options.undoList);
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     ReportRenameResult(outcome, renameSettings, host);
     WriteEntries(stdout, files, format);
-    int status = outcome.failed > 0 ? kFailed : kSuccess;
-    if (!options.undoList.isEmpty()) {
-        try {
-            ExportFileList(files, options.undoList, TExportMode::UndoPaths);
-        } catch (const MorvaneError& error) {
-            WriteLine(stderr, error.message());
-            status = kFailed;
-        }
-    }
+    // Every new name empty: the warning went to standard error, and nothing moved.
+    const bool refused = !outcome.attempted && files.Count() > 0;
+    int status = outcome.failed > 0 || refused ? kFailed : kSuccess;
+    if (!options.undoList.isEmpty() && !WriteUndoListOutcome(files, options.undoList))
+        status = kFailed;
     return status;
 }
 

@@ -41,6 +41,12 @@ TStringsArray ReadPathList(const QString& fileName)
     return {};
 }
 
+bool IsPathListName(const QString& fileName)
+{
+    const QString ext = WideExtractFileExt(fileName).toLower();
+    return ext == u".txt"_s || ext == u".m3u"_s || ext == u".pls"_s;
+}
+
 FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings)
     : m_files(files), m_table(table), m_settings(std::move(settings))
 {

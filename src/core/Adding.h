@@ -19,6 +19,8 @@ struct FolderSettings
 /// The paths of a play list or path list chosen by its extension (any case): ".txt",
 /// ".m3u" or ".pls"; nothing for any other file.
 TStringsArray ReadPathList(const QString& fileName);
+/// The name has one of the extensions ReadPathList reads.
+bool IsPathListName(const QString& fileName);
 
 /// The files table as adding sees it: one new last row per entry.
 class FilesTable

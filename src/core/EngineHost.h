@@ -34,6 +34,9 @@ public:
 
     virtual void Tell(TMessageKind kind, const QString& text) = 0;
     virtual TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) = 0;
+    /// A move of a rename or undo pass failed: error is the system's errno (EINVAL for
+    /// a path the pass never moves). The window counts failures; a terminal says why.
+    virtual void MoveFailed(const TRenFile& /*entry*/, const QString& /*target*/, int /*error*/) {}
     /// Preview has just computed this entry (called only when real-time update is on).
     virtual void EntryPreviewed(TRenFile& /*entry*/) {}
     /// Called between the entries of a pass, cheaply and often; the host throttles what

@@ -115,6 +115,14 @@ QString SecondField(const TRenFile& entry, TExportMode mode)
     return mode == TExportMode::NewNames ? entry.GetNewName() : entry.GetUndoPath();
 }
 
+void AppendRecord(QByteArray& content, const QString& first, const QString& second, char separator)
+{
+    content += EncodeField(first, separator);
+    content += separator;
+    content += EncodeField(second, separator);
+    content += "\r\n";
+}
+
 } // namespace
 
 QString ListFileNameForFilter(const QString& fileName, TListFilter filter)
@@ -132,13 +140,22 @@ void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode
 {
     const char separator = ListSeparator(fileName);
     QByteArray content;
-    for (const auto& entry : files) {
-        content += EncodeField(entry->GetFullPath(), separator);
-        content += separator;
-        content += EncodeField(SecondField(*entry, mode), separator);
-        content += "\r\n";
-    }
+    for (const auto& entry : files)
+        AppendRecord(content, entry->GetFullPath(), SecondField(*entry, mode), separator);
     FileWriteContent(fileName, content);
+}
+
+QByteArray UndoListText(const TRenFiles& files, char separator, TUndoListStage stage)
+{
+    QByteArray content;
+    for (qsizetype i = files.Count() - 1; i >= 0; --i) {
+        const TRenFile& entry = *files.Items(i);
+        if (stage == TUndoListStage::Planned && entry.Marked)
+            AppendRecord(content, entry.MakeAbsolute(entry.GetNewName()), entry.GetFullPath(), separator);
+        else
+            AppendRecord(content, entry.GetFullPath(), entry.GetUndoPath(), separator);
+    }
+    return content;
 }
 
 void ImportFileList(TRenFiles& files, const QString& fileName)

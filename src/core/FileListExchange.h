@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class TRenFiles;
@@ -19,6 +20,15 @@ char ListSeparator(const QString& fileName);
 
 /// Every entry in list order, marked or not. Raises when the file cannot be written.
 void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode mode);
+/// What an undo list records: the moves a rename pass is about to make (each marked
+/// entry's target and its present path), or what the pass made (each entry's path
+/// and undo path; empty for an entry that did not move).
+enum class TUndoListStage { Planned, Made };
+/// The records of an undo list, the last entry first: importing the list and renaming
+/// then moves the last move back first, so chains of renames unwind and a moved
+/// folder is back before what was moved out of it.
+QByteArray UndoListText(const TRenFiles& files, char separator, TUndoListStage stage);
+
 /// Replaces the entries by one per record that has at least two fields: its path and
 /// its new name. Records end at CR LF, LF or a lone CR outside quotes; a record whose
 /// path or new name holds a NUL is left out. Raises when the file cannot be read; the

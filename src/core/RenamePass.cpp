@@ -155,10 +155,13 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
             if (entry->CanReplaceAt(target) && ownItems->MayReplace(target))
                 existing = overwrite.Ask(*entry, target);
         }
-        if (entry->RenameTo(target, existing))
+        int error = 0;
+        if (entry->RenameTo(target, existing, &error)) {
             ++outcome.renamed;
-        else
+        } else {
             ++outcome.failed;
+            host.MoveFailed(*entry, target, error);
+        }
         if (ownItems)
             ownItems->Finished(*entry);
     }
@@ -213,8 +216,12 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
             break;
         }
         ++attempted;
-        if (entry->UndoRename())
+        const QString target = entry->GetUndoPath();
+        int error = 0;
+        if (entry->UndoRename(&error))
             ++outcome.undone;
+        else
+            host.MoveFailed(*entry, target, error);
     }
     QString text = u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
                        .arg(outcome.undoable);

@@ -5,6 +5,8 @@
 #include "util/FileOperations.h"
 #include "util/Paths.h"
 
+#include <cerrno>
+
 namespace {
 
 // The kernel's limits: a name part of at most NAME_MAX bytes, a whole path shorter
@@ -41,10 +43,18 @@ bool IsMovable(const QString& path)
 }
 
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
-/// when there is an item to keep it.
-bool Move(const QString& from, const QString& to, ExistingTarget existing)
+/// when there is an item to keep it. 0 or the errno of the failure.
+int Move(const QString& from, const QString& to, ExistingTarget existing)
 {
-    return from == to ? ItemExists(from) : MoveItem(from, to, existing) == 0;
+    if (from == to)
+        return ItemExists(from) ? 0 : ENOENT;
+    return MoveItem(from, to, existing);
+}
+
+void Tell(int* error, int value)
+{
+    if (error)
+        *error = value;
 }
 
 /// An item other than own's is at target; both are paths the rename would move between.
@@ -150,21 +160,23 @@ bool TRenFile::ValidateNewName(const QString& newName)
     return State == rsValid;
 }
 
-bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
+bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* error)
 {
     m_undoPath.clear();
     const QString target = MakeAbsolute(newName);
     const QString before = GetFullPath();
     if (!movableTo(target)) {
         State = rsRenameFailed;
+        Tell(error, EINVAL);
         return false;
     }
     // Folders made here stay even when the move fails. A name changed within the
     // entry's own folder needs none, and no lookup of that folder.
     if (WideExtractFilePath(target) != m_folder)
         WideForceDirectories(WideExtractFileDir(target));
-    if (!Move(before, target, existing)) {
+    if (const int failure = Move(before, target, existing)) {
         State = rsRenameFailed;
+        Tell(error, failure);
         return false;
     }
     moveTo(target);
@@ -172,16 +184,18 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing)
     return true;
 }
 
-bool TRenFile::UndoRename()
+bool TRenFile::UndoRename(int* error)
 {
     if (m_undoPath.isEmpty()) {
         State = rsNone;
         return true;
     }
     const QString before = GetFullPath();
-    if (!IsMovable(before) || !Move(before, m_undoPath, ExistingTarget::Keep)) {
+    const int failure = IsMovable(before) ? Move(before, m_undoPath, ExistingTarget::Keep) : EINVAL;
+    if (failure) {
         State = rsRenameFailed;
         m_undoPath.clear();
+        Tell(error, failure);
         return false;
     }
     moveTo(m_undoPath);

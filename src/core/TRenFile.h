@@ -70,11 +70,12 @@ public:
     bool ValidateNewName(const QString& newName);
 
     /// Moves the item to the new name, creating missing folders; never replaces an
-    /// existing item unless told to replace a file.
-    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep);
+    /// existing item unless told to replace a file. On failure error (when given) is
+    /// the system's errno, EINVAL for a path that is never moved.
+    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep, int* error = nullptr);
     bool HasUndo() const { return !m_undoPath.isEmpty(); }
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
-    bool UndoRename();
+    bool UndoRename(int* error = nullptr);
 
     /// Read when the entry was made: 0 for a folder or a path that does not exist.
     qint64 GetSize() const { return m_size; }

@@ -42,6 +42,16 @@ void TRenFiles::Remove(TRenFile* entry)
     m_entries.erase(found);
 }
 
+void TRenFiles::RemoveWhere(const std::function<bool(const TRenFile&)>& doomed)
+{
+    std::erase_if(m_entries, [&](const std::unique_ptr<TRenFile>& entry) {
+        if (!doomed(*entry))
+            return false;
+        m_totalSize -= entry->GetSize();
+        return true;
+    });
+}
+
 void TRenFiles::Clear()
 {
     m_entries.clear();

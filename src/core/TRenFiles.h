@@ -2,6 +2,7 @@
 
 #include "core/TRenFile.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     TRenFile* Items(qsizetype index) const { return m_entries[size_t(index)].get(); }
     /// Takes the entry out of the list and frees it.
     void Remove(TRenFile* entry);
+    /// Takes every entry the test picks out of the list and frees it, in one pass.
+    void RemoveWhere(const std::function<bool(const TRenFile&)>& doomed);
     void Clear();
     qint64 TotalSize() const { return m_totalSize; }
 

@@ -2,19 +2,13 @@
 
 #include "metatags/TMetaTagReader.h"
 
-#include <QByteArray>
 #include <QString>
 
-/// The byte offset of the first occurrence of `text` in the file, ignoring ASCII letter case;
-/// -1 when it does not occur. Stops looking at `limit` bytes when that is not negative.
+/// The title of a .htm or .html file: the text between the first "<title>" and the
+/// "</title>" after it (either tag in any letter case, white space allowed before its ">"),
+/// read as UTF-16 after a UTF-16 byte-order mark and otherwise as UTF-8 when valid, else
+/// Windows-1252; character references decoded, trimmed, line breaks and tabs as blanks.
 /// Raises when the file exists but cannot be opened.
-qint64 FindTextInFile(QByteArrayView text, const QString& filePath, qint64 limit = -1);
-
-/// Up to `count` bytes of the file from `offset`. Raises when the file cannot be opened.
-QByteArray ReadFilePiece(const QString& filePath, qint64 offset, qint64 count);
-
-/// The text between "<title>" and "</title>" of a .htm or .html file, trimmed, with line
-/// breaks and tabs as blanks; entities are left as written.
 QString HtmlTitle(const QString& filePath);
 
 /// Serves HTML_Title.

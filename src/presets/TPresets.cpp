@@ -41,6 +41,19 @@ bool WriteNewFile(const QString& target, const QByteArray& content)
     return false;
 }
 
+/// A copy of source at target, never replacing what is there; a missing source copies nothing.
+bool CopyNewFile(const QString& source, const QString& target)
+{
+    QByteArray content;
+    // Opening refuses what is missing or is no file; a failed read publishes nothing.
+    try {
+        content = FileReadContent(source, ReadFailure::Raise);
+    } catch (const MorvaneError&) {
+        return false;
+    }
+    return WriteNewFile(target, content);
+}
+
 } // namespace
 
 TPresets::TPresets(QString presetsFolder) : m_folder(std::move(presetsFolder)) {}
@@ -93,21 +106,29 @@ QStringList TPresets::ListPresets() const
         if (file.endsWith(kPresetExtension))
             names.append(WideExtractBaseName(file));
     }
+    SortInListingOrder(names);
     return names;
 }
 
 bool TPresets::ImportPreset(const QString& fileName)
 {
     WideForceDirectories(m_folder);
-    const QString target = m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension);
-    QByteArray content;
-    // Opening refuses what is missing or is no file; a failed read publishes nothing.
-    try {
-        content = FileReadContent(fileName, ReadFailure::Raise);
-    } catch (const MorvaneError&) {
-        return false;
-    }
-    return WriteNewFile(target, content);
+    return CopyNewFile(fileName, m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension));
+}
+
+bool TPresets::CopyPreset(const QString& name, const QString& newName) const
+{
+    return CopyNewFile(PresetFileName(name), PresetFileName(newName));
+}
+
+bool TPresets::RenamePreset(const QString& name, const QString& newName) const
+{
+    return WideRenameFile(PresetFileName(name), PresetFileName(newName));
+}
+
+bool TPresets::DeletePreset(const QString& name) const
+{
+    return ForceDeleteFile(PresetFileName(name));
 }
 
 void TPresets::LoadDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules)

@@ -32,6 +32,12 @@ public:
     /// preset is never replaced (false).
     bool ImportPreset(const QString& fileName);
 
+    /// Copies a preset under a new name; an existing preset is never replaced (false).
+    bool CopyPreset(const QString& name, const QString& newName) const;
+    /// Renames a preset's file; false when the new name is taken or the move fails.
+    bool RenamePreset(const QString& name, const QString& newName) const;
+    bool DeletePreset(const QString& name) const;
+
     void LoadDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules);
     void SaveDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules) const;
 

@@ -26,16 +26,20 @@ namespace {
 
 // Reads every section; on an error the rules made so far are kept and returned.
 template <typename ReadIni>
-TRules loadRules(ReadIni readIni)
+TRules loadRules(ReadIni readIni, QStringList* unknownTypes = nullptr)
 {
     TRules rules;
     try {
         const IniText text = readIni();
         // Keys are read by section name, so a repeated name reads its first section.
         for (const QString& section : text.sectionNames()) {
-            const TRule* prototype = FindRuleType(RuleRegistry(), text.value(section, u"Name"_s));
-            if (!prototype)
+            const QString type = text.value(section, u"Name"_s);
+            const TRule* prototype = FindRuleType(RuleRegistry(), type);
+            if (!prototype) {
+                if (unknownTypes)
+                    unknownTypes->append(type);
                 continue;
+            }
             std::unique_ptr<TRule> rule = CloneRule(*prototype);
             rule->SetConfig(text.value(section, u"Config"_s));
             rules.push_back(std::move(rule));
@@ -53,7 +57,7 @@ TRules LoadRulesFromFile(const QString& fileName)
     return loadRules([&] { return IniText::load(fileName); });
 }
 
-TRules LoadRulesFromText(QByteArrayView text)
+TRules LoadRulesFromText(QByteArrayView text, QStringList* unknownTypes)
 {
-    return loadRules([&] { return IniText::parse(text); });
+    return loadRules([&] { return IniText::parse(text); }, unknownTypes);
 }

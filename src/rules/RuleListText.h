@@ -4,6 +4,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 // A rule list as INI text, the body of every preset file: one section per rule,
 // "[Rule<n>]" with "Name=" and "Config=", in list order. Enabled states are not
@@ -17,5 +18,6 @@ bool SaveRulesToFile(const TRules& rules, const QString& fileName);
 /// not a registered type are skipped. A file that does not exist or is not INI
 /// text gives no rules; on an error the rules read so far are returned.
 TRules LoadRulesFromFile(const QString& fileName);
-/// The same for text already in memory.
-TRules LoadRulesFromText(QByteArrayView text);
+/// The same for text already in memory; the Name of every skipped section goes to
+/// unknownTypes when given.
+TRules LoadRulesFromText(QByteArrayView text, QStringList* unknownTypes = nullptr);

@@ -85,7 +85,17 @@ void TRulePascalScript::Apply(QString& name, const QString& path)
     name = m_executor->slot(m_fileNameSlot).w();
 }
 
+const std::vector<script::CompilerMessage>& TRulePascalScript::CompilerMessages() const
+{
+    return m_compiler->messages();
+}
+
 std::atomic<bool>& TRulePascalScript::CancelFlag()
 {
     return m_executor->cancelFlag();
+}
+
+void TRulePascalScript::SetPoll(std::function<void()> poll)
+{
+    m_executor->setPoll(std::move(poll));
 }

@@ -3,8 +3,11 @@
 #include "rules/TRule.h"
 
 #include <atomic>
+#include <functional>
+#include <vector>
 
 namespace script {
+struct CompilerMessage;
 class ScriptCompiler;
 class ScriptExecutor;
 } // namespace script
@@ -26,8 +29,14 @@ public:
     void Apply(QString& name, const QString& path) override;
     bool DependsOnListOrder() const override { return true; }
 
+    /// The messages of the last compile, in order; each names its line and column.
+    const std::vector<script::CompilerMessage>& CompilerMessages() const;
+
     /// Set from another thread to stop the script that is running.
     std::atomic<bool>& CancelFlag();
+    /// Called now and then while the script runs, on its thread: a host that runs the script
+    /// on its UI thread looks at its cancel button there and sets the flag.
+    void SetPoll(std::function<void()> poll);
 
     static const QString kDefaultSource;
 

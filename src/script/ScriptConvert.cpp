@@ -131,9 +131,9 @@ void callHost(const NativeFn& fn, NativeCall& call)
     } catch (const MorvaneError& e) {
         raise(e.message());
     } catch (const std::bad_alloc&) {
-        raise(u"Out of memory"_s);
+        raise(ErrorKind::OutOfMemory, u"Out of memory"_s);
     } catch (const std::length_error&) {
-        raise(u"Out of memory"_s);
+        raise(ErrorKind::OutOfMemory, u"Out of memory"_s);
     }
 }
 

@@ -138,6 +138,7 @@ bool ScriptExecutor::run()
     Exec ex;
     ex.globals = &m_globals;
     ex.cancel = &m_cancel;
+    ex.poll = m_poll ? &m_poll : nullptr;
     ex.bound = m_bound.data();
     ex.stackLimit = stackLimit();
     m_lastError.clear();

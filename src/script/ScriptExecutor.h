@@ -3,6 +3,7 @@
 #include "script/ScriptProgram.h"
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 namespace script {
@@ -33,6 +34,8 @@ public:
     bool run();
     /// Set from any thread to stop a running script at its next loop turn or call.
     std::atomic<bool>& cancelFlag() { return m_cancel; }
+    /// Called now and then while the script runs (empty: never).
+    void setPoll(std::function<void()> poll) { m_poll = std::move(poll); }
     const QString& lastError() const { return m_lastError; }
 
 private:
@@ -41,6 +44,7 @@ private:
     std::vector<NativeFn> m_bound;
     ValueVec m_globals;
     std::atomic<bool> m_cancel{false};
+    std::function<void()> m_poll;
     QString m_lastError;
 };
 

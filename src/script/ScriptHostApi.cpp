@@ -393,7 +393,7 @@ const HostRoutine kRoutines[] = {
             const uint32_t dividend = uint32_t(c.i(0));
             const uint32_t divisor = uint32_t(c.i(1));
             if (divisor == 0)
-                raise(u"Division by zero"_s);
+                raise(ErrorKind::DivideByZero, u"Division by zero"_s);
             if (dividend / divisor > 65535)
                 raise(u"DivMod: the quotient does not fit in a Word"_s);
             c.arg(2) = integer(dividend / divisor);

@@ -14,7 +14,8 @@ namespace {
 enum Intrinsic {
     Length, SetLength, Copy, Pos, Delete, Insert, Inc, Dec, Low, High, SizeOf, Ord, Chr, Succ, Pred,
     Abs, Sqr, Include, Exclude, GetArrayLength, SetArrayLength, Random, Trim, TrimLeft, TrimRight,
-    UpperCase, LowerCase, AnsiUpperCase, AnsiLowerCase, StringOfChar, Assigned,
+    UpperCase, LowerCase, AnsiUpperCase, AnsiLowerCase, StringOfChar, Assigned, PadL, PadR, PadZ,
+    StrGet, StrSet, WStrGet, WStrSet,
 };
 
 const std::pair<const char16_t*, Intrinsic> kIntrinsics[] = {
@@ -25,7 +26,9 @@ const std::pair<const char16_t*, Intrinsic> kIntrinsics[] = {
     {u"GETARRAYLENGTH", GetArrayLength}, {u"SETARRAYLENGTH", SetArrayLength}, {u"RANDOM", Random},
     {u"TRIM", Trim}, {u"TRIMLEFT", TrimLeft}, {u"TRIMRIGHT", TrimRight}, {u"UPPERCASE", UpperCase},
     {u"LOWERCASE", LowerCase}, {u"ANSIUPPERCASE", AnsiUpperCase}, {u"ANSILOWERCASE", AnsiLowerCase},
-    {u"STRINGOFCHAR", StringOfChar}, {u"ASSIGNED", Assigned},
+    {u"STRINGOFCHAR", StringOfChar}, {u"REPLICATE", StringOfChar}, {u"ASSIGNED", Assigned},
+    {u"PADL", PadL}, {u"PADR", PadR}, {u"PADZ", PadZ}, {u"STRGET", StrGet}, {u"STRSET", StrSet},
+    {u"WSTRGET", WStrGet}, {u"WSTRSET", WStrSet},
 };
 
 constexpr int64_t kMaxLength = kMaxStringLength;
@@ -54,7 +57,7 @@ void assignedArray(NativeCall& c)
 void checkLength(int64_t n, int64_t limit = kMaxLength)
 {
     if (n > limit)
-        raise(u"Out of memory: length %1 is too large"_s.arg(n));
+        raise(ErrorKind::OutOfMemory, u"Out of memory: length %1 is too large"_s.arg(n));
 }
 
 void setLengthWide(NativeCall& c)
@@ -113,6 +116,55 @@ void stringOfChar(NativeCall& c)
     checkLength(n);
     c.result = Value(QByteArray(qsizetype(n), char(c.i(0))));
 }
+// The two string kinds, alike for the routines below.
+template <class Text> const Text& textArg(NativeCall& c, int k);
+template <> const QString& textArg<QString>(NativeCall& c, int k) { return c.w(k); }
+template <> const QByteArray& textArg<QByteArray>(NativeCall& c, int k) { return c.a(k); }
+template <class Text> Text& textVar(NativeCall& c, int k);
+template <> QString& textVar<QString>(NativeCall& c, int k) { return c.arg(k).w(); }
+template <> QByteArray& textVar<QByteArray>(NativeCall& c, int k) { return c.arg(k).a(); }
+int64_t unitCode(QChar unit) { return unit.unicode(); }
+int64_t unitCode(char unit) { return uint8_t(unit); }
+void setUnit(QString& text, qsizetype k, int64_t code) { text[k] = QChar(char16_t(code)); }
+void setUnit(QByteArray& text, qsizetype k, int64_t code) { text[k] = char(code); }
+
+// PadL, PadR, PadZ: the text filled up to the width with blanks or zeros.
+template <class Text, char Fill, bool Left>
+void pad(NativeCall& c)
+{
+    const int64_t width = c.i(1);
+    checkLength(width);
+    Text text = textArg<Text>(c, 0);
+    const qsizetype missing = qsizetype(width) - text.size();
+    if (missing > 0) {
+        Text filling(missing, Qt::Uninitialized);
+        for (qsizetype k = 0; k < missing; ++k)
+            setUnit(filling, k, Fill);
+        text = Left ? filling + text : text + filling;
+    }
+    c.result = Value(std::move(text));
+}
+
+// StrGet, WStrGet: the character at the index; StrSet, WStrSet: replaces it.
+qsizetype checkedIndex(int64_t index, qsizetype length)
+{
+    if (index < 1 || index > length)
+        raise(ErrorKind::OutOfRange, u"Index out of range (%1)"_s.arg(index));
+    return qsizetype(index - 1);
+}
+template <class Text>
+void charAt(NativeCall& c)
+{
+    const Text& text = textArg<Text>(c, 0);
+    c.result = Value(unitCode(text[checkedIndex(c.i(1), text.size())]));
+}
+template <class Text>
+void setCharAt(NativeCall& c)
+{
+    Text& text = textVar<Text>(c, 2);
+    setUnit(text, checkedIndex(c.i(1), text.size()), c.i(0));
+}
+
 void randomInt(NativeCall& c)
 {
     const int64_t n = c.i(0);
@@ -150,7 +202,7 @@ struct SetBitNode final : Expr
     {
         const int64_t e = elem->eval(ex).i();
         if (e < 0 || e > 255)
-            raise(u"Set element out of range (%1)"_s.arg(e));
+            raise(ErrorKind::OutOfRange, u"Set element out of range (%1)"_s.arg(e));
         set->ref(ex)->set().set(size_t(e), on);
         return Value();
     }
@@ -425,6 +477,41 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
         const bool wide = typeOf(0)->kind == Kind::WideChar;
         intArg(1);
         return direct(wide ? stringOfWideChar : stringOfChar, wide ? t.tWide : t.tAnsi);
+    }
+    case PadL:
+    case PadR:
+    case PadZ: {
+        count(2, 2);
+        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
+            return bad(0);
+        const bool wide = isWide(0);
+        stringArg(0, wide);
+        intArg(1);
+        using Fn = void (*)(NativeCall&);
+        const Fn wideFns[] = {pad<QString, ' ', true>, pad<QString, ' ', false>, pad<QString, '0', true>};
+        const Fn ansiFns[] = {pad<QByteArray, ' ', true>, pad<QByteArray, ' ', false>, pad<QByteArray, '0', true>};
+        return direct((wide ? wideFns : ansiFns)[id - PadL], wide ? t.tWide : t.tAnsi);
+    }
+    case StrGet:
+    case WStrGet: {
+        count(2, 2);
+        if (!typeOf(0)->isString())
+            return bad(0);
+        const bool wide = id == WStrGet;
+        stringArg(0, wide);
+        intArg(1);
+        return direct(wide ? charAt<QString> : charAt<QByteArray>, wide ? t.tWideChar : t.tChar);
+    }
+    case StrSet:
+    case WStrSet: {
+        count(3, 3);
+        var(2);
+        if (!typeOf(2)->isString())
+            return bad(2);
+        const bool wide = typeOf(2)->kind == Kind::WideString;
+        args[0] = coerce(std::move(args[0]), wide ? t.tWideChar : t.tChar);
+        intArg(1);
+        return direct(wide ? setCharAt<QString> : setCharAt<QByteArray>, t.tVoid, {false, false, true});
     }
     case Assigned:
         count(1, 1);

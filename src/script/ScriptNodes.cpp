@@ -11,14 +11,19 @@ namespace script {
 
 void raise(const QString& message)
 {
-    throw RuntimeError{message};
+    throw RuntimeError{message, ErrorKind::Exception, message};
+}
+
+void raise(ErrorKind kind, const QString& message)
+{
+    throw RuntimeError{message, kind, QString()};
 }
 
 namespace {
 
 [[noreturn]] void outOfRange(int64_t index)
 {
-    raise(u"Index out of range (%1)"_s.arg(index));
+    raise(ErrorKind::OutOfRange, u"Index out of range (%1)"_s.arg(index));
 }
 
 Value* element(Value* arr, int64_t index, int64_t low)
@@ -64,7 +69,7 @@ private:
 double checkedFloat(double v)
 {
     if (std::isnan(v) || std::isinf(v))
-        raise(u"Floating point overflow or invalid operation"_s);
+        raise(ErrorKind::MathError, u"Floating point overflow or invalid operation"_s);
     return v;
 }
 
@@ -168,7 +173,7 @@ Value IntBinary::eval(Exec& ex) const
     case BinOp::IntDiv:
     case BinOp::Mod:
         if (b == 0)
-            raise(u"Division by zero"_s);
+            raise(ErrorKind::DivideByZero, u"Division by zero"_s);
         if (b == -1)
             v = op == BinOp::IntDiv ? int64_t(0ULL - ua) : 0;
         else if (!type->isSigned && type->size == 8)
@@ -200,7 +205,7 @@ Value FloatBinary::eval(Exec& ex) const
     case BinOp::Mul: return Value(checkedFloat(a * b));
     case BinOp::Div:
         if (b == 0)
-            raise(u"Division by zero"_s);
+            raise(ErrorKind::DivideByZero, u"Division by zero"_s);
         return Value(checkedFloat(a / b));
     default: return Value(0.0);
     }
@@ -274,7 +279,7 @@ Value Concat::eval(Exec& ex) const
         total += wide ? v->w().size() : v->a().size();
     }
     if (total > kMaxStringLength)
-        raise(u"Out of memory: a string of %1 characters is too long"_s.arg(total));
+        raise(ErrorKind::OutOfMemory, u"Out of memory: a string of %1 characters is too long"_s.arg(total));
     if (wide) {
         QString s;
         s.reserve(total);
@@ -323,7 +328,7 @@ Value SetCtor::eval(Exec& ex) const
         const int64_t a = lo->eval(ex).i();
         const int64_t b = hi ? hi->eval(ex).i() : a;
         if (a < 0 || a > 255 || b > 255)
-            raise(u"Set element out of range (%1)"_s.arg(a < 0 || a > 255 ? a : b));
+            raise(ErrorKind::OutOfRange, u"Set element out of range (%1)"_s.arg(a < 0 || a > 255 ? a : b));
         for (int64_t k = a; k <= b; ++k)
             s.set(size_t(k));
     }
@@ -354,7 +359,7 @@ Value CallScript::eval(Exec& ex) const
 {
     char marker;
     if (&marker < ex.stackLimit)
-        raise(u"Stack overflow: too deep recursion in '%1'"_s.arg(routine->sig.name));
+        raise(ErrorKind::OutOfStackRange, u"Stack overflow: too deep recursion in '%1'"_s.arg(routine->sig.name));
     ex.checkCancel();
     const size_t slots = routine->slotTypes.size();
     ValueVec frame(slots);
@@ -558,6 +563,8 @@ void TryExcept::exec(Exec& ex) const
         ex.frame = frame;
         ex.flow = Flow::Normal;
         ex.exceptionMessage = e.message;
+        ex.exceptionKind = e.kind;
+        ex.exceptionParam = e.param;
         execList(handler, ex);
     }
 }

@@ -55,7 +55,7 @@ void CompilerImpl::declareBuiltinTypes()
              u"LONGWORD", u"DWORD", u"BYTE", u"WORD", u"SHORTINT", u"SMALLINT", u"BOOLEAN", u"CHAR",
              u"ANSICHAR", u"WIDECHAR", u"SINGLE", u"DOUBLE", u"REAL", u"EXTENDED", u"CURRENCY",
              u"TDATETIME", u"STRING", u"ANSISTRING", u"WIDESTRING", u"UNICODESTRING", u"VARIANT",
-             u"TSTRINGSARRAY"}) {
+             u"TSTRINGSARRAY", u"TVARTYPE", u"PCHAR"}) {
         Symbol s{Symbol::K::Type};
         s.type = types().builtin(QString::fromUtf16(n));
         m_system.insert(QString::fromUtf16(n), s);

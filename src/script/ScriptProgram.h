@@ -15,10 +15,23 @@ namespace script {
 struct Program;
 struct Routine;
 
-/// A run-time error of a script: ends the run unless a try/except catches it.
+/// The kinds of run-time error, in the order of the language's type TIFException.
+enum class ErrorKind : uint8_t {
+    NoError, CannotImport, InvalidType, InternalError, InvalidHeader, InvalidOpcode,
+    InvalidOpcodeParameter, NoMainProc, OutOfGlobalVarsRange, OutOfProcRange, OutOfRange,
+    OutOfStackRange, TypeMismatch, UnexpectedEof, VersionError, DivideByZero, MathError,
+    CouldNotCallProc, OutofRecordRange, OutOfMemory, Exception, NullPointerException,
+    NullVariantError, InterfaceNotSupported, CustomError,
+};
+
+/// A run-time error of a script: ends the run unless a try/except catches it. `param` is
+/// what the script sees as ExceptionParam: the message of a general exception or of one the
+/// script raised, empty for the engine's own kinds, whose message says it all.
 struct RuntimeError
 {
     QString message;
+    ErrorKind kind = ErrorKind::Exception;
+    QString param;
 };
 
 /// Thrown when the caller's cancel flag is seen; no try/except of the script can catch it.
@@ -37,13 +50,25 @@ struct Exec
     Value* frame = nullptr;
     Flow flow = Flow::Normal;
     const std::atomic<bool>* cancel = nullptr;
+    /// Called every few thousand checks, so that the host may look at its cancel button
+    /// (and set the flag) while a script loops without end.
+    const std::function<void()>* poll = nullptr;
+    mutable unsigned pollCountdown = kPollEvery;
     const NativeFn* bound = nullptr; // host routines, indexed like Program::imports
     const char* stackLimit = nullptr; // the lowest stack address a script call may use
     QString exceptionMessage;
+    ErrorKind exceptionKind = ErrorKind::NoError;
+    QString exceptionParam;
     int line = 0;
+
+    static constexpr unsigned kPollEvery = 4096;
 
     void checkCancel() const
     {
+        if (poll && --pollCountdown == 0) {
+            pollCountdown = kPollEvery;
+            (*poll)();
+        }
         if (cancel && cancel->load(std::memory_order_relaxed))
             throw Cancelled{};
     }
@@ -68,7 +93,10 @@ struct NativeCall
     const QByteArray& a(int k) { return arg(k).a(); }
 };
 
+/// A general exception: its message is its parameter.
 [[noreturn]] void raise(const QString& message);
+/// An error of one of the engine's own kinds.
+[[noreturn]] void raise(ErrorKind kind, const QString& message);
 
 struct Expr
 {

@@ -100,7 +100,7 @@ int compareBytes(const QByteArray& a, const QByteArray& b)
 double checkedReal(double v)
 {
     if (std::isnan(v) || std::isinf(v))
-        raise(u"Invalid floating point operation"_s);
+        raise(ErrorKind::MathError, u"Invalid floating point operation"_s);
     return v;
 }
 
@@ -109,6 +109,64 @@ int64_t toInt64(double v, const char16_t* what)
     if (!(v >= -9.2233720368547758e18 && v < 9.2233720368547758e18))
         raise(u"%1: value out of range"_s.arg(QString::fromUtf16(what)));
     return int64_t(v);
+}
+
+// The texts the language gives the kinds of run-time error.
+QString exceptionText(ErrorKind kind, const QString& param)
+{
+    switch (kind) {
+    case ErrorKind::NoError: return u"No Error"_s;
+    case ErrorKind::CannotImport: return u"Cannot Import %1"_s.arg(param);
+    case ErrorKind::InvalidType: return u"Invalid Type"_s;
+    case ErrorKind::InternalError: return u"Internal error"_s;
+    case ErrorKind::InvalidHeader: return u"Invalid Header"_s;
+    case ErrorKind::InvalidOpcode: return u"Invalid Opcode"_s;
+    case ErrorKind::InvalidOpcodeParameter: return u"Invalid Opcode Parameter"_s;
+    case ErrorKind::NoMainProc: return u"no Main Proc"_s;
+    case ErrorKind::OutOfGlobalVarsRange: return u"Out of Global Vars range"_s;
+    case ErrorKind::OutOfProcRange: return u"Out of Proc Range"_s;
+    case ErrorKind::OutOfRange: return u"Out Of Range"_s;
+    case ErrorKind::OutOfStackRange: return u"Out Of Stack Range"_s;
+    case ErrorKind::TypeMismatch: return u"Type Mismatch"_s;
+    case ErrorKind::UnexpectedEof: return u"Unexpected End Of File"_s;
+    case ErrorKind::VersionError: return u"Version error"_s;
+    case ErrorKind::DivideByZero: return u"divide by Zero"_s;
+    case ErrorKind::MathError: return u"Math error"_s;
+    case ErrorKind::CouldNotCallProc:
+        return param.isEmpty() ? u"Could not call proc"_s : u"Could not call proc (%1)"_s.arg(param);
+    case ErrorKind::OutofRecordRange: return u"Out of Record Fields Range"_s;
+    case ErrorKind::OutOfMemory: return u"Out Of Memory"_s;
+    case ErrorKind::Exception: return u"Exception: %1"_s.arg(param);
+    case ErrorKind::NullPointerException: return u"Null Pointer Exception"_s;
+    case ErrorKind::NullVariantError: return u"Null variant error"_s;
+    case ErrorKind::InterfaceNotSupported: return u"Interface not supported"_s;
+    case ErrorKind::CustomError: return param;
+    }
+    return u"Unknown error"_s;
+}
+
+// The type codes of variants, as VarType reports them; a script compares them with these
+// constants.
+enum VariantTypeCode : int64_t { VarEmpty = 0, VarInteger = 3, VarDouble = 5, VarOleStr = 8, VarInt64 = 20, VarString = 0x100 };
+const std::pair<const char16_t*, int64_t> kVariantTypeCodes[] = {
+    {u"VAREMPTY", VarEmpty}, {u"VARNULL", 1}, {u"VARSMALLINT", 2}, {u"VARINTEGER", VarInteger}, {u"VARSINGLE", 4},
+    {u"VARDOUBLE", VarDouble}, {u"VARCURRENCY", 6}, {u"VARDATE", 7}, {u"VAROLESTR", VarOleStr}, {u"VARDISPATCH", 9},
+    {u"VARERROR", 10}, {u"VARBOOLEAN", 11}, {u"VARVARIANT", 12}, {u"VARUNKNOWN", 13}, {u"VARSHORTINT", 16},
+    {u"VARBYTE", 17}, {u"VARWORD", 18}, {u"VARLONGWORD", 19}, {u"VARINT64", VarInt64}, {u"VARSTRING", VarString},
+    {u"VARANY", 0x101}, {u"VARUSTRING", 0x102}, {u"VARTYPEMASK", 0xFFF}, {u"VARARRAY", 0x2000}, {u"VARBYREF", 0x4000},
+};
+
+int64_t variantTypeCode(const Value& v)
+{
+    if (v.isInt())
+        return v.i() >= INT32_MIN && v.i() <= INT32_MAX ? VarInteger : VarInt64;
+    if (v.isFloat())
+        return VarDouble;
+    if (v.isWide())
+        return VarOleStr;
+    if (v.isAnsi())
+        return VarString;
+    return VarEmpty;
 }
 
 struct StdRoutine
@@ -167,8 +225,14 @@ const StdRoutine kStdRoutines[] = {
             const uint64_t u = v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v);
             c.result = Value(QByteArray::number(qulonglong(u), 16).toUpper().rightJustified(std::clamp<int64_t>(c.i(1), 0, 64), '0'));
         }},
-    {u"procedure RaiseException(Ex: TIFException; const Msg: string);", [](NativeCall& c) { raise(text(c, 1)); }},
+    {u"procedure RaiseException(Ex: TIFException; const Msg: string);",
+        [](NativeCall& c) { throw RuntimeError{text(c, 1), ErrorKind(c.i(0)), text(c, 1)}; }},
     {u"function GetExceptionMessage: string;", [](NativeCall& c) { c.result = Value(c.exec.exceptionMessage.toUtf8()); }},
+    {u"function ExceptionType: TIFException;", [](NativeCall& c) { c.result = Value(int64_t(c.exec.exceptionKind)); }},
+    {u"function ExceptionParam: string;", [](NativeCall& c) { c.result = Value(c.exec.exceptionParam.toUtf8()); }},
+    {u"function ExceptionToString(Er: TIFException; const Param: string): string;",
+        [](NativeCall& c) { c.result = Value(exceptionText(ErrorKind(c.i(0)), text(c, 1)).toUtf8()); }},
+    {u"function VarType(const V: Variant): TVarType;", [](NativeCall& c) { c.result = Value(variantTypeCode(c.arg(0))); }},
 };
 
 } // namespace
@@ -203,6 +267,12 @@ void CompilerImpl::declareStandardRoutines()
     }
     m_tokens.clear();
     m_pos = 0;
+    for (const auto& [name, code] : kVariantTypeCodes) {
+        Symbol constant{Symbol::K::Const};
+        constant.type = types().tWord;
+        constant.value = Value(code);
+        m_system.insert(QString::fromUtf16(name), constant);
+    }
 }
 
 } // namespace script

@@ -66,7 +66,7 @@ TypeTable::TypeTable()
     tUInt64 = named(add(integerType(u"UInt64"_s, 8, false)), {u"UINT64"_s, u"QWORD"_s});
     tCardinal = named(add(integerType(u"Cardinal"_s, 4, false)), {u"CARDINAL"_s, u"LONGWORD"_s, u"DWORD"_s});
     tByte = named(add(integerType(u"Byte"_s, 1, false)), {u"BYTE"_s});
-    tWord = named(add(integerType(u"Word"_s, 2, false)), {u"WORD"_s});
+    tWord = named(add(integerType(u"Word"_s, 2, false)), {u"WORD"_s, u"TVARTYPE"_s});
     tShortInt = named(add(integerType(u"ShortInt"_s, 1, true)), {u"SHORTINT"_s});
     tSmallInt = named(add(integerType(u"SmallInt"_s, 2, true)), {u"SMALLINT"_s});
     tBoolean = named(add(simpleType(Kind::Boolean, u"Boolean"_s, 1, 0, 1)), {u"BOOLEAN"_s});
@@ -77,7 +77,9 @@ TypeTable::TypeTable()
     tExtended = named(add(floatType(u"Extended"_s, FloatKind::Extended, 10)), {u"EXTENDED"_s});
     tCurrency = named(add(floatType(u"Currency"_s, FloatKind::Currency, 8)), {u"CURRENCY"_s});
     tDateTime = named(add(floatType(u"TDateTime"_s, FloatKind::Double, 8)), {u"TDATETIME"_s});
-    tAnsi = named(add(simpleType(Kind::AnsiString, u"AnsiString"_s, 8)), {u"STRING"_s, u"ANSISTRING"_s});
+    // PChar is for routines of shared libraries: a string, handed over as a pointer to its
+    // zero-terminated bytes.
+    tAnsi = named(add(simpleType(Kind::AnsiString, u"AnsiString"_s, 8)), {u"STRING"_s, u"ANSISTRING"_s, u"PCHAR"_s});
     tWide = named(add(simpleType(Kind::WideString, u"WideString"_s, 8)), {u"WIDESTRING"_s, u"UNICODESTRING"_s});
     tVariant = named(add(simpleType(Kind::Variant, u"Variant"_s, 16)), {u"VARIANT"_s});
     tNil = add(simpleType(Kind::Nil, u"nil"_s, 8));

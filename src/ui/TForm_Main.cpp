@@ -1,10 +1,628 @@
 #include "ui/TForm_Main.h"
 
+#include "app/EngineSettings.h"
+#include "app/FilesTableModel.h"
+#include "app/Settings.h"
+#include "core/Preview.h"
+#include "core/RenamePass.h"
+#include "core/Validation.h"
+#include "rules/TRulePascalScript.h"
+#include "ui/CommandGuard.h"
+#include "ui/DesignPixels.h"
+#include "ui/HintLabel.h"
+#include "ui/Icons.h"
+#include "ui/StepsToolBar.h"
+#include "ui/WaitCursor.h"
+#include "ui/files/FilesTableView.h"
+#include "ui/rules/RulesListView.h"
+#include "util/ClipboardFiles.h"
+#include "util/NumberFormats.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
-TForm_Main::TForm_Main(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+QToolButton* RuleButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, TIcon icon)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setIcon(IconOf(icon));
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setMinimumHeight(DesignPixels(*panel, designHeight));
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(DesignPixels(*panel, 2));
+    return panel;
+}
+
+QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& title = {})
+{
+    auto* menu = new QMenu(title, parent);
+    menu->setObjectName(name);
+    return menu;
+}
+
+} // namespace
+
+TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidget* parent)
+    : QMainWindow(parent), m_settings(settings), m_presets(presetsFolder), m_host(*this)
 {
     setObjectName(u"Form_Main"_s);
     setWindowTitle(u"Morvane  [by Talrik]"_s);
-    resize(800, 600);
+    m_filesModel = new FilesTableModel(m_files, this);
+    buildLayout();
+    buildMenus();
+    resize(std::max(DesignPixels(*this, 510), m_toolBar->sizeHint().width()),
+           DesignPixels(*this, 450) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+
+    // Creation, in the order the program has always kept.
+    restorePlacement();
+    m_filesView->SetColumnLayout(m_settings.FilesTableColumns);
+    UpdateStatusBar();
+    RebuildPresetMenu();
+    m_presets.LoadDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules);
+    setAcceptDrops(true);
+    connect(this, &TForm_Main::SettingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
+    ApplySettings();
+}
+
+TForm_Main::~TForm_Main()
+{
+    // The views go before the list their model points into.
+    delete m_filesView;
+    m_filesView = nullptr;
+}
+
+void TForm_Main::buildLayout()
+{
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* controlBar = new QFrame(central);
+    controlBar->setObjectName(u"ControlBar_Main"_s);
+    controlBar->setFrameShape(QFrame::StyledPanel);
+    auto* controlLayout = new QHBoxLayout(controlBar);
+    controlLayout->setContentsMargins(1, 1, 1, 1);
+    m_toolBar = new StepsToolBar(controlBar);
+    controlLayout->addWidget(m_toolBar);
+    column->addWidget(controlBar);
+    connect(m_toolBar->Preview(), &QToolButton::clicked, this, &TForm_Main::PreviewFiles);
+    connect(m_toolBar->Rename(), &QToolButton::clicked, this, &TForm_Main::RenameFiles);
+
+    auto* spacer = new QWidget(central);
+    spacer->setObjectName(u"Panel_Spacer"_s);
+    spacer->setFixedHeight(DesignPixels(*spacer, 6));
+    column->addWidget(spacer);
+
+    QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
+    auto* rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
+    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
+                                       u"Добавить новое правило (Ins)"_s, TIcon::AddRule));
+    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
+                                       u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule));
+    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
+                                       u"Переместить выбранное правило вверх (Ctrl+Up)"_s, TIcon::RuleUp));
+    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
+                                       u"Переместить выбранное правило вниз (Ctrl+Down)"_s, TIcon::RuleDown));
+    rulesButtons->addStretch();
+    column->addWidget(rulesPanel);
+
+    m_splitter = new QSplitter(Qt::Vertical, central);
+    m_splitter->setObjectName(u"Splitter_Middle"_s);
+    m_splitter->setChildrenCollapsible(false);
+    m_splitter->setHandleWidth(DesignPixels(*m_splitter, 5));
+
+    m_rulesView = new RulesListView(m_rules, m_splitter);
+    m_rulesView->setMinimumHeight(DesignPixels(*m_rulesView, 50));
+    m_splitter->addWidget(m_rulesView);
+
+    auto* filesArea = new QWidget(m_splitter);
+    auto* filesColumn = new QVBoxLayout(filesArea);
+    filesColumn->setContentsMargins(0, 0, 0, 0);
+    filesColumn->setSpacing(0);
+    QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
+    auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
+    filesButtons->addStretch();
+    m_optionsButton = RuleButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s, u"Дополнительные опции"_s,
+                                 TIcon::Options);
+    filesButtons->addWidget(m_optionsButton);
+    filesColumn->addWidget(filesPanel);
+    m_filesView = new FilesTableView(*m_filesModel, filesArea);
+    filesColumn->addWidget(m_filesView);
+    m_splitter->addWidget(filesArea);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({DesignPixels(*this, 109), DesignPixels(*this, 300)});
+    column->addWidget(m_splitter, 1);
+    setCentralWidget(central);
+
+    m_dragHint = new HintLabel(*m_filesView, 0);
+    m_dragHint->setObjectName(u"StaticText_DragFiles"_s);
+    m_dragHint->setMinimumHeight(DesignPixels(*m_dragHint, 23));
+    m_dragHint->setText(u"Перетащите сюда свои файлы"_s);
+    m_rulesHint = new HintLabel(*m_rulesView, DesignPixels(*m_rulesView, 10));
+    m_rulesHint->setObjectName(u"StaticText_AddRules"_s);
+    m_rulesHint->setMinimumHeight(DesignPixels(*m_rulesHint, 19));
+    m_rulesHint->setText(u"Нажмите, чтобы добавить правило"_s);
+    m_rulesHint->setCursor(Qt::PointingHandCursor);
+    connect(m_rulesHint, &HintLabel::clicked, this, &TForm_Main::AddRuleRequested);
+
+    QStatusBar* status = statusBar();
+    status->setObjectName(u"StatusBar"_s);
+    status->setSizeGripEnabled(true);
+    m_statusText = new QLabel(status);
+    m_statusText->setObjectName(u"StatusBar_Text"_s);
+    status->addWidget(m_statusText, 1);
+
+    connect(&m_rules, &RuleList::RulesChanged, this, &TForm_Main::rulesChanged);
+    connect(m_rulesView, &RulesListView::doubleClicked, this, [this] {
+        const int row = m_rulesView->SelectedRule();
+        if (row >= 0)
+            Q_EMIT EditRuleRequested(row);
+        else
+            Q_EMIT AddRuleRequested();
+    });
+    connect(m_filesView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.isValid())
+            Q_EMIT AnalyzeNameRequested(m_filesModel->Entry(index.row())->GetName());
+    });
+    connect(m_filesView, &FilesTableView::filesDropped, this, &TForm_Main::filesDropped);
+    connect(m_filesView, &FilesTableView::rowsDragged, this, &TForm_Main::DropSort);
+    connect(m_filesModel, &QAbstractItemModel::rowsInserted, this, [this] { placeHints(); });
+    m_host.onEntryPreviewed = [this](TRenFile& entry) {
+        const int row = m_filesModel->RowOf(entry);
+        m_filesModel->RefreshRow(row);
+        if (row >= 0)
+            m_filesView->scrollTo(m_filesModel->index(row, fcNewName), QAbstractItemView::PositionAtCenter);
+    };
+}
+
+void TForm_Main::buildMenus()
+{
+    m_menuFile = NamedMenu(this, u"Menu_File"_s, u"Файл"_s);
+    m_menuSettings = NamedMenu(this, u"Menu_Settings"_s, u"Настройки"_s);
+    m_menuPresets = NamedMenu(this, u"Menu_Presets"_s, u"Наборы правил"_s);
+    m_menuAbout = NamedMenu(this, u"Menu_About"_s, u"О программе"_s);
+    for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
+        menuBar()->addMenu(menu);
+    m_menuLoadPreset = NamedMenu(m_menuPresets, u"MenuItem_LoadPreset"_s, u"Загрузить"_s);
+    m_menuPresets->addMenu(m_menuLoadPreset);
+
+    m_popupFiles = NamedMenu(this, u"PopupMenu_Files"_s);
+    m_popupRules = NamedMenu(this, u"PopupMenu_Rules"_s);
+    m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
+    m_filesView->SetPopupMenu(m_popupFiles);
+    m_rulesView->SetPopupMenu(m_popupRules);
+    connect(m_optionsButton, &QToolButton::clicked, this, [this] {
+        if (!m_popupOptions->isEmpty())
+            m_popupOptions->popup(m_optionsButton->mapToGlobal(QPoint(0, m_optionsButton->height())));
+    });
+}
+
+void TForm_Main::restorePlacement()
+{
+    if (!m_settings.RememberLocation)
+        return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    ClampWindowPlacement(m_settings, screen->virtualGeometry());
+    resize(m_settings.Width, m_settings.Height);
+    move(m_settings.PosX, m_settings.PosY);
+    m_placed = true;
+}
+
+void TForm_Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        m_placed = true;
+        if (const QScreen* screen = this->screen()) {
+            QRect frame = frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            move(frame.topLeft());
+        }
+    }
+    placeHints();
+}
+
+void TForm_Main::closeEvent(QCloseEvent* event)
+{
+    if (IsBusy()) {
+        event->ignore();
+        return;
+    }
+    RunCommand(this, [this] { m_presets.SaveDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules); });
+    m_settings.PosX = x();
+    m_settings.PosY = y();
+    m_settings.Width = width();
+    m_settings.Height = height();
+    m_settings.FilesTableColumns = FilesTableColumnsText(m_filesView->ColumnLayout());
+    QMainWindow::closeEvent(event);
+}
+
+void TForm_Main::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    placeHints();
+}
+
+void TForm_Main::placeHints()
+{
+    if (m_rulesHint->isVisibleTo(m_rulesView->viewport())) {
+        FitRuleColumns();
+        PlaceRulesHint({}, false);
+    }
+    if (m_dragHint->isVisibleTo(m_filesView->viewport())) {
+        SpreadColumns();
+        PlaceDragHint({}, false);
+    }
+}
+
+// ---- The table update bracket ----
+
+void TForm_Main::BeginTableUpdate()
+{
+    if (m_tableUpdateDepth++ == 0)
+        m_host.BeginWork();
+    BeginWaitCursor();
+    m_dragHint->hide();
+}
+
+void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
+{
+    if (kind == tuFilesAdded) {
+        if (m_settings.AutoPreviewOnFilesAdded)
+            PreviewFiles();
+        if (m_settings.ResortOnAddedFiles)
+            Resort();
+        else
+            DropSort();
+    }
+    if (kind != tuAborted && m_settings.AutoSizeTable)
+        FitColumns();
+    if (kind == tuFilesAdded)
+        UpdateStatusBar();
+    EndWaitCursor();
+    m_filesModel->RefreshAll();
+    if (--m_tableUpdateDepth == 0) {
+        m_host.EndWork();
+        if (!m_queuedPaths.isEmpty())
+            QTimer::singleShot(0, this, &TForm_Main::takeQueuedPaths);
+    }
+}
+
+void TForm_Main::RunTableCommand(const std::function<TTableUpdateKind()>& command)
+{
+    BeginTableUpdate();
+    TTableUpdateKind kind = tuAborted;
+    RunCommand(this, [&] { kind = command(); });
+    EndTableUpdate(kind);
+}
+
+// ---- Table operations ----
+
+void TForm_Main::SyncWithTable()
+{
+    const std::vector<TTableRow> rows = m_filesModel->TableRows();
+    m_files.SyncWithTable(rows);
+}
+
+void TForm_Main::AddRow(TRenFile& entry)
+{
+    m_filesModel->AddRow(entry);
+}
+
+void TForm_Main::DeleteRows(const std::vector<int>& rows)
+{
+    std::vector<char> doomed(size_t(m_filesModel->rowCount()), 0);
+    for (int row : rows)
+        if (row >= 0 && size_t(row) < doomed.size())
+            doomed[size_t(row)] = 1;
+    m_filesModel->DeleteRowsWhere([&](const TRenFile& entry) {
+        const int row = m_filesModel->RowOf(entry);
+        return row >= 0 && doomed[size_t(row)];
+    });
+    UpdateStatusBar();
+}
+
+void TForm_Main::DeleteRowsByState(const std::vector<TRenFileState>& states, bool inside)
+{
+    m_filesModel->DeleteRowsWhere([&](const TRenFile& entry) {
+        return (std::find(states.begin(), states.end(), entry.State) != states.end()) == inside;
+    });
+    UpdateStatusBar();
+}
+
+void TForm_Main::DeleteRowsByMark(bool checked)
+{
+    m_filesModel->DeleteRowsWhere([checked](const TRenFile& entry) { return entry.Marked == checked; });
+    UpdateStatusBar();
+}
+
+void TForm_Main::DeleteSelectedRows()
+{
+    const std::vector<int> rows = m_filesView->SelectedRows();
+    if (rows.empty())
+        return;
+    DeleteRows(rows);
+    if (rows.front() > 0)
+        m_filesView->FocusRow(rows.front() - 1);
+}
+
+void TForm_Main::ClearTable()
+{
+    m_filesModel->DeleteRowsWhere([](const TRenFile&) { return true; });
+    UpdateStatusBar();
+}
+
+void TForm_Main::RebuildTable()
+{
+    BeginTableUpdate();
+    m_filesModel->Rebuild();
+    EndTableUpdate(tuFilesAdded);
+}
+
+void TForm_Main::DropSort()
+{
+    m_filesModel->DropSort();
+}
+
+void TForm_Main::Resort()
+{
+    if (m_filesModel->SortColumn() >= 0)
+        m_filesModel->sort(m_filesModel->SortColumn(), m_filesModel->SortOrder());
+}
+
+void TForm_Main::FitColumns()
+{
+    BeginWaitCursor();
+    m_filesView->FitColumns();
+    EndWaitCursor();
+}
+
+void TForm_Main::SpreadColumns()
+{
+    m_filesView->SpreadColumns();
+}
+
+void TForm_Main::FitRuleColumns()
+{
+    m_rulesView->FitRuleColumns();
+}
+
+void TForm_Main::UpdateStatusBar()
+{
+    const qsizetype count = m_files.Count();
+    m_statusText->setText(count == 0 ? u"%1 файл(а,ов)"_s.arg(0)
+                                     : u"%1 файл(а,ов) (%2)"_s.arg(count).arg(FormatFileSize(m_files.TotalSize())));
+}
+
+void TForm_Main::PlaceDragHint(const QString& text, bool setText)
+{
+    m_dragHint->Place(text, setText, m_filesModel->rowCount() == 0);
+}
+
+void TForm_Main::PlaceRulesHint(const QString& text, bool setText)
+{
+    m_rulesHint->Place(text, setText, m_rules.Count() == 0);
+}
+
+void TForm_Main::ApplySettings()
+{
+    PlaceRulesHint(m_settings.AddRulesText, true);
+    PlaceDragHint(m_settings.DragFilesText, true);
+    const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop != m_settings.AlwaysOnTop) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, m_settings.AlwaysOnTop);
+        if (shown)
+            show();
+    }
+    m_filesModel->SetHighlightChangedNames(m_settings.HighlightChangedNames);
+}
+
+void TForm_Main::rulesChanged()
+{
+    m_rulesHint->hide();
+    FitRuleColumns();
+    if (m_settings.AutoPreviewOnRulesChange)
+        PreviewFiles();
+}
+
+// ---- Commands ----
+
+void TForm_Main::addWithAfterSteps(const std::function<void()>& add)
+{
+    RunTableCommand([&] {
+        add();
+        return tuFilesAdded;
+    });
+}
+
+void TForm_Main::AddPaths(const QStringList& paths)
+{
+    addWithAfterSteps([&] {
+        FileAdder adder(m_files, *m_filesModel, FolderSettingsOf(m_settings));
+        adder.AddPaths(paths);
+    });
+}
+
+void TForm_Main::AddPath(const QString& path)
+{
+    AddPaths({path});
+}
+
+void TForm_Main::ChannelTextReceived(const QString& path)
+{
+    raise();
+    activateWindow();
+    if (IsBusy() || QApplication::activeModalWidget()) {
+        m_queuedPaths.append(path);
+        return;
+    }
+    AddPath(path);
+}
+
+void TForm_Main::takeQueuedPaths()
+{
+    while (!m_queuedPaths.isEmpty() && !IsBusy())
+        AddPath(m_queuedPaths.takeFirst());
+}
+
+void TForm_Main::filesDropped(const QStringList& paths)
+{
+    raise();
+    activateWindow();
+    AddPaths(paths);
+}
+
+void TForm_Main::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->source() == nullptr && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TForm_Main::dropEvent(QDropEvent* event)
+{
+    const QStringList paths = FilesFromMimeData(*event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    filesDropped(paths);
+}
+
+void TForm_Main::LoadPresetFile(const QString& fileName)
+{
+    RunCommand(this, [&] { m_presets.LoadPreset(fileName, TPresetArgument::Path, m_rules); });
+}
+
+void TForm_Main::LoadPresetByName(const QString& name)
+{
+    RunCommand(this, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
+}
+
+void TForm_Main::RebuildPresetMenu()
+{
+    m_menuLoadPreset->clear();
+    const QStringList names = m_presets.ListPresets();
+    const bool any = !names.isEmpty();
+    m_menuLoadPreset->setEnabled(any);
+    for (const QString& item : {u"MenuItem_ManagePresets"_s, u"MenuItem_BrowsePresets"_s})
+        if (auto* action = findChild<QAction*>(item))
+            action->setEnabled(any);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QAction* action = m_menuLoadPreset->addAction(names[i]);
+        if (i < 9)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        connect(action, &QAction::triggered, this, [this, action] {
+            // The caption may have gained "&" as an accelerator mark.
+            QString name = action->text().trimmed();
+            name.remove(u'&');
+            LoadPresetByName(name);
+        });
+    }
+}
+
+void TForm_Main::PreviewFiles()
+{
+    RunTableCommand([this] {
+        SyncWithTable();
+        TRules rules = m_rules.GetRules(true);
+        // A script's own loop never comes back to the pass: it looks at "Отмена" itself.
+        for (const auto& rule : rules) {
+            if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
+                std::atomic<bool>* stop = &script->CancelFlag();
+                script->SetPoll([this, stop] {
+                    if (!m_host.KeepGoing())
+                        *stop = true;
+                });
+            }
+        }
+        const TPreviewResult result = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
+                                                     PreviewSettingsOf(m_settings), m_host);
+        if (result == TPreviewResult::Aborted)
+            return tuAborted;
+        if (m_filesModel->SortColumn() == fcNewName)
+            DropSort();
+        return tuDone;
+    });
+}
+
+void TForm_Main::RenameFiles()
+{
+    TRenameOutcome outcome;
+    const RenameSettings settings = RenameSettingsOf(m_settings);
+    RunTableCommand([&] {
+        SyncWithTable();
+        outcome = ::RenameFiles(m_files, settings, m_host);
+        if (!outcome.attempted)
+            return tuAborted;
+        if (m_settings.ClearRulesListOnRename)
+            m_rules.ClearRules();
+        if (m_settings.ClearFilesTableOnRename)
+            DeleteRowsByState({rsRenameFailed}, false);
+        return tuDone;
+    });
+    if (!outcome.attempted)
+        return;
+    QApplication::beep();
+    ReportRenameResult(outcome, settings, m_host);
+    if (outcome.failed == 0 && outcome.notReached == 0 && m_settings.CloseProgramAfterSuccessfulRename)
+        QCoreApplication::quit(); // a quit request: the closing steps do not run
+}
+
+void TForm_Main::UndoLastRename()
+{
+    RunTableCommand([this] {
+        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host);
+        if (outcome.undoable == 0)
+            return tuAborted;
+        QApplication::beep();
+        return tuDone;
+    });
+}
+
+void TForm_Main::ValidateNewNames(bool showSuccess)
+{
+    RunTableCommand([&] {
+        ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet, m_host);
+        return tuDone;
+    });
+}
+
+void TForm_Main::EditNewName()
+{
+    m_filesView->EditNewName();
 }

@@ -236,19 +236,27 @@ void TakeBack(const HiddenCopy& copy, const QByteArray& to, const QByteArray& as
 
 // Removes the source only while its path still names the file that was copied,
 // as it was: an editor's save puts a new file in its place, a writer changes its
-// size and time. A source that someone else removed counts as removed: the copy
-// is then all that is left of it.
+// size and time. The source is first claimed by a no-replace rename to a hidden
+// name beside it, which only one mover can win: a second run moving the same file
+// at the same time, or anyone who removed it meanwhile, leaves nothing to claim,
+// and the copy must then be withdrawn rather than kept as a second one.
 int RemoveSource(const QByteArray& from, const struct stat& copied)
 {
+    QByteArray claimed;
+    if (const int error = SetAside(from, claimed))
+        return error;
     struct stat now = {};
-    if (!Lstat(from, now))
-        return errno == ENOENT ? kNoError : LastError();
-    if (!SameItem(now, copied) || now.st_size != copied.st_size || now.st_mtim.tv_sec != copied.st_mtim.tv_sec
-        || now.st_mtim.tv_nsec != copied.st_mtim.tv_nsec)
-        return EBUSY;
-    if (unlink(from.constData()) == 0 || errno == ENOENT)
-        return kNoError;
-    return LastError();
+    int error = kNoError;
+    if (!Lstat(claimed, now))
+        error = LastError();
+    else if (!SameItem(now, copied) || now.st_size != copied.st_size || now.st_mtim.tv_sec != copied.st_mtim.tv_sec
+             || now.st_mtim.tv_nsec != copied.st_mtim.tv_nsec)
+        error = EBUSY;
+    else if (unlink(claimed.constData()) != 0)
+        error = LastError();
+    if (error != kNoError)
+        RenameNoReplace(claimed, from);
+    return error;
 }
 
 void SyncFolderOf(const QByteArray& path)
@@ -265,20 +273,27 @@ void SyncFolderOf(const QByteArray& path)
 //   (an unnamed one vanishes with its descriptor);
 // - the source changed while it was copied, or cannot be removed: the copy is taken
 //   back off the target, the file that gave way there is put back, the source stays;
-// - the source vanished (someone else removed it): the copy stays, the move is done;
+// - the source vanished (another mover won it, or it was removed): the copy is taken
+//   back as well, and the move fails;
 // - once the source is gone, the file that gave way at the target is removed.
 // Only a system that refuses to undo a step it has just allowed (removing or
 // renaming a name it made a moment ago) leaves a hidden name behind.
 int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, ExistingTarget existing)
 {
-    UniqueFd in(open(from.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!in)
-        return errno == ELOOP ? EXDEV : errno;
+    // The type is known before the file is opened for reading: opening a pipe waits
+    // for a writer, and a device may act on an open. A path handle pins the item
+    // that was looked at, so the read opens exactly that one.
+    UniqueFd handle(open(from.constData(), O_PATH | O_CLOEXEC | O_NOFOLLOW));
+    if (!handle)
+        return errno;
     struct stat source = {};
-    if (fstat(in.get(), &source) != 0)
+    if (fstat(handle.get(), &source) != 0)
         return errno;
     if (!S_ISREG(source.st_mode))
         return EXDEV;
+    UniqueFd in(open(ProcFdPath(handle).constData(), O_RDONLY | O_CLOEXEC));
+    if (!in)
+        return errno;
     // Copying is pointless when the source could not be removed afterwards.
     if (faccessat(AT_FDCWD, FolderOf(from).constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return errno;

@@ -3,6 +3,7 @@
 #include "util/DirectoryStream.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
+#include "util/FileMove.h"
 #include "util/FileReader.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
@@ -15,6 +16,7 @@
 #include <climits>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,6 +90,50 @@ void FileWriteContent(const QString& fileName, const QByteArray& content)
         throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
 }
 
+namespace {
+
+/// How a complete new version, written beside the target, takes the target's name.
+enum class Publish { Replace, NoReplace };
+
+// Writes content to a hidden file beside target (with the given mode, otherwise the
+// one a new file gets), flushes it and publishes it; on failure nothing new is left
+// and errno tells why.
+bool WriteBesideAndPublish(const QByteArray& target, std::optional<mode_t> mode, const QByteArray& content,
+                           Publish publish)
+{
+    QByteArray temporary;
+    UniqueFd fd = CreateHiddenTemporary(target, 0666, temporary);
+    if (!fd)
+        return false;
+    int error = 0;
+    if ((mode && fchmod(fd.get(), *mode) != 0) || !WriteAll(fd.get(), content.constData(), content.size()) || fsync(fd.get()) != 0)
+        error = errno ? errno : EIO;
+    fd.reset();
+    if (error == 0) {
+        if (publish == Publish::Replace)
+            error = rename(temporary.constData(), target.constData()) == 0 ? 0 : errno;
+        else
+            error = RenameNoReplace(temporary, target);
+    }
+    if (error != 0) {
+        unlink(temporary.constData());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+void SyncFolder(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    UniqueFd fd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd)
+        fsync(fd.get());
+}
+
+} // namespace
+
 bool FileReplaceContent(const QString& fileName, const QByteArray& content)
 {
     QByteArray target = EncodeFileName(fileName);
@@ -95,19 +141,18 @@ bool FileReplaceContent(const QString& fileName, const QByteArray& content)
     if (realpath(target.constData(), resolved))
         target = resolved;
     struct stat old = {};
-    const bool replacing = stat(target.constData(), &old) == 0;
-    QByteArray temporary;
-    UniqueFd fd = CreateHiddenTemporary(target, 0666, temporary);
-    if (!fd)
-        return false;
-    const bool written = (!replacing || fchmod(fd.get(), old.st_mode & 07777) == 0) && WriteAll(fd.get(), content.constData(), content.size())
-        && fsync(fd.get()) == 0;
-    fd.reset();
-    if (!written || rename(temporary.constData(), target.constData()) != 0) {
-        unlink(temporary.constData());
-        return false;
-    }
-    return true;
+    std::optional<mode_t> mode;
+    if (stat(target.constData(), &old) == 0)
+        mode = old.st_mode & 07777;
+    return WriteBesideAndPublish(target, mode, content, Publish::Replace);
+}
+
+void FileCreateContent(const QString& fileName, const QByteArray& content)
+{
+    const QByteArray target = EncodeFileName(fileName);
+    if (!WriteBesideAndPublish(target, std::nullopt, content, Publish::NoReplace))
+        throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
+    SyncFolder(target);
 }
 
 QByteArray FileReadLine(const QString& fileName, qint64 lineNum)

@@ -20,7 +20,12 @@ QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure = 
 void FileWriteContent(const QString& fileName, const QByteArray& content);
 /// Writes a complete new version beside the file and moves it over the old one,
 /// so a failure leaves the old content; a link is written through to its target.
+/// False, with errno telling why, on failure.
 bool FileReplaceContent(const QString& fileName, const QByteArray& content);
+/// Writes a complete new file beside fileName, flushed, and gives it that name only
+/// when nothing has it, so a reader never sees half of it and nothing is replaced.
+/// Raises "Cannot create file "path". reason" (an item of that name: "File exists").
+void FileCreateContent(const QString& fileName, const QByteArray& content);
 
 /// Line lineNum (from 1); lines end at LF or CR LF, other CRs are dropped.
 /// Empty below 1 or past the end. Raises as FileReadContent.

@@ -140,7 +140,12 @@ QString WideExpandFileName(const QString& f)
 {
     if (f.isEmpty())
         return {};
-    return ResolvePath(f, IsAbsolutePath(f) ? QString() : WideGetCurrentDir());
+    if (IsAbsolutePath(f))
+        return NormalizePath(f);
+    // A current folder that cannot be read (removed, or too deep) resolves nothing:
+    // taking it as the root would name other files.
+    const QString current = WideGetCurrentDir();
+    return current.isEmpty() ? QString() : ResolvePath(f, current);
 }
 
 QString WideExtractRelativePath(const QString& baseName, const QString& destName)

@@ -42,6 +42,7 @@ QString NormalizePath(const QString& absolutePath);
 /// path resolved against folder when it is relative, then normalised.
 QString ResolvePath(const QString& path, const QString& folder);
 /// The full path, resolved against the current directory; links are not followed.
+/// Empty for a relative path when the current directory cannot be read.
 QString WideExpandFileName(const QString& f);
 /// destName as seen from the folder of baseName (baseName's own name part is
 /// ignored, so pass a folder with a final "/").
@@ -49,6 +50,7 @@ QString WideExtractRelativePath(const QString& baseName, const QString& destName
 /// No short names exist: the path unchanged.
 inline QString WideExtractShortPathName(const QString& f) { return f; }
 
+/// Empty, with errno telling why, when it cannot be read (removed, or too deep).
 QString WideGetCurrentDir();
 bool WideSetCurrentDir(const QString& dir);
 /// name itself when an item of that name exists, otherwise the first folder of

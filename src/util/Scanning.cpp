@@ -41,35 +41,47 @@ struct FolderListing
     std::vector<ListedEntry> entries; // in the file system's order
 };
 
-// One directory read; files are looked up beside it when their facts are wanted,
-// and entries without a type from the file system are looked up in any case.
-std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+// Reads a folder once and hands each entry that counts to visit(dirFd, name, type), the
+// type being the file system's (DT_UNKNOWN where it gives none); visit returns false to stop.
+template <typename Visit>
+void ReadFolder(const QByteArray& folder, bool includeHidden, Visit visit)
 {
-    std::vector<ListedEntry> entries;
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd)
-        return entries;
+        return;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
-        return entries;
+        return;
     const int dirFd = fd.release();
     while (const dirent* entry = readdir(dir.get())) {
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
+        if (!visit(dirFd, name, entry->d_type))
+            return;
+    }
+}
+
+// One directory read; files are looked up beside it when their facts are wanted,
+// and entries without a type from the file system are looked up in any case.
+std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+{
+    std::vector<ListedEntry> entries;
+    ReadFolder(folder, includeHidden, [&](int dirFd, const char* name, unsigned char type) {
         ListedEntry listed;
         listed.name = DecodeFileName(name);
-        listed.isFolder = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
+        listed.isFolder = type == DT_DIR;
+        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
             const std::optional<ItemStat> found = StatItemAt(dirFd, name);
             if (facts == FileFacts::Look && !found)
-                continue; // gone since the read
+                return true; // gone since the read
             listed.isFolder = found && found->kind == ItemKind::Folder;
             listed.kind = found ? found->kind : ItemKind::Other;
             listed.size = found ? found->size : 0;
         }
         entries.push_back(std::move(listed));
-    }
+        return true;
+    });
     return entries;
 }
 
@@ -211,4 +223,20 @@ void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool include
         if (includeSubfolders)
             WideScanSubfolders(folder, folders, true, includeHiddenFiles);
     }
+}
+
+bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
+{
+    bool found = false;
+    ReadFolder(EncodeFileName(WideIncludeTrailingPathDelimiter(dir)), includeHiddenFiles,
+        [&](int dirFd, const char* name, unsigned char type) {
+            if (type == DT_UNKNOWN) {
+                const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
+                found = facts && facts->kind == ItemKind::Folder;
+            } else {
+                found = type == DT_DIR;
+            }
+            return !found;
+        });
+    return found;
 }

@@ -31,6 +31,10 @@ using ScannedFileSink = std::function<void(const QString& folder, QString&& name
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
     bool includeHiddenFiles, const QString& mask);
 
+/// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
+/// no further than the first.
+bool HasSubfolders(const QString& dir, bool includeHiddenFiles);
+
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each
 /// folder is followed by its own subfolders.
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles);

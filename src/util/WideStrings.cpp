@@ -53,9 +53,7 @@ qsizetype WidePos(const QString& substr, const QString& s)
 
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset)
 {
-    if (offset < 1)
-        throw MorvaneError(u"Offset %1 is below 1"_s.arg(offset));
-    if (substr.isEmpty() || offset - 1 + substr.size() > s.size())
+    if (substr.isEmpty() || offset < 1 || offset - 1 + substr.size() > s.size())
         return 0;
     return s.indexOf(substr, offset - 1, Qt::CaseSensitive) + 1;
 }
@@ -173,4 +171,15 @@ QString TrimBlanks(const QString& s)
 QString RemoveAmpersands(const QString& s)
 {
     return TrimBlanks(s).remove(u'&');
+}
+
+void SortInListingOrder(QStringList& names)
+{
+    std::vector<std::pair<QString, QString>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (QString& name : names)
+        keyed.emplace_back(WideUpperCase(name), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    for (qsizetype index = 0; index < names.size(); ++index)
+        names[index] = std::move(keyed[size_t(index)].second);
 }

@@ -21,7 +21,7 @@ QString WideCopy(const QString& s, qsizetype index, qsizetype count);
 void WideInsert(const QString& substr, QString& dest, qsizetype index);
 void WideDelete(QString& s, qsizetype index, qsizetype count);
 qsizetype WidePos(const QString& substr, const QString& s);
-/// Raises when offset is below 1.
+/// 0 also when offset is below 1.
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset);
 /// n occurrences of the delimiter give n + 1 pieces, empty ones included.
 TStringsArray WideSplitString(const QString& input, const QString& delimiter);
@@ -52,3 +52,6 @@ constexpr bool IsBlankOrControl(QChar c) { return c.unicode() <= 32; }
 QString TrimBlanks(const QString& s);
 /// Menu captions and the names read back from them: trimmed, every "&" removed.
 QString RemoveAmpersands(const QString& s);
+/// The order in which the program lists the names of a folder: compared after
+/// WideUpperCase, the exact names breaking ties (the file system's own order is arbitrary).
+void SortInListingOrder(QStringList& names);

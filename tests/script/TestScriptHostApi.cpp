@@ -77,6 +77,9 @@ void TestScriptHostApi::routines_data()
     row("WidePosEx offsets",
         u"begin FileName := IntToStr(WidePosEx('a', 'abca', 3)) + ' ' + IntToStr(WidePosEx('a', 'abca', 5)) + ' ' + IntToStr(WidePosEx('a', 'abca', 1)) + ' ' + IntToStr(WidePosEx('', 'abca', 1)); end."_s,
         u"4 0 1 0"_s);
+    // An offset below 1 finds nothing instead of ending the script with a half-made name.
+    row("WidePosEx offset below 1",
+        u"var I: Integer; begin FileName := IntToStr(WidePosEx('a', 'abca', I)) + '-'; end."_s, u"0-"_s);
     row("WideGetChar", u"begin FileName := WideGetChar('ёжик', 2); end."_s, u"ж"_s);
     row("WideGetChar outside the string is an error", u"begin FileName := WideGetChar('ab', 3); end."_s, u"ERROR"_s);
     row("WideToAnsi and AnsiToWide", u"var S: string; begin S := WideToAnsi('ёж'); FileName := IntToStr(Length(S)) + AnsiToWide(S); end."_s,

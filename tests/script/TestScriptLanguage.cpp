@@ -308,6 +308,54 @@ ABCxyz
 same
 -1 -2 1
 -9000000000 2.5)"_s;
+    QTest::newRow("padding, character access and variant types") << uR"(var S: string; W: WideString; V: Variant;
+begin
+  Print('[' + PadL('ab', 5) + '][' + PadR('ab', 4) + '][' + PadZ('7', 3) + '][' + PadL('abcdef', 3) + ']');
+  W := 'ёж';
+  Print(PadZ(W, 4) + ' ' + Replicate('-', 3) + StringOfChar('=', 2));
+  S := 'abc';
+  StrSet('X', 2, S);
+  Print(S + ' ' + StrGet(S, 3) + ' ' + WStrGet(W, 2));
+  WStrSet('Ж', 2, W);
+  Print(W);
+  try StrGet(S, 4); except Print('past the end: ' + ExceptionToString(ExceptionType, ExceptionParam)); end;
+  Print(IntToStr(VarType(V)) + ' ' + IntToStr(varEmpty));
+  V := 5; if VarType(V) = varInteger then Print('integer');
+  V := 5000000000; if VarType(V) = varInt64 then Print('int64');
+  V := 2.5; if VarType(V) = varDouble then Print('double');
+  V := W; if VarType(V) = varOleStr then Print('wide');
+  V := S; if VarType(V) = varString then Print('string');
+end.)"_s
+        << uR"([   ab][ab  ][007][abcdef]
+00ёж ---==
+aXc c ж
+ёЖ
+past the end: Out Of Range
+0 0
+integer
+int64
+double
+wide
+string)"_s;
+    QTest::newRow("exception kind, parameter and text") << uR"(var Z: Integer; A: array of Integer;
+procedure Show;
+begin
+  Print(IntToStr(Ord(ExceptionType)) + ' [' + ExceptionParam + '] ' + ExceptionToString(ExceptionType, ExceptionParam));
+end;
+begin
+  try RaiseException(erCustomError, 'custom'); except Show; end;
+  try RaiseException(erException, 'general'); except Show; end;
+  try Z := 1 div Z; except Show; end;
+  try A[1] := 0; except Show; end;
+  try StrToInt('x'); except Show; end;
+  Print(ExceptionToString(erNoError, '') + '|' + ExceptionToString(erCouldNotCallProc, 'P') + '|' + ExceptionToString(erOutOfMemory, ''));
+end.)"_s
+        << uR"(24 [custom] custom
+20 [general] Exception: general
+15 [] divide by Zero
+10 [] Out Of Range
+20 ['x' is not a valid integer value] Exception: 'x' is not a valid integer value
+No Error|Could not call proc (P)|Out Of Memory)"_s;
     QTest::newRow("format") << uR"(begin
   Print(Format('%d|%5d|%-5d|%.3d|%x|%.4x|%u', [42, 42, 42, 7, 255, 255, 7]));
   Print(Format('%s|%6s|%-6s|%.2s|%1:s %0:s', ['ab', 'cd', 'ef', 'ghij']));

@@ -268,6 +268,10 @@ void TestScriptRuntime::externalRoutines_data()
     QTest::newRow("a string result")
         << u"function getenv(const Name: string): string; external 'getenv@libc.so.6';\nbegin Print(getenv('MORVANE_TEST_VALUE')); end."_s
         << u"from the environment"_s;
+    QTest::newRow("PChar in and out")
+        << u"function getenv(Name: PChar): PChar; external 'getenv@libc.so.6 cdecl';\n"
+           "var P: PChar; begin P := 'MORVANE_TEST_VALUE'; Print(getenv(P)); end."_s
+        << u"from the environment"_s;
     QTest::newRow("missing library")
         << u"function f: Integer; external 'f@libnothing-here.so';\nbegin end."_s
         << u"[Error] Main(1:31): Cannot load library 'libnothing-here.so': libnothing-here.so: cannot open shared object file: No such file or directory"_s;

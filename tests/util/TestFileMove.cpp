@@ -2,10 +2,14 @@
 #include "util/FileMove.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
+#include "util/Paths.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <latch>
+#include <thread>
 
 #include <cerrno>
 #include <cstring>
@@ -125,6 +129,7 @@ private Q_SLOTS:
     void acrossFileSystems_data();
     void acrossFileSystems();
     void acrossFileSystemsRefusals();
+    void acrossFileSystemsTwoMoversOfOneFile();
     void acrossFileSystemsKeepsTheTargetWhenTheSourceStays();
     void acrossFileSystemsWhenTheSourceGoesMeanwhile_data();
     void acrossFileSystemsWhenTheSourceGoesMeanwhile();
@@ -311,7 +316,44 @@ void TestFileMove::acrossFileSystemsRefusals()
     write(path(u"file"_s), "data");
     QCOMPARE(symlink("file", Raw(path(u"link"_s)).constData()), 0);
     QCOMPARE(MoveItem(path(u"link"_s), memory.path() + u"/link"_s), EXDEV);
+
+    // Opening a pipe would wait for a writer that never comes.
+    QCOMPARE(mkfifo(Raw(path(u"pipe"_s)).constData(), 0600), 0);
+    QCOMPARE(MoveItem(path(u"pipe"_s), memory.path() + u"/pipe"_s), EXDEV);
     QVERIFY(NamesIn(memory.path()).isEmpty());
+    QVERIFY(ItemExists(path(u"pipe"_s)));
+}
+
+// Two movers of one file at once (two runs of the program): only the one that wins
+// the source keeps its copy; the other withdraws its copy and fails.
+void TestFileMove::acrossFileSystemsTwoMoversOfOneFile()
+{
+    QTemporaryDir memory(u"/dev/shm/morvane-move-XXXXXX"_s);
+    QVERIFY(memory.isValid());
+    if (StatItem(memory.path())->device == StatItem(m_dir->path())->device)
+        QSKIP("both folders are on one file system here");
+    const QByteArray content(32 << 20, 'c'); // long enough to copy that both have opened it
+    for (int round = 0; round < 3; ++round) {
+        const QString from = memory.path() + u"/source"_s;
+        write(from, content);
+        const QString targets[2] = {path(u"one"_s), path(u"two"_s)};
+        int errors[2] = {-1, -1};
+        std::latch start(2);
+        std::thread movers[2];
+        for (int i = 0; i < 2; ++i)
+            movers[i] = std::thread([&, i] {
+                start.arrive_and_wait();
+                errors[i] = MoveItem(from, targets[i]);
+            });
+        for (std::thread& mover : movers)
+            mover.join();
+        QCOMPARE(int(errors[0] == 0) + int(errors[1] == 0), 1);
+        const int winner = errors[0] == 0 ? 0 : 1;
+        QCOMPARE(NamesIn(m_dir->path()), QStringList{WideExtractFileName(targets[winner])});
+        QVERIFY(FileReadContent(targets[winner]) == content);
+        QVERIFY(NamesIn(memory.path()).isEmpty());
+        QVERIFY(WideDeleteFile(targets[winner]));
+    }
 }
 
 void TestFileMove::acrossFileSystemsKeepsTheTargetWhenTheSourceStays()
@@ -362,8 +404,9 @@ void TestFileMove::acrossFileSystemsWhenTheSourceGoesMeanwhile_data()
 
     QTest::newRow("saved over: the new source stays") << int(WhenNextOpened::SaveOverIt) << false;
     QTest::newRow("saved over, with yes: the old target stays too") << int(WhenNextOpened::SaveOverIt) << true;
-    QTest::newRow("removed: the copy is all that is left") << int(WhenNextOpened::RemoveIt) << false;
-    QTest::newRow("removed, with yes: the copy replaces") << int(WhenNextOpened::RemoveIt) << true;
+    // Another mover won the source (or someone removed it): a second copy must not stay.
+    QTest::newRow("removed: the copy is withdrawn") << int(WhenNextOpened::RemoveIt) << false;
+    QTest::newRow("removed, with yes: the old target is back") << int(WhenNextOpened::RemoveIt) << true;
 }
 
 void TestFileMove::acrossFileSystemsWhenTheSourceGoesMeanwhile()
@@ -387,20 +430,15 @@ void TestFileMove::acrossFileSystemsWhenTheSourceGoesMeanwhile()
     const int error = MoveItem(from, to, replace ? ExistingTarget::Replace : ExistingTarget::Keep);
     QVERIFY(other.finish());
 
-    if (action == WhenNextOpened::SaveOverIt) {
-        QCOMPARE(error, EBUSY);
+    const bool saved = action == WhenNextOpened::SaveOverIt;
+    QCOMPARE(error, saved ? EBUSY : ENOENT);
+    QCOMPARE(ItemExists(to), replace);
+    if (replace)
+        QCOMPARE(FileReadContent(to), QByteArray("old target"));
+    QCOMPARE(NamesIn(m_dir->path()), replace ? QStringList{u"target"_s} : QStringList());
+    QCOMPARE(NamesIn(memory.path()), saved ? QStringList{u"source"_s} : QStringList());
+    if (saved)
         QCOMPARE(FileReadContent(from), QByteArray("saved meanwhile"));
-        QCOMPARE(ItemExists(to), replace);
-        if (replace)
-            QCOMPARE(FileReadContent(to), QByteArray("old target"));
-        QCOMPARE(NamesIn(m_dir->path()), replace ? QStringList{u"target"_s} : QStringList());
-        QCOMPARE(NamesIn(memory.path()), QStringList{u"source"_s});
-    } else {
-        QCOMPARE(error, 0);
-        QCOMPARE(FileReadContent(to), QByteArray("original"));
-        QCOMPARE(NamesIn(m_dir->path()), QStringList{u"target"_s});
-        QVERIFY(NamesIn(memory.path()).isEmpty());
-    }
 }
 
 QTEST_GUILESS_MAIN(TestFileMove)

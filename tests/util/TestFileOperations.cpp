@@ -296,6 +296,21 @@ void TestFileOperations::replaceContent()
 
     QVERIFY(!FileReplaceContent(path(u"no/such.ini"_s), "x"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Hidden | QDir::Files).size(), 2);
+
+    // A new file never takes the place of anything, a dangling link included.
+    FileCreateContent(path(u"new.csv"_s), "complete");
+    QCOMPARE(FileReadContent(path(u"new.csv"_s)), QByteArray("complete"));
+    QCOMPARE(symlink("nowhere", path(u"dangling"_s).toUtf8().constData()), 0);
+    for (const QString& taken : {u"new.csv"_s, u"settings.ini"_s, u"dangling"_s}) {
+        try {
+            FileCreateContent(path(taken), "other");
+            QFAIL("an existing name was taken");
+        } catch (const MorvaneError& error) {
+            QCOMPARE(error.message(), u"Cannot create file \"%1\". File exists"_s.arg(path(taken)));
+        }
+    }
+    QCOMPARE(FileReadContent(path(u"new.csv"_s)), QByteArray("complete"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Hidden | QDir::Files | QDir::System).size(), 4);
 }
 
 QTEST_GUILESS_MAIN(TestFileOperations)

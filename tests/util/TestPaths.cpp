@@ -19,6 +19,7 @@ private Q_SLOTS:
     void normalize();
     void relativePath();
     void currentDirAndSearch();
+    void relativePathFromARemovedCurrentDir();
 };
 
 void TestPaths::extract_data()
@@ -134,6 +135,24 @@ void TestPaths::currentDirAndSearch()
     inColon.close();
     QCOMPARE(WideFileSearch(u"there.txt"_s, u"/nonexistent;"_s + dir.path() + u"/a:b"_s), dir.path() + u"/a:b/there.txt"_s);
     QCOMPARE(WideFileSearch(u"absent.txt"_s, dir.path()), QString());
+}
+
+// From a removed current folder a relative path names no file, not one under "/".
+void TestPaths::relativePathFromARemovedCurrentDir()
+{
+    QTemporaryDir dir;
+    const QString old = WideGetCurrentDir();
+    const QString gone = dir.path() + u"/gone"_s;
+    QVERIFY(QDir(dir.path()).mkdir(u"gone"_s));
+    QVERIFY(WideSetCurrentDir(gone));
+    QVERIFY(QDir(dir.path()).rmdir(u"gone"_s));
+    const QString current = WideGetCurrentDir();
+    const QString relative = WideExpandFileName(u"photos/2024"_s);
+    const QString absolute = WideExpandFileName(u"/photos/./2024"_s);
+    QVERIFY(WideSetCurrentDir(old));
+    QCOMPARE(current, QString());
+    QCOMPARE(relative, QString());
+    QCOMPARE(absolute, u"/photos/2024"_s);
 }
 
 QTEST_GUILESS_MAIN(TestPaths)

@@ -49,7 +49,8 @@ void TestWideStrings::positions()
     QCOMPARE(WidePosEx(u"ab"_s, u"abab"_s, 2), 3);
     QCOMPARE(WidePosEx(u"ab"_s, u"abab"_s, 4), 0);
     QCOMPARE(WidePosEx(u"ab"_s, u"abab"_s, 9), 0);
-    QVERIFY_THROWS_EXCEPTION(MorvaneError, WidePosEx(u"a"_s, u"a"_s, 0));
+    QCOMPARE(WidePosEx(u"a"_s, u"a"_s, 0), 0);
+    QCOMPARE(WidePosEx(u"a"_s, u"a"_s, -1), 0);
     QCOMPARE(WideGetChar(u"xyz"_s, 3), QChar(u'z'));
     QVERIFY_THROWS_EXCEPTION(MorvaneError, WideGetChar(u"xyz"_s, 4));
 }

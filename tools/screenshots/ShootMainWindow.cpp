@@ -1,11 +1,16 @@
 #include "ShotWriter.h"
 
+#include "app/Settings.h"
 #include "ui/TForm_Main.h"
+
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
 void ShootMainWindow(ShotWriter& shots)
 {
-    TForm_Main window;
+    QTemporaryDir presets;
+    TSettings settings;
+    TForm_Main window(settings, presets.path() + u'/');
     shots.Save(window, u"main-empty"_s);
 }

@@ -19,7 +19,9 @@ void ShotWriter::Save(QWidget& window, const QString& name)
     window.show();
     window.activateWindow();
     QApplication::processEvents();
-    SaveWhileOpen(window, name);
+    // The window alone needs no screen grab, whose offsets drift on the scaled offscreen screen.
+    const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(window.devicePixelRatioF()));
+    window.grab().save(m_folder.filePath(file));
 }
 
 void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
@@ -33,9 +35,7 @@ void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
                                                 top->frameGeometry().y(),
                                                 top->frameGeometry().width(),
                                                 top->frameGeometry().height());
-    // A window larger than the small offscreen screen would come out cut and black.
-    const bool fits = top->screen()->geometry().contains(top->frameGeometry());
-    if (!fits || picture.isNull() || picture.toImage().allGray())
+    if (picture.isNull() || picture.toImage().allGray())
         picture = top->grab();
     picture.save(m_folder.filePath(file));
 }

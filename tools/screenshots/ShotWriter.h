@@ -22,3 +22,4 @@ private:
 // One function per area of the program; main.cpp calls each in turn.
 void ShootMainWindow(ShotWriter& shots);
 void ShootDialogs(ShotWriter& shots);
+void ShootRuleEditor(ShotWriter& shots);

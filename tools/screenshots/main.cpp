@@ -14,5 +14,6 @@ int main(int argc, char* argv[])
     ShotWriter shots(QString::fromLocal8Bit(argv[1]));
     ShootMainWindow(shots);
     ShootDialogs(shots);
+    ShootRuleEditor(shots);
     return 0;
 }

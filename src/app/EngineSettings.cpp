@@ -1,0 +1,34 @@
+#include "app/EngineSettings.h"
+
+#include "metatags/MetaTagExpansion.h"
+
+FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
+{
+    return FolderSettings{.addFilesFromFolders = settings.AddFilesFromFolders,
+                          .addFoldersAsFiles = settings.AddFoldersAsFiles,
+                          .includeSubfolders = settings.IncludeSubfolders,
+                          .includeHiddenFiles = settings.IncludeHiddenFiles,
+                          .skipRootFoldersAsFiles = settings.SkipRootFoldersAsFiles,
+                          .mask = mask};
+}
+
+PreviewSettings PreviewSettingsOf(const TSettings& settings)
+{
+    return PreviewSettings{.validateOnPreview = settings.ValidateOnPreview,
+                           .realTimeUpdate = settings.PreviewRealTimeUpdate};
+}
+
+RenameSettings RenameSettingsOf(const TSettings& settings)
+{
+    return RenameSettings{.overwriteWithNewName = settings.OverwriteWithNewName,
+                          .displayMsgOnSuccessfulRename = settings.DisplayMsgOnSuccessfulRename};
+}
+
+TMetaTagExpander MetaTagExpanderOf(const TSettings& settings)
+{
+    if (!settings.Support)
+        return {};
+    MetaTagOptions options;
+    options.DateTimeFormat = settings.DateTimeFormat;
+    return [options](QString& name, const QString& path) { ExpandMetaTags(name, path, options); };
+}

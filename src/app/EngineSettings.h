@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/Settings.h"
+#include "core/Adding.h"
+#include "core/Preview.h"
+#include "core/RenamePass.h"
+
+// The few settings each pass of the engine reads, taken from the settings record.
+
+FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask = {});
+PreviewSettings PreviewSettingsOf(const TSettings& settings);
+RenameSettings RenameSettingsOf(const TSettings& settings);
+/// Expands the tags by the date-time format; no expander when meta tag support is off.
+TMetaTagExpander MetaTagExpanderOf(const TSettings& settings);

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Adding.h"
+#include "core/TRenFiles.h"
+
+#include <QAbstractTableModel>
+
+#include <functional>
+#include <span>
+#include <vector>
+
+/// The files table's columns by index; the index is also what the column layout stores.
+enum FilesColumn : int {
+    fcState,
+    fcPath,
+    fcFolder,
+    fcName,
+    fcNewName,
+    fcSize,
+    fcCreated,
+    fcModified,
+    fcExtension,
+    fcNameDigits,
+    fcPathDigits,
+    fcNameLength,
+    fcNewNameLength,
+    kFilesColumnCount
+};
+
+/// The files table over the entries: one row per entry, no object per row. A row's check
+/// box is its entry's Marked; the row order is the table's own until a sync hands it to the
+/// list. Each entry's Node holds its row, kept true through sorting, moving and deleting.
+class FilesTableModel : public QAbstractTableModel, public FilesTable
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        /// Column 0: the position of the entry's state icon among the seven.
+        StateImageRole = Qt::UserRole + 1,
+        /// Column 4: the new name differs from the name other than in letter case.
+        ChangedNameRole,
+    };
+
+    explicit FilesTableModel(TRenFiles& files, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    static QString ColumnCaption(int column);
+    static Qt::Alignment ColumnAlignment(int column);
+    /// The cell's text as the table shows it (line breaks and other control characters
+    /// as visible symbols, so every name reads on one line).
+    static QString CellText(TRenFile& entry, int column);
+    /// Image position for a state: 1 failed, 2 renamed, 3 invalid, 4 valid, 5 file, 6 folder.
+    static int StateImage(const TRenFile& entry);
+
+    TRenFile* Entry(int row) const { return m_rows[size_t(row)]; }
+    /// The row of an entry that the table shows, -1 for one it does not.
+    int RowOf(const TRenFile& entry) const;
+    std::span<TRenFile* const> Rows() const { return m_rows; }
+    /// The rows from top to bottom with their check boxes, for the list's sync.
+    std::vector<TTableRow> TableRows() const;
+
+    /// A new last row for the entry, checked when it is marked. Inside a batch the rows
+    /// are announced to the views together at its end (or at FlushRows).
+    void AddRow(TRenFile& entry) override;
+    void BeginBatch() override;
+    void EndBatch() override;
+    /// Announces the rows appended so far in an open batch, so a long adding shows them.
+    void FlushRows();
+
+    /// Deletes the rows whose entries satisfy the test; each entry leaves the list and is freed.
+    void DeleteRowsWhere(const std::function<bool(const TRenFile&)>& doomed);
+    /// Detaches every row and makes one row per entry of the list, in list order.
+    void Rebuild();
+
+    /// Moves the given rows (any order) together, in table order, to stand before the row
+    /// `before` (the row count to put them last).
+    void MoveRows(std::vector<int> rows, int before);
+
+    int SortColumn() const { return m_sortColumn; }
+    Qt::SortOrder SortOrder() const { return m_sortOrder; }
+    /// No sort column any more, ascending; rows stay where they are.
+    void DropSort();
+
+    bool HighlightChangedNames() const { return m_highlightChangedNames; }
+    void SetHighlightChangedNames(bool on);
+    /// Every cell may have changed (after a pass over the entries).
+    void RefreshAll();
+    void RefreshRow(int row);
+
+Q_SIGNALS:
+    /// The sort column or direction changed (also to none).
+    void sortChanged(int column, Qt::SortOrder order);
+
+private:
+    /// Puts the rows in a new order (a permutation of a subset of them), keeping the
+    /// views' selection and current row on the rows that stay.
+    void reorderRows(std::vector<TRenFile*> rows);
+    void renumberFrom(size_t first);
+
+    TRenFiles& m_files;
+    std::vector<TRenFile*> m_rows;
+    size_t m_announced = 0; // rows the views know of; the rest wait for the batch's end
+    int m_batchDepth = 0;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_highlightChangedNames = false;
+};

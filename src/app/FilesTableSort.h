@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QtCore/qnamespace.h>
+
+#include <vector>
+
+class TRenFile;
+
+/// Orders rows by the sort key of a files table column: texts in the locale's order
+/// ignoring case, sizes, times in whole seconds, digit numbers and lengths as numbers.
+/// Rows whose keys are equal come in no defined order; descending reverses the key.
+void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order);

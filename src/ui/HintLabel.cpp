@@ -1,0 +1,58 @@
+#include "ui/HintLabel.h"
+
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+
+namespace {
+
+QString TrimmedBelow33(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() < 33)
+        ++first;
+    while (last > first && text[last - 1].unicode() < 33)
+        --last;
+    return text.sliced(first, last - first);
+}
+
+} // namespace
+
+HintLabel::HintLabel(QAbstractScrollArea& list, int belowCentre, QWidget* parent)
+    : QLabel(parent), m_list(list), m_belowCentre(belowCentre)
+{
+    setParent(list.viewport());
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    setPalette(colours);
+    QFont larger = font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    setFont(larger);
+    setContentsMargins(6, 2, 6, 2);
+}
+
+void HintLabel::Place(const QString& text, bool setText, bool listEmpty)
+{
+    if (setText)
+        QLabel::setText(TrimmedBelow33(text));
+    if (!isVisibleTo(m_list.viewport()) && !listEmpty)
+        return;
+    setVisible(!QLabel::text().isEmpty());
+    if (isHidden())
+        return;
+    adjustSize();
+    const QWidget* area = m_list.viewport();
+    move(area->width() / 2 - width() / 2, area->height() / 2 - height() / 2 + m_belowCentre);
+    raise();
+    update();
+}
+
+void HintLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+    QLabel::mouseReleaseEvent(event);
+}

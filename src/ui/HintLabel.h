@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLabel>
+
+class QAbstractScrollArea;
+
+/// A hint that floats centred over an empty list ("drag your files here"); a click on it
+/// is a command of its own.
+class HintLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    /// The label lives over the list's client area; `belowCentre` moves it down from the centre.
+    HintLabel(QAbstractScrollArea& list, int belowCentre, QWidget* parent = nullptr);
+
+    /// With setText the caption becomes the text without leading and trailing characters
+    /// below code 33. Then, while the label is visible or the list is empty, it shows exactly
+    /// when its caption is not empty, centred.
+    void Place(const QString& text, bool setText, bool listEmpty);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QAbstractScrollArea& m_list;
+    int m_belowCentre;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/EngineHost.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+/// The dialog of a long pass: what is being done, entries done of total, the current name,
+/// the time gone, and "Отмена", which stops the pass after the current entry.
+class ProgressDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressDialog(QWidget* parent = nullptr);
+
+    void ShowProgress(const TPassProgress& progress, qint64 elapsedMs);
+    bool Cancelled() const { return m_cancelled; }
+
+    static QString PassTitle(TPassKind pass);
+
+protected:
+    void reject() override;
+
+private:
+    QLabel* m_pass;
+    QProgressBar* m_bar;
+    QLabel* m_counts;
+    QLabel* m_current;
+    QLabel* m_elapsed;
+    QPushButton* m_cancel;
+    bool m_cancelled = false;
+};

@@ -1,0 +1,92 @@
+#include "ui/WindowHost.h"
+
+#include "ui/ProgressDialog.h"
+#include "ui/Prompts.h"
+
+#include <QApplication>
+
+namespace {
+
+constexpr qint64 kShowAfterMs = 500;
+constexpr qint64 kLookEveryMs = 40;
+
+} // namespace
+
+WindowHost::WindowHost(QWidget& window) : m_window(window) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Tell(TMessageKind kind, const QString& text)
+{
+    Prompts::Tell(&m_window, kind, text);
+}
+
+TAnswer WindowHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
+{
+    return Prompts::Ask(&m_window, kind, text, buttons);
+}
+
+void WindowHost::EntryPreviewed(TRenFile& entry)
+{
+    if (onEntryPreviewed)
+        onEntryPreviewed(entry);
+}
+
+void WindowHost::BeginWork()
+{
+    if (m_depth++ > 0)
+        return;
+    m_cancelled = false;
+    m_progress = {};
+    m_lastLook = 0;
+    m_clock.start();
+}
+
+void WindowHost::EndWork()
+{
+    if (m_depth == 0 || --m_depth > 0)
+        return;
+    if (m_dialog) {
+        m_dialog->hide();
+        m_dialog.reset();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+bool WindowHost::Progress(const TPassProgress& progress)
+{
+    m_progress = progress;
+    return look();
+}
+
+bool WindowHost::KeepGoing()
+{
+    return look();
+}
+
+bool WindowHost::look()
+{
+    if (m_depth == 0 || m_cancelled)
+        return !m_cancelled;
+    const qint64 now = m_clock.elapsed();
+    if (now - m_lastLook < kLookEveryMs)
+        return true;
+    m_lastLook = now;
+    if (!m_dialog && now >= kShowAfterMs) {
+        m_dialog = std::make_unique<ProgressDialog>(&m_window);
+        // The hourglass of the command would hide that "Отмена" can be pressed.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        m_dialog->ShowProgress(m_progress, now);
+        m_dialog->show();
+    }
+    if (m_dialog) {
+        m_dialog->ShowProgress(m_progress, now);
+        // The dialog is modal: input reaches only its button.
+        QApplication::processEvents(QEventLoop::AllEvents);
+        m_cancelled = m_dialog->Cancelled();
+    } else {
+        // Paint, but let no click start another command meanwhile.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return !m_cancelled;
+}

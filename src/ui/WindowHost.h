@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/EngineHost.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <memory>
+
+class ProgressDialog;
+class QWidget;
+
+/// The engine's host in the window: questions and messages as message boxes, and the
+/// progress of long passes. A pass that runs longer than half a second shows the progress
+/// dialog; the window keeps repainting (at least every 100 ms) and "Отмена" stops the pass.
+/// Everything runs on the one UI thread, so the lists are never read while written.
+class WindowHost : public EngineHost
+{
+public:
+    explicit WindowHost(QWidget& window);
+    ~WindowHost() override;
+
+    void Tell(TMessageKind kind, const QString& text) override;
+    TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
+    void EntryPreviewed(TRenFile& entry) override;
+    bool Progress(const TPassProgress& progress) override;
+
+    /// For loops that cannot report entries (a script's own loop): lets the window repaint
+    /// and the user press "Отмена". False once the work was cancelled.
+    bool KeepGoing();
+
+    /// A command begins and ends; the outermost pair times the work and closes the dialog.
+    void BeginWork();
+    void EndWork();
+    bool Cancelled() const { return m_cancelled; }
+
+    /// Shown at once by real-time preview.
+    std::function<void(TRenFile&)> onEntryPreviewed;
+
+private:
+    bool look();
+
+    QWidget& m_window;
+    QElapsedTimer m_clock;
+    qint64 m_lastLook = 0;
+    TPassProgress m_progress;
+    std::unique_ptr<ProgressDialog> m_dialog;
+    int m_depth = 0;
+    bool m_cancelled = false;
+};

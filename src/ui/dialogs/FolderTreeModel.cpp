@@ -1,0 +1,206 @@
+#include "ui/dialogs/FolderTreeModel.h"
+
+#include "util/FileNameCodec.h"
+#include "util/Paths.h"
+#include "util/Scanning.h"
+#include "util/WideStrings.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyle>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Bytes that are not UTF-8 keep their exact value in the path; the caption shows them as
+// the usual replacement mark.
+QString Caption(const QString& name)
+{
+    QString shown = name;
+    for (QChar& c : shown)
+        if (IsFileNameEscape(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+} // namespace
+
+FolderTreeModel::~FolderTreeModel() = default;
+
+void FolderTreeModel::Clear()
+{
+    beginResetModel();
+    m_roots.clear();
+    m_folderCount = 0;
+    endResetModel();
+}
+
+void FolderTreeModel::AddRoot(const QString& path, const QString& caption, const QIcon& icon)
+{
+    auto node = std::make_unique<Node>();
+    node->name = caption;
+    node->path = path;
+    node->icon = icon;
+    node->row = int(m_roots.size());
+    beginInsertRows({}, node->row, node->row);
+    m_roots.push_back(std::move(node));
+    ++m_folderCount;
+    endInsertRows();
+}
+
+QString FolderTreeModel::PathOf(const QModelIndex& index) const
+{
+    const Node* node = nodeOf(index);
+    return node ? node->path : QString();
+}
+
+QModelIndexList FolderTreeModel::LoadedInDisplayOrder() const
+{
+    QModelIndexList found;
+    found.reserve(m_folderCount);
+    std::vector<const Node*> pending;
+    for (auto it = m_roots.rbegin(); it != m_roots.rend(); ++it)
+        pending.push_back(it->get());
+    while (!pending.empty()) {
+        const Node* node = pending.back();
+        pending.pop_back();
+        found.append(createIndex(node->row, 0, const_cast<Node*>(node)));
+        for (auto it = node->children.rbegin(); it != node->children.rend(); ++it)
+            pending.push_back(it->get());
+    }
+    return found;
+}
+
+QModelIndex FolderTreeModel::FindChild(const QModelIndex& parent, const QString& name)
+{
+    if (canFetchMore(parent))
+        fetchMore(parent);
+    const auto& children = childrenOf(nodeOf(parent));
+    const auto exact = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c->name == name; });
+    if (exact != children.end())
+        return indexOf(exact->get());
+    const QString upper = WideUpperCase(name);
+    for (const auto& child : children)
+        if (WideUpperCase(child->name) == upper)
+            return indexOf(child.get());
+    return {};
+}
+
+FolderTreeModel::Node* FolderTreeModel::nodeOf(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<Node*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex FolderTreeModel::indexOf(const Node* node) const
+{
+    return node ? createIndex(node->row, 0, const_cast<Node*>(node)) : QModelIndex();
+}
+
+const std::vector<std::unique_ptr<FolderTreeModel::Node>>& FolderTreeModel::childrenOf(const Node* node) const
+{
+    return node ? node->children : m_roots;
+}
+
+QModelIndex FolderTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    const auto& children = childrenOf(nodeOf(parent));
+    if (column != 0 || row < 0 || size_t(row) >= children.size())
+        return {};
+    return createIndex(row, 0, children[size_t(row)].get());
+}
+
+QModelIndex FolderTreeModel::parent(const QModelIndex& child) const
+{
+    const Node* node = nodeOf(child);
+    return node ? indexOf(node->parent) : QModelIndex();
+}
+
+int FolderTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0)
+        return 0;
+    return int(childrenOf(nodeOf(parent)).size());
+}
+
+int FolderTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+bool FolderTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    const Node* node = nodeOf(parent);
+    if (!node)
+        return !m_roots.empty();
+    if (node->loaded)
+        return !node->children.empty();
+    if (!node->hasSubfolders)
+        node->hasSubfolders = HasSubfolders(node->path, false);
+    return *node->hasSubfolders;
+}
+
+bool FolderTreeModel::canFetchMore(const QModelIndex& parent) const
+{
+    const Node* node = nodeOf(parent);
+    return node && !node->loaded;
+}
+
+void FolderTreeModel::fetchMore(const QModelIndex& parent)
+{
+    Node* node = nodeOf(parent);
+    if (!node || node->loaded)
+        return;
+    node->loaded = true;
+    // One read of each subfolder as well, to know which can expand: a long wait for a
+    // folder of very many subfolders.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString prefix = WideIncludeTrailingPathDelimiter(node->path);
+    TStringsArray paths;
+    WideScanSubfolders(node->path, paths, false, false);
+    QStringList names;
+    names.reserve(paths.size());
+    for (const QString& path : paths)
+        names.append(path.mid(prefix.size()));
+    SortInListingOrder(names);
+    node->hasSubfolders = !names.empty();
+    if (names.empty()) {
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    beginInsertRows(parent, 0, int(names.size()) - 1);
+    node->children.reserve(size_t(names.size()));
+    for (QString& name : names) {
+        auto child = std::make_unique<Node>();
+        child->path = prefix + name;
+        child->name = std::move(name);
+        child->parent = node;
+        child->row = int(node->children.size());
+        child->hasSubfolders = HasSubfolders(child->path, false);
+        node->children.push_back(std::move(child));
+    }
+    m_folderCount += int(names.size());
+    endInsertRows();
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
+{
+    const Node* node = nodeOf(index);
+    if (!node)
+        return {};
+    switch (role) {
+    case Qt::DisplayRole: return Caption(node->name);
+    case Qt::DecorationRole:
+        return node->icon.isNull() ? QApplication::style()->standardIcon(QStyle::SP_DirIcon) : node->icon;
+    case PathRole: return node->path;
+    default: return {};
+    }
+}
+
+Qt::ItemFlags FolderTreeModel::flags(const QModelIndex& index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,15 @@
+#include "ui/dialogs/PromptsHost.h"
+
+#include "ui/Prompts.h"
+
+void PromptsHost::Tell(TMessageKind kind, const QString& text)
+{
+    Prompts::Tell(m_parent, kind, text);
+}
+
+TAnswer PromptsHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
+{
+    const TAnswer answer = Prompts::Ask(m_parent, kind, text, buttons);
+    m_declined = answer != TAnswer::Yes && answer != TAnswer::YesToAll;
+    return answer;
+}

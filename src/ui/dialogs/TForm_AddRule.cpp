@@ -1,0 +1,210 @@
+#include "ui/dialogs/TForm_AddRule.h"
+
+#include "rules/RuleRegistry.h"
+#include "ui/Prompts.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/TForm_HelpString.h"
+#include "ui/dialogs/TForm_MetaTags.h"
+#include "ui/frames/RuleFrames.h"
+#include "util/DataFolders.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAddCaption = u"Добавить правило"_s;
+
+} // namespace
+
+TForm_AddRule::TForm_AddRule(QWidget* mainWindow, TForm_HelpString* help)
+    : QDialog(mainWindow), m_mainWindow(mainWindow),
+      m_help(help ? help : new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), this)),
+      m_metaTags(new TForm_MetaTags(mainWindow)), m_rules(new QListWidget),
+      m_configuration(new QGroupBox(u" Конфигурация: "_s)), m_frames(new QStackedWidget)
+{
+    setObjectName(u"Form_AddRule"_s);
+    setWindowTitle(kAddCaption);
+    m_metaTags->setParent(this, m_metaTags->windowFlags());
+
+    m_rules->setObjectName(u"ListBox_Rules"_s);
+    m_configuration->setObjectName(u"GroupBox_Configuration"_s);
+    auto* frameLayout = new QVBoxLayout(m_configuration);
+    frameLayout->addWidget(m_frames);
+    for (const auto& prototype : RuleRegistry()) {
+        m_rules->addItem(prototype->Name);
+        std::unique_ptr<TFrame_Rule> frame = CreateRuleFrame(*prototype);
+        Q_ASSERT(frame);
+        connect(frame.get(), &TFrame_Rule::MetaTagRequested, this,
+                [this](QLineEdit* edit) { InsertMetaTag(*edit, *m_metaTags); });
+        connect(frame.get(), &TFrame_Rule::HelpRequested, m_help, &TForm_HelpString::ShowHelpPage);
+        m_frameOfRule.push_back(frame.get());
+        m_frames->addWidget(frame.release());
+    }
+    // The list is as wide as its longest name, the frame takes the rest.
+    m_rules->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_rules->setFixedWidth(m_rules->sizeHintForColumn(0) + 2 * m_rules->frameWidth()
+                           + fontMetrics().averageCharWidth() * 4);
+
+    auto* describe = new QAction(u"Описание"_s, this);
+    describe->setObjectName(u"MenuItem_RuleDescription"_s);
+    describe->setStatusTip(u"Описание правила"_s);
+    connect(describe, &QAction::triggered, this, &TForm_AddRule::showDescription);
+    auto* popup = new QMenu(m_rules);
+    popup->setObjectName(u"PopupMenu_GlobalRules"_s);
+    popup->addAction(describe);
+    m_rules->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_rules, &QListWidget::customContextMenuRequested, this,
+            [this, popup](const QPoint& at) { popup->popup(m_rules->viewport()->mapToGlobal(at)); });
+
+    auto* buttons = new QDialogButtonBox;
+    m_add = buttons->addButton(kAddCaption, QDialogButtonBox::AcceptRole);
+    m_add->setObjectName(u"BitBtn_Add"_s);
+    m_add->setDefault(true);
+    QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    close->setObjectName(u"BitBtn_Close"_s);
+    close->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_rules);
+    body->addWidget(m_configuration, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons);
+
+    connect(m_rules, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0 || size_t(row) >= RuleRegistry().size() || RuleRegistry()[size_t(row)].get() == m_current)
+            return;
+        deactivate(Reading::Read);
+        ActivateRule(RuleRegistry()[size_t(row)].get());
+    });
+    connect(m_rules, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+
+    ActivateRule(RuleRegistry().front().get());
+    // The size it opens with is also the smallest it may take.
+    const QSize initial = DesignSize(*this, 561, 286).expandedTo(sizeHint());
+    resize(initial);
+    setMinimumSize(initial);
+}
+
+TForm_AddRule::~TForm_AddRule()
+{
+    deactivate(Reading::Read);
+}
+
+TFrame_Rule* TForm_AddRule::frameOf(const TRule* rule) const
+{
+    const TRules& registry = RuleRegistry();
+    for (size_t index = 0; index < registry.size(); ++index) {
+        if (registry[index].get() == rule)
+            return m_frameOfRule[index];
+    }
+    return nullptr;
+}
+
+TFrame_Rule* TForm_AddRule::CurrentFrame() const
+{
+    return frameOf(m_current);
+}
+
+void TForm_AddRule::ActivateRule(TRule* rule)
+{
+    deactivate(Reading::Skip);
+    TFrame_Rule* frame = frameOf(rule);
+    if (!frame)
+        return;
+    m_current = rule;
+    frame->WriteToFrame(*rule);
+    m_frames->setCurrentWidget(frame);
+    const QSignalBlocker quiet(m_rules);
+    const TRules& registry = RuleRegistry();
+    for (size_t index = 0; index < registry.size(); ++index) {
+        if (registry[index].get() == rule)
+            m_rules->setCurrentRow(int(index));
+    }
+}
+
+void TForm_AddRule::deactivate(Reading reading)
+{
+    if (!m_current)
+        return;
+    if (reading == Reading::Read)
+        CurrentFrame()->ReadFromFrame(*m_current);
+    m_current = nullptr;
+}
+
+void TForm_AddRule::SetEditMode(bool editing)
+{
+    m_editMode = editing;
+    setWindowTitle(editing ? u"Изменить правило"_s : kAddCaption);
+    m_add->setText(editing ? u"Сохранить правило"_s : kAddCaption);
+    m_rules->setEnabled(!editing);
+}
+
+void TForm_AddRule::showEvent(QShowEvent* event)
+{
+    CenterOnMainWindow(*this, m_mainWindow);
+    if (m_current)
+        CurrentFrame()->WriteToFrame(*m_current);
+    QDialog::showEvent(event);
+}
+
+void TForm_AddRule::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    // Read on every close, Esc included: the prototype keeps what was typed.
+    SetEditMode(false);
+    if (m_current)
+        CurrentFrame()->ReadFromFrame(*m_current);
+}
+
+std::optional<TRuleSetup> TForm_AddRule::showModal()
+{
+    if (exec() != QDialog::Accepted || !m_current)
+        return std::nullopt;
+    // The statement comes first: a rule may tidy its settings while it states them.
+    TRuleSetup setup;
+    setup.Name = m_current->Name;
+    setup.Statement = m_current->GetStatement();
+    setup.Config = m_current->GetConfig();
+    return setup;
+}
+
+std::optional<TRuleSetup> TForm_AddRule::AddRule()
+{
+    SetEditMode(false);
+    return showModal();
+}
+
+std::optional<TRuleSetup> TForm_AddRule::EditRule(const QString& name, const QString& config)
+{
+    TRule* prototype = FindRuleType(RuleRegistry(), name);
+    if (!prototype)
+        return std::nullopt;
+    prototype->SetConfig(config);
+    SetEditMode(true);
+    ActivateRule(prototype);
+    return showModal();
+}
+
+void TForm_AddRule::showDescription()
+{
+    if (m_current)
+        Prompts::Tell(this, TMessageKind::Information, m_current->Name + u": "_s + m_current->Description);
+}

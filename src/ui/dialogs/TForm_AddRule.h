@@ -1,0 +1,76 @@
+#pragma once
+
+#include "rules/TRule.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class TForm_HelpString;
+class TForm_MetaTags;
+class TFrame_Rule;
+
+/// A rule as the rules list keeps it: its type, its statement and its Config string.
+struct TRuleSetup
+{
+    QString Name;
+    QString Statement;
+    QString Config;
+};
+
+/// The rule editor: the rule types on the left, the frame of the chosen type on the right.
+/// It edits the registry's prototypes themselves, so each type keeps the settings last
+/// typed, accepted or loaded into it for the whole run, and adding starts from them.
+class TForm_AddRule : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// `mainWindow` is the window it centres over; `help` shows the frames' help pages (one
+    /// of its own when none is given).
+    explicit TForm_AddRule(QWidget* mainWindow, TForm_HelpString* help = nullptr);
+    ~TForm_AddRule() override;
+
+    /// Add mode, modal: the rule set up, or nothing when the dialog was closed.
+    std::optional<TRuleSetup> AddRule();
+    /// Edit mode, modal: the type's prototype is loaded with `config` and shown; the type
+    /// cannot change. The rule as saved, or nothing when the dialog was closed.
+    std::optional<TRuleSetup> EditRule(const QString& name, const QString& config);
+
+    /// The lower-level steps the two above are made of.
+    void SetEditMode(bool editing);
+    bool IsEditMode() const { return m_editMode; }
+    void ActivateRule(TRule* rule);
+    /// The prototype whose frame is shown; it holds the accepted settings after a close.
+    TRule* CurrentRule() const { return m_current; }
+    TFrame_Rule* CurrentFrame() const;
+    TForm_MetaTags& MetaTagPicker() const { return *m_metaTags; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    enum class Reading { Read, Skip };
+    void deactivate(Reading reading);
+    std::optional<TRuleSetup> showModal();
+    void showDescription();
+    TFrame_Rule* frameOf(const TRule* rule) const;
+
+    QWidget* m_mainWindow;
+    TForm_HelpString* m_help;
+    TForm_MetaTags* m_metaTags;
+    QListWidget* m_rules;
+    QGroupBox* m_configuration;
+    QStackedWidget* m_frames;
+    QPushButton* m_add;
+    std::vector<TFrame_Rule*> m_frameOfRule; // by registry index
+    TRule* m_current = nullptr;
+    bool m_editMode = false;
+};

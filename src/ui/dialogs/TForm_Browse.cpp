@@ -1,0 +1,292 @@
+#include "ui/dialogs/TForm_Browse.h"
+
+#include "ui/CommandGuard.h"
+#include "ui/Prompts.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/FolderTreeModel.h"
+#include "util/FileLookups.h"
+#include "util/Paths.h"
+#include "util/Scanning.h"
+#include "util/ShellVerbs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// Longer than any path the system accepts, so a real path always fits.
+constexpr int kGoToPathMaxLength = 4096;
+
+QCheckBox* addOption(QVBoxLayout& layout, const QString& name, const QString& caption, bool checked)
+{
+    auto* box = new QCheckBox(caption);
+    box->setObjectName(u"CheckBox_"_s + name);
+    box->setChecked(checked);
+    layout.addWidget(box);
+    return box;
+}
+
+// Mounted removable media sit under these folders on desktops that mount them for the user.
+bool IsRemovableMediaMount(const QString& mountPoint)
+{
+    return mountPoint.startsWith(u"/media/"_s) || mountPoint.startsWith(u"/run/media/"_s)
+           || mountPoint.startsWith(u"/mnt/"_s);
+}
+} // namespace
+
+const QString TForm_Browse::kStatusFormat = u"Папок: %1 проверено, %2 выделено."_s;
+
+TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
+    : QDialog(mainWindow), m_settings(settings), m_mainWindow(mainWindow), m_model(new FolderTreeModel(this)),
+      m_tree(new QTreeView(this)), m_mask(new QLineEdit(u"*.*"_s, this)), m_status(new QStatusBar(this)),
+      m_treeMenu(new QMenu(this))
+{
+    setObjectName(u"Form_Browse"_s);
+    setWindowTitle(u"Обзор"_s);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    m_mask->setObjectName(u"Edit_Mask"_s);
+    m_mask->setMinimumWidth(m_mask->fontMetrics().horizontalAdvance(u"*.jpeg*.jpeg"_s));
+    m_tree->setObjectName(u"TreeView"_s);
+    m_tree->setModel(m_model);
+    m_tree->setHeaderHidden(true);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_tree->viewport()->installEventFilter(this);
+
+    auto* options = new QFrame(this);
+    options->setObjectName(u"Panel_Options"_s);
+    options->setFrameShape(QFrame::StyledPanel);
+    auto* inOptions = new QVBoxLayout(options);
+    m_addFilesFromFolders = addOption(*inOptions, u"AddFilesFromFolders"_s, u"Добавить файлы из папок"_s,
+                                      settings.AddFilesFromFolders);
+    m_addFoldersAsFiles = addOption(*inOptions, u"AddFoldersAsFiles"_s, u"Добавить папки как файлы"_s,
+                                    settings.AddFoldersAsFiles);
+    m_includeSubfolders = addOption(*inOptions, u"IncludeSubfolders"_s, u"Включить подкаталоги"_s,
+                                    settings.IncludeSubfolders);
+    m_includeHiddenFiles = addOption(*inOptions, u"IncludeHiddenFiles"_s, u"Включить скрытые файлы"_s,
+                                     settings.IncludeHiddenFiles);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* ok = buttons->addButton(u"Добавить папки"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"BitBtn_Ok"_s);
+    ok->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    ok->setDefault(true);
+    QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    close->setObjectName(u"BitBtn_Cancel"_s);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_status->setObjectName(u"StatusBar"_s);
+    m_status->setSizeGripEnabled(true);
+
+    auto* top = new QGridLayout;
+    top->addWidget(new QLabel(u"Выберите папки для добавления:"_s, this), 0, 0, Qt::AlignBottom);
+    auto* maskLabel = new QLabel(u"Маска файлов:"_s, this);
+    maskLabel->setBuddy(m_mask);
+    top->addWidget(maskLabel, 0, 1, Qt::AlignBottom | Qt::AlignRight);
+    top->addWidget(m_mask, 0, 2);
+    top->setColumnStretch(0, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_tree, 1);
+    layout->addWidget(options);
+    layout->addWidget(buttons);
+    layout->addWidget(m_status);
+    layout->setContentsMargins(layout->contentsMargins().left(), layout->contentsMargins().top(),
+                               layout->contentsMargins().right(), 0);
+
+    const auto addMenuItem = [this](const QString& name, const QString& caption, auto slot) {
+        auto* action = m_treeMenu->addAction(caption);
+        action->setObjectName(u"MenuItem_"_s + name);
+        connect(action, &QAction::triggered, this, [this, slot] { RunCommand(this, [this, slot] { (this->*slot)(); }); });
+        return action;
+    };
+    addMenuItem(u"ExploreFolder"_s, u"Открыть в Проводнике"_s, &TForm_Browse::exploreFolder);
+    m_treeMenu->addSeparator();
+    addMenuItem(u"RefreshTree"_s, u"Обновить дерево"_s, &TForm_Browse::FillTree);
+    auto* collapse = m_treeMenu->addAction(u"Свернуть все"_s);
+    collapse->setObjectName(u"MenuItem_CollapseAll"_s);
+    connect(collapse, &QAction::triggered, m_tree, &QTreeView::collapseAll);
+    addMenuItem(u"GoToFolder"_s, u"Перейти к папке"_s, &TForm_Browse::goToFolder);
+
+    connect(m_tree, &QTreeView::customContextMenuRequested, this, &TForm_Browse::showTreeMenu);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TForm_Browse::updateStatus);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &TForm_Browse::updateStatus);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TForm_Browse::updateStatus);
+
+    const QSize design = DesignSize(*this, 369, 434);
+    setMinimumSize(design);
+    resize(design);
+    updateStatus();
+}
+
+void TForm_Browse::showEvent(QShowEvent* event)
+{
+    CenterOnMainWindow(*this, m_mainWindow);
+    if (m_model->rowCount() == 0)
+        FillTree();
+    m_tree->setFocus();
+    QDialog::showEvent(event);
+}
+
+bool TForm_Browse::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right press picks the folder under the pointer (or none), so the menu acts on it.
+    if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton) {
+            const QModelIndex at = m_tree->indexAt(press->position().toPoint());
+            if (at.isValid())
+                m_tree->selectionModel()->setCurrentIndex(at, QItemSelectionModel::ClearAndSelect);
+            else
+                m_tree->clearSelection();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TForm_Browse::FillTree()
+{
+    const QString remembered = currentPath();
+    m_model->Clear();
+    addRoots();
+    if (!remembered.isEmpty())
+        SelectPath(remembered);
+    updateStatus();
+}
+
+void TForm_Browse::addRoots()
+{
+    const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (ReachesFolder(home))
+        m_model->AddRoot(home, u"Домашняя папка"_s, style()->standardIcon(QStyle::SP_DirHomeIcon));
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents != home && ReachesFolder(documents))
+        m_model->AddRoot(documents, WideExtractFileName(documents), style()->standardIcon(QStyle::SP_DirIcon));
+    m_model->AddRoot(u"/"_s, u"/"_s, style()->standardIcon(QStyle::SP_DriveHDIcon));
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        const QString mountPoint = volume.rootPath();
+        if (IsRemovableMediaMount(mountPoint) && volume.isReady() && ReachesFolder(mountPoint)) {
+            const QString caption = volume.displayName().isEmpty() ? WideExtractFileName(mountPoint) : volume.displayName();
+            m_model->AddRoot(mountPoint, caption, style()->standardIcon(QStyle::SP_DriveCDIcon));
+        }
+    }
+}
+
+void TForm_Browse::SelectPath(const QString& path)
+{
+    const QStringList parts = WideExcludeTrailingPathDelimiter(path).split(u'/');
+    QModelIndex found;
+    // A root is compared by its whole path, so only the root folder "/" (an empty first
+    // part) leads anywhere; the other roots are passed over.
+    for (int row = 0; row < m_model->rowCount() && !found.isValid(); ++row) {
+        const QModelIndex root = m_model->index(row, 0);
+        const QString rootPath = WideExcludeTrailingPathDelimiter(m_model->PathOf(root));
+        if (rootPath == parts.first() || WideUpperCase(rootPath) == WideUpperCase(parts.first()))
+            found = root;
+    }
+    for (qsizetype part = 1; part < parts.size() && found.isValid(); ++part) {
+        if (parts[part].isEmpty())
+            continue;
+        const QModelIndex child = m_model->FindChild(found, parts[part]);
+        if (child.isValid())
+            m_tree->expand(found);
+        found = child;
+    }
+    if (!found.isValid()) {
+        m_tree->selectionModel()->clearCurrentIndex();
+        m_tree->clearSelection();
+        return;
+    }
+    m_tree->selectionModel()->setCurrentIndex(found, QItemSelectionModel::ClearAndSelect);
+    m_tree->scrollTo(found);
+}
+
+TStringsArray TForm_Browse::GetSelectedFolders() const
+{
+    TStringsArray folders;
+    const QItemSelectionModel* selection = m_tree->selectionModel();
+    if (!selection->hasSelection())
+        return folders;
+    for (const QModelIndex& index : m_model->LoadedInDisplayOrder())
+        if (selection->isSelected(index))
+            folders.append(WideExcludeTrailingPathDelimiter(m_model->PathOf(index)));
+    return folders;
+}
+
+TStringsArray TForm_Browse::GetPathsToAdd() const
+{
+    const TStringsArray folders = GetSelectedFolders();
+    const bool subfolders = m_includeSubfolders->isChecked();
+    const bool hidden = m_includeHiddenFiles->isChecked();
+    TStringsArray paths;
+    if (m_addFilesFromFolders->isChecked())
+        for (const QString& folder : folders)
+            WideScanDir(folder, paths, subfolders, hidden, m_mask->text());
+    if (m_addFoldersAsFiles->isChecked()) {
+        if (!m_settings.SkipRootFoldersAsFiles)
+            paths.append(folders);
+        if (subfolders)
+            for (const QString& folder : folders)
+                WideScanSubfolders(folder, paths, true, hidden);
+    }
+    return paths;
+}
+
+void TForm_Browse::updateStatus()
+{
+    const qsizetype selected = m_tree->selectionModel()->selectedRows().size();
+    m_status->showMessage(kStatusFormat.arg(m_model->FolderCount()).arg(selected));
+}
+
+void TForm_Browse::showTreeMenu(const QPoint& at)
+{
+    m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at));
+}
+
+QString TForm_Browse::currentPath() const
+{
+    const QModelIndex current = m_tree->currentIndex();
+    return current.isValid() && m_tree->selectionModel()->isSelected(current) ? m_model->PathOf(current) : QString();
+}
+
+void TForm_Browse::exploreFolder()
+{
+    const QString path = currentPath();
+    if (!path.isEmpty())
+        ExploreFolder(path);
+}
+
+void TForm_Browse::goToFolder()
+{
+    const QString selected = currentPath();
+    if (!selected.isEmpty())
+        m_lastGoToPath = selected;
+    const std::optional<QString> typed =
+        Prompts::Input(this, u"Открыть папку"_s, u"Введите полный путь к папке, которую вы хотите открыть:"_s,
+                       m_lastGoToPath, kGoToPathMaxLength);
+    if (!typed)
+        return;
+    m_lastGoToPath = *typed;
+    SelectPath(m_lastGoToPath);
+}

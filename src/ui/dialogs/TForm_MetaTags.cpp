@@ -1,0 +1,190 @@
+#include "ui/dialogs/TForm_MetaTags.h"
+
+#include "app/Settings.h"
+#include "metatags/MetaTagCatalogue.h"
+#include "ui/Prompts.h"
+#include "ui/dialogs/DialogPlacement.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The tags come in groups by where their values are read from; each group is a run of
+// catalogue rows, named by its last tag.
+struct TagGroup
+{
+    TMetaTagType last;
+    QStringView caption;
+};
+
+constexpr TagGroup kGroups[] = {
+    {TMetaTagType::File_DOSName, u"Файл"},
+    {TMetaTagType::ID3_TrackNo, u"ID3"},
+    {TMetaTagType::HTML_Title, u"HTML"},
+    {TMetaTagType::EXIF_Make, u"EXIF"},
+    {TMetaTagType::Image_Pixels, u"Изображение"},
+    {TMetaTagType::Document_NumberOfPages, u"Документ"},
+    {TMetaTagType::Hash_CRC32, u"Хэш"},
+    {TMetaTagType::Email_Sender, u"E-mail"},
+    {TMetaTagType::AVI_Height, u"AVI"},
+    {TMetaTagType::FileSig_Description, u"Сигнатура файла"},
+};
+
+void fillTags(QTreeWidget& tree)
+{
+    const TagGroup* group = std::begin(kGroups);
+    QTreeWidgetItem* groupItem = nullptr;
+    for (const TMetaTagRecord& tag : MetaTagCatalogue) {
+        if (!groupItem) {
+            groupItem = new QTreeWidgetItem(&tree, {group->caption.toString()});
+            groupItem->setFlags(Qt::ItemIsEnabled);
+            QFont bold = tree.font();
+            bold.setBold(true);
+            groupItem->setFont(0, bold);
+            groupItem->setFirstColumnSpanned(true);
+        }
+        auto* item = new QTreeWidgetItem(groupItem, {QString(tag.Name), QString(tag.Description)});
+        item->setToolTip(1, item->text(1));
+        if (tag.TagType == group->last) {
+            ++group;
+            groupItem = nullptr;
+        }
+    }
+    tree.expandAll();
+}
+
+} // namespace
+
+TForm_MetaTags::TForm_MetaTags(QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool), m_mainWindow(mainWindow), m_tags(new QTreeWidget), m_status(new QLabel)
+{
+    setObjectName(u"Form_MetaTags"_s);
+    setWindowTitle(u"Мета тэги"_s);
+    m_tags->setObjectName(u"ListBox_MetaTags"_s);
+    m_tags->setColumnCount(2);
+    m_tags->setHeaderHidden(true);
+    m_tags->setRootIsDecorated(false);
+    m_tags->setItemsExpandable(false);
+    m_tags->setUniformRowHeights(true);
+    m_tags->setSelectionMode(QAbstractItemView::SingleSelection);
+    fillTags(*m_tags);
+    m_tags->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tags->header()->setStretchLastSection(true);
+    // Wide enough for every name and description, as the font makes them.
+    int nameWidth = 0, descriptionWidth = 0;
+    for (const TMetaTagRecord& tag : MetaTagCatalogue) {
+        nameWidth = std::max(nameWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Name)));
+        descriptionWidth = std::max(descriptionWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Description)));
+    }
+    const int cellPadding = 4 * m_tags->fontMetrics().averageCharWidth();
+    m_tags->setMinimumWidth(m_tags->indentation() + nameWidth + descriptionWidth + 2 * cellPadding
+                            + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_tags->frameWidth());
+
+    auto* buttons = new QDialogButtonBox(Qt::Vertical);
+    QPushButton* insert = buttons->addButton(u"Вставить"_s, QDialogButtonBox::AcceptRole);
+    insert->setObjectName(u"BitBtn_Insert"_s);
+    insert->setDefault(true);
+    QPushButton* cancel = buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole);
+    cancel->setObjectName(u"BitBtn_Cancel"_s);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* attention = new QLabel(u"Внимание:"_s);
+    attention->setObjectName(u"Label1"_s);
+    QFont underlined = attention->font();
+    underlined.setUnderline(true);
+    attention->setFont(underlined);
+    auto* note = new QLabel(u"Мета тэги нельзя использовать для переименования папок."_s);
+    note->setObjectName(u"Label_Note"_s);
+    note->setWordWrap(true);
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(buttons);
+    side->addSpacing(fontMetrics().height());
+    side->addWidget(attention);
+    side->addWidget(note);
+    side->addStretch();
+
+    auto* statusBar = new QStatusBar;
+    statusBar->setObjectName(u"StatusBar"_s);
+    statusBar->setSizeGripEnabled(false);
+    statusBar->addWidget(m_status, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_tags, 1);
+    body->addLayout(side);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    body->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                             style()->pixelMetric(QStyle::PM_LayoutTopMargin),
+                             style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
+    layout->addLayout(body, 1);
+    layout->addWidget(statusBar);
+    side->setSizeConstraint(QLayout::SetMinimumSize);
+    note->setMinimumWidth(insert->sizeHint().width() * 3 / 2);
+
+    connect(m_tags, &QTreeWidget::itemSelectionChanged, this,
+            [this] { m_status->setText(MetaTagDescription(SelectedName())); });
+    connect(m_tags, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
+        if (item->parent())
+            accept();
+    });
+    resize(DesignSize(*this, 420, 360).expandedTo(sizeHint()));
+}
+
+void TForm_MetaTags::showEvent(QShowEvent* event)
+{
+    CenterOnMainWindow(*this, m_mainWindow);
+    QDialog::showEvent(event);
+    m_tags->setFocus(Qt::OtherFocusReason);
+}
+
+bool TForm_MetaTags::Pick()
+{
+    return exec() == QDialog::Accepted;
+}
+
+QString TForm_MetaTags::SelectedName() const
+{
+    const QList<QTreeWidgetItem*> selected = m_tags->selectedItems();
+    if (selected.isEmpty() || !selected.front()->parent())
+        return QString();
+    return selected.front()->text(0);
+}
+
+void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
+{
+    if (!Settings.Support) {
+        const TPromptButton answer = Prompts::Message(
+            edit.window(), TMessageKind::Confirmation, u"Поддержка Мета тэгов отключена!\r\rВключить ее?"_s,
+            {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel}, TPromptButton::Yes);
+        if (answer != TPromptButton::Yes)
+            return;
+        Settings.Support = true;
+    }
+    // The picker takes the focus, so the edit's selection is kept by hand.
+    const int start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const int length = int(edit.selectedText().size());
+    if (!picker.Pick())
+        return;
+    const QString tag = WrapMetaTag(picker.SelectedName());
+    // Inserting over the selection keeps the edit's undo history.
+    if (length > 0)
+        edit.setSelection(start, length);
+    else
+        edit.setCursorPosition(start);
+    edit.insert(tag);
+    edit.setFocus(Qt::OtherFocusReason);
+}

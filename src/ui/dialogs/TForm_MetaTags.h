@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+
+/// The meta tag picker: the tags of the catalogue under their groups, each with its
+/// description. Made once and kept, so the chosen row stays from one showing to the next.
+class TForm_MetaTags : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// `mainWindow` is the window it centres over.
+    explicit TForm_MetaTags(QWidget* mainWindow);
+
+    /// Shows the picker modally; true when a tag was asked for ("Вставить").
+    bool Pick();
+    /// The name of the chosen tag without delimiters; empty when no tag row is chosen.
+    QString SelectedName() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_mainWindow;
+    QTreeWidget* m_tags;
+    QLabel* m_status;
+};
+
+/// Puts a tag from the picker into the edit, in place of its selection, with the caret
+/// after it. With meta tags switched off it first asks to switch them on, and does
+/// nothing unless the answer is Yes.
+void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker);

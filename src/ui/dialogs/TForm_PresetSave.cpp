@@ -1,0 +1,91 @@
+#include "ui/dialogs/TForm_PresetSave.h"
+
+#include "presets/TPresets.h"
+#include "ui/CommandGuard.h"
+#include "ui/Prompts.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/PromptsHost.h"
+#include "util/NamedTextFiles.h"
+#include "util/Paths.h"
+#include "util/WideStrings.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+const QString TForm_PresetSave::kSaveFailedMessage = u"Не удается сохранить набор правил \"%1\"!"_s;
+
+TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* mainWindow)
+    : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow),
+      m_name(new QLineEdit(this)), m_list(new QListWidget(this))
+{
+    setObjectName(u"Form_PresetSave"_s);
+    setWindowTitle(u"Сохранить набор как..."_s);
+    m_name->setObjectName(u"LabeledEdit_Name"_s);
+    m_list->setObjectName(u"ListBox_Presets"_s);
+    m_list->setBackgroundRole(QPalette::Window);
+    QPalette windowColour = m_list->palette();
+    windowColour.setColor(QPalette::Base, windowColour.color(QPalette::Window));
+    m_list->setPalette(windowColour);
+
+    auto* nameLabel = new QLabel(u"Имя набора:"_s, this);
+    nameLabel->setBuddy(m_name);
+    auto* listLabel = new QLabel(u"Или записать поверх существующего набора:"_s, this);
+    listLabel->setObjectName(u"Label1"_s);
+    listLabel->setBuddy(m_list);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* saveButton = buttons->addButton(u"&Сохранить"_s, QDialogButtonBox::AcceptRole);
+    saveButton->setObjectName(u"BitBtn_Save"_s);
+    saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveButton->setDefault(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameLabel);
+    layout->addWidget(m_name);
+    layout->addWidget(listLabel);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(buttons);
+    resize(DesignSize(*this, 260, 300));
+
+    connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { m_name->setText(item->text()); });
+    connect(m_list, &QListWidget::currentTextChanged, this, [this](const QString& name) {
+        if (!name.isEmpty() && m_list->hasFocus())
+            m_name->setText(name);
+    });
+    connect(m_name, &QLineEdit::textEdited, m_list, &QListWidget::clearSelection);
+}
+
+void TForm_PresetSave::showEvent(QShowEvent* event)
+{
+    CenterOnMainWindow(*this, m_mainWindow);
+    m_name->setText(m_presets.CurrentPresetName());
+    m_name->selectAll();
+    m_name->setFocus();
+    m_list->clear();
+    m_list->addItems(m_presets.ListPresets());
+    QDialog::showEvent(event);
+}
+
+void TForm_PresetSave::save()
+{
+    const QString name = RemoveAmpersands(m_name->text());
+    if (!IsValidFileName(name)) {
+        Prompts::Tell(this, TMessageKind::Warning, NamedTextFiles::kInvalidNameMessage);
+        return;
+    }
+    PromptsHost host(this);
+    if (m_presets.SavePreset(name, m_rules, host) || host.Declined()) {
+        accept();
+        return;
+    }
+    // The rules are still in the window: the user can try another name or folder.
+    Prompts::Tell(this, TMessageKind::Error, kSaveFailedMessage.arg(name));
+}

@@ -1,0 +1,162 @@
+#include "ui/dialogs/TForm_PresetsManager.h"
+
+#include "presets/TPresets.h"
+#include "ui/CommandGuard.h"
+#include "ui/Prompts.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "util/Paths.h"
+#include "util/ShellVerbs.h"
+#include "util/WideStrings.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+const QString TForm_PresetsManager::kCopyFailedMessage = u"Не удается скопировать набор правил \"%1\"!"_s;
+const QString TForm_PresetsManager::kRenameFailedMessage = u"Не удается переименовать набор правил \"%1\"!"_s;
+const QString TForm_PresetsManager::kDeleteFailedMessage = u"Не удается удалить набор правил \"%1\"!"_s;
+const QString TForm_PresetsManager::kDeleteQuestion = u"Удалить набор правил \"%1\"?"_s;
+const QString TForm_PresetsManager::kEditWarning =
+    u"Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - нажмите "
+    u"Отмена.\r\rПродолжить?"_s;
+
+TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, QWidget* mainWindow)
+    : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow), m_list(new QListWidget(this))
+{
+    setObjectName(u"Form_PresetsManager"_s);
+    setWindowTitle(u"Управление наборами"_s);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* folder = new QLabel(u" "_s + presets.PresetsFolder(), this);
+    folder->setObjectName(u"Label_PresetsFolder"_s);
+    folder->setToolTip(u"Presets Folder - папка, в которой хранятся все наборы."_s);
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* tools = new QToolBar(this);
+    tools->setObjectName(u"ToolBar_Main"_s);
+    tools->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    struct Command
+    {
+        const char16_t* name;
+        const char16_t* caption;
+        QStyle::StandardPixmap icon;
+        QList<QKeySequence> keys;
+        void (TForm_PresetsManager::*run)();
+    };
+    const Command commands[] = {
+        {u"Load", u"Загрузить", QStyle::SP_DialogOpenButton, {Qt::Key_Return, Qt::Key_Enter}, &TForm_PresetsManager::loadPreset},
+        {u"Copy", u"Копировать", QStyle::SP_FileIcon, {}, &TForm_PresetsManager::copyPreset},
+        {u"Rename", u"Переименовать", QStyle::SP_FileDialogDetailedView, {Qt::Key_F2}, &TForm_PresetsManager::renamePreset},
+        {u"Edit", u"Изменить", QStyle::SP_FileDialogContentsView, {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
+        {u"Delete", u"Удалить", QStyle::SP_TrashIcon, {Qt::Key_Delete}, &TForm_PresetsManager::deletePreset},
+    };
+    for (const Command& command : commands) {
+        auto* action = new QAction(style()->standardIcon(command.icon), QString::fromUtf16(command.caption), this);
+        action->setObjectName(u"SpeedButton_"_s + QString::fromUtf16(command.name));
+        action->setShortcuts(command.keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        const auto run = command.run;
+        connect(action, &QAction::triggered, this, [this, run] { RunCommand(this, [this, run] { (this->*run)(); }); });
+        tools->addAction(action);
+        addAction(action);
+        tools->widgetForAction(action)->setObjectName(action->objectName());
+    }
+
+    m_list->setObjectName(u"ListBox_Presets"_s);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { RunCommand(this, [this] { loadPreset(); }); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(folder);
+    layout->addWidget(tools);
+    layout->addWidget(m_list, 1);
+    // Every command stays in sight: none hides behind the tool bar's overflow arrow.
+    setMinimumWidth(layout->contentsMargins().left() + tools->sizeHint().width() + layout->contentsMargins().right());
+    resize(DesignSize(*this, 420, 300).expandedTo(minimumSize()));
+}
+
+void TForm_PresetsManager::showEvent(QShowEvent* event)
+{
+    CenterOnMainWindow(*this, m_mainWindow);
+    refill();
+    m_list->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TForm_PresetsManager::refill()
+{
+    m_list->clear();
+    m_list->addItems(m_presets.ListPresets());
+}
+
+QString TForm_PresetsManager::selectedName() const
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+void TForm_PresetsManager::loadPreset()
+{
+    const QString name = selectedName();
+    if (!name.isEmpty())
+        m_presets.LoadPreset(name, TPresetArgument::Name, m_rules);
+}
+
+void TForm_PresetsManager::copyPreset()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    if (m_presets.CopyPreset(name, name + u" copy"_s))
+        refill();
+    else
+        Prompts::Tell(this, TMessageKind::Error, kCopyFailedMessage.arg(name));
+}
+
+void TForm_PresetsManager::renamePreset()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    const std::optional<QString> typed = Prompts::Input(this, u"Переименовать набор правил"_s, u"Новое имя:"_s, name);
+    if (!typed)
+        return;
+    const QString newName = RemoveAmpersands(*typed);
+    if (newName.isEmpty())
+        return;
+    // A name holding "/" would move the preset out of the folder.
+    if (IsValidFileName(newName) && m_presets.RenamePreset(name, newName))
+        m_list->selectedItems().front()->setText(newName);
+    else
+        Prompts::Tell(this, TMessageKind::Error, kRenameFailedMessage.arg(name));
+}
+
+void TForm_PresetsManager::editPreset()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    if (Prompts::Message(this, TMessageKind::Warning, kEditWarning, {TPromptButton::Yes, TPromptButton::Cancel},
+                         TPromptButton::Cancel)
+        == TPromptButton::Yes)
+        OpenInNotepad(m_presets.PresetFileName(name));
+}
+
+void TForm_PresetsManager::deletePreset()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    if (Prompts::Message(this, TMessageKind::Confirmation, kDeleteQuestion.arg(name),
+                         {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
+        != TPromptButton::Yes)
+        return;
+    if (m_presets.DeletePreset(name))
+        delete m_list->selectedItems().front();
+    else
+        Prompts::Tell(this, TMessageKind::Error, kDeleteFailedMessage.arg(name));
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/FilesTableColumns.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QTableView>
+
+#include <vector>
+
+class FilesTableModel;
+
+/// The files table `VST_Files`: rows of check boxes and texts, several selected at once,
+/// right-click selecting the row under the mouse, a header to resize, fit, reorder, sort
+/// and hide columns by (its menu `VTHPopupMenu_Files`), new names edited in place (F2),
+/// rows dragged within the table and files dropped from the desktop.
+class FilesTableView : public QTableView
+{
+    Q_OBJECT
+
+public:
+    explicit FilesTableView(FilesTableModel& model, QWidget* parent = nullptr);
+
+    FilesTableModel& filesModel() const { return m_model; }
+
+    /// The table's pop-up menu (its actions are added by the window's commands).
+    void SetPopupMenu(QMenu* menu) { m_popup = menu; }
+    /// Null while a new name is being edited: the menu is taken away then, and so are the
+    /// shortcuts of its actions.
+    QMenu* PopupMenu() const { return m_popupTakenAway ? nullptr : m_popup.data(); }
+
+    /// Opens the editor over the focused row's new name; false when there is no such row
+    /// or the column is hidden.
+    bool EditNewName();
+
+    /// The rows selected, from top to bottom.
+    std::vector<int> SelectedRows() const;
+    void FocusRow(int row);
+
+    TableColumnLayout ColumnLayout() const;
+    /// Restores a FilesTableColumns text; one without any integer leaves the layout.
+    void SetColumnLayout(const QString& text);
+    /// Column 0 becomes 45 pixels wide, any other visible one 10 wider than the larger of
+    /// its caption plus 10 and its widest cell text.
+    void FitColumns();
+    /// Shares the client width among the visible columns, the rest to the first of them.
+    void SpreadColumns();
+
+Q_SIGNALS:
+    /// Files and folders dropped from outside, in the order they came.
+    void filesDropped(const QStringList& paths);
+    /// Rows were moved by dragging.
+    void rowsDragged();
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void showHeaderMenu(const QPoint& position);
+    void setPopupShortcutsEnabled(bool enabled);
+    bool isOwnRowDrag(const QDropEvent& event) const;
+    int widestCellText(int column) const;
+
+    FilesTableModel& m_model;
+    QPointer<QMenu> m_popup;
+    bool m_popupTakenAway = false;
+    std::vector<QPointer<QAction>> m_heldActions; // disabled while the editor is open
+};

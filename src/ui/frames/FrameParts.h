@@ -1,0 +1,108 @@
+#pragma once
+
+#include "util/WideStrings.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+// Small pieces every rule frame is built from.
+
+/// A new widget with its component name; the layout it goes into becomes its parent.
+template <class Widget, class... Args>
+Widget* Named(const QString& objectName, Args&&... args)
+{
+    auto* widget = new Widget(std::forward<Args>(args)...);
+    widget->setObjectName(objectName);
+    return widget;
+}
+
+/// A memo's text with its lines joined by CR LF, as the rules keep multi-line texts.
+inline QString MemoText(const QPlainTextEdit& memo)
+{
+    return WithCrLfLineBreaks(memo.toPlainText());
+}
+
+/// Option buttons that stand for the values of one setting; they exclude each other even
+/// when they sit in different boxes, and the setting may also have no option checked.
+template <typename Value>
+class RadioChoice
+{
+public:
+    explicit RadioChoice(QObject* owner) : m_group(new QButtonGroup(owner)) {}
+
+    QRadioButton* add(QRadioButton* radio, Value value)
+    {
+        m_group->addButton(radio);
+        m_options.emplace_back(radio, value);
+        return radio;
+    }
+
+    /// The value of the first checked option in the order they were added; `none` when no
+    /// option is checked.
+    Value checked(Value none) const
+    {
+        for (const auto& [radio, value] : m_options)
+            if (radio->isChecked())
+                return value;
+        return none;
+    }
+
+    /// Checks the option of `value`; with no such option every option is unchecked.
+    void check(Value value)
+    {
+        for (const auto& [radio, optionValue] : m_options) {
+            if (optionValue == value) {
+                radio->setChecked(true);
+                return;
+            }
+        }
+        uncheckAll();
+    }
+
+    void uncheckAll()
+    {
+        m_group->setExclusive(false);
+        for (const auto& option : m_options)
+            option.first->setChecked(false);
+        m_group->setExclusive(true);
+    }
+
+    const QButtonGroup* group() const { return m_group; }
+
+private:
+    QButtonGroup* m_group;
+    std::vector<std::pair<QRadioButton*, Value>> m_options;
+};
+
+/// Check boxes that each show one boolean field of a rule.
+template <class Rule>
+class CheckBoxFields
+{
+public:
+    QCheckBox* add(QCheckBox* box, bool Rule::*field)
+    {
+        m_fields.emplace_back(box, field);
+        return box;
+    }
+
+    void write(const Rule& rule) const
+    {
+        for (const auto& [box, field] : m_fields)
+            box->setChecked(rule.*field);
+    }
+
+    void read(Rule& rule) const
+    {
+        for (const auto& [box, field] : m_fields)
+            rule.*field = box->isChecked();
+    }
+
+private:
+    std::vector<std::pair<QCheckBox*, bool Rule::*>> m_fields;
+};

@@ -1,0 +1,16 @@
+#include "ui/frames/HelpButton.h"
+
+#include "ui/frames/FrameParts.h"
+#include "ui/frames/TFrame_Rule.h"
+
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+QWidget* HelpButton(TFrame_Rule& frame, const QString& page)
+{
+    auto* button = Named<QToolButton>(u"SpeedButton_Help"_s);
+    button->setText(u"Справка"_s);
+    QObject::connect(button, &QToolButton::clicked, &frame, [&frame, page] { Q_EMIT frame.HelpRequested(page); });
+    return button;
+}

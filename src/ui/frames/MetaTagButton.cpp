@@ -1,0 +1,50 @@
+#include "ui/frames/MetaTagButton.h"
+
+#include "ui/frames/TFrame_Rule.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// An event filter rather than a shortcut: the edit takes Ctrl+Ins as "copy" before any
+// shortcut could see it.
+class CtrlInsFilter : public QObject
+{
+public:
+    CtrlInsFilter(TFrame_Rule& frame, QLineEdit& edit) : QObject(&edit), m_frame(frame), m_edit(edit)
+    {
+        edit.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_edit && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier) {
+                Q_EMIT m_frame.MetaTagRequested(&m_edit);
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    TFrame_Rule& m_frame;
+    QLineEdit& m_edit;
+};
+
+} // namespace
+
+void ConnectMetaTagButton(TFrame_Rule& frame, QLineEdit& edit, QAbstractButton& button)
+{
+    button.setToolTip(u"Вставить мета тэг (Ctrl+Ins)"_s);
+    button.setStatusTip(button.toolTip());
+    QObject::connect(&button, &QAbstractButton::clicked, &frame,
+                     [&frame, &edit] { Q_EMIT frame.MetaTagRequested(&edit); });
+    new CtrlInsFilter(frame, edit);
+}

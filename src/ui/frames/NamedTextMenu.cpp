@@ -1,0 +1,69 @@
+#include "ui/frames/NamedTextMenu.h"
+
+#include "ui/CommandGuard.h"
+#include "ui/Prompts.h"
+#include "ui/frames/FrameParts.h"
+#include "util/ShellVerbs.h"
+
+#include <QMenu>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+NamedTextMenu::NamedTextMenu(NamedTextFiles files, Captions captions, QPlainTextEdit& memo, const QString& menuName)
+    : QObject(&memo), m_files(std::move(files)), m_captions(std::move(captions)), m_memo(memo),
+      m_menu(Named<QMenu>(menuName, &memo))
+{
+}
+
+void NamedTextMenu::rebuild()
+{
+    m_menu->clear();
+    const QStringList names = m_files.list();
+    for (const QString& name : names) {
+        // A "&" in a file name must show as itself, not as an access key.
+        QString caption = name;
+        caption.replace(u"&"_s, u"&&"_s);
+        m_menu->addAction(caption, this, [this, name] { load(name); });
+    }
+    if (!names.isEmpty()) {
+        m_menu->addSeparator();
+        m_menu->addAction(m_captions.chooseItem, this, [this] { ExploreFolder(m_files.saveFolder()); });
+    }
+    m_menu->addAction(m_captions.saveItem, this, &NamedTextMenu::Save);
+}
+
+void NamedTextMenu::Popup(const QPoint& at)
+{
+    rebuild();
+    m_menu->popup(at);
+}
+
+void NamedTextMenu::load(const QString& caption)
+{
+    RunCommand(m_memo.window(), [&] {
+        m_memo.setPlainText(m_files.load(caption));
+        m_memo.setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void NamedTextMenu::Save()
+{
+    QWidget* window = m_memo.window();
+    const std::optional<QString> typed =
+        Prompts::Input(window, m_captions.saveTitle, m_captions.savePrompt, m_files.lastName());
+    if (!typed)
+        return;
+    RunCommand(window, [&] {
+        const auto confirmReplace = [window] {
+            return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::kReplaceQuestion,
+                                    {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
+                == TPromptButton::Yes;
+        };
+        const NamedTextFiles::SaveResult result = m_files.save(*typed, MemoText(m_memo), confirmReplace);
+        // An answer of blanks alone is refused as a bad name; only an empty one ends quietly.
+        if (result == NamedTextFiles::SaveResult::InvalidName
+            || (result == NamedTextFiles::SaveResult::NoName && !typed->isEmpty()))
+            Prompts::Tell(window, TMessageKind::Warning, NamedTextFiles::kInvalidNameMessage);
+    });
+}

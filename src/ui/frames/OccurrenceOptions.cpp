@@ -1,0 +1,82 @@
+#include "ui/frames/OccurrenceOptions.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+OccurrenceOptions::OccurrenceOptions(QWidget* frame, const QString& rule)
+    : m_which(frame),
+      m_label(Named<QLabel>(u"Label_%1Occurances"_s.arg(rule), u"Удалить совпадения:"_s)),
+      m_radios(new QWidget),
+      m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s)),
+      m_caseSensitive(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, u"учитывать регистр"_s))
+{
+    auto* row = new QHBoxLayout(m_radios);
+    row->setContentsMargins(0, 0, 0, 0);
+    struct Option
+    {
+        QStringView name;
+        QStringView caption;
+        TOccurrences value;
+    };
+    static constexpr Option kOptions[] = {
+        {u"All", u"все", TOccurrences::All},
+        {u"First", u"первое", TOccurrences::First},
+        {u"Last", u"последнее", TOccurrences::Last},
+    };
+    for (const Option& option : kOptions) {
+        row->addWidget(m_which.add(
+            Named<QRadioButton>(u"RadioButton_%1%2"_s.arg(rule, option.name), option.caption.toString()),
+            option.value));
+    }
+    row->addStretch();
+    m_which.check(TOccurrences::All);
+    m_skipExtension->setChecked(true);
+}
+
+void OccurrenceOptions::addTo(QGridLayout& grid, int row, int columns)
+{
+    grid.addWidget(m_label, row, 0, 1, columns);
+    grid.addWidget(m_radios, row + 1, 0, 1, columns);
+    grid.addWidget(m_skipExtension, row + 2, 0, 1, columns);
+    grid.addWidget(m_caseSensitive, row + 3, 0, 1, columns);
+    grid.setRowStretch(row + 4, 1);
+}
+
+void OccurrenceOptions::write(TOccurrences which, bool skipExtension, bool caseSensitive)
+{
+    m_which.check(which);
+    m_skipExtension->setChecked(skipExtension);
+    m_caseSensitive->setChecked(caseSensitive);
+}
+
+void OccurrenceOptions::read(TOccurrences& which, bool& skipExtension, bool& caseSensitive) const
+{
+    which = m_which.checked(TOccurrences::None);
+    skipExtension = m_skipExtension->isChecked();
+    caseSensitive = m_caseSensitive->isChecked();
+}
+
+QWidget* AddSeparatorButton(const QString& objectName, std::initializer_list<QLineEdit*> edits)
+{
+    auto* button = Named<QToolButton>(objectName);
+    button->setText(u"+"_s);
+    button->setToolTip(u"Разделитель"_s);
+    button->setStatusTip(button->toolTip());
+    button->setAccessibleName(button->toolTip());
+    const std::vector<QLineEdit*> targets(edits);
+    QObject::connect(button, &QToolButton::clicked, button, [targets] {
+        for (QLineEdit* edit : targets)
+            edit->setText(edit->text() + kItemSeparator);
+        QLineEdit* first = targets.front();
+        first->setFocus(Qt::OtherFocusReason);
+        first->deselect();
+        first->setCursorPosition(int(first->text().size()));
+    });
+    return button;
+}

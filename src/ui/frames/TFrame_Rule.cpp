@@ -1,0 +1,1 @@
+#include "ui/frames/TFrame_Rule.h"

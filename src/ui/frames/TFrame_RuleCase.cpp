@@ -1,0 +1,82 @@
+#include "ui/frames/TFrame_RuleCase.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using Style = TRuleCase::Style;
+
+TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
+    : TFrame_RuleOf(parent), m_what(this), m_fragments(Named<QLineEdit>(u"Edit_CaseForce"_s))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    struct Option
+    {
+        QStringView name;
+        QStringView caption;
+        Style style;
+    };
+    static constexpr Option kOptions[] = {
+        {u"RadioButton_CaseCapitalize", u"Каждое Слово С Заглавной", Style::CapitalizeEveryWord},
+        {u"RadioButton_CaseAllLower", u"все в нижнем регистре", Style::AllLower},
+        {u"RadioButton_CaseAllUpper", u"ВСЕ В ВЕРХНЕМ РЕГИСТРЕ", Style::AllUpper},
+        {u"RadioButton_CaseInvert", u"иНВЕРТИРОВАТЬ рЕГИСТР", Style::InvertCase},
+        {u"RadioButton_CaseFirstLetterCapital", u"Первая буква заглавная", Style::FirstLetterCapital},
+    };
+    for (const Option& option : kOptions) {
+        QRadioButton* radio = m_what.add(
+            Named<QRadioButton>(option.name.toString(), option.caption.toString()), option.style);
+        // Double-clicking the checked option leaves no option checked: no case change.
+        radio->installEventFilter(this);
+        column->addWidget(radio);
+    }
+    m_what.check(Style::CapitalizeEveryWord);
+
+    auto* skipExtension = m_checks.add(
+        Named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, u"пропускать расширение"_s), &TRuleCase::SkipExtension);
+    skipExtension->setChecked(true);
+    column->addWidget(skipExtension);
+    column->addWidget(m_checks.add(
+        Named<QCheckBox>(u"CheckBox_CaseExtensionAlwaysLowerCase"_s, u"расширение в нижнем регистре"_s),
+        &TRuleCase::ExtensionAlwaysLowerCase));
+    auto* forceRow = new QHBoxLayout;
+    forceRow->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_CaseForce"_s, u"регистр для фрагментов:"_s),
+                                     &TRuleCase::ForceCase));
+    forceRow->addWidget(m_fragments, 1);
+    column->addLayout(forceRow);
+    auto* hint = Named<QLabel>(
+        u"StaticText_CaseForceHint"_s,
+        u"Подсказка: регистр фрагментов отделенных пробелами будет изменен в сответствии с введенным выше шаблоном, например: CD DVD DJ"_s);
+    hint->setWordWrap(true);
+    column->addWidget(hint);
+    column->addStretch();
+}
+
+bool TFrame_RuleCase::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        auto* radio = qobject_cast<QRadioButton*>(watched);
+        if (radio && radio->isChecked()) {
+            m_what.uncheckAll();
+            return true;
+        }
+    }
+    return TFrame_RuleOf::eventFilter(watched, event);
+}
+
+void TFrame_RuleCase::write(const TRuleCase& rule)
+{
+    m_what.check(rule.What);
+    m_checks.write(rule);
+    m_fragments->setText(rule.FragmentsText);
+}
+
+void TFrame_RuleCase::read(TRuleCase& rule) const
+{
+    rule.What = m_what.checked(Style::None);
+    m_checks.read(rule);
+    rule.FragmentsText = m_fragments->text();
+}

@@ -1,0 +1,97 @@
+#include "ui/frames/TFrame_RuleDelete.h"
+
+#include "ui/frames/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using Start = TRuleDelete::Start;
+using End = TRuleDelete::End;
+
+namespace {
+
+constexpr int kMaxDelimiterLength = 260;
+
+QLineEdit* delimiterEdit(const QString& objectName)
+{
+    auto* edit = Named<QLineEdit>(objectName);
+    edit->setMaxLength(kMaxDelimiterLength);
+    return edit;
+}
+
+} // namespace
+
+TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
+    : TFrame_RuleOf(parent),
+      m_from(this),
+      m_fromPosition(Named<SpinEdit>(u"SpinEdit_DeleteFromPosition"_s, 1, 260, 3)),
+      m_fromDelimiter(delimiterEdit(u"Edit_DeleteFromDelimiter"_s)),
+      m_until(this),
+      m_untilCount(Named<SpinEdit>(u"SpinEdit_DeleteUntilCount"_s, 1, 260, 3)),
+      m_untilDelimiter(delimiterEdit(u"Edit_DeleteUntilDelimiter"_s)),
+      m_rightToLeft(Named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, u"справа-налево"_s)),
+      m_skipExtension(Named<QCheckBox>(u"CheckBox_DeleteSkipExtension"_s, u"пропускать расширение"_s))
+{
+    auto* fromBox = Named<QGroupBox>(u"GroupBox_From"_s, u" Начиная с "_s);
+    auto* fromGrid = new QGridLayout(fromBox);
+    auto* fromPosition = m_from.add(
+        Named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, u"позиция:"_s), Start::Position);
+    auto* fromDelimiter = m_from.add(
+        Named<QRadioButton>(u"RadioButton_DeleteFromDelimiter"_s, u"разделитель:"_s), Start::Delimiter);
+    fromGrid->addWidget(fromPosition, 0, 0);
+    fromGrid->addWidget(m_fromPosition, 0, 1, Qt::AlignLeft);
+    fromGrid->addWidget(fromDelimiter, 1, 0);
+    fromGrid->addWidget(m_fromDelimiter, 1, 1);
+    fromGrid->setRowStretch(2, 1);
+    fromPosition->setChecked(true);
+
+    auto* untilBox = Named<QGroupBox>(u"GroupBox_Until"_s, u" До "_s);
+    auto* untilGrid = new QGridLayout(untilBox);
+    auto* untilCount = m_until.add(
+        Named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, u"кол-во:"_s), End::Count);
+    auto* untilDelimiter = m_until.add(
+        Named<QRadioButton>(u"RadioButton_DeleteUntilDelimiter"_s, u"разделитель:"_s), End::Delimiter);
+    auto* untilEnd = m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, u"до конца"_s), End::TheEnd);
+    untilGrid->addWidget(untilCount, 0, 0);
+    untilGrid->addWidget(m_untilCount, 0, 1, Qt::AlignLeft);
+    untilGrid->addWidget(untilDelimiter, 1, 0);
+    untilGrid->addWidget(m_untilDelimiter, 1, 1);
+    untilGrid->addWidget(untilEnd, 2, 0, 1, 2);
+    untilCount->setChecked(true);
+    m_skipExtension->setChecked(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(fromBox, 0, 0);
+    grid->addWidget(untilBox, 0, 1);
+    grid->addWidget(m_rightToLeft, 1, 0, 1, 2);
+    grid->addWidget(m_skipExtension, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+}
+
+void TFrame_RuleDelete::write(const TRuleDelete& rule)
+{
+    m_from.check(rule.From);
+    m_until.check(rule.Until);
+    m_fromPosition->setValue(rule.FromPosition);
+    m_fromDelimiter->setText(rule.FromDelimiter);
+    m_untilCount->setValue(rule.UntilCount);
+    m_untilDelimiter->setText(rule.UntilDelimiter);
+    m_rightToLeft->setChecked(rule.RightToLeft);
+    m_skipExtension->setChecked(rule.SkipExtension);
+}
+
+void TFrame_RuleDelete::read(TRuleDelete& rule) const
+{
+    rule.From = m_from.checked(Start::None);
+    rule.Until = m_until.checked(End::None);
+    rule.FromPosition = m_fromPosition->NumberOr(1);
+    rule.FromDelimiter = m_fromDelimiter->text();
+    rule.UntilCount = m_untilCount->NumberOr(1);
+    rule.UntilDelimiter = m_untilDelimiter->text();
+    rule.RightToLeft = m_rightToLeft->isChecked();
+    rule.SkipExtension = m_skipExtension->isChecked();
+}

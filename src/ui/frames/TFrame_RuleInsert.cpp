@@ -1,0 +1,81 @@
+#include "ui/frames/TFrame_RuleInsert.h"
+
+#include "ui/frames/MetaTagButton.h"
+#include "ui/frames/SpinEdit.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using Place = TRuleInsert::Place;
+
+TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
+    : TFrame_RuleOf(parent),
+      m_text(Named<QLineEdit>(u"Edit_Insert"_s)),
+      m_where(this),
+      m_skipExtension(Named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, u"пропускать расширение"_s)),
+      m_position(Named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
+      m_afterText(Named<QLineEdit>(u"Edit_InsertAfterText"_s)),
+      m_beforeText(Named<QLineEdit>(u"Edit_InsertBeforeText"_s))
+{
+    auto* metaTag = Named<QToolButton>(u"SpeedButton_InsertMetaTag"_s);
+    metaTag->setText(u"Вставить мета тэг"_s);
+    ConnectMetaTagButton(*this, *m_text, *metaTag);
+
+    auto* what = Named<QLabel>(u"Label_InsertWhat"_s, u"Что:"_s);
+    what->setBuddy(m_text);
+    auto* prefix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertPrefix"_s, u"префикс"_s), Place::Prefix);
+    auto* suffix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertSuffix"_s, u"суффикс"_s),
+                               Place::SuffixAfterExtension);
+    auto* position = m_where.add(Named<QRadioButton>(u"RadioButton_InsertPosition"_s, u"позиция:"_s),
+                                 Place::AtPosition);
+    auto* after = m_where.add(Named<QRadioButton>(u"RadioButton_InsertAfterText"_s, u"после:"_s),
+                              Place::AfterText);
+    auto* before = m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, u"перед:"_s),
+                               Place::BeforeText);
+    prefix->setChecked(true);
+    m_skipExtension->setChecked(true);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(what, 0, 0);
+    grid->addWidget(m_text, 0, 1, 1, 2);
+    grid->addWidget(metaTag, 0, 3);
+    grid->addWidget(Named<QLabel>(u"Label_InsertWhere"_s, u"Куда:"_s), 1, 0);
+    grid->addWidget(prefix, 1, 1);
+    grid->addWidget(suffix, 2, 1);
+    grid->addWidget(m_skipExtension, 2, 2, 1, 2);
+    grid->addWidget(position, 3, 1);
+    grid->addWidget(m_position, 3, 2, Qt::AlignLeft);
+    grid->addWidget(after, 4, 1);
+    grid->addWidget(m_afterText, 4, 2, 1, 2);
+    grid->addWidget(before, 5, 1);
+    grid->addWidget(m_beforeText, 5, 2, 1, 2);
+    grid->setColumnStretch(2, 1);
+    grid->setRowStretch(6, 1);
+}
+
+void TFrame_RuleInsert::write(const TRuleInsert& rule)
+{
+    m_text->setText(rule.Text);
+    m_where.check(rule.Where == Place::SuffixBeforeExtension ? Place::SuffixAfterExtension : rule.Where);
+    if (rule.Where == Place::SuffixAfterExtension || rule.Where == Place::SuffixBeforeExtension)
+        m_skipExtension->setChecked(rule.Where == Place::SuffixBeforeExtension);
+    m_position->setValue(rule.Position);
+    m_afterText->setText(rule.InsertAfterText);
+    m_beforeText->setText(rule.InsertBeforeText);
+}
+
+void TFrame_RuleInsert::read(TRuleInsert& rule) const
+{
+    rule.Text = m_text->text();
+    rule.Where = m_where.checked(Place::None);
+    if (rule.Where == Place::SuffixAfterExtension && m_skipExtension->isChecked())
+        rule.Where = Place::SuffixBeforeExtension;
+    rule.Position = m_position->NumberOr(1);
+    rule.InsertAfterText = m_afterText->text();
+    rule.InsertBeforeText = m_beforeText->text();
+}

@@ -1,0 +1,58 @@
+#include "ui/frames/TFrame_RuleStrip.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The fixed sets are shown, not edited: read-only, in the colour of a button face.
+QLineEdit* fixedSet(const QString& objectName, QStringView set)
+{
+    auto* edit = Named<QLineEdit>(objectName, set.toString());
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Button));
+    edit->setPalette(palette);
+    return edit;
+}
+
+} // namespace
+
+TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
+    : TFrame_RuleOf(parent), m_userDefinedText(Named<QLineEdit>(u"Edit_StripUserDefined"_s))
+{
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripDigits"_s, u"Цифры:"_s),
+                                 &TRuleStrip::CheckDigits), 0, 0);
+    grid->addWidget(fixedSet(u"Edit_StripDigits"_s, TRuleStrip::DigitsSet), 0, 1);
+    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripSymbols"_s, u"Символы:"_s),
+                                 &TRuleStrip::CheckSymbols), 1, 0);
+    grid->addWidget(fixedSet(u"Edit_StripSymbols"_s, TRuleStrip::SymbolsSet), 1, 1);
+    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripBrackets"_s, u"Скобки:"_s),
+                                 &TRuleStrip::CheckBrackets), 2, 0);
+    grid->addWidget(fixedSet(u"Edit_StripBrackets"_s, TRuleStrip::BracketsSet), 2, 1);
+    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, u"Указанное:"_s),
+                                 &TRuleStrip::CheckUserDefined), 3, 0);
+    grid->addWidget(m_userDefinedText, 3, 1);
+    auto* skipExtension = m_checks.add(
+        Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, u"пропускать расширение"_s), &TRuleStrip::SkipExtension);
+    skipExtension->setChecked(true);
+    grid->addWidget(skipExtension, 4, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+}
+
+void TFrame_RuleStrip::write(const TRuleStrip& rule)
+{
+    m_checks.write(rule);
+    m_userDefinedText->setText(rule.TextUserDefined);
+}
+
+void TFrame_RuleStrip::read(TRuleStrip& rule) const
+{
+    m_checks.read(rule);
+    rule.TextUserDefined = m_userDefinedText->text();
+}

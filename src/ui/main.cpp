@@ -1,0 +1,48 @@
+#include "app/CommandLine.h"
+#include "app/Instance.h"
+#include "app/Settings.h"
+#include "app/TssSimpleIPC.h"
+#include "ui/CommandGuard.h"
+#include "ui/Prompts.h"
+#include "ui/TForm_Main.h"
+#include "util/DataFolders.h"
+
+#include <QApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char* argv[])
+{
+    // The settings are read before anything else runs, and written at the very end.
+    TSettings settings;
+    const QString settingsFile = SettingsFilePath();
+    LoadSettings(settings, settingsFile);
+    struct SaveAtEnd
+    {
+        const TSettings& settings;
+        const QString& file;
+        ~SaveAtEnd() { SaveSettings(settings, file); }
+    } saveAtEnd{settings, settingsFile};
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"Morvane"_s);
+    QApplication::setApplicationDisplayName(u"Morvane"_s);
+    TestForAnotherInstance();
+    TssSimpleIPC channel(&application);
+    channel.setIPCName(InstanceName);
+
+    QStringList arguments = CommandLineArguments(argc, argv);
+    const auto warn = [](const QString& text) { Prompts::Tell(nullptr, TMessageKind::Warning, text); };
+    if (ProcessCommandLineEarly(arguments, channel, warn) == StartUpStep::Exit)
+        return 0;
+
+    TForm_Main mainWindow(settings, DataFolders::forThisProgram().presetsFolder());
+    mainWindow.show();
+    // Only the holder of the instance lock listens; a later start hands its paths over.
+    if (!AnotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
+        return 1;
+    ProcessCommandLineLate(arguments, mainWindow);
+    QObject::connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, &mainWindow,
+                     [&mainWindow](TssSimpleIPC*, const QString& path) { mainWindow.ChannelTextReceived(path); });
+    return application.exec();
+}

@@ -1,0 +1,177 @@
+#include "support/CliProcess.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// An import list whose lines move each path to the new name beside it.
+QString MovesList(const QString& fileName, const QList<std::pair<QString, QString>>& moves)
+{
+    QByteArray text;
+    for (const auto& [from, to] : moves)
+        text += from.toUtf8() + ',' + to.toUtf8() + "\r\n";
+    return MakeFile(fileName, text);
+}
+
+} // namespace
+
+class TestCliRenameSafety : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void anExistingUndoListIsNeverReplaced();
+    void undoListUnwindsChainsAndMovedFolders();
+    void plannedUndoListStaysWhenItsRewriteFails();
+    void relativePathFromARemovedCurrentFolder();
+    void failuresAreToldAndCounted_data();
+    void failuresAreToldAndCounted();
+};
+
+void TestCliRenameSafety::anExistingUndoListIsNeverReplaced()
+{
+    QTemporaryDir dir;
+    const QString a = MakeFile(dir.path() + u"/a"_s, "A");
+    const QString undoList = dir.path() + u"/undo.csv"_s;
+    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"--undo-list"_s, undoList};
+    QCOMPARE(RunCli(rename + QStringList{a}).status, 0);
+    const QByteArray first = FileReadContent(undoList);
+    QCOMPARE(first, dir.path().toUtf8() + "/xa," + a.toUtf8() + "\r\n");
+
+    // The same command again would leave no way back from the first run.
+    const CliRun again = RunCli(rename + QStringList{dir.path() + u"/xa"_s});
+    QCOMPARE(again.status, 2);
+    QVERIFY(again.err.contains("File exists; nothing renamed"));
+    QVERIFY(ItemExists(dir.path() + u"/xa"_s));
+    QCOMPARE(FileReadContent(undoList), first);
+
+    // Nor is an entry of the pass taken for the list.
+    const QString b = MakeFile(dir.path() + u"/b.csv"_s, "B");
+    const CliRun onEntry = RunCli({u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"--undo-list"_s, b, b});
+    QCOMPARE(onEntry.status, 2);
+    QCOMPARE(FileReadContent(b), "B");
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// The list holds the last rename first, so replaying it from the top unwinds what
+// list order would not: a chain, and a folder moved after something out of it.
+void TestCliRenameSafety::undoListUnwindsChainsAndMovedFolders()
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"x"_s})
+        MakeFile(d + u'/' + name, name.toUtf8());
+    QVERIFY(WideForceDirectories(d + u"/f"_s));
+    MakeFile(d + u"/f/in"_s, "in");
+    const QString moves = MovesList(d + u"/moves.csv"_s, {{d + u"/c"_s, d + u"/d"_s},
+                                                          {d + u"/b"_s, d + u"/c"_s},
+                                                          {d + u"/a"_s, d + u"/b"_s},
+                                                          {d + u"/x"_s, d + u"/a"_s},
+                                                          {d + u"/f/in"_s, d + u"/f/out"_s},
+                                                          {d + u"/f"_s, d + u"/g"_s}});
+    const QString undoList = d + u"/undo.txt"_s;
+    QCOMPARE(RunCli({u"--import"_s, moves, u"--rename"_s, u"--undo-list"_s, undoList}).status, 0);
+    QCOMPARE(FileReadContent(d + u"/a"_s), "x");
+    QCOMPARE(FileReadContent(d + u"/g/out"_s), "in");
+    QVERIFY(FileReadContent(undoList).startsWith(QByteArray(d.toUtf8() + "/g\t" + d.toUtf8() + "/f\r\n")));
+
+    const CliRun undo = RunCli({u"--import"_s, undoList, u"--rename"_s});
+    QCOMPARE(undo.status, 0);
+    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"x"_s})
+        QCOMPARE(FileReadContent(d + u'/' + name), name.toUtf8());
+    QCOMPARE(FileReadContent(d + u"/f/in"_s), "in");
+    QVERIFY(!ItemExists(d + u"/d"_s));
+    QVERIFY(!ItemExists(d + u"/g"_s));
+}
+
+// The planned list is complete before anything moves; when the final list cannot be
+// written (here its folder moved away with the pass), the planned one still leads back.
+void TestCliRenameSafety::plannedUndoListStaysWhenItsRewriteFails()
+{
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    QVERIFY(WideForceDirectories(d + u"/old"_s));
+    const QString moves = MovesList(d + u"/moves.csv"_s, {{d + u"/old"_s, d + u"/new"_s}});
+    const CliRun run = RunCli({u"--import"_s, moves, u"--rename"_s, u"--undo-list"_s, d + u"/old/undo.csv"_s});
+    QCOMPARE(run.status, 1);
+    QVERIFY(run.err.contains("it still lists every planned rename"));
+    const QString planned = d + u"/new/undo.csv"_s;
+    QCOMPARE(FileReadContent(planned), d.toUtf8() + "/new," + d.toUtf8() + "/old\r\n");
+
+    QCOMPARE(RunCli({u"--import"_s, planned, u"--rename"_s}).status, 0);
+    QVERIFY(WideDirectoryExists(d + u"/old"_s));
+    QVERIFY(!ItemExists(d + u"/new"_s));
+}
+
+void TestCliRenameSafety::relativePathFromARemovedCurrentFolder()
+{
+    // From a removed folder, "tmp" was taken as "/tmp".
+    QTemporaryDir dir;
+    const QString script = u"cd \"$1\" && mkdir gone && cd gone && rmdir ../gone && exec \"$0\" tmp"_s;
+    const CliRun run = RunCli({u"-c"_s, script, QStringLiteral(MORVANE_CLI), dir.path()}, u"/bin/sh"_s);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY(run.err.contains("the current folder cannot be read"));
+}
+
+void TestCliRenameSafety::failuresAreToldAndCounted_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // "@" stands for the test folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("err");    // standard error holds this
+    QTest::addColumn<QByteArray>("out");    // and standard output this line
+
+    QTest::newRow("failed rename says why")
+        << QStringList{u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:b;WHICH:3"_s, u"@/a"_s} << 1
+        << QByteArray("cannot rename \"@/a\" to \"@/b\": File exists") << QByteArray("@/a\tb\tfailed\n");
+    QTest::newRow("every new name empty")
+        << QStringList{u"--rename"_s, u"--rule"_s, u"RegEx:EXPRESSION:.*;REPLACE:;SKIPEXTENSION:0"_s, u"@/a"_s} << 1
+        << QByteArray("Все новые имена пустые!") << QByteArray("@/a\t\tinvalid-name\n");
+    QTest::newRow("missing list") << QStringList{u"--list"_s, u"@/none.m3u"_s} << 2
+                                  << QByteArray("the list \"@/none.m3u\" does not exist") << QByteArray();
+    QTest::newRow("list of another kind") << QStringList{u"--list"_s, u"@/a"_s} << 2
+                                          << QByteArray("is none of .m3u, .pls or .txt") << QByteArray();
+    QTest::newRow("rules file without a known rule")
+        << QStringList{u"--rules"_s, u"@/unknown.mvp"_s, u"@/a"_s} << 2
+        << QByteArray("names the unknown rule type \"Bogus\"") << QByteArray();
+    QTest::newRow("rules file with an unknown rule among others")
+        << QStringList{u"--rules"_s, u"@/mixed.mvp"_s, u"@/a"_s} << 0
+        << QByteArray("names the unknown rule type \"Bogus\"") << QByteArray("@/a\tqa\tvalid\n");
+    QTest::newRow("NUL in a new name is escaped")
+        << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 0 << QByteArray()
+        << QByteArray("@/a\t\\0\tinvalid-name\n");
+}
+
+void TestCliRenameSafety::failuresAreToldAndCounted()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, err);
+    QFETCH(QByteArray, out);
+
+    QTemporaryDir dir;
+    MakeFile(dir.path() + u"/a"_s, "A");
+    MakeFile(dir.path() + u"/b"_s, "B");
+    MakeFile(dir.path() + u"/unknown.mvp"_s, "[Rule1]\r\nName=Bogus\r\nConfig=\r\n");
+    MakeFile(dir.path() + u"/mixed.mvp"_s,
+             "[Rule1]\r\nName=Bogus\r\nConfig=\r\n[Rule2]\r\nName=Insert\r\nConfig=TEXT:q;WHERE:1\r\n");
+    for (QString& argument : arguments)
+        argument.replace(u'@', dir.path());
+    const QByteArray d = dir.path().toUtf8();
+
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.err.contains(QByteArray(err).replace('@', d)), run.err.constData());
+    QVERIFY2(run.out.contains(QByteArray(out).replace('@', d)), run.out.constData());
+    QCOMPARE(FileReadContent(dir.path() + u"/a"_s), "A");
+    QCOMPARE(FileReadContent(dir.path() + u"/b"_s), "B");
+}
+
+QTEST_GUILESS_MAIN(TestCliRenameSafety)
+#include "TestCliRenameSafety.moc"
