@@ -85,6 +85,8 @@ Output:
                             (with --rename: the entries after the pass only);
                             names that are not UTF-8 on disk carry private-use
                             characters U+F780..U+F7FF for their bytes
+  --quiet                   no progress line (otherwise shown on standard error when
+                            it is a terminal and the run takes more than a second)
   --help                    show this text
   --version                 show the version
 
@@ -94,7 +96,12 @@ renamed because every new name was empty, when the undo list could not be
 rewritten, or when the preview stopped on an error; 2 for a usage error, a rules
 file or preset without a rule that can be read, a list that cannot be read, or a
 relative path when the current folder cannot be read. Warnings (a rule type this
-program does not know) go to standard error and change nothing else.
+program does not know) go to standard error and change nothing else. 128 + the
+signal (130 for SIGINT or Ctrl+C, 143 for SIGTERM, 129 for SIGHUP) when a signal
+stopped the run: before renaming starts it ends the run at once with nothing
+changed; during a rename the entry being moved is finished, the undo list is
+written with every entry moved, the lines show each entry's true state, and
+further signals wait until the undo list is written.
 )"_s;
 }
 
@@ -104,7 +111,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QStringList flags = {u"files-from-folders"_s, u"no-files-from-folders"_s, u"folders-as-files"_s,
                                u"subfolders"_s, u"no-subfolders"_s, u"hidden"_s, u"skip-root"_s,
-                               u"show-rules"_s, u"names"_s, u"json"_s, u"rename"_s, u"overwrite"_s,
+                               u"show-rules"_s, u"names"_s, u"json"_s, u"quiet"_s, u"rename"_s, u"overwrite"_s,
                                u"no-tags"_s, u"no-validate"_s, u"help"_s, u"version"_s};
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
@@ -150,6 +157,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
             options.rules.append({CliRuleOption::Form::Readable, withValues[nextWith++]});
     }
     options.json = parser.isSet(u"json"_s);
+    options.quiet = parser.isSet(u"quiet"_s);
     options.rename = parser.isSet(u"rename"_s);
     options.overwrite = parser.isSet(u"overwrite"_s);
     options.undoList = parser.value(u"undo-list"_s);

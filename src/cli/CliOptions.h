@@ -32,6 +32,7 @@ struct CliOptions
     QList<CliRuleOption> rules; // in command-line order
 
     bool json = false;
+    bool quiet = false;
     bool rename = false;
     bool overwrite = false;
     QString undoList;

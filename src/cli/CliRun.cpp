@@ -3,6 +3,8 @@
 #include "app/Settings.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
+#include "cli/CliProgress.h"
+#include "cli/CliSignals.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/FileListExchange.h"
@@ -59,17 +61,29 @@ void WriteRecord(const QStringList& fields)
     Write(stdout, escaped.join('\t') + '\n');
 }
 
-/// Messages go to standard error; no question waits for a person.
+/// Messages and progress go to standard error; no question waits for a person. A
+/// recorded stop signal ends the pass.
 class CliHost final : public EngineHost
 {
 public:
-    explicit CliHost(bool overwrite) : m_overwrite(overwrite) {}
+    CliHost(bool overwrite, bool showProgress) : m_overwrite(overwrite), m_progress(showProgress) {}
 
     void Tell(TMessageKind kind, const QString& text) override
     {
-        if (kind != TMessageKind::Information)
-            WriteLine(stderr, text);
+        if (kind == TMessageKind::Information)
+            return;
+        m_progress.Clear();
+        WriteLine(stderr, text);
     }
+
+    bool Progress(const TPassProgress& progress) override
+    {
+        m_progress.Show(progress);
+        return cli_signals::Received() == 0;
+    }
+
+    /// Before anything else goes to the terminal (standard output may be it too).
+    void EndProgressLine() { m_progress.Clear(); }
 
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons buttons) override
     {
@@ -80,12 +94,14 @@ public:
 
     void MoveFailed(const TRenFile& entry, const QString& target, int error) override
     {
+        m_progress.Clear();
         Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath())) + "\" to \""
                           + EscapeField(EncodeFileName(target)) + "\": " + SystemErrorText(error).toUtf8() + '\n');
     }
 
 private:
     bool m_overwrite;
+    CliProgressLine m_progress;
 };
 
 /// Adding needs no rows here: the list is the output.
@@ -257,8 +273,7 @@ int Run(const CliOptions& options)
 {
     const TRules rules = BuildRules(options);
     if (options.showRules) {
-        for (const auto& rule : rules)
-        {
+        for (const auto& rule : rules) {
             // The statement first: Case tidies its settings while stating them. The
             // readable form holds no tab or line break and goes out as it is, so it can
             // be passed back to --with.
@@ -276,10 +291,10 @@ int Run(const CliOptions& options)
     }
 
     const TSettings settings = EffectiveSettings(options);
+    CliHost host(options.overwrite, !options.quiet);
     TRenFiles files;
     LoadEntries(files, options, settings);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
-    CliHost host(options.overwrite);
     bool previewFailed = false;
     if (!options.importList.isEmpty() && rules.empty()) {
         // The list's own new names stand; a line without one says nothing to rename
@@ -298,13 +313,18 @@ int Run(const CliOptions& options)
     }
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;
-    if (printPreview)
+    if (printPreview) {
+        host.EndProgressLine();
         WriteEntries(stdout, files, format);
+    }
     if (previewFailed)
         return kFailed;
     if (!options.rename)
         return kSuccess;
 
+    // From here a stop signal only ends the pass after its entry, and the undo list
+    // is written in full before a signal can end the run again.
+    cli_signals::RecordOnly();
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     if (!options.undoList.isEmpty())
@@ -312,13 +332,21 @@ int Run(const CliOptions& options)
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
                                         .displayMsgOnSuccessfulRename = false};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
-    ReportRenameResult(outcome, renameSettings, host);
-    WriteEntries(stdout, files, format);
+    host.EndProgressLine();
     // Every new name empty: the warning went to standard error, and nothing moved.
     const bool refused = !outcome.attempted && files.Count() > 0;
     int status = outcome.failed > 0 || refused ? kFailed : kSuccess;
     if (!options.undoList.isEmpty() && !WriteUndoListOutcome(files, options.undoList))
         status = kFailed;
+    const int stopSignal = cli_signals::Received();
+    cli_signals::Restore();
+    ReportRenameResult(outcome, renameSettings, host);
+    if (stopSignal != 0) {
+        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by signal %1: %2 renamed, %3 not reached"_s
+                                             .arg(stopSignal).arg(outcome.renamed).arg(outcome.notReached));
+        status = 128 + stopSignal;
+    }
+    WriteEntries(stdout, files, format);
     return status;
 }
 
@@ -339,6 +367,7 @@ int RunCli(const QStringList& arguments)
         WriteLine(stderr, u"morvane-cli: "_s + parsed.error + u"\nTry morvane-cli --help."_s);
         return kUsage;
     }
+    cli_signals::EndAtOnce();
     try {
         return Run(parsed.options);
     } catch (const UsageError& error) {

@@ -50,8 +50,6 @@ public:
         m_newName = newName;
         m_tagSlashes = slashes == TNewNameSlashes::FromTagValue;
     }
-    /// The new name holds a "/" from a tag value: it is invalid and never moved to.
-    bool NewNameHasTagSlash() const { return m_tagSlashes; }
     const QString& GetUndoPath() const { return m_undoPath; }
     /// Takes other's folder text when both are in the same folder: one text serves both.
     void ShareFolderWith(const TRenFile& other);
@@ -110,5 +108,5 @@ private:
     qint64 m_size = 0;
     std::unique_ptr<Times> m_times;
     bool m_isFolder = false;
-    bool m_tagSlashes = false;
+    bool m_tagSlashes = false; // the new name holds a tag's "/": it is invalid and never moved to
 };

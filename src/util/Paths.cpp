@@ -108,8 +108,33 @@ bool IsAbsolutePath(const QString& path)
     return path.startsWith(kPathDelimiter);
 }
 
+namespace {
+
+/// No empty, "." or ".." part: the clean-up would give the path back as it is.
+bool IsNormal(const QString& absolutePath)
+{
+    if (!absolutePath.startsWith(kPathDelimiter))
+        return false;
+    const qsizetype size = absolutePath.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (absolutePath[i] != kPathDelimiter || i + 1 == size)
+            continue;
+        qsizetype end = i + 1;
+        while (end < size && absolutePath[end] == u'.')
+            ++end;
+        const bool partEnds = end == size || absolutePath[end] == kPathDelimiter;
+        if (partEnds && end - i - 1 <= 2)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QString NormalizePath(const QString& absolutePath)
 {
+    if (IsNormal(absolutePath))
+        return absolutePath;
     QStringList parts;
     const QStringList pieces = absolutePath.split(kPathDelimiter, Qt::SkipEmptyParts);
     for (const QString& piece : pieces) {

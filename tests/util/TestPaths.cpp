@@ -98,6 +98,12 @@ void TestPaths::normalize_data()
     QTest::newRow("never above the root") << u"../../a"_s << u"/"_s << u"/a"_s;
     QTest::newRow("absolute entry ignores the folder") << u"/m/./n/.."_s << u"/x"_s << u"/m"_s;
     QTest::newRow("a final slash stays") << u"sub/"_s << u"/x"_s << u"/x/sub/"_s;
+    QTest::newRow("clean path as it is") << u"/a/b.c/...d"_s << QString() << u"/a/b.c/...d"_s;
+    QTest::newRow("names of dots only") << u"/a/.../.x/x."_s << QString() << u"/a/.../.x/x."_s;
+    QTest::newRow("final dot") << u"/a/b/."_s << QString() << u"/a/b"_s;
+    QTest::newRow("final dots") << u"/a/b/.."_s << QString() << u"/a"_s;
+    QTest::newRow("final double slash") << u"/a//"_s << QString() << u"/a/"_s;
+    QTest::newRow("root doubled") << u"//"_s << QString() << u"/"_s;
 }
 
 void TestPaths::normalize()

@@ -37,6 +37,7 @@ TForm_AddRule::TForm_AddRule(QWidget* mainWindow, TForm_HelpString* help)
 {
     setObjectName(u"Form_AddRule"_s);
     setWindowTitle(kAddCaption);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
     m_metaTags->setParent(this, m_metaTags->windowFlags());
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
@@ -172,6 +173,15 @@ void TForm_AddRule::hideEvent(QHideEvent* event)
     SetEditMode(false);
     if (m_current)
         CurrentFrame()->ReadFromFrame(*m_current);
+}
+
+void TForm_AddRule::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A modal editor alone in the task bar would leave the program behind it unusable:
+    // minimizing it minimizes the whole program.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_mainWindow)
+        m_mainWindow->showMinimized();
 }
 
 std::optional<TRuleSetup> TForm_AddRule::showModal()

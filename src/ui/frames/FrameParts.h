@@ -80,6 +80,32 @@ private:
     std::vector<std::pair<QRadioButton*, Value>> m_options;
 };
 
+/// Insert and Serialize have one suffix option and a "skip extension" box beside it; the
+/// two together stand for the places after and before the extension.
+template <typename Place>
+struct SuffixPlaces
+{
+    Place afterExtension;
+    Place beforeExtension;
+};
+
+template <typename Place>
+void CheckPlace(RadioChoice<Place>& where, QCheckBox& skipExtension, SuffixPlaces<Place> suffix, Place place)
+{
+    const bool isSuffix = place == suffix.afterExtension || place == suffix.beforeExtension;
+    where.check(isSuffix ? suffix.afterExtension : place);
+    if (isSuffix)
+        skipExtension.setChecked(place == suffix.beforeExtension);
+}
+
+template <typename Place>
+Place CheckedPlace(const RadioChoice<Place>& where, const QCheckBox& skipExtension, SuffixPlaces<Place> suffix,
+                   Place none)
+{
+    const Place place = where.checked(none);
+    return place == suffix.afterExtension && skipExtension.isChecked() ? suffix.beforeExtension : place;
+}
+
 /// Check boxes that each show one boolean field of a rule.
 template <class Rule>
 class CheckBoxFields

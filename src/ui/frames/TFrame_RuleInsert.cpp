@@ -12,6 +12,12 @@
 using namespace Qt::StringLiterals;
 using Place = TRuleInsert::Place;
 
+namespace {
+
+constexpr SuffixPlaces<Place> kSuffix{Place::SuffixAfterExtension, Place::SuffixBeforeExtension};
+
+} // namespace
+
 TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
     : TFrame_RuleOf(parent),
       m_text(Named<QLineEdit>(u"Edit_Insert"_s)),
@@ -61,9 +67,7 @@ TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
 void TFrame_RuleInsert::write(const TRuleInsert& rule)
 {
     m_text->setText(rule.Text);
-    m_where.check(rule.Where == Place::SuffixBeforeExtension ? Place::SuffixAfterExtension : rule.Where);
-    if (rule.Where == Place::SuffixAfterExtension || rule.Where == Place::SuffixBeforeExtension)
-        m_skipExtension->setChecked(rule.Where == Place::SuffixBeforeExtension);
+    CheckPlace(m_where, *m_skipExtension, kSuffix, rule.Where);
     m_position->setValue(rule.Position);
     m_afterText->setText(rule.InsertAfterText);
     m_beforeText->setText(rule.InsertBeforeText);
@@ -72,9 +76,7 @@ void TFrame_RuleInsert::write(const TRuleInsert& rule)
 void TFrame_RuleInsert::read(TRuleInsert& rule) const
 {
     rule.Text = m_text->text();
-    rule.Where = m_where.checked(Place::None);
-    if (rule.Where == Place::SuffixAfterExtension && m_skipExtension->isChecked())
-        rule.Where = Place::SuffixBeforeExtension;
+    rule.Where = CheckedPlace(m_where, *m_skipExtension, kSuffix, Place::None);
     rule.Position = m_position->NumberOr(1);
     rule.InsertAfterText = m_afterText->text();
     rule.InsertBeforeText = m_beforeText->text();

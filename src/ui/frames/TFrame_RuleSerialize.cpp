@@ -12,6 +12,8 @@ using Where = TRuleSerialize::SerializeWhere;
 
 namespace {
 
+constexpr SuffixPlaces<Where> kSuffix{Where::Suffix, Where::SuffixBeforeExtension};
+
 QLabel* labelFor(const QString& objectName, const QString& text, QWidget* buddy)
 {
     auto* label = Named<QLabel>(objectName, text);
@@ -90,9 +92,7 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
 void TFrame_RuleSerialize::write(const TRuleSerialize& rule)
 {
     m_type.check(rule.Type);
-    m_where.check(rule.Where == Where::SuffixBeforeExtension ? Where::Suffix : rule.Where);
-    if (rule.Where == Where::Suffix || rule.Where == Where::SuffixBeforeExtension)
-        m_skipExtension->setChecked(rule.Where == Where::SuffixBeforeExtension);
+    CheckPlace(m_where, *m_skipExtension, kSuffix, rule.Where);
     m_checks.write(rule);
     m_index->setValue(rule.Index);
     m_step->setValue(rule.Step);
@@ -104,9 +104,7 @@ void TFrame_RuleSerialize::write(const TRuleSerialize& rule)
 void TFrame_RuleSerialize::read(TRuleSerialize& rule) const
 {
     rule.Type = m_type.checked(Type::None);
-    rule.Where = m_where.checked(Where::Nowhere);
-    if (rule.Where == Where::Suffix && m_skipExtension->isChecked())
-        rule.Where = Where::SuffixBeforeExtension;
+    rule.Where = CheckedPlace(m_where, *m_skipExtension, kSuffix, Where::Nowhere);
     m_checks.read(rule);
     rule.Index = m_index->NumberOr(0);
     rule.Step = m_step->NumberOr(1);

@@ -4,6 +4,7 @@
 #include "rules/TRuleInsert.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/TForm_AddRule.h"
+#include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_MetaTags.h"
 #include "ui/frames/TFrame_Rule.h"
 
@@ -80,8 +81,11 @@ private Q_SLOTS:
     void switchingTypesKeepsWhatWasTypedInEach();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
+    void answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection();
     void theDescriptionNamesTheType();
     void editingAnUnknownTypeOpensNothing();
+    void itOpensCentredOverTheMainWindowAndMinimizesItWithItself();
+    void theHelpButtonsOpenTheirPages();
 
 private:
     QTemporaryDir m_home;
@@ -276,6 +280,31 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
     QCOMPARE(edit->cursorPosition(), 14);
 }
 
+void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
+{
+    Settings.Support = false;
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Yes); });
+    TForm_AddRule dialog(nullptr);
+    dialog.show();
+    auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
+    edit->setText(u"abc"_s);
+    edit->setSelection(1, 1);
+    bool pickerShown = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        TForm_MetaTags& picker = dialog.MetaTagPicker();
+        pickerShown = picker.isVisible();
+        Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s)->clearSelection();
+        QTest::keyClick(Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s), Qt::Key_Return);
+        if (picker.isVisible())
+            picker.reject();
+    });
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
+    QVERIFY(Settings.Support);
+    QVERIFY(pickerShown);
+    QCOMPARE(edit->text(), u"ac"_s);
+    QCOMPARE(edit->cursorPosition(), 1);
+}
+
 void TestForm_AddRule::theDescriptionNamesTheType()
 {
     ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
@@ -293,6 +322,34 @@ void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
     QVERIFY(!dialog.EditRule(u"NoSuchRule"_s, QString()));
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.IsEditMode());
+}
+
+void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(40, 30, 760, 560);
+    mainWindow.show();
+    TForm_AddRule dialog(&mainWindow);
+    QPoint centre;
+    addRule(dialog, [&] {
+        centre = dialog.frameGeometry().center();
+        dialog.setWindowState(Qt::WindowMinimized);
+    });
+    QVERIFY((centre - mainWindow.frameGeometry().center()).manhattanLength() <= 2);
+    QVERIFY(mainWindow.isMinimized());
+}
+
+void TestForm_AddRule::theHelpButtonsOpenTheirPages()
+{
+    QTemporaryDir pages;
+    TForm_HelpString help(pages.path());
+    TForm_AddRule dialog(nullptr, &help);
+    for (const QString& type : {u"RegEx"_s, u"PascalScript"_s}) {
+        selectType(dialog, type);
+        QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
+        QVERIFY(help.isVisible());
+        QCOMPARE(help.windowTitle(), type + u".html"_s);
+    }
 }
 
 QTEST_MAIN(TestForm_AddRule)

@@ -1,0 +1,21 @@
+#pragma once
+
+// SIGINT, SIGTERM and SIGHUP while morvane-cli runs. Until anything on disk may
+// change, such a signal ends the run at once with status 128 + the signal. Once a
+// pass may move entries, the first signal is only recorded (the pass stops after
+// the entry it is on) and further ones are ignored, until the undo list is safe.
+
+namespace cli_signals {
+
+/// From the start: a signal ends the run at once.
+void EndAtOnce();
+/// Before anything on disk changes: signals are recorded, never acted on.
+void RecordOnly();
+/// The default dispositions again (the undo list is written).
+void Restore();
+/// The first signal recorded since RecordOnly, or 0.
+int Received();
+/// Whether a progress line stands on the terminal, for the handler to end it first.
+void SetProgressLineShown(bool shown);
+
+} // namespace cli_signals
