@@ -9,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <atomic>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -47,7 +48,7 @@ TRules MakeChain(const QStringList& specs)
 struct Result
 {
     QString newName;
-    bool tagSlash;
+    TRenFileState state; // a "/" a tag brought in makes the name invalid
     bool operator==(const Result&) const = default;
 };
 
@@ -62,9 +63,10 @@ std::vector<Result> PreviewAll(TRenFiles& files, const QStringList& chain, int t
         files, MakeChain(chain), expand, PreviewSettings{.validateOnPreview = false, .threads = threads}, host);
     if (outcome.result != TPreviewResult::Done || outcome.previewed != files.Count())
         qFatal("preview did not finish");
+    files.ValidateAll();
     std::vector<Result> results;
     for (const auto& entry : files)
-        results.push_back({entry->GetNewName(), entry->NewNameHasTagSlash()});
+        results.push_back({entry->GetNewName(), entry->State});
     return results;
 }
 
@@ -127,14 +129,18 @@ public:
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
     bool Progress(const TPassProgress& progress) override
     {
-        fromOtherThread = fromOtherThread || std::this_thread::get_id() != m_thread;
+        fromOtherThread = fromOtherThread || !OnCallingThread();
         wrongPass = wrongPass || progress.pass != TPassKind::Preview || progress.total != kEntries;
-        return progress.done < m_stopAt;
+        if (progress.done >= m_stopAt)
+            stopSaid = true;
+        return !stopSaid;
     }
+    bool OnCallingThread() const { return std::this_thread::get_id() == m_thread; }
 
     QStringList told;
     bool fromOtherThread = false;
     bool wrongPass = false;
+    std::atomic<bool> stopSaid = false;
 
 private:
     const qsizetype m_stopAt;
@@ -143,6 +149,7 @@ private:
 
 void TestParallelPreview::stopEndsAtOnce()
 {
+    constexpr qsizetype kStopAt = 500;
     for (const int threads : {1, 0}) {
         TRenFiles files;
         for (int i = 0; i < kEntries; ++i) {
@@ -150,16 +157,22 @@ void TestParallelPreview::stopEndsAtOnce()
             entry->SetNewName(u"before"_s);
             entry->State = rsRenamed;
         }
-        StoppingHost host(500);
+        StoppingHost host(kStopAt);
+        // The other threads wait in their first entry until the stop, so the calling
+        // thread reaches it with a known count.
+        const TMetaTagExpander holdOtherThreads = [&host](QString&, const QString&) {
+            while (!host.OnCallingThread() && !host.stopSaid)
+                std::this_thread::yield();
+        };
         const TPreviewOutcome outcome =
-            PreviewFiles(files, MakeChain({u"Insert:TEXT:n;WHERE:1"_s}), {},
+            PreviewFiles(files, MakeChain({u"Insert:TEXT:n;WHERE:1"_s}), holdOtherThreads,
                          PreviewSettings{.validateOnPreview = true, .threads = threads}, host);
         QCOMPARE(outcome.result, TPreviewResult::Stopped);
         QVERIFY(!host.fromOtherThread);
         QVERIFY(!host.wrongPass);
         QVERIFY(host.told.isEmpty());
         // Every entry has its new name or the one it had, and the pass counted the first kind;
-        // states stay, as no validation ran.
+        // states stay, as no validation ran. Each other thread finishes the entry it was in.
         qsizetype renamed = 0;
         for (const auto& entry : files) {
             QCOMPARE(entry->State, rsRenamed);
@@ -169,11 +182,11 @@ void TestParallelPreview::stopEndsAtOnce()
             }
         }
         QCOMPARE(renamed, outcome.previewed);
-        QVERIFY(outcome.previewed >= 500 && outcome.previewed < kEntries);
+        QVERIFY(outcome.previewed >= kStopAt && outcome.previewed <= kStopAt + 8);
         if (threads == 1) {
-            QCOMPARE(outcome.previewed, 500);
-            QCOMPARE(files.Items(499)->GetNewName(), u"n499"_s);
-            QCOMPARE(files.Items(500)->GetNewName(), u"before"_s);
+            QCOMPARE(outcome.previewed, kStopAt);
+            QCOMPARE(files.Items(kStopAt - 1)->GetNewName(), u"n499"_s);
+            QCOMPARE(files.Items(kStopAt)->GetNewName(), u"before"_s);
         }
     }
 }
