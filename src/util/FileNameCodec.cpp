@@ -1,5 +1,7 @@
 #include "util/FileNameCodec.h"
 
+#include <cerrno>
+
 namespace {
 
 // Length of the valid UTF-8 sequence at p (1..4), or 0 when the byte at p does not
@@ -71,6 +73,15 @@ QString DecodeFileName(QByteArrayView bytes)
     }
     result.truncate(out - start);
     return result;
+}
+
+std::optional<QByteArray> SystemPath(QStringView path)
+{
+    if (path.contains(QChar(0))) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    return EncodeFileName(path);
 }
 
 QByteArray EncodeFileName(QStringView name)

@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 // File names on disk are bytes. They decode as UTF-8; a byte that is not part of
 // a valid sequence becomes U+F700 + byte, and a genuine character of the escape
 // range U+F780..U+F7FF is escaped byte by byte the same way, so every name on
@@ -17,3 +19,6 @@ QString DecodeFileName(QByteArrayView bytes);
 QByteArray EncodeFileName(QStringView name);
 /// EncodeFileName appended to out, for callers that build many paths in one buffer.
 void AppendEncodedFileName(QByteArray& out, QStringView name);
+/// EncodeFileName for a system call; nothing, with errno set to EINVAL, for a path that
+/// holds a NUL, which the call would take for its end and so reach another item.
+std::optional<QByteArray> SystemPath(QStringView path);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -38,16 +39,36 @@ struct ListedEntry
 
 struct FolderListing
 {
-    std::vector<ListedEntry> entries; // in the file system's order
+    std::vector<ListedEntry> entries; // in name order
+};
+
+// The folders one scan has entered, by device and inode. A folder met again (a bind
+// mount of one of its own ancestors) is not read twice, so no scan runs in circles.
+class EnteredFolders
+{
+public:
+    bool enter(int folderFd)
+    {
+        struct stat info = {};
+        if (fstat(folderFd, &info) != 0)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        return m_entered.insert({info.st_dev, info.st_ino}).second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::pair<dev_t, ino_t>> m_entered;
 };
 
 // Reads a folder once and hands each entry that counts to visit(dirFd, name, type), the
 // type being the file system's (DT_UNKNOWN where it gives none); visit returns false to stop.
+// Nothing when the folder was entered before.
 template <typename Visit>
-void ReadFolder(const QByteArray& folder, bool includeHidden, Visit visit)
+void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* entered, Visit visit)
 {
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd)
+    if (!fd || (entered && !entered->enter(fd.get())))
         return;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
@@ -62,12 +83,48 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, Visit visit)
     }
 }
 
+// Sorting small keys keeps the comparisons close to the names; the entries then move
+// along the cycles of the order, in place, each about once.
+void SortByName(std::vector<ListedEntry>& entries)
+{
+    struct Key
+    {
+        QStringView name;
+        quint32 index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(entries.size());
+    for (quint32 i = 0; i < entries.size(); ++i)
+        keys.push_back({entries[i].name, i});
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return NameOrderLess(a.name, b.name); });
+    std::vector<quint32> order(entries.size());
+    std::transform(keys.begin(), keys.end(), order.begin(), [](const Key& key) { return key.index; });
+    for (quint32 start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        ListedEntry held = std::move(entries[start]);
+        quint32 at = start;
+        for (;;) {
+            const quint32 from = order[at];
+            order[at] = at;
+            if (from == start) {
+                entries[at] = std::move(held);
+                break;
+            }
+            entries[at] = std::move(entries[from]);
+            at = from;
+        }
+    }
+}
+
 // One directory read; files are looked up beside it when their facts are wanted,
 // and entries without a type from the file system are looked up in any case.
-std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+// Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
+std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
+    EnteredFolders& entered)
 {
     std::vector<ListedEntry> entries;
-    ReadFolder(folder, includeHidden, [&](int dirFd, const char* name, unsigned char type) {
+    ReadFolder(folder, includeHidden, &entered, [&](int dirFd, const char* name, unsigned char type) {
         ListedEntry listed;
         listed.name = DecodeFileName(name);
         listed.isFolder = type == DT_DIR;
@@ -82,12 +139,13 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
         entries.push_back(std::move(listed));
         return true;
     });
+    SortByName(entries);
     return entries;
 }
 
 // Reads a whole tree of folders on several threads. Each folder is read once,
-// by whichever thread takes it; the listings keep the file system's order, so
-// walking them afterwards gives the same depth-first order as a plain walk.
+// by whichever thread takes it; each listing is in name order, so walking them
+// afterwards gives the same depth-first order as a plain walk.
 class TreeReader
 {
 public:
@@ -121,7 +179,7 @@ private:
 
     void readOne(const QByteArray& path, FolderListing& listing)
     {
-        listing.entries = ListFolder(path, m_includeHidden, m_facts);
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
         if (!m_includeSubfolders)
             return;
         std::vector<Task> found;
@@ -160,6 +218,7 @@ private:
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    EnteredFolders m_entered;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
@@ -190,7 +249,10 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(EncodeFileName(prefix));
+    const std::optional<QByteArray> name = SystemPath(prefix);
+    if (!name)
+        return;
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(*name);
     CollectFiles(prefix, root, compiled, addFile);
 }
 
@@ -212,23 +274,40 @@ void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool 
         });
 }
 
-void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+namespace {
+
+void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles,
+    EnteredFolders& entered)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (const ListedEntry& entry : ListFolder(EncodeFileName(prefix), includeHiddenFiles, FileFacts::Skip)) {
+    const std::optional<QByteArray> name = SystemPath(prefix);
+    if (!name)
+        return;
+    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, entered)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + entry.name;
         folders.append(folder);
         if (includeSubfolders)
-            WideScanSubfolders(folder, folders, true, includeHiddenFiles);
+            ScanSubfolders(folder, folders, true, includeHiddenFiles, entered);
     }
+}
+
+} // namespace
+
+void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+{
+    EnteredFolders entered;
+    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
 }
 
 bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
 {
     bool found = false;
-    ReadFolder(EncodeFileName(WideIncludeTrailingPathDelimiter(dir)), includeHiddenFiles,
+    const std::optional<QByteArray> folder = SystemPath(WideIncludeTrailingPathDelimiter(dir));
+    if (!folder)
+        return false;
+    ReadFolder(*folder, includeHiddenFiles, nullptr,
         [&](int dirFd, const char* name, unsigned char type) {
             if (type == DT_UNKNOWN) {
                 const std::optional<ItemStat> facts = StatItemAt(dirFd, name);

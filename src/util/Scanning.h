@@ -11,8 +11,9 @@
 // the directory entries (a stat only where the file system gives none). Names
 // starting with "." are hidden: "." and ".." never count, other dot names only
 // with includeHiddenFiles. A symbolic link is never followed: a link to a folder
-// is listed as a file. Entries come in the order the file system lists them,
-// depth first. A folder that cannot be read yields nothing.
+// is listed as a file. Each folder's entries come in name order (CompareNames),
+// depth first. A folder that cannot be read yields nothing, and no scan enters one
+// folder (device and inode) twice.
 
 /// Appends the full paths of the files in dir (and, with includeSubfolders, of
 /// every file below it, each folder's files where the folder stands) that match

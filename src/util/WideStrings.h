@@ -42,6 +42,14 @@ QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 QString WideUpperCase(const QString& s);
 QString WideLowerCase(const QString& s);
 
+/// The order in which every folder listing comes: code unit by code unit after
+/// WideUpperCase, and between names equal but for case, code unit by code unit as they
+/// are; so the order is total and the same on every machine. Negative, 0 or positive.
+int CompareNames(QStringView a, QStringView b);
+inline bool NameOrderLess(QStringView a, QStringView b) { return CompareNames(a, b) < 0; }
+/// names in name order.
+void SortByName(QStringList& names);
+
 /// True for blanks and control characters (codes up to 32), the set every
 /// "trim" of the program removes.
 constexpr bool IsBlankOrControl(QChar c) { return c.unicode() <= 32; }

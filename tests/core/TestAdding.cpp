@@ -1,5 +1,7 @@
 #include "core/Adding.h"
+#include "core/Preview.h"
 #include "core/TRenFiles.h"
+#include "rules/TRuleSerialize.h"
 #include "support/ScriptedHost.h"
 #include "util/FileOperations.h"
 
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void entriesAndRowsMatch();
     void listsAreReadByTheirExtension();
     void trailingSeparatorsAreDropped();
+    void serializeNumbersAFolderInNameOrder();
 };
 
 void TestAdding::folderFirstThenSubfoldersThenFiles()
@@ -173,6 +176,25 @@ void TestAdding::trailingSeparatorsAreDropped()
                                         dir.path() + u"/missing"_s, root + u"/sub/deep"_s}));
     for (const auto& entry : files)
         QVERIFY(!entry->GetName().isEmpty());
+}
+
+void TestAdding::serializeNumbersAFolderInNameOrder()
+{
+    QTemporaryDir dir;
+    for (const QString& name : {u"IMG_0100.jpg"_s, u"img_0002.jpg"_s, u"IMG_0010.jpg"_s, u"IMG_0001.jpg"_s})
+        MakeFile(dir.path(), name);
+    TRenFiles files;
+    RecordingTable table;
+    FileAdder(files, table, FolderSettings{}).AddPath(dir.path());
+    TRules rules;
+    rules.push_back(std::make_unique<TRuleSerialize>());
+    ScriptedHost host;
+    const PreviewSettings noValidation{.validateOnPreview = false, .realTimeUpdate = false};
+    QCOMPARE(PreviewFiles(files, std::move(rules), {}, noValidation, host), TPreviewResult::Done);
+    QStringList newNames;
+    for (const auto& entry : files)
+        newNames.append(entry->GetNewName());
+    QCOMPARE(newNames, (QStringList{u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s, u"4IMG_0100.jpg"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestAdding)
