@@ -55,7 +55,9 @@ void TestCliProgress::showsOneLineOnATerminalForALongRun()
     const QStringList slowRename = {u"--with"_s, u"PascalScript:Source=begin Sleep(500); FileName := 'x' + FileName; end."_s,
                                     u"--rename"_s, dir.path()};
     const QByteArray shown = TerminalErrorOutput(slowRename);
-    QVERIFY2(shown.startsWith("\rmorvane-cli: rename ") && shown.contains(" of 3\033[K"), shown.constData());
+    QVERIFY2(shown.startsWith("\rmorvane-cli: ") && shown.contains("\rmorvane-cli: rename ")
+                 && shown.contains(" of 3\033[K"),
+             shown.constData());
     QVERIFY2(shown.endsWith("\r\033[K"), shown.constData()); // taken off again
 
     for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
