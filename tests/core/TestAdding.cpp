@@ -190,7 +190,7 @@ void TestAdding::serializeNumbersAFolderInNameOrder()
     rules.push_back(std::make_unique<TRuleSerialize>());
     ScriptedHost host;
     const PreviewSettings noValidation{.validateOnPreview = false, .realTimeUpdate = false};
-    QCOMPARE(PreviewFiles(files, std::move(rules), {}, noValidation, host), TPreviewResult::Done);
+    QCOMPARE(PreviewFiles(files, std::move(rules), {}, noValidation, host).result, TPreviewResult::Done);
     QStringList newNames;
     for (const auto& entry : files)
         newNames.append(entry->GetNewName());
