@@ -305,6 +305,15 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         stringArg(0, wide);
         return direct(wide ? wideFn : ansiFn, wide ? t.tWide : t.tAnsi);
     };
+    // A text or a character, then an integer (Copy, PadL): whether the text is wide.
+    auto textThenInteger = [&] {
+        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
+            bad(0);
+        const bool wide = isWide(0);
+        stringArg(0, wide);
+        intArg(1);
+        return wide;
+    };
     auto ordinalBound = [&](bool high) -> ExprP {
         count(1, 1);
         const Type* a = typeOf(0);
@@ -358,11 +367,7 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
     }
     case Copy: {
         count(2, 3);
-        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
-            return bad(0);
-        const bool wide = isWide(0);
-        stringArg(0, wide);
-        intArg(1);
+        const bool wide = textThenInteger();
         if (args.size() == 2)
             args.push_back(m_expressions.literal(t.tInt64, Value(int64_t(INT32_MAX))));
         intArg(2);
@@ -480,11 +485,7 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
     case PadR:
     case PadZ: {
         count(2, 2);
-        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
-            return bad(0);
-        const bool wide = isWide(0);
-        stringArg(0, wide);
-        intArg(1);
+        const bool wide = textThenInteger();
         using Fn = void (*)(NativeCall&);
         const Fn wideFns[] = {pad<QString, ' ', true>, pad<QString, ' ', false>, pad<QString, '0', true>};
         const Fn ansiFns[] = {pad<QByteArray, ' ', true>, pad<QByteArray, ' ', false>, pad<QByteArray, '0', true>};

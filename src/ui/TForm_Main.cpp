@@ -591,9 +591,9 @@ void TForm_Main::PreviewFiles()
                 });
             }
         }
-        const TPreviewResult result = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
-                                                     PreviewSettingsOf(m_settings), m_host);
-        if (result == TPreviewResult::Aborted)
+        const TPreviewOutcome outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
+                                                       PreviewSettingsOf(m_settings), m_host);
+        if (outcome.result == TPreviewResult::Aborted)
             return tuAborted;
         if (m_filesModel->SortColumn() == fcNewName)
             DropSort();

@@ -131,13 +131,6 @@ QString MapEachCodeUnit(const QString& s, Map map)
     return result;
 }
 
-QChar UpperCaseUnit(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
-    return c.toUpper();
-}
-
 int CompareUnits(char16_t a, char16_t b)
 {
     return a == b ? 0 : a < b ? -1 : 1;
@@ -145,9 +138,23 @@ int CompareUnits(char16_t a, char16_t b)
 
 } // namespace
 
+QChar UpperCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+
+QChar LowerCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
+
 QString WideUpperCase(const QString& s)
 {
-    return MapEachCodeUnit(s, UpperCaseUnit);
+    return MapEachCodeUnit(s, UpperCaseCodeUnit);
 }
 
 int CompareNames(QStringView a, QStringView b)
@@ -160,7 +167,7 @@ int CompareNames(QStringView a, QStringView b)
         const char16_t y = b[i].unicode();
         if (x == y)
             continue;
-        if (const int folded = CompareUnits(UpperCaseUnit(a[i]).unicode(), UpperCaseUnit(b[i]).unicode()))
+        if (const int folded = CompareUnits(UpperCaseCodeUnit(a[i]).unicode(), UpperCaseCodeUnit(b[i]).unicode()))
             return folded;
         if (exact == 0)
             exact = CompareUnits(x, y);
@@ -177,11 +184,7 @@ void SortByName(QStringList& names)
 
 QString WideLowerCase(const QString& s)
 {
-    return MapEachCodeUnit(s, [](QChar c) {
-        if (c.unicode() < 0x80)
-            return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-        return c.toLower();
-    });
+    return MapEachCodeUnit(s, LowerCaseCodeUnit);
 }
 
 QString TrimBlanks(const QString& s)

@@ -41,6 +41,9 @@ QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 /// file-name escapes and surrogates untouched.
 QString WideUpperCase(const QString& s);
 QString WideLowerCase(const QString& s);
+/// The mapping of one code unit that WideUpperCase and WideLowerCase apply to each.
+QChar UpperCaseCodeUnit(QChar c);
+QChar LowerCaseCodeUnit(QChar c);
 
 /// The order in which every folder listing comes: code unit by code unit after
 /// WideUpperCase, and between names equal but for case, code unit by code unit as they
