@@ -35,12 +35,20 @@ int ValidSequenceLength(const unsigned char* p, const unsigned char* end)
 
 QString DecodeFileName(QByteArrayView bytes)
 {
+    QString result;
+    AppendDecodedFileName(result, bytes);
+    return result;
+}
+
+void AppendDecodedFileName(QString& text, QByteArrayView bytes)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     // Never more code units than bytes: escapes and ASCII take one per byte,
     // longer sequences fewer.
-    QString result(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const qsizetype from = text.size();
+    text.resize(from + bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + from;
     char16_t* const start = out;
     while (p < end) {
         if (*p < 0x80) {
@@ -71,8 +79,7 @@ QString DecodeFileName(QByteArrayView bytes)
         }
         p += length;
     }
-    result.truncate(out - start);
-    return result;
+    text.truncate(from + (out - start));
 }
 
 std::optional<QByteArray> SystemPath(QStringView path)

@@ -16,6 +16,8 @@ constexpr char16_t FileNameEscape(unsigned char b) { return char16_t(0xF700 + b)
 constexpr bool IsFileNameEscape(char16_t c) { return c >= 0xF780 && c <= 0xF7FF; }
 
 QString DecodeFileName(QByteArrayView bytes);
+/// DecodeFileName appended to text, for callers that gather many names in one buffer.
+void AppendDecodedFileName(QString& text, QByteArrayView bytes);
 QByteArray EncodeFileName(QStringView name);
 /// EncodeFileName appended to out, for callers that build many paths in one buffer.
 void AppendEncodedFileName(QByteArray& out, QStringView name);

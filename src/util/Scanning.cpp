@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -24,6 +26,8 @@ namespace {
 enum class FileFacts { Skip, Look };
 
 constexpr unsigned kMaxScanThreads = 8;
+// How often the calling thread, waiting for the others, asks whether to go on.
+constexpr std::chrono::milliseconds kProgressInterval(50);
 
 struct FolderListing;
 
@@ -83,74 +87,65 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* en
     }
 }
 
-// Sorting small keys keeps the comparisons close to the names; the entries then move
-// along the cycles of the order, in place, each about once.
-void SortByName(std::vector<ListedEntry>& entries)
-{
-    struct Key
-    {
-        QStringView name;
-        quint32 index;
-    };
-    std::vector<Key> keys;
-    keys.reserve(entries.size());
-    for (quint32 i = 0; i < entries.size(); ++i)
-        keys.push_back({entries[i].name, i});
-    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return NameOrderLess(a.name, b.name); });
-    std::vector<quint32> order(entries.size());
-    std::transform(keys.begin(), keys.end(), order.begin(), [](const Key& key) { return key.index; });
-    for (quint32 start = 0; start < order.size(); ++start) {
-        if (order[start] == start)
-            continue;
-        ListedEntry held = std::move(entries[start]);
-        quint32 at = start;
-        for (;;) {
-            const quint32 from = order[at];
-            order[at] = at;
-            if (from == start) {
-                entries[at] = std::move(held);
-                break;
-            }
-            entries[at] = std::move(entries[from]);
-            at = from;
-        }
-    }
-}
-
 // One directory read; files are looked up beside it when their facts are wanted,
 // and entries without a type from the file system are looked up in any case.
 // Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
 std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
     EnteredFolders& entered)
 {
-    std::vector<ListedEntry> entries;
+    // The names are decoded into one buffer and sorted there; each entry's own text is
+    // made afterwards in name order, so the passes that later walk the entries in that
+    // order find the names one after another in memory.
+    struct Key
+    {
+        qsizetype from;
+        qsizetype length;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    std::vector<ListedEntry> unsorted;
+    QString names;
     ReadFolder(folder, includeHidden, &entered, [&](int dirFd, const char* name, unsigned char type) {
-        ListedEntry listed;
-        listed.name = DecodeFileName(name);
-        listed.isFolder = type == DT_DIR;
-        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
+        ListedEntry entry;
+        entry.isFolder = type == DT_DIR;
+        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !entry.isFolder)) {
             const std::optional<ItemStat> found = StatItemAt(dirFd, name);
             if (facts == FileFacts::Look && !found)
                 return true; // gone since the read
-            listed.isFolder = found && found->kind == ItemKind::Folder;
-            listed.kind = found ? found->kind : ItemKind::Other;
-            listed.size = found ? found->size : 0;
+            entry.isFolder = found && found->kind == ItemKind::Folder;
+            entry.kind = found ? found->kind : ItemKind::Other;
+            entry.size = found ? found->size : 0;
         }
-        entries.push_back(std::move(listed));
+        const qsizetype from = names.size();
+        AppendDecodedFileName(names, name);
+        keys.push_back({from, names.size() - from, unsorted.size()});
+        unsorted.push_back(std::move(entry));
         return true;
     });
-    SortByName(entries);
+    const auto nameOf = [&names](const Key& key) { return QStringView(names).sliced(key.from, key.length); };
+    std::sort(keys.begin(), keys.end(),
+        [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
+    std::vector<ListedEntry> entries;
+    entries.reserve(keys.size());
+    for (const Key& key : keys) {
+        entries.push_back(std::move(unsorted[key.index]));
+        entries.back().name = nameOf(key).toString();
+    }
     return entries;
 }
 
 // Reads a whole tree of folders on several threads. Each folder is read once,
 // by whichever thread takes it; each listing is in name order, so walking them
 // afterwards gives the same depth-first order as a plain walk.
+// The progress callback is asked on the calling thread only, between its folders and
+// while it waits for the others; once it says stop, no further folder is read and the
+// whole read yields nothing.
 class TreeReader
 {
 public:
-    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts)
-        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts)
+    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, const ScanProgress& progress)
+        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts),
+          m_progress(progress)
     {
     }
 
@@ -158,15 +153,22 @@ public:
     {
         FolderListing listing;
         readOne(root, listing);
-        if (m_queue.empty())
-            return listing;
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
-        std::vector<std::thread> workers;
-        for (unsigned i = 1; i < threads; ++i)
-            workers.emplace_back([this] { work(); });
-        work();
-        for (std::thread& worker : workers)
-            worker.join();
+        if (!m_queue.empty()) {
+            const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
+            std::vector<std::thread> workers;
+            for (unsigned i = 1; i < threads; ++i)
+                workers.emplace_back([this] { work(Caller::Worker); });
+            work(Caller::Reader);
+            for (std::thread& worker : workers)
+                worker.join();
+        }
+        // Once more when all is read, so that even a quick read is asked at least once.
+        if (m_progress) {
+            std::unique_lock lock(m_mutex);
+            askToGoOn(lock);
+        }
+        if (m_stopped)
+            return {};
         return listing;
     }
 
@@ -177,9 +179,12 @@ private:
         FolderListing* listing;
     };
 
+    enum class Caller { Reader, Worker };
+
     void readOne(const QByteArray& path, FolderListing& listing)
     {
         listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
+        m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
         std::vector<Task> found;
@@ -192,17 +197,26 @@ private:
         if (found.empty())
             return;
         const std::lock_guard lock(m_mutex);
+        if (m_stopped)
+            return;
         m_pending += found.size();
         for (Task& task : found)
             m_queue.push_back(std::move(task));
         m_wake.notify_all();
     }
 
-    void work()
+    void work(Caller caller)
     {
+        const bool reports = caller == Caller::Reader && m_progress;
+        const auto ready = [this] { return !m_queue.empty() || m_pending == 0; };
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return !m_queue.empty() || m_pending == 0; });
+            if (reports) {
+                while (!m_wake.wait_for(lock, kProgressInterval, ready))
+                    askToGoOn(lock);
+            } else {
+                m_wake.wait(lock, ready);
+            }
             if (m_queue.empty())
                 return;
             Task task = std::move(m_queue.back());
@@ -212,17 +226,38 @@ private:
             lock.lock();
             if (--m_pending == 0)
                 m_wake.notify_all();
+            if (reports)
+                askToGoOn(lock);
         }
+    }
+
+    // Asked without the lock, since the callback may take its time (a window repaints).
+    void askToGoOn(std::unique_lock<std::mutex>& lock)
+    {
+        if (m_stopped)
+            return;
+        lock.unlock();
+        const bool goOn = m_progress(m_entriesRead.load(std::memory_order_relaxed));
+        lock.lock();
+        if (goOn)
+            return;
+        m_stopped = true;
+        m_pending -= m_queue.size();
+        m_queue.clear();
+        m_wake.notify_all();
     }
 
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    const ScanProgress& m_progress;
     EnteredFolders m_entered;
+    std::atomic<qsizetype> m_entriesRead = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
     size_t m_pending = 0;
+    bool m_stopped = false; // under the mutex
 };
 
 // Walks the listings depth first; addFile(folder, name, entry) takes each file that
@@ -245,14 +280,14 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
 
 template <typename AddFile>
 void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask, FileFacts facts,
-    AddFile addFile)
+    const ScanProgress& progress, AddFile addFile)
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
     if (!name)
         return;
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(*name);
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, progress).read(*name);
     CollectFiles(prefix, root, compiled, addFile);
 }
 
@@ -261,14 +296,14 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
     const QString& mask)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
         [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask)
+    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
         [&](const QString& folder, QString&& name, const ListedEntry& entry) {
             take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
         });

@@ -26,11 +26,15 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
 /// the files of that folder), its name and its facts (type and size only).
 using ScannedFileSink = std::function<void(const QString& folder, QString&& name, const ItemStat& facts)>;
 
+/// Asked now and then on the calling thread while a scan reads its folders, with the
+/// number of entries read so far; false stops the scan, which then takes no file.
+using ScanProgress = std::function<bool(qsizetype entriesRead)>;
+
 /// WideScanDir that also looks up each file while its folder is open, so that
 /// adding needs no further lookup by path; the files go to take in the same order.
 /// A file that vanished meanwhile is left out.
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask);
+    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
 
 /// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
 /// no further than the first.

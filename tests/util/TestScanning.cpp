@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void unreadableAndInvalid();
     void entriesComeInNameOrder();
     void aFolderIsNeverEnteredTwice();
+    void progressIsAskedAndCanStopAScan();
 
 private:
     QString root() const { return m_dir.path() + u'/'; }
@@ -265,6 +267,35 @@ void TestScanning::aFolderIsNeverEnteredTwice()
     TStringsArray folders;
     WideScanSubfolders(loop, folders, true, true);
     QCOMPARE(folders, QStringList{loop + u"/inner"_s});
+}
+
+void TestScanning::progressIsAskedAndCanStopAScan()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QStringList made;
+    for (int folder = 0; folder < 40; ++folder)
+        made.append(u"f%1/x/file.txt"_s.arg(folder));
+    MakeFiles(root, made);
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    for (const bool goOn : {true, false}) {
+        qsizetype asked = 0;
+        qsizetype lastCount = 0;
+        qsizetype taken = 0;
+        WideScanDirWithFacts(
+            dir.path(), [&](const QString&, QString&&, const ItemStat&) { ++taken; }, true, false, QString(),
+            [&](qsizetype read) {
+                [&] { QCOMPARE(QThread::currentThreadId(), caller); }();
+                [&] { QVERIFY(read >= lastCount); }();
+                lastCount = read;
+                ++asked;
+                return goOn;
+            });
+        QVERIFY(asked >= 1);
+        QCOMPARE(taken, goOn ? 40 : 0);
+        if (goOn)
+            QCOMPARE(lastCount, 120); // every folder and file read
+    }
 }
 
 QTEST_GUILESS_MAIN(TestScanning)

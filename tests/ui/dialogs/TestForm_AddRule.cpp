@@ -11,6 +11,7 @@
 #include "support/DialogTesting.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void escapeClosesButThePrototypeKeepsWhatWasTyped();
     void doubleClickingATypeAddsItAtOnce();
     void switchingTypesKeepsWhatWasTypedInEach();
+    void doubleClickingTheCheckedCaseOptionLeavesNoCaseChange();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
     void answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection();
@@ -239,6 +241,21 @@ void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
     QVERIFY(added);
     QCOMPARE(added->Name, u"Insert"_s);
     QCOMPARE(prototype(u"Extension"_s).GetStatement(), u"Change extension to \"jpg\""_s);
+}
+
+void TestForm_AddRule::doubleClickingTheCheckedCaseOptionLeavesNoCaseChange()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    const auto added = addRule(dialog, [&] {
+        selectType(dialog, u"Case"_s);
+        InFrame<QCheckBox>(dialog, u"CheckBox_CaseExtensionAlwaysLowerCase"_s)->click();
+        auto* capitalize = InFrame<QRadioButton>(dialog, u"RadioButton_CaseCapitalize"_s);
+        QTest::mouseDClick(capitalize, Qt::LeftButton, {}, capitalize->rect().center());
+        QVERIFY(!capitalize->isChecked());
+        dialog.accept();
+    });
+    QVERIFY(added);
+    QCOMPARE(added->Statement, u"Extension lower case"_s);
 }
 
 void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
