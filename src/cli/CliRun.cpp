@@ -26,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -342,8 +343,10 @@ int Run(const CliOptions& options)
     cli_signals::Restore();
     ReportRenameResult(outcome, renameSettings, host);
     if (stopSignal != 0) {
-        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by signal %1: %2 renamed, %3 not reached"_s
-                                             .arg(stopSignal).arg(outcome.renamed).arg(outcome.notReached));
+        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by SIG%1: %2 renamed, %3 not reached"_s
+                                             .arg(QLatin1StringView(sigabbrev_np(stopSignal)))
+                                             .arg(outcome.renamed)
+                                             .arg(outcome.notReached));
         status = 128 + stopSignal;
     }
     WriteEntries(stdout, files, format);
