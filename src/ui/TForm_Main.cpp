@@ -3,9 +3,11 @@
 #include "app/EngineSettings.h"
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
+#include "app/TssSimpleIPC.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/Validation.h"
+#include "rules/RuleListText.h"
 #include "rules/TRulePascalScript.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
@@ -16,6 +18,9 @@
 #include "ui/files/FilesTableView.h"
 #include "ui/rules/RulesListView.h"
 #include "util/ClipboardFiles.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+#include "util/MorvaneError.h"
 #include "util/NumberFormats.h"
 
 #include <QApplication>
@@ -64,6 +69,33 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
     return panel;
 }
 
+/// The table reads no entry and paints nothing while it lives.
+class SealedTable
+{
+public:
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, bool seal) : m_model(model), m_view(view), m_seal(seal)
+    {
+        if (!m_seal)
+            return;
+        m_view.viewport()->setUpdatesEnabled(false);
+        m_model.SetSealed(true);
+    }
+    ~SealedTable()
+    {
+        if (!m_seal)
+            return;
+        m_model.SetSealed(false);
+        m_view.viewport()->setUpdatesEnabled(true);
+    }
+    SealedTable(const SealedTable&) = delete;
+    SealedTable& operator=(const SealedTable&) = delete;
+
+private:
+    FilesTableModel& m_model;
+    QAbstractItemView& m_view;
+    bool m_seal;
+};
+
 QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& title = {})
 {
     auto* menu = new QMenu(title, parent);
@@ -98,9 +130,9 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
 
 TForm_Main::~TForm_Main()
 {
-    // The views go before the list their model points into.
-    delete m_filesView;
-    m_filesView = nullptr;
+    // The views and models go before the lists they point into.
+    delete takeCentralWidget();
+    delete m_filesModel;
 }
 
 void TForm_Main::buildLayout()
@@ -485,8 +517,16 @@ void TForm_Main::AddPath(const QString& path)
     AddPaths({path});
 }
 
+void TForm_Main::AttachChannel(TssSimpleIPC& channel)
+{
+    connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, this,
+            [this](TssSimpleIPC*, const QString& path) { ChannelTextReceived(path); });
+}
+
 void TForm_Main::ChannelTextReceived(const QString& path)
 {
+    if (path.isEmpty())
+        return;
     raise();
     activateWindow();
     if (IsBusy() || QApplication::activeModalWidget()) {
@@ -526,7 +566,15 @@ void TForm_Main::dropEvent(QDropEvent* event)
 
 void TForm_Main::LoadPresetFile(const QString& fileName)
 {
-    RunCommand(this, [&] { m_presets.LoadPreset(fileName, TPresetArgument::Path, m_rules); });
+    RunCommand(this, [&] {
+        if (!ReachesRegularFile(fileName))
+            throw MorvaneError(u"Файл набора правил не найден:\r%1"_s.arg(fileName));
+        // What reads as no rule at all is some other file; it must not empty the list.
+        const QByteArray content = FileReadContent(fileName, ReadFailure::Raise);
+        if (LoadRulesFromText(content).empty() && !content.trimmed().isEmpty())
+            throw MorvaneError(u"Файл не является набором правил:\r%1"_s.arg(fileName));
+        m_presets.LoadPreset(fileName, TPresetArgument::Path, m_rules);
+    });
 }
 
 void TForm_Main::LoadPresetByName(const QString& name)
@@ -539,7 +587,7 @@ void TForm_Main::RebuildPresetMenu()
     m_menuLoadPreset->clear();
     const QStringList names = m_presets.ListPresets();
     const bool any = !names.isEmpty();
-    m_menuLoadPreset->setEnabled(any);
+    m_menuLoadPreset->menuAction()->setEnabled(any);
     for (const QString& item : {u"MenuItem_ManagePresets"_s, u"MenuItem_BrowsePresets"_s})
         if (auto* action = findChild<QAction*>(item))
             action->setEnabled(any);
@@ -561,20 +609,40 @@ void TForm_Main::PreviewFiles()
     RunTableCommand([this] {
         SyncWithTable();
         TRules rules = m_rules.GetRules(true);
+        bool scriptStopped = false;
         // A script's own loop never comes back to the pass: it looks at "Отмена" itself.
         for (const auto& rule : rules) {
             if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
                 std::atomic<bool>* stop = &script->CancelFlag();
-                script->SetPoll([this, stop] {
+                script->SetPoll([this, stop, &scriptStopped] {
                     if (!m_host.KeepGoing())
-                        *stop = true;
+                        scriptStopped = *stop = true;
                 });
             }
         }
-        const TPreviewOutcome outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
-                                                       PreviewSettingsOf(m_settings), m_host);
+        const PreviewSettings settings = PreviewSettingsOf(m_settings);
+        TPreviewOutcome outcome;
+        {
+            // Without real-time update the pass may run on several threads: the table
+            // reads no entry until they are done.
+            const SealedTable sealed(*m_filesModel, *m_filesView, !settings.realTimeUpdate);
+            outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
+        }
         if (outcome.result == TPreviewResult::Aborted)
             return tuAborted;
+        if (outcome.result == TPreviewResult::Stopped) {
+            qsizetype done = outcome.previewed;
+            if (scriptStopped && m_host.InterruptedEntry()) {
+                // The entry the script was stopped in keeps the new name it had.
+                m_filesModel->Entry(m_filesModel->RowOf(*m_host.InterruptedEntry()))->SetNewName(m_host.NewNameBefore());
+                --done;
+            }
+            m_host.Tell(TMessageKind::Information,
+                        u"Предпросмотр остановлен.\rНовые имена получили %1 из %2 файл(ов), у остальных остались прежние."_s
+                            .arg(std::max<qsizetype>(done, 0))
+                            .arg(m_files.Count()));
+            return tuAborted;
+        }
         if (m_filesModel->SortColumn() == fcNewName)
             DropSort();
         return tuDone;

@@ -42,7 +42,6 @@ int main(int argc, char* argv[])
     if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;
     ProcessCommandLineLate(arguments, mainWindow);
-    QObject::connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, &mainWindow,
-                     [&mainWindow](TssSimpleIPC*, const QString& path) { mainWindow.ChannelTextReceived(path); });
+    mainWindow.AttachChannel(channel);
     return application.exec();
 }
