@@ -101,11 +101,11 @@ bool TPresets::LoadPreset(const QString& nameOrPath, TPresetArgument argument, R
         // Read once: the rules, the hash and the question all see the same bytes.
         const QByteArray content = WholeFile(fileName).value_or(QByteArray());
         const TRules loaded = LoadRulesFromText(content);
-        std::vector<bool> enabled(loaded.size(), true);
+        std::vector<bool> held(loaded.size(), false);
         if (askAboutScripts(fileName, content, loaded) == TScriptVerdict::DisableScripts)
             for (const TScriptRuleText& script : ScriptRulesOf(loaded))
-                enabled[size_t(script.row)] = false;
-        rules.SetRules(loaded, enabled);
+                held[size_t(script.row)] = true;
+        rules.SetRules(loaded, held);
     } else {
         rules.SetRules(LoadRulesFromFile(fileName));
     }

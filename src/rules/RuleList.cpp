@@ -40,7 +40,8 @@ TRules RuleList::GetRules(bool onlyEnabled)
 {
     TRules rules;
     for (int i = 0; i < Count(); ++i) {
-        if (onlyEnabled && !m_items[size_t(i)].Enabled)
+        const RuleItem& item = m_items[size_t(i)];
+        if (item.Held || (onlyEnabled && !item.Enabled))
             continue;
         if (TRule* prototype = GetRuleItem(i))
             rules.push_back(CloneRule(*prototype));
@@ -48,12 +49,13 @@ TRules RuleList::GetRules(bool onlyEnabled)
     return rules;
 }
 
-void RuleList::SetRules(const TRules& rules, const std::vector<bool>& enabled)
+void RuleList::SetRules(const TRules& rules, const std::vector<bool>& held)
 {
     m_items.clear();
     for (size_t i = 0; i < rules.size(); ++i) {
-        m_items.push_back(makeItem(*rules[i]));
-        m_items.back().Enabled = i >= enabled.size() || enabled[i];
+        RuleItem& item = m_items.emplace_back(makeItem(*rules[i]));
+        item.Held = i < held.size() && held[i];
+        item.Enabled = !item.Held;
     }
     Q_EMIT RulesChanged();
 }
@@ -87,6 +89,9 @@ void RuleList::MoveRuleItem(int from, int to)
 
 void RuleList::SetRuleEnabled(int index, bool enabled)
 {
-    if (index >= 0 && index < Count())
-        m_items[size_t(index)].Enabled = enabled;
+    if (index < 0 || index >= Count())
+        return;
+    RuleItem& item = m_items[size_t(index)];
+    item.Enabled = enabled;
+    item.Held = item.Held && !enabled;
 }

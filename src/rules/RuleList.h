@@ -12,6 +12,9 @@
 struct RuleItem
 {
     bool Enabled = true;
+    /// A script from a file the user did not trust: unchecked, and given to nothing that
+    /// runs or stores rules until the user ticks it.
+    bool Held = false;
     QString Name;
     QString Statement;
     QString Config;
@@ -38,16 +41,17 @@ public:
     /// Config; null outside the list or for a type that is not registered.
     TRule* GetRuleItem(int index);
     /// Fresh copies of the rows (only the enabled ones when asked); rows of
-    /// unknown types are left out.
+    /// unknown types and held rows are left out.
     TRules GetRules(bool onlyEnabled);
-    /// Replaces all rows by one row per rule; the caller keeps its rules. A row is checked
-    /// unless `enabled` holds false for it, and is so before anything hears of the change.
-    void SetRules(const TRules& rules, const std::vector<bool>& enabled = {});
+    /// Replaces all rows by one row per rule; the caller keeps its rules. A row for which
+    /// `held` holds true comes in held, and is so before anything hears of the change.
+    void SetRules(const TRules& rules, const std::vector<bool>& held = {});
     void ClearRules();
     void RemoveRuleItem(int index);
     /// Moves row `from` so that it ends at `to` (clamped to the list).
     void MoveRuleItem(int from, int to);
-    /// Ticking a row's box is not a change of the list: no RulesChanged.
+    /// Ticking a row's box is not a change of the list: no RulesChanged. Ticking a held
+    /// row is the user's leave for it to run.
     void SetRuleEnabled(int index, bool enabled);
 
 Q_SIGNALS:

@@ -52,6 +52,7 @@ private Q_SLOTS:
     void moveClampsAtTheEnds();
     void getRulesSkipsDisabledAndUnknownRows();
     void setAndClearReplaceEveryRow();
+    void aHeldRowRunsNowhereUntilTicked();
 };
 
 void TestRuleList::addKeepsNameStatementAndConfig()
@@ -157,6 +158,34 @@ void TestRuleList::setAndClearReplaceEveryRow()
     list.ClearRules();
     QCOMPARE(list.Count(), 0);
     QCOMPARE(changed.count(), 2);
+}
+
+void TestRuleList::aHeldRowRunsNowhereUntilTicked()
+{
+    RuleList list;
+    TRules rules;
+    rules.push_back(std::make_unique<TRuleInsert>());
+    rules.push_back(std::make_unique<TRuleExtension>());
+    int changes = 0;
+    bool uncheckedWhenTold = false;
+    const auto told = connect(&list, &RuleList::RulesChanged, this, [&] {
+        ++changes;
+        uncheckedWhenTold = !list.Item(1).Enabled;
+    });
+    list.SetRules(rules, {false, true});
+    disconnect(told);
+    QCOMPARE(changes, 1);
+    QVERIFY(uncheckedWhenTold);
+    QVERIFY(list.Item(0).Enabled && !list.Item(0).Held);
+    QVERIFY(!list.Item(1).Enabled && list.Item(1).Held);
+    QCOMPARE(list.GetRules(false).size(), size_t(1)); // neither analysed nor saved
+
+    list.MoveRuleItem(1, 0);
+    list.SetRuleEnabled(0, false);
+    QVERIFY(list.Item(0).Held);
+    list.SetRuleEnabled(0, true);
+    QVERIFY(!list.Item(0).Held);
+    QCOMPARE(list.GetRules(true).size(), size_t(2));
 }
 
 QTEST_GUILESS_MAIN(TestRuleList)

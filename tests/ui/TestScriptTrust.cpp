@@ -7,6 +7,8 @@
 #include "ui/Prompts.h"
 #include "ui/ScriptTrust.h"
 #include "ui/TForm_Main.h"
+#include "ui/dialogs/TForm_Analyze.h"
+#include "ui/rules/RulesListView.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
 
@@ -113,6 +115,38 @@ private Q_SLOTS:
         QVERIFY(!scriptRow().Enabled);
         QCOMPARE(scriptRow().Config, config);
         QCOMPARE(m_window->Files().Items(0)->GetNewName(), u"x-a.txt"_s);
+    }
+
+    void aDisabledScriptStaysOutOfTheAnalyzerAndTheNextRun()
+    {
+        m_settings->SaveAndLoadDefaultPreset = true;
+        const QString preset = m_outside + u"mail.mvp"_s;
+        WriteScriptPreset(preset, m_marker);
+        const auto scripted = answering(1);
+        m_window->LoadPresetFile(preset);
+        {
+            TForm_Analyze analyzer(m_window->Rules(), m_window.get());
+            analyzer.ApplyRules(); // it runs unchecked rules too
+        }
+        QVERIFY(!ItemExists(m_marker));
+
+        // The list is carried to the next start by a preset of the folder, which is trusted.
+        m_window->close();
+        m_window = std::make_unique<TForm_Main>(*m_settings, m_presets);
+        QCOMPARE(m_window->Rules().Count(), 1);
+        QCOMPARE(m_window->Rules().Item(0).Name, u"Insert"_s);
+    }
+
+    void tickingADisabledScriptLetsItRun()
+    {
+        const QString preset = m_outside + u"mail.mvp"_s;
+        WriteScriptPreset(preset, m_marker);
+        const auto scripted = answering(1);
+        m_window->LoadPresetFile(preset);
+        QAbstractItemModel& rows = *m_window->RulesView().model();
+        QVERIFY(rows.setData(rows.index(1, 0), Qt::Checked, Qt::CheckStateRole));
+        m_window->PreviewFiles();
+        QVERIFY(ItemExists(m_marker));
     }
 
     void closingTheQuestionDisablesTheScripts()

@@ -23,3 +23,4 @@ private:
 void ShootMainWindow(ShotWriter& shots);
 void ShootDialogs(ShotWriter& shots);
 void ShootRuleEditor(ShotWriter& shots);
+void ShootScriptTrust(ShotWriter& shots);

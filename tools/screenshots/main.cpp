@@ -15,5 +15,6 @@ int main(int argc, char* argv[])
     ShootMainWindow(shots);
     ShootDialogs(shots);
     ShootRuleEditor(shots);
+    ShootScriptTrust(shots);
     return 0;
 }
