@@ -9,13 +9,20 @@
 #include "rules/TRulePascalScript.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
+#include "ui/DroppedFiles.h"
+#include "ui/FileMenu.h"
 #include "ui/HintLabel.h"
 #include "ui/Icons.h"
+#include "ui/OptionsMenu.h"
+#include "ui/PresetsMenu.h"
+#include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowDialogs.h"
+#include "ui/files/FilesCommands.h"
 #include "ui/files/FilesTableView.h"
+#include "ui/rules/RulesCommands.h"
 #include "ui/rules/RulesListView.h"
-#include "util/ClipboardFiles.h"
 #include "util/NumberFormats.h"
 
 #include <QApplication>
@@ -97,9 +104,12 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
 
 TForm_Main::~TForm_Main()
 {
-    // The views go before the list their model points into.
-    delete m_filesView;
+    // The views and models go before the lists they point into.
+    delete centralWidget();
     m_filesView = nullptr;
+    m_rulesView = nullptr;
+    delete m_filesModel;
+    m_filesModel = nullptr;
 }
 
 void TForm_Main::buildLayout()
@@ -224,6 +234,14 @@ void TForm_Main::buildMenus()
     m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
     m_filesView->SetPopupMenu(m_popupFiles);
     m_rulesView->SetPopupMenu(m_popupRules);
+    auto* dialogs = new WindowDialogs(*this);
+    new FileMenu(*this, *dialogs);
+    new SettingsMenu(*this, *dialogs);
+    new PresetsMenu(*this);
+    new FilesCommands(*this);
+    new RulesCommands(*this, *dialogs);
+    new OptionsMenu(*this);
+
     connect(m_optionsButton, &QToolButton::clicked, this, [this] {
         if (!m_popupOptions->isEmpty())
             m_popupOptions->popup(m_optionsButton->mapToGlobal(QPoint(0, m_optionsButton->height())));
@@ -516,7 +534,7 @@ void TForm_Main::dragEnterEvent(QDragEnterEvent* event)
 
 void TForm_Main::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = FilesFromMimeData(*event->mimeData());
+    const QStringList paths = DroppedFiles(*event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();

@@ -2,8 +2,8 @@
 
 #include "app/FilesTableModel.h"
 #include "ui/DesignPixels.h"
+#include "ui/DroppedFiles.h"
 #include "ui/files/FilesTableDelegate.h"
-#include "util/ClipboardFiles.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -342,7 +342,7 @@ void FilesTableView::dropEvent(QDropEvent* event)
 {
     setState(NoState);
     if (!isOwnRowDrag(*event)) {
-        const QStringList paths = FilesFromMimeData(*event->mimeData());
+        const QStringList paths = DroppedFiles(*event->mimeData());
         if (event->source() == nullptr && !paths.isEmpty()) {
             event->acceptProposedAction();
             Q_EMIT filesDropped(paths);

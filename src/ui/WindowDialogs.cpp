@@ -1,0 +1,40 @@
+#include "ui/WindowDialogs.h"
+
+#include "ui/TForm_Main.h"
+#include "ui/dialogs/TForm_AddRule.h"
+#include "ui/dialogs/TForm_Browse.h"
+#include "ui/dialogs/TForm_HelpString.h"
+#include "ui/dialogs/TForm_Settings.h"
+#include "util/DataFolders.h"
+
+WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(window) {}
+
+TForm_HelpString& WindowDialogs::Help()
+{
+    if (!m_help)
+        m_help = new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), &m_window);
+    return *m_help;
+}
+
+TForm_AddRule& WindowDialogs::RuleEditor()
+{
+    if (!m_ruleEditor)
+        m_ruleEditor = new TForm_AddRule(&m_window, &Help());
+    return *m_ruleEditor;
+}
+
+TForm_Browse& WindowDialogs::Browse()
+{
+    if (!m_browse)
+        m_browse = new TForm_Browse(m_window.Settings(), &m_window);
+    return *m_browse;
+}
+
+TForm_Settings& WindowDialogs::Settings()
+{
+    if (!m_settings) {
+        m_settings = new TForm_Settings(m_window.Settings(), &m_window, &Help());
+        connect(m_settings, &TForm_Settings::SettingsApplied, &m_window, &TForm_Main::SettingsApplied);
+    }
+    return *m_settings;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+
+class TForm_AddRule;
+class TForm_Browse;
+class TForm_HelpString;
+class TForm_Main;
+class TForm_Settings;
+
+/// The dialogs the window's commands open, each made on first use and kept for the run,
+/// so each keeps what the user left in it.
+class WindowDialogs : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit WindowDialogs(TForm_Main& window);
+
+    TForm_AddRule& RuleEditor();
+    TForm_Browse& Browse();
+    TForm_Settings& Settings();
+    TForm_HelpString& Help();
+
+private:
+    TForm_Main& m_window;
+    TForm_AddRule* m_ruleEditor = nullptr;
+    TForm_Browse* m_browse = nullptr;
+    TForm_Settings* m_settings = nullptr;
+    TForm_HelpString* m_help = nullptr;
+};
