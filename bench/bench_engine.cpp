@@ -1,22 +1,14 @@
-// The engine's passes at list scale, each beside what it is measured against:
-//   preview of 100,000 entries through a six-rule chain with tag expansion on;
+// The engine's passes at list scale, each beside what it is measured against
+// (preview has bench_preview):
 //   validation of 100,000 entries (one lookup each, the duplicate search);
 //   adding a tree through FileAdder beside `find -printf '%s %p\n'`;
 //   rename of 100,000 files in one folder and its undo beside a C loop of renameat2.
 //   bench_engine [--files=N] [--folders=N] [--benchmark_...]
 #include "core/Adding.h"
 #include "core/EngineHost.h"
-#include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
 #include "core/Validation.h"
-#include "metatags/MetaTagExpansion.h"
-#include "rules/TRuleCase.h"
-#include "rules/TRuleCleanUp.h"
-#include "rules/TRuleInsert.h"
-#include "rules/TRuleRegEx.h"
-#include "rules/TRuleReplace.h"
-#include "rules/TRuleSerialize.h"
 #include "util/FileNameCodec.h"
 
 #include <QDir>
@@ -61,48 +53,6 @@ QString EntryName(int i)
     case 1: return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0')).arg(1980 + i % 30);
     default: return u"Report_final_v%1 (copy).docx"_s.arg(i);
     }
-}
-
-TRules SixRuleChain()
-{
-    TRules rules;
-    auto replace = std::make_unique<TRuleReplace>();
-    replace->TextWhat = u"IMG_"_s;
-    replace->TextWith = u"Photo "_s;
-    auto cleanUp = std::make_unique<TRuleCleanUp>();
-    cleanUp->BracketsRound = true;
-    cleanUp->SpacesUnderscore = true;
-    auto regEx = std::make_unique<TRuleRegEx>();
-    regEx->Expression = u"(\\d{4})(\\d{2})(\\d{2})"_s;
-    regEx->Replace = u"$1-$2-$3"_s;
-    auto caseRule = std::make_unique<TRuleCase>();
-    auto insert = std::make_unique<TRuleInsert>();
-    insert->Text = u" [x]"_s;
-    insert->Where = TRuleInsert::Place::SuffixBeforeExtension;
-    auto serialize = std::make_unique<TRuleSerialize>();
-    serialize->PadToLength = true;
-    serialize->PadToLengthValue = 6;
-    rules.push_back(std::move(replace));
-    rules.push_back(std::move(cleanUp));
-    rules.push_back(std::move(regEx));
-    rules.push_back(std::move(caseRule));
-    rules.push_back(std::move(insert));
-    rules.push_back(std::move(serialize));
-    return rules;
-}
-
-void BM_Preview(benchmark::State& state)
-{
-    TRenFiles files;
-    for (int i = 0; i < kEntries; ++i)
-        files.AddFile(u"/home/user/Media/"_s + EntryName(i));
-    const TMetaTagExpander expand = [](QString& name, const QString& path) {
-        ExpandMetaTags(name, path, MetaTagOptions{});
-    };
-    YesHost host;
-    for (auto _ : state)
-        PreviewFiles(files, SixRuleChain(), expand, PreviewSettings{.validateOnPreview = false, .realTimeUpdate = false}, host);
-    state.counters["names/s"] = benchmark::Counter(double(kEntries) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Validate(benchmark::State& state)
@@ -193,7 +143,6 @@ void MakeFiles(const QByteArray& folder, long count, const char* pattern)
     }
 }
 
-BENCHMARK(BM_Preview)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_AddTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FindTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -38,7 +38,8 @@ QString usageText()
 
 // Hands the paths over in order; on return, paths holds those the instance did not take.
 // One too long to be any file's path cannot be sent; it stays here, without holding up the rest.
-void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::milliseconds patience)
+void handOff(QStringList& paths, bool& anotherInstanceRunning, TssSimpleIPC& channel,
+             std::chrono::milliseconds patience)
 {
     QStringList kept;
     QDeadlineTimer deadline(patience);
@@ -53,7 +54,8 @@ void handOff(QStringList& paths, TssSimpleIPC& channel, std::chrono::millisecond
             continue;
         }
         // The instance that held the lock has ended: this process is the instance now.
-        if (!TestForAnotherInstance() || deadline.hasExpired())
+        anotherInstanceRunning = TestForAnotherInstance();
+        if (!anotherInstanceRunning || deadline.hasExpired())
             break;
         QThread::msleep(kRetryPauseMs);
     }
@@ -70,7 +72,7 @@ QStringList CommandLineArguments(int argc, const char* const argv[])
     return arguments;
 }
 
-StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel,
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning, TssSimpleIPC& channel,
     const std::function<void(const QString& text)>& showWarning, std::chrono::milliseconds patience)
 {
     if (arguments.isEmpty())
@@ -85,17 +87,17 @@ StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channe
         return StartUpStep::Exit;
     }
     if (first == u"--uninstall"_s) {
-        UninstallShellIntegration(showWarning);
+        UninstallShellIntegration(anotherInstanceRunning, showWarning);
         return StartUpStep::Exit;
     }
-    if (first != kEnqueue || !AnotherInstanceRunning)
+    if (first != kEnqueue || !anotherInstanceRunning)
         return StartUpStep::Continue;
 
     // The receiver's current folder is not ours.
     QStringList paths;
     for (qsizetype i = 1; i < arguments.size(); ++i)
         paths.append(WideExpandFileName(arguments[i]));
-    handOff(paths, channel, patience);
+    handOff(paths, anotherInstanceRunning, channel, patience);
     if (paths.isEmpty())
         return StartUpStep::Exit;
     arguments = QStringList{kEnqueue} + paths;

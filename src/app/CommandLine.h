@@ -35,8 +35,9 @@ QStringList CommandLineArguments(int argc, const char* const argv[]);
 /// not take them all within the patience (it is still starting, ending, or gone), the rest
 /// stay in arguments behind "--enqueue" and this process starts as an instance of its own
 /// with them, so no path is dropped; if the instance lock fell free meanwhile, this process
-/// holds it now. Switches count in the first argument only and are case-sensitive.
-StartUpStep ProcessCommandLineEarly(QStringList& arguments, TssSimpleIPC& channel,
+/// holds it now and anotherInstanceRunning turns false. Switches count in the first argument
+/// only and are case-sensitive.
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning, TssSimpleIPC& channel,
     const std::function<void(const QString& text)>& showWarning,
     std::chrono::milliseconds patience = kHandOffPatience);
 

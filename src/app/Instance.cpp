@@ -12,8 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 
 const QString InstanceName = u"Morvane [by Talrik] @ Valdrek"_s;
 
-bool AnotherInstanceRunning = false;
-
 namespace {
 
 // Other users must neither read our socket nor plant one of theirs in its place.
@@ -71,5 +69,5 @@ bool TestForAnotherInstance()
         }
         held = lockFd >= 0 && flock(lockFd, LOCK_EX | LOCK_NB) == 0;
     }
-    return AnotherInstanceRunning = !held;
+    return !held;
 }

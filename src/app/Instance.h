@@ -6,11 +6,8 @@
 /// different names never see each other.
 extern const QString InstanceName;
 
-/// True when another process holds the instance lock; set by TestForAnotherInstance.
-extern bool AnotherInstanceRunning;
-
-/// Takes the instance lock of InstanceName when it is free, keeps it until the process ends,
-/// and sets AnotherInstanceRunning. The lock goes with its holder however that ends, so a
+/// Takes the instance lock of InstanceName when it is free and keeps it until the process
+/// ends; true when another process holds it. The lock goes with its holder however that ends, so a
 /// crashed instance never blocks a later one. Calling it again retries while another
 /// instance holds the lock. No lock file to be had counts as another instance.
 bool TestForAnotherInstance();

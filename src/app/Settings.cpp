@@ -12,8 +12,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TSettings Settings;
-
 namespace {
 
 using Field = std::variant<bool TSettings::*, int TSettings::*, QString TSettings::*>;
@@ -158,16 +156,6 @@ bool SaveSettings(const TSettings& settings, const QString& fileName)
     }
     WideForceDirectories(WideExtractFileDir(fileName));
     return ini.save(fileName);
-}
-
-void LoadSettings()
-{
-    LoadSettings(Settings, SettingsFilePath());
-}
-
-void SaveSettings()
-{
-    SaveSettings(Settings, SettingsFilePath());
 }
 
 void ClampWindowPlacement(TSettings& settings, const QRect& desktop)

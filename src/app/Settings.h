@@ -43,9 +43,6 @@ struct TSettings
     int Height = 0;
 };
 
-/// The settings of this process.
-extern TSettings Settings;
-
 /// The settings file of this program's data folders; computed once.
 QString SettingsFilePath();
 
@@ -60,10 +57,6 @@ void LoadSettings(TSettings& settings, const QString& fileName);
 /// stays as it is. The folder is made when missing. False, and the file untouched, when it
 /// cannot be read or written; the caller says nothing either way.
 bool SaveSettings(const TSettings& settings, const QString& fileName);
-
-/// The same for the process's settings and file.
-void LoadSettings();
-void SaveSettings();
 
 /// The remembered placement fitted into the desktop (the whole virtual screen): nothing
 /// negative, no larger than the desktop, not beyond its right or bottom edge. The window is

@@ -170,11 +170,11 @@ void RegisterContextMenu(ContextMenuClass kind, bool on, const QString& executab
     }
 }
 
-void UninstallShellIntegration(const std::function<void(const QString& text)>& showWarning)
+void UninstallShellIntegration(bool anotherInstanceRunning, const std::function<void(const QString& text)>& showWarning)
 {
     RegisterPresetAssociation(false);
     RegisterContextMenu(ContextMenuClass::Folders, false);
     RegisterContextMenu(ContextMenuClass::AllFiles, false);
-    if (AnotherInstanceRunning && showWarning)
+    if (anotherInstanceRunning && showWarning)
         showWarning(kMorvaneRunningWarning);
 }

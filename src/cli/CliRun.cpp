@@ -284,8 +284,9 @@ int Run(const CliOptions& options)
         return kSuccess;
     }
     if (options.names) {
+        TTextPreview preview(CopyRules(rules));
         for (const QString& text : options.paths)
-            WriteRecord({ApplyRulesToText(CopyRules(rules), text)});
+            WriteRecord({preview.Apply(text)});
         return kSuccess;
     }
 
@@ -307,8 +308,8 @@ int Run(const CliOptions& options)
             tagOptions.DateTimeFormat = settings.DateTimeFormat;
             expandTags = [tagOptions](QString& name, const QString& path) { ExpandMetaTags(name, path, tagOptions); };
         }
-        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview, .realTimeUpdate = false};
-        previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host) == TPreviewResult::Aborted;
+        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview};
+        previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result != TPreviewResult::Done;
     }
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;

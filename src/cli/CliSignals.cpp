@@ -52,11 +52,14 @@ void EndAtOnce()
 void RecordOnly()
 {
     g_recordOnly = true;
+    // A reader gone from standard error or output must not end a pass half done.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void Restore()
 {
     setHandler(SIG_DFL);
+    std::signal(SIGPIPE, SIG_DFL);
     g_recordOnly = false;
 }
 

@@ -9,7 +9,8 @@ namespace cli_signals {
 
 /// From the start: a signal ends the run at once.
 void EndAtOnce();
-/// Before anything on disk changes: signals are recorded, never acted on.
+/// Before anything on disk changes: signals are recorded, never acted on, and a
+/// closed pipe only fails the write.
 void RecordOnly();
 /// The default dispositions again (the undo list is written).
 void Restore();

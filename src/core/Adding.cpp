@@ -1,5 +1,7 @@
 #include "core/Adding.h"
 
+#include "core/EngineHost.h"
+
 #include "core/ListReaders.h"
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
@@ -47,16 +49,30 @@ bool IsPathListName(const QString& fileName)
     return ext == u".txt"_s || ext == u".m3u"_s || ext == u".pls"_s;
 }
 
-FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings)
-    : m_files(files), m_table(table), m_settings(std::move(settings))
+FileAdder::FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings, EngineHost* host)
+    : m_files(files), m_table(table), m_settings(std::move(settings)), m_host(host)
 {
+}
+
+bool FileAdder::goOn(qsizetype done, qsizetype total, const TRenFile* current)
+{
+    if (m_host && !m_stopped)
+        m_stopped = !m_host->Progress(TPassProgress{TPassKind::Adding, done, total, current});
+    return !m_stopped;
+}
+
+void FileAdder::addRow(TRenFile& entry)
+{
+    m_table.AddRow(entry);
+    ++m_added;
+    goOn(m_added, -1, &entry);
 }
 
 void FileAdder::AddEntry(const QString& given)
 {
-    if (IsRootFolder(given))
+    if (m_stopped || IsRootFolder(given))
         return;
-    m_table.AddRow(*m_files.AddFile(WithoutTrailingDelimiters(given)));
+    addRow(*m_files.AddFile(WithoutTrailingDelimiters(given)));
 }
 
 void FileAdder::AddEntries(const TStringsArray& paths)
@@ -69,6 +85,8 @@ void FileAdder::AddEntries(const TStringsArray& paths)
 
 void FileAdder::AddFolderContents(const QString& folder)
 {
+    if (m_stopped)
+        return;
     if (m_settings.addFoldersAsFiles) {
         if (!m_settings.skipRootFoldersAsFiles)
             AddEntry(folder);
@@ -78,7 +96,7 @@ void FileAdder::AddFolderContents(const QString& folder)
             AddEntries(subfolders);
         }
     }
-    if (!m_settings.addFilesFromFolders)
+    if (!m_settings.addFilesFromFolders || m_stopped)
         return;
     // The scan looks each file up while its folder is open, so the entries need
     // no lookup of their own.
@@ -86,20 +104,23 @@ void FileAdder::AddFolderContents(const QString& folder)
     WideScanDirWithFacts(
         folder,
         [&](const QString& fileFolder, QString&& name, const ItemStat& facts) {
+            if (m_stopped)
+                return;
             if (!batchOpen) {
                 m_table.BeginBatch();
                 batchOpen = true;
             }
-            m_table.AddRow(*m_files.AddFile(fileFolder, std::move(name), facts));
+            addRow(*m_files.AddFile(fileFolder, std::move(name), facts));
         },
-        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask);
+        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask,
+        m_host ? ScanProgress([this](qsizetype found) { return goOn(m_added + found); }) : ScanProgress());
     if (batchOpen)
         m_table.EndBatch();
 }
 
 void FileAdder::AddPath(const QString& given)
 {
-    if (IsRootFolder(given))
+    if (!goOn(m_added) || IsRootFolder(given))
         return;
     const QString path = WithoutTrailingDelimiters(given);
     // One lookup tells a folder from an entry and gives the entry its facts.
@@ -107,7 +128,7 @@ void FileAdder::AddPath(const QString& given)
     if (facts && facts->kind == ItemKind::Folder)
         AddFolderContents(path);
     else
-        m_table.AddRow(*m_files.AddFile(path, facts.value_or(ItemStat{})));
+        addRow(*m_files.AddFile(path, facts.value_or(ItemStat{})));
 }
 
 void FileAdder::AddPaths(const TStringsArray& paths)

@@ -2,6 +2,7 @@
 
 #include "util/WideStrings.h"
 
+class EngineHost;
 class TRenFiles;
 class TRenFile;
 
@@ -36,10 +37,15 @@ public:
 /// Turns paths into entries and rows; a folder is expanded by the folder settings.
 /// The steps after adding (preview, sorting, column fitting) are the caller's, once
 /// per command.
+///
+/// With a host, adding reports its progress (total -1: the entries a folder yields are
+/// known only once it is read; while folders are read, done counts the entries found
+/// so far) and stops when told: before the next path, or before the next entry of a
+/// folder; what was added stays, and every later call adds nothing.
 class FileAdder
 {
 public:
-    FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings);
+    FileAdder(TRenFiles& files, FilesTable& table, FolderSettings settings, EngineHost* host = nullptr);
 
     /// Nothing for the root folder; any other path becomes an entry, existing or not.
     /// Trailing separators are dropped first, here and in AddPath.
@@ -51,8 +57,17 @@ public:
     void AddPath(const QString& given);
     void AddPaths(const TStringsArray& paths);
 
+    /// The host asked adding to stop.
+    bool Stopped() const { return m_stopped; }
+
 private:
+    void addRow(TRenFile& entry);
+    bool goOn(qsizetype done, qsizetype total = -1, const TRenFile* current = nullptr);
+
     TRenFiles& m_files;
     FilesTable& m_table;
     FolderSettings m_settings;
+    EngineHost* m_host;
+    qsizetype m_added = 0;
+    bool m_stopped = false;
 };

@@ -1,5 +1,6 @@
 #include "core/ListReaders.h"
 
+#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
@@ -23,9 +24,20 @@ QString CutLine(const QString& line)
     return line.left(splitsPair ? kMaxLineLength - 1 : kMaxLineLength);
 }
 
-bool IsWebAddress(const QString& line)
+/// A play list entry as the path it names: a path as it stands, a file URL as its local
+/// path; nothing for any other address.
+std::optional<QString> PlayListPath(const QString& entry)
 {
-    return line.contains(u"://"_s);
+    if (!entry.contains(u"://"_s))
+        return entry;
+    return PathFromFileUrl(EncodeFileName(entry));
+}
+
+/// A NUL would cut the path short at every system call, so such an entry is left out.
+void AppendEntry(TStringsArray& paths, const QString& entry, const QString& base)
+{
+    if (!entry.contains(QChar(0)))
+        paths.append(ResolvePath(entry, base));
 }
 
 // What a list's relative entries are resolved against: one lookup for the whole list.
@@ -51,13 +63,21 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
         qsizetype end = start;
         while (end < content.size() && content[end] != '\n' && content[end] != '\r')
             ++end;
-        const QString line = TrimBlanks(CutLine(DecodeFileName(content.sliced(start, end - start))));
+        const QString whole = DecodeFileName(content.sliced(start, end - start));
         start = end + 1;
+        const QString line = TrimBlanks(CutLine(whole));
         if (line.isEmpty())
             continue;
-        if (kind == ListKind::M3U && (line.startsWith(u'#') || IsWebAddress(line)))
+        if (kind == ListKind::Text) {
+            AppendEntry(paths, line, base);
             continue;
-        paths.append(ResolvePath(line, base));
+        }
+        if (line.startsWith(u'#'))
+            continue;
+        // A URL is taken whole: cut, it would name another file.
+        const QString entry = line.contains(u"://"_s) ? TrimBlanks(whole) : line;
+        if (const std::optional<QString> path = PlayListPath(entry))
+            AppendEntry(paths, *path, base);
     }
     return paths;
 }
@@ -87,9 +107,10 @@ TStringsArray ReadPLSList(const QString& fileName)
         if (!key.toLower().contains(u"file"_s))
             continue;
         const QString value = TrimBlanks(ini.value(section, key));
-        if (value.isEmpty() || IsWebAddress(value))
+        if (value.isEmpty())
             continue;
-        paths.append(ResolvePath(value, base));
+        if (const std::optional<QString> path = PlayListPath(value))
+            AppendEntry(paths, *path, base);
     }
     return paths;
 }

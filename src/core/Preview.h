@@ -2,29 +2,52 @@
 
 #include "rules/TRule.h"
 
+#include <QtGlobal>
+
 #include <functional>
 
 class EngineHost;
 class TRenFiles;
 
 /// Expands the meta tags of a name for the file at path; empty when tags are off.
+/// A pass on several threads calls it from all of them at once.
 using TMetaTagExpander = std::function<void(QString& name, const QString& path)>;
 
 struct PreviewSettings
 {
     bool validateOnPreview = true;
     bool realTimeUpdate = false;
+    /// 1 keeps the pass on the calling thread; 0 lets a long list whose chain does not
+    /// depend on list order use the machine's cores (with real-time update it never does).
+    int threads = 0;
 };
 
-enum class TPreviewResult { Done, Aborted };
+enum class TPreviewResult { Done, Stopped, Aborted };
+
+struct TPreviewOutcome
+{
+    TPreviewResult result = TPreviewResult::Done;
+    qsizetype previewed = 0; // entries given their new name (an unmarked one: none)
+};
 
 /// Computes the new name of every marked entry through the rules (fresh copies, in
 /// order; they are freed when the pass ends), then validates quietly or clears every
-/// state. An error of a rule or a tag ends the pass with one message: entries done so
-/// far keep their new names, the others keep theirs.
-TPreviewResult PreviewFiles(TRenFiles& files, TRules rules, const TMetaTagExpander& expandTags,
-                            const PreviewSettings& settings, EngineHost& host);
+/// state. Progress is reported between entries; when the host says stop, the pass ends
+/// at once without validating. An error of a rule or a tag ends the pass with one
+/// message. Either way the entries reached keep their new names and the others keep
+/// theirs; on several threads the entries reached need not be the first ones.
+TPreviewOutcome PreviewFiles(TRenFiles& files, TRules rules, const TMetaTagExpander& expandTags,
+                             const PreviewSettings& settings, EngineHost& host);
 
-/// One text through every rule with an empty path and no tags, as the analyzer
-/// shows it: the rules are prepared here, so pass fresh copies for each text.
-QString ApplyRulesToText(const TRules& rules, QString text);
+/// Gives texts one by one through the rules with an empty path and no tags, as the
+/// analyzer shows them. Each text comes out as from a pass of its own: the chain is
+/// prepared once, and only a rule that depends on list order again for every text.
+class TTextPreview
+{
+public:
+    explicit TTextPreview(TRules rules);
+    QString Apply(QString text);
+
+private:
+    TRules m_rules;
+};

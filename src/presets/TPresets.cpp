@@ -28,8 +28,11 @@ bool IsDefaultPreset(const QString& name)
 /// Publishes content at target without ever replacing what is there.
 bool WriteNewFile(const QString& target, const QByteArray& content)
 {
+    const std::optional<QByteArray> name = SystemPath(target);
+    if (!name)
+        return false;
     QByteArray encoded;
-    UniqueFd fd = CreateHiddenTemporary(EncodeFileName(target), 0666, encoded);
+    UniqueFd fd = CreateHiddenTemporary(*name, 0666, encoded);
     if (!fd)
         return false;
     const bool written = WriteAll(fd.get(), content.constData(), content.size());

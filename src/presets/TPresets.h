@@ -26,7 +26,7 @@ public:
     bool SavePreset(const QString& name, RuleList& rules, EngineHost& host);
     /// Replaces the rules by the preset's; a missing file changes nothing (false).
     bool LoadPreset(const QString& nameOrPath, TPresetArgument argument, RuleList& rules);
-    /// The names of the presets in the order the folder lists them.
+    /// The names of the presets in name order of their files.
     QStringList ListPresets() const;
     /// Copies a file into the folder as a preset of the same base name; an existing
     /// preset is never replaced (false).

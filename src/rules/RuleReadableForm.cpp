@@ -190,13 +190,15 @@ std::unique_ptr<TRule> NewRuleOfType(QStringView type)
 std::unique_ptr<TRule> RuleFromReadableForm(const QString& text)
 {
     const qsizetype colon = text.indexOf(u':');
-    std::unique_ptr<TRule> rule = NewRuleOfType(colon < 0 ? QStringView(text) : QStringView(text).first(colon));
+    std::unique_ptr<TRule> rule =
+        NewRuleOfType((colon < 0 ? QStringView(text) : QStringView(text).first(colon)).trimmed());
     const QString defaults = rule->GetConfig();
     std::map<QStringView, QString> given; // field name -> stored value
     if (colon >= 0 && colon + 1 < text.size()) {
         for (const QString& item : splitSettings(QStringView(text).sliced(colon + 1))) {
             const qsizetype equals = item.indexOf(u'=');
-            const ConfigField& field = fieldNamed(*rule, equals < 0 ? item : item.first(equals));
+            // Keys never hold spaces, so "Text=a, Where=prefix" reads too; values keep theirs.
+            const ConfigField& field = fieldNamed(*rule, (equals < 0 ? item : item.first(equals)).trimmed());
             if (equals < 0)
                 throw MorvaneError(u"%1 of %2 needs a value (%1=VALUE; valid: %3)"_s.arg(keyName(field), rule->Name,
                                                                                          validValues(field)));

@@ -36,6 +36,9 @@ public:
     virtual bool Prepare() = 0;
     /// `name` is the name being built; `path` the entry's full path, or empty for plain text.
     virtual void Apply(QString& name, const QString& path) = 0;
+    /// True when a name depends on the entries before it in the pass (a counter, a
+    /// script's globals, the user's list): such a chain runs on one thread, in order.
+    virtual bool DependsOnListOrder() const { return false; }
 
     const QString Name;        // the type name, the registry key
     const QString Description; // one English sentence shown by the rule editor

@@ -95,23 +95,23 @@ std::span<const ConfigKey<TRuleCase>> TRuleCase::ConfigKeys()
 
 void TRuleCase::changeCase(QString& text) const
 {
+    // Code unit by code unit in place, as the whole-text mappings would do it.
     switch (What) {
     case Style::AllLower:
-        text = WideLowerCase(text);
+        for (QChar& c : text)
+            c = LowerCaseCodeUnit(c);
         break;
     case Style::AllUpper:
-        text = WideUpperCase(text);
+        for (QChar& c : text)
+            c = UpperCaseCodeUnit(c);
         break;
-    case Style::CapitalizeEveryWord: {
-        text = WideLowerCase(text);
-        const QString upper = WideUpperCase(text);
-        text[0] = upper.at(0);
-        for (qsizetype i = 1; i < text.size(); ++i) {
-            if (startsWord(text, i))
-                text[i] = upper.at(i);
+    case Style::CapitalizeEveryWord:
+        // A word start is judged on the units before it as they already came out.
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar lower = LowerCaseCodeUnit(text.at(i));
+            text[i] = i == 0 || startsWord(text, i) ? UpperCaseCodeUnit(lower) : lower;
         }
         break;
-    }
     case Style::InvertCase: {
         const QString upper = WideUpperCase(text);
         const QString lower = WideLowerCase(text);

@@ -27,6 +27,7 @@ public:
     /// Raises "Pascal Script: ..." with every compiler message when the script does not compile.
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
+    bool DependsOnListOrder() const override { return true; }
 
     /// The messages of the last compile, in order; each names its line and column.
     const std::vector<script::CompilerMessage>& CompilerMessages() const;

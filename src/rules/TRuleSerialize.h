@@ -15,6 +15,7 @@ public:
     static std::span<const ConfigKey<TRuleSerialize>> ConfigKeys(); // in Config order
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
+    bool DependsOnListOrder() const override { return true; }
 
     // Stored as bytes: a Config string may hold any value, and other values do nothing.
     enum class SerializeType : quint8 { None = 0, Incremental = 1, Random = 2 };

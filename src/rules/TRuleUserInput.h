@@ -16,6 +16,7 @@ public:
     std::span<const ConfigField> ConfigFields() const override;
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
+    bool DependsOnListOrder() const override { return true; }
 
     // Settings; a new rule holds its frame's defaults.
     TStringsArray Items; // the new names, blank lines included; Config key "Input"

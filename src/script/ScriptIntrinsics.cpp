@@ -1,6 +1,8 @@
 // Standard routines that take more than one type (Length of a string or an array, Inc of any
 // ordinal) and so are compiled by argument type rather than declared.
-#include "script/ScriptCompilerImpl.h"
+#include "script/ScriptIntrinsics.h"
+
+#include "script/ScriptExpressionParser.h"
 #include "script/ScriptStrings.h"
 
 #include <cmath>
@@ -36,22 +38,22 @@ constexpr int64_t kMaxArrayLength = int64_t(1) << 24;
 
 // ---- run-time parts ----
 
-void lengthWide(NativeCall& c) { c.result = Value(int64_t(c.w(0).size())); }
-void lengthAnsi(NativeCall& c) { c.result = Value(int64_t(c.a(0).size())); }
-void lengthArray(NativeCall& c)
+void lengthWide(NativeCall& call) { call.result = Value(int64_t(call.w(0).size())); }
+void lengthAnsi(NativeCall& call) { call.result = Value(int64_t(call.a(0).size())); }
+void lengthArray(NativeCall& call)
 {
-    const ArrayRef& a = c.arg(0).arr();
-    c.result = Value(int64_t(a ? a->size() : 0));
+    const ArrayRef& a = call.arg(0).arr();
+    call.result = Value(int64_t(a ? a->size() : 0));
 }
-void highArray(NativeCall& c)
+void highArray(NativeCall& call)
 {
-    const ArrayRef& a = c.arg(0).arr();
-    c.result = Value(int64_t(a ? a->size() : 0) - 1);
+    const ArrayRef& a = call.arg(0).arr();
+    call.result = Value(int64_t(a ? a->size() : 0) - 1);
 }
-void assignedArray(NativeCall& c)
+void assignedArray(NativeCall& call)
 {
-    const ArrayRef& a = c.arg(0).arr();
-    c.result = Value(int64_t(a && !a->empty()));
+    const ArrayRef& a = call.arg(0).arr();
+    call.result = Value(int64_t(a && !a->empty()));
 }
 
 void checkLength(int64_t n, int64_t limit = kMaxLength)
@@ -60,69 +62,69 @@ void checkLength(int64_t n, int64_t limit = kMaxLength)
         raise(ErrorKind::OutOfMemory, u"Out of memory: length %1 is too large"_s.arg(n));
 }
 
-void setLengthWide(NativeCall& c)
+void setLengthWide(NativeCall& call)
 {
-    const int64_t n = std::max<int64_t>(0, c.i(1));
+    const int64_t n = std::max<int64_t>(0, call.i(1));
     checkLength(n);
-    QString& s = c.arg(0).w();
+    QString& s = call.arg(0).w();
     const qsizetype old = s.size();
     s.resize(qsizetype(n));
     for (qsizetype k = old; k < s.size(); ++k)
         s[k] = QChar(0);
 }
 
-void setLengthAnsi(NativeCall& c)
+void setLengthAnsi(NativeCall& call)
 {
-    const int64_t n = std::max<int64_t>(0, c.i(1));
+    const int64_t n = std::max<int64_t>(0, call.i(1));
     checkLength(n);
-    QByteArray& s = c.arg(0).a();
+    QByteArray& s = call.arg(0).a();
     const qsizetype old = s.size();
     s.resize(qsizetype(n));
     for (qsizetype k = old; k < s.size(); ++k)
         s[k] = 0;
 }
 
-void copyWide(NativeCall& c) { c.result = Value(pascalCopy(c.w(0), c.i(1), c.i(2))); }
-void copyAnsi(NativeCall& c) { c.result = Value(pascalCopy(c.a(0), c.i(1), c.i(2))); }
-void posWide(NativeCall& c) { c.result = Value(int64_t(pascalPos(c.w(0), c.w(1)))); }
-void posAnsi(NativeCall& c) { c.result = Value(int64_t(pascalPos(c.a(0), c.a(1)))); }
-void deleteWide(NativeCall& c) { pascalDelete(c.arg(0).w(), c.i(1), c.i(2)); }
-void deleteAnsi(NativeCall& c) { pascalDelete(c.arg(0).a(), c.i(1), c.i(2)); }
-void insertWide(NativeCall& c) { pascalInsert(c.w(0), c.arg(1).w(), c.i(2)); }
-void insertAnsi(NativeCall& c) { pascalInsert(c.a(0), c.arg(1).a(), c.i(2)); }
-void trimWide(NativeCall& c) { c.result = Value(pascalTrim(c.w(0), true, true)); }
-void trimLeftWide(NativeCall& c) { c.result = Value(pascalTrim(c.w(0), true, false)); }
-void trimRightWide(NativeCall& c) { c.result = Value(pascalTrim(c.w(0), false, true)); }
-void trimAnsi(NativeCall& c) { c.result = Value(pascalTrim(c.a(0), true, true)); }
-void trimLeftAnsi(NativeCall& c) { c.result = Value(pascalTrim(c.a(0), true, false)); }
-void trimRightAnsi(NativeCall& c) { c.result = Value(pascalTrim(c.a(0), false, true)); }
-void upperAsciiWide(NativeCall& c) { c.result = Value(asciiCase(c.takeW(0), true)); }
-void lowerAsciiWide(NativeCall& c) { c.result = Value(asciiCase(c.takeW(0), false)); }
-void upperAsciiAnsi(NativeCall& c) { c.result = Value(asciiCase(c.takeA(0), true)); }
-void lowerAsciiAnsi(NativeCall& c) { c.result = Value(asciiCase(c.takeA(0), false)); }
-void upperWide(NativeCall& c) { c.result = Value(c.takeW(0).toUpper()); }
-void lowerWide(NativeCall& c) { c.result = Value(c.takeW(0).toLower()); }
-void upperAnsi(NativeCall& c) { c.result = Value(QString::fromUtf8(c.a(0)).toUpper().toUtf8()); }
-void lowerAnsi(NativeCall& c) { c.result = Value(QString::fromUtf8(c.a(0)).toLower().toUtf8()); }
-void stringOfWideChar(NativeCall& c)
+void copyWide(NativeCall& call) { call.result = Value(pascalCopy(call.w(0), call.i(1), call.i(2))); }
+void copyAnsi(NativeCall& call) { call.result = Value(pascalCopy(call.a(0), call.i(1), call.i(2))); }
+void posWide(NativeCall& call) { call.result = Value(int64_t(pascalPos(call.w(0), call.w(1)))); }
+void posAnsi(NativeCall& call) { call.result = Value(int64_t(pascalPos(call.a(0), call.a(1)))); }
+void deleteWide(NativeCall& call) { pascalDelete(call.arg(0).w(), call.i(1), call.i(2)); }
+void deleteAnsi(NativeCall& call) { pascalDelete(call.arg(0).a(), call.i(1), call.i(2)); }
+void insertWide(NativeCall& call) { pascalInsert(call.w(0), call.arg(1).w(), call.i(2)); }
+void insertAnsi(NativeCall& call) { pascalInsert(call.a(0), call.arg(1).a(), call.i(2)); }
+void trimWide(NativeCall& call) { call.result = Value(pascalTrim(call.w(0), true, true)); }
+void trimLeftWide(NativeCall& call) { call.result = Value(pascalTrim(call.w(0), true, false)); }
+void trimRightWide(NativeCall& call) { call.result = Value(pascalTrim(call.w(0), false, true)); }
+void trimAnsi(NativeCall& call) { call.result = Value(pascalTrim(call.a(0), true, true)); }
+void trimLeftAnsi(NativeCall& call) { call.result = Value(pascalTrim(call.a(0), true, false)); }
+void trimRightAnsi(NativeCall& call) { call.result = Value(pascalTrim(call.a(0), false, true)); }
+void upperAsciiWide(NativeCall& call) { call.result = Value(asciiCase(call.takeW(0), true)); }
+void lowerAsciiWide(NativeCall& call) { call.result = Value(asciiCase(call.takeW(0), false)); }
+void upperAsciiAnsi(NativeCall& call) { call.result = Value(asciiCase(call.takeA(0), true)); }
+void lowerAsciiAnsi(NativeCall& call) { call.result = Value(asciiCase(call.takeA(0), false)); }
+void upperWide(NativeCall& call) { call.result = Value(call.takeW(0).toUpper()); }
+void lowerWide(NativeCall& call) { call.result = Value(call.takeW(0).toLower()); }
+void upperAnsi(NativeCall& call) { call.result = Value(QString::fromUtf8(call.a(0)).toUpper().toUtf8()); }
+void lowerAnsi(NativeCall& call) { call.result = Value(QString::fromUtf8(call.a(0)).toLower().toUtf8()); }
+void stringOfWideChar(NativeCall& call)
 {
-    const int64_t n = std::max<int64_t>(0, c.i(1));
+    const int64_t n = std::max<int64_t>(0, call.i(1));
     checkLength(n);
-    c.result = Value(QString(qsizetype(n), QChar(char16_t(c.i(0)))));
+    call.result = Value(QString(qsizetype(n), QChar(char16_t(call.i(0)))));
 }
-void stringOfChar(NativeCall& c)
+void stringOfChar(NativeCall& call)
 {
-    const int64_t n = std::max<int64_t>(0, c.i(1));
+    const int64_t n = std::max<int64_t>(0, call.i(1));
     checkLength(n);
-    c.result = Value(QByteArray(qsizetype(n), char(c.i(0))));
+    call.result = Value(QByteArray(qsizetype(n), char(call.i(0))));
 }
 // The two string kinds, alike for the routines below.
-template <class Text> const Text& textArg(NativeCall& c, int k);
-template <> const QString& textArg<QString>(NativeCall& c, int k) { return c.w(k); }
-template <> const QByteArray& textArg<QByteArray>(NativeCall& c, int k) { return c.a(k); }
-template <class Text> Text& textVar(NativeCall& c, int k);
-template <> QString& textVar<QString>(NativeCall& c, int k) { return c.arg(k).w(); }
-template <> QByteArray& textVar<QByteArray>(NativeCall& c, int k) { return c.arg(k).a(); }
+template <class Text> const Text& textArg(NativeCall& call, int k);
+template <> const QString& textArg<QString>(NativeCall& call, int k) { return call.w(k); }
+template <> const QByteArray& textArg<QByteArray>(NativeCall& call, int k) { return call.a(k); }
+template <class Text> Text& textVar(NativeCall& call, int k);
+template <> QString& textVar<QString>(NativeCall& call, int k) { return call.arg(k).w(); }
+template <> QByteArray& textVar<QByteArray>(NativeCall& call, int k) { return call.arg(k).a(); }
 int64_t unitCode(QChar unit) { return unit.unicode(); }
 int64_t unitCode(char unit) { return uint8_t(unit); }
 void setUnit(QString& text, qsizetype k, int64_t code) { text[k] = QChar(char16_t(code)); }
@@ -130,11 +132,11 @@ void setUnit(QByteArray& text, qsizetype k, int64_t code) { text[k] = char(code)
 
 // PadL, PadR, PadZ: the text filled up to the width with blanks or zeros.
 template <class Text, char Fill, bool Left>
-void pad(NativeCall& c)
+void pad(NativeCall& call)
 {
-    const int64_t width = c.i(1);
+    const int64_t width = call.i(1);
     checkLength(width);
-    Text text = textArg<Text>(c, 0);
+    Text text = textArg<Text>(call, 0);
     const qsizetype missing = qsizetype(width) - text.size();
     if (missing > 0) {
         Text filling(missing, Qt::Uninitialized);
@@ -142,7 +144,7 @@ void pad(NativeCall& c)
             setUnit(filling, k, Fill);
         text = Left ? filling + text : text + filling;
     }
-    c.result = Value(std::move(text));
+    call.result = Value(std::move(text));
 }
 
 // StrGet, WStrGet: the character at the index; StrSet, WStrSet: replaces it.
@@ -153,26 +155,26 @@ qsizetype checkedIndex(int64_t index, qsizetype length)
     return qsizetype(index - 1);
 }
 template <class Text>
-void charAt(NativeCall& c)
+void charAt(NativeCall& call)
 {
-    const Text& text = textArg<Text>(c, 0);
-    c.result = Value(unitCode(text[checkedIndex(c.i(1), text.size())]));
+    const Text& text = textArg<Text>(call, 0);
+    call.result = Value(unitCode(text[checkedIndex(call.i(1), text.size())]));
 }
 template <class Text>
-void setCharAt(NativeCall& c)
+void setCharAt(NativeCall& call)
 {
-    Text& text = textVar<Text>(c, 2);
-    setUnit(text, checkedIndex(c.i(1), text.size()), c.i(0));
+    Text& text = textVar<Text>(call, 2);
+    setUnit(text, checkedIndex(call.i(1), text.size()), call.i(0));
 }
 
-void randomInt(NativeCall& c)
+void randomInt(NativeCall& call)
 {
-    const int64_t n = c.i(0);
-    c.result = Value(n <= 0 ? int64_t(0) : int64_t(std::uniform_int_distribution<int64_t>(0, n - 1)(randomGenerator())));
+    const int64_t n = call.i(0);
+    call.result = Value(n <= 0 ? int64_t(0) : int64_t(std::uniform_int_distribution<int64_t>(0, n - 1)(randomGenerator())));
 }
-void randomFloat(NativeCall& c)
+void randomFloat(NativeCall& call)
 {
-    c.result = Value(std::uniform_real_distribution<double>(0.0, 1.0)(randomGenerator()));
+    call.result = Value(std::uniform_real_distribution<double>(0.0, 1.0)(randomGenerator()));
 }
 
 /// Inc and Dec: one evaluation of the variable, wrapped in its type.
@@ -249,25 +251,21 @@ struct AbsNode final : Expr
 
 } // namespace
 
-void CompilerImpl::declareIntrinsics()
+IntrinsicCalls::IntrinsicCalls(ParseContext& context, ExpressionParser& expressions)
+    : ParserBase(context), m_expressions(expressions)
+{
+}
+
+void IntrinsicCalls::declareAll(SymbolScopes& scopes)
 {
     for (const auto& [name, id] : kIntrinsics) {
-        Symbol s{Symbol::K::Intrinsic};
+        Symbol s{SymbolKind::Intrinsic};
         s.index = id;
-        m_system.insert(QString::fromUtf16(name), s);
+        scopes.declareSystem(QString::fromUtf16(name), s);
     }
 }
 
-ExprP CompilerImpl::callIntrinsic(int id, const Token& where)
-{
-    std::vector<ExprP> args = parseArgList();
-    const int height = Expr::overEach(args);
-    ExprP e = intrinsicNode(id, where, args);
-    e->height = std::max(e->height, height); // its own nodes may not count their arguments
-    return e;
-}
-
-ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>& args)
+ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args)
 {
     const TypeTable& t = types();
     const QString name = where.text;
@@ -296,8 +294,8 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
         return call;
     };
     auto isWide = [&](size_t k) { return typeOf(k)->kind == Kind::WideString || typeOf(k)->kind == Kind::WideChar; };
-    auto stringArg = [&](size_t k, bool wide) { args[k] = coerce(std::move(args[k]), wide ? t.tWide : t.tAnsi); };
-    auto intArg = [&](size_t k) { args[k] = coerce(std::move(args[k]), t.tInt64); };
+    auto stringArg = [&](size_t k, bool wide) { args[k] = m_expressions.coerce(std::move(args[k]), wide ? t.tWide : t.tAnsi); };
+    auto intArg = [&](size_t k) { args[k] = m_expressions.coerce(std::move(args[k]), t.tInt64); };
     // A one-string routine keeps the kind of its argument.
     auto stringFn = [&](void (*wideFn)(NativeCall&), void (*ansiFn)(NativeCall&)) {
         count(1, 1);
@@ -307,23 +305,32 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
         stringArg(0, wide);
         return direct(wide ? wideFn : ansiFn, wide ? t.tWide : t.tAnsi);
     };
+    // A text or a character, then an integer (Copy, PadL): whether the text is wide.
+    auto textThenInteger = [&] {
+        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
+            bad(0);
+        const bool wide = isWide(0);
+        stringArg(0, wide);
+        intArg(1);
+        return wide;
+    };
     auto ordinalBound = [&](bool high) -> ExprP {
         count(1, 1);
         const Type* a = typeOf(0);
         if (a->kind == Kind::StaticArray)
-            return literal(a->index, Value(high ? a->high : a->low));
+            return m_expressions.literal(a->index, Value(high ? a->high : a->low));
         if (a->isOrdinal() && dynamic_cast<TypeRef*>(args[0].get()))
-            return literal(a->kind == Kind::Integer ? (a->size == 8 ? t.tInt64 : (a->isSigned ? t.tInteger : t.tInt64)) : a,
+            return m_expressions.literal(a->kind == Kind::Integer ? (a->size == 8 ? t.tInt64 : (a->isSigned ? t.tInteger : t.tInt64)) : a,
                 Value(high ? a->high : a->low));
         if (a->kind == Kind::DynArray)
-            return high ? direct(highArray, t.tInteger) : literal(t.tInteger, Value(int64_t(0)));
+            return high ? direct(highArray, t.tInteger) : m_expressions.literal(t.tInteger, Value(int64_t(0)));
         if (a->isString()) {
             if (!high)
-                return literal(t.tInteger, Value(int64_t(1)));
+                return m_expressions.literal(t.tInteger, Value(int64_t(1)));
             return direct(a->kind == Kind::WideString ? lengthWide : lengthAnsi, t.tInteger);
         }
         if (a->isOrdinal())
-            return literal(a, Value(high ? a->high : a->low));
+            return m_expressions.literal(a, Value(high ? a->high : a->low));
         return bad(0);
     };
 
@@ -333,13 +340,13 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
         count(1, 1);
         const Type* a = typeOf(0);
         if (a->kind == Kind::StaticArray)
-            return literal(t.tInteger, Value(a->high - a->low + 1));
+            return m_expressions.literal(t.tInteger, Value(a->high - a->low + 1));
         if (a->kind == Kind::DynArray)
             return direct(lengthArray, t.tInteger);
         if (id == GetArrayLength)
             return bad(0);
         if (a->kind == Kind::Char || a->kind == Kind::WideChar)
-            return literal(t.tInteger, Value(int64_t(1)));
+            return m_expressions.literal(t.tInteger, Value(int64_t(1)));
         if (a->kind == Kind::WideString)
             return direct(lengthWide, t.tInteger);
         if (a->kind == Kind::AnsiString)
@@ -360,13 +367,9 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
     }
     case Copy: {
         count(2, 3);
-        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
-            return bad(0);
-        const bool wide = isWide(0);
-        stringArg(0, wide);
-        intArg(1);
+        const bool wide = textThenInteger();
         if (args.size() == 2)
-            args.push_back(literal(t.tInt64, Value(int64_t(INT32_MAX))));
+            args.push_back(m_expressions.literal(t.tInt64, Value(int64_t(INT32_MAX))));
         intArg(2);
         return direct(wide ? copyWide : copyAnsi, wide ? t.tWide : t.tAnsi);
     }
@@ -405,7 +408,7 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
             return bad(0);
         ExprP delta;
         if (args.size() == 2)
-            delta = coerce(std::move(args[1]), t.tInt64);
+            delta = m_expressions.coerce(std::move(args[1]), t.tInt64);
         return std::make_unique<StepNode>(a, std::move(args[0]), std::move(delta), id == Inc ? 1 : -1, t.tVoid);
     }
     case Succ:
@@ -415,37 +418,37 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
         if (!a->isOrdinal())
             return bad(0);
         ExprP sum = std::make_unique<IntBinary>(t.tInt64, id == Succ ? BinOp::Add : BinOp::Sub,
-            std::move(args[0]), literal(t.tInt64, Value(int64_t(1))));
-        return fold(std::make_unique<Convert>(a, ConvOp::Wrap, fold(std::move(sum))));
+            std::move(args[0]), m_expressions.literal(t.tInt64, Value(int64_t(1))));
+        return m_expressions.fold(std::make_unique<Convert>(a, ConvOp::Wrap, m_expressions.fold(std::move(sum))));
     }
     case Low: return ordinalBound(false);
     case High: return ordinalBound(true);
-    case SizeOf: count(1, 1); return literal(t.tInteger, Value(int64_t(typeOf(0)->size)));
+    case SizeOf: count(1, 1); return m_expressions.literal(t.tInteger, Value(int64_t(typeOf(0)->size)));
     case Ord: {
         count(1, 1);
         const Type* a = typeOf(0);
         if (!a->isOrdinal())
             return bad(0);
         const Type* rt = a->kind == Kind::Integer ? a : t.tInteger;
-        return fold(std::make_unique<Convert>(rt, ConvOp::Wrap, std::move(args[0])));
+        return m_expressions.fold(std::make_unique<Convert>(rt, ConvOp::Wrap, std::move(args[0])));
     }
     case Chr: {
         count(1, 1);
         intArg(0);
-        return fold(std::make_unique<Convert>(t.tChar, ConvOp::Wrap, std::move(args[0])));
+        return m_expressions.fold(std::make_unique<Convert>(t.tChar, ConvOp::Wrap, std::move(args[0])));
     }
     case Abs:
     case Sqr: {
         count(1, 1);
         if (typeOf(0)->kind == Kind::Variant)
-            args[0] = coerce(std::move(args[0]), t.tExtended);
+            args[0] = m_expressions.coerce(std::move(args[0]), t.tExtended);
         if (!typeOf(0)->isNumeric())
             return bad(0);
         if (typeOf(0)->kind == Kind::Integer) {
             const Type* wide = typeOf(0)->size == 8 ? t.tInt64 : t.tInteger;
-            args[0] = coerce(std::move(args[0]), wide);
+            args[0] = m_expressions.coerce(std::move(args[0]), wide);
         }
-        return fold(std::make_unique<AbsNode>(std::move(args[0]), id == Sqr));
+        return m_expressions.fold(std::make_unique<AbsNode>(std::move(args[0]), id == Sqr));
     }
     case Include:
     case Exclude: {
@@ -482,11 +485,7 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
     case PadR:
     case PadZ: {
         count(2, 2);
-        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar)
-            return bad(0);
-        const bool wide = isWide(0);
-        stringArg(0, wide);
-        intArg(1);
+        const bool wide = textThenInteger();
         using Fn = void (*)(NativeCall&);
         const Fn wideFns[] = {pad<QString, ' ', true>, pad<QString, ' ', false>, pad<QString, '0', true>};
         const Fn ansiFns[] = {pad<QByteArray, ' ', true>, pad<QByteArray, ' ', false>, pad<QByteArray, '0', true>};
@@ -509,7 +508,7 @@ ExprP CompilerImpl::intrinsicNode(int id, const Token& where, std::vector<ExprP>
         if (!typeOf(2)->isString())
             return bad(2);
         const bool wide = typeOf(2)->kind == Kind::WideString;
-        args[0] = coerce(std::move(args[0]), wide ? t.tWideChar : t.tChar);
+        args[0] = m_expressions.coerce(std::move(args[0]), wide ? t.tWideChar : t.tChar);
         intArg(1);
         return direct(wide ? setCharAt<QString> : setCharAt<QByteArray>, t.tVoid, {false, false, true});
     }

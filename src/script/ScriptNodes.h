@@ -95,10 +95,10 @@ struct Convert final : Expr
 {
     ConvOp op;
     ExprP src;
-    Convert(const Type* t, ConvOp o, ExprP s) : op(o), src(std::move(s))
+    Convert(const Type* t, ConvOp operation, ExprP s) : op(operation), src(std::move(s))
     {
         type = t;
-        isConst = src->isConst && o != ConvOp::StaticToDyn;
+        isConst = src->isConst && operation != ConvOp::StaticToDyn;
         height = over({src.get()});
     }
     Value eval(Exec& ex) const override;
@@ -110,7 +110,7 @@ struct Unary final : Expr
 {
     UnOp op;
     ExprP src;
-    Unary(const Type* t, UnOp o, ExprP s) : op(o), src(std::move(s))
+    Unary(const Type* t, UnOp operation, ExprP s) : op(operation), src(std::move(s))
     {
         type = t;
         isConst = src->isConst;
@@ -136,14 +136,14 @@ enum class BinOp { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Shl, Shr };
 struct IntBinary final : BinaryExpr
 {
     BinOp op;
-    IntBinary(const Type* t, BinOp o, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(o) {}
+    IntBinary(const Type* t, BinOp operation, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(operation) {}
     Value eval(Exec& ex) const override;
 };
 
 struct FloatBinary final : BinaryExpr
 {
     BinOp op;
-    FloatBinary(const Type* t, BinOp o, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(o) {}
+    FloatBinary(const Type* t, BinOp operation, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(operation) {}
     Value eval(Exec& ex) const override;
 };
 
@@ -154,8 +154,8 @@ struct Compare final : BinaryExpr
 {
     CmpOp op;
     CmpKind kind;
-    Compare(const Type* t, CmpOp o, CmpKind k, ExprP a, ExprP b)
-        : BinaryExpr(t, std::move(a), std::move(b)), op(o), kind(k)
+    Compare(const Type* t, CmpOp operation, CmpKind comparison, ExprP a, ExprP b)
+        : BinaryExpr(t, std::move(a), std::move(b)), op(operation), kind(comparison)
     {
     }
     Value eval(Exec& ex) const override;
@@ -179,7 +179,7 @@ struct Logical final : BinaryExpr
 struct SetBinary final : BinaryExpr
 {
     BinOp op; // Add union, Sub difference, Mul intersection
-    SetBinary(const Type* t, BinOp o, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(o) {}
+    SetBinary(const Type* t, BinOp operation, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(operation) {}
     Value eval(Exec& ex) const override;
 };
 

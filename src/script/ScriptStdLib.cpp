@@ -1,5 +1,7 @@
 // Standard routines with one fixed signature, declared in the language's own words.
-#include "script/ScriptCompilerImpl.h"
+#include "script/ScriptStdLib.h"
+
+#include "script/ScriptDeclarationParser.h"
 #include "script/ScriptConvert.h"
 #include "script/ScriptFormat.h"
 #include "script/ScriptStrings.h"
@@ -18,9 +20,9 @@ std::mt19937_64& randomGenerator()
 
 namespace {
 
-QString text(NativeCall& c, int k)
+QString text(NativeCall& call, int k)
 {
-    return QString::fromUtf8(c.a(k));
+    return QString::fromUtf8(call.a(k));
 }
 
 // Integers as StrToInt reads them: optional leading spaces or tabs and sign, decimal or $hex /
@@ -74,18 +76,18 @@ bool parseInteger(const QByteArray& s, int64_t low, int64_t high, int64_t& out)
     return true;
 }
 
-void strToIntImpl(NativeCall& c, int64_t low, int64_t high)
+void strToIntImpl(NativeCall& call, int64_t low, int64_t high)
 {
     int64_t v = 0;
-    if (!parseInteger(c.a(0), low, high, v))
-        raise(u"'%1' is not a valid integer value"_s.arg(text(c, 0)));
-    c.result = Value(v);
+    if (!parseInteger(call.a(0), low, high, v))
+        raise(u"'%1' is not a valid integer value"_s.arg(text(call, 0)));
+    call.result = Value(v);
 }
 
-void strToIntDefImpl(NativeCall& c, int64_t low, int64_t high)
+void strToIntDefImpl(NativeCall& call, int64_t low, int64_t high)
 {
     int64_t v = 0;
-    c.result = Value(parseInteger(c.a(0), low, high, v) ? v : c.i(1));
+    call.result = Value(parseInteger(call.a(0), low, high, v) ? v : call.i(1));
 }
 
 int compareBytes(const QByteArray& a, const QByteArray& b)
@@ -175,64 +177,64 @@ struct StdRoutine
     void (*fn)(NativeCall&);
 };
 
-void intToStr(NativeCall& c) { c.result = Value(QByteArray::number(qlonglong(c.i(0)))); }
-void intToStrWide(NativeCall& c) { c.result = Value(QString::number(qlonglong(c.i(0)))); }
-void floatToStr(NativeCall& c) { c.result = Value(floatToText(c.f(0)).toUtf8()); }
-void floatToStrWide(NativeCall& c) { c.result = Value(floatToText(c.f(0))); }
-QString formatText(NativeCall& c)
+void intToStr(NativeCall& call) { call.result = Value(QByteArray::number(qlonglong(call.i(0)))); }
+void intToStrWide(NativeCall& call) { call.result = Value(QString::number(qlonglong(call.i(0)))); }
+void floatToStr(NativeCall& call) { call.result = Value(floatToText(call.f(0)).toUtf8()); }
+void floatToStrWide(NativeCall& call) { call.result = Value(floatToText(call.f(0))); }
+QString formatText(NativeCall& call)
 {
-    const ArrayRef& a = c.arg(1).arr();
-    return pascalFormat(QString::fromUtf8(c.a(0)), a ? *a : ValueVec());
+    const ArrayRef& a = call.arg(1).arr();
+    return pascalFormat(QString::fromUtf8(call.a(0)), a ? *a : ValueVec());
 }
-void format(NativeCall& c) { c.result = Value(formatText(c).toUtf8()); }
-void formatWide(NativeCall& c) { c.result = Value(formatText(c)); }
+void format(NativeCall& call) { call.result = Value(formatText(call).toUtf8()); }
+void formatWide(NativeCall& call) { call.result = Value(formatText(call)); }
 
 const StdRoutine kStdRoutines[] = {
     {u"function IntToStr(I: Int64): string;", intToStr},
-    {u"function StrToInt(const S: string): Integer;", [](NativeCall& c) { strToIntImpl(c, INT32_MIN, INT32_MAX); }},
-    {u"function StrToIntDef(const S: string; Def: Integer): Integer;", [](NativeCall& c) { strToIntDefImpl(c, INT32_MIN, INT32_MAX); }},
-    {u"function StrToInt64(const S: string): Int64;", [](NativeCall& c) { strToIntImpl(c, INT64_MIN, INT64_MAX); }},
-    {u"function StrToInt64Def(const S: string; Def: Int64): Int64;", [](NativeCall& c) { strToIntDefImpl(c, INT64_MIN, INT64_MAX); }},
+    {u"function StrToInt(const S: string): Integer;", [](NativeCall& call) { strToIntImpl(call, INT32_MIN, INT32_MAX); }},
+    {u"function StrToIntDef(const S: string; Def: Integer): Integer;", [](NativeCall& call) { strToIntDefImpl(call, INT32_MIN, INT32_MAX); }},
+    {u"function StrToInt64(const S: string): Int64;", [](NativeCall& call) { strToIntImpl(call, INT64_MIN, INT64_MAX); }},
+    {u"function StrToInt64Def(const S: string; Def: Int64): Int64;", [](NativeCall& call) { strToIntDefImpl(call, INT64_MIN, INT64_MAX); }},
     {u"function StrToFloat(const S: string): Extended;",
-        [](NativeCall& c) {
+        [](NativeCall& call) {
             bool ok = false;
-            const QByteArray t = c.a(0).trimmed();
+            const QByteArray t = call.a(0).trimmed();
             const double v = t.toDouble(&ok);
             if (!ok || t.isEmpty())
-                raise(u"'%1' is not a valid floating point value"_s.arg(text(c, 0)));
-            c.result = Value(v);
+                raise(u"'%1' is not a valid floating point value"_s.arg(text(call, 0)));
+            call.result = Value(v);
         }},
     {u"function FloatToStr(E: Extended): string;", floatToStr},
     {u"function Format(const Fmt: string; const Args: array of const): string;", format},
-    {u"function CompareStr(const S1, S2: string): Integer;", [](NativeCall& c) { c.result = Value(int64_t(compareBytes(c.a(0), c.a(1)))); }},
+    {u"function CompareStr(const S1, S2: string): Integer;", [](NativeCall& call) { call.result = Value(int64_t(compareBytes(call.a(0), call.a(1)))); }},
     {u"function CompareText(const S1, S2: string): Integer;",
-        [](NativeCall& c) { c.result = Value(int64_t(compareBytes(asciiCase(c.a(0), false), asciiCase(c.a(1), false)))); }},
-    {u"function SameStr(const S1, S2: string): Boolean;", [](NativeCall& c) { c.result = Value(int64_t(c.a(0) == c.a(1))); }},
+        [](NativeCall& call) { call.result = Value(int64_t(compareBytes(asciiCase(call.a(0), false), asciiCase(call.a(1), false)))); }},
+    {u"function SameStr(const S1, S2: string): Boolean;", [](NativeCall& call) { call.result = Value(int64_t(call.a(0) == call.a(1))); }},
     {u"function SameText(const S1, S2: string): Boolean;",
-        [](NativeCall& c) { c.result = Value(int64_t(asciiCase(c.a(0), false) == asciiCase(c.a(1), false))); }},
-    {u"function Round(E: Extended): Int64;", [](NativeCall& c) { c.result = Value(toInt64(std::nearbyint(c.f(0)), u"Round")); }},
-    {u"function Trunc(E: Extended): Int64;", [](NativeCall& c) { c.result = Value(toInt64(std::trunc(c.f(0)), u"Trunc")); }},
-    {u"function Int(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(std::trunc(c.f(0))); }},
-    {u"function Frac(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(c.f(0) - std::trunc(c.f(0))); }},
-    {u"function Sqrt(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(checkedReal(std::sqrt(c.f(0)))); }},
-    {u"function Sin(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(std::sin(c.f(0))); }},
-    {u"function Cos(E: Extended): Extended;", [](NativeCall& c) { c.result = Value(std::cos(c.f(0))); }},
-    {u"function Pi: Extended;", [](NativeCall& c) { c.result = Value(M_PI); }},
-    {u"function Odd(X: Int64): Boolean;", [](NativeCall& c) { c.result = Value(int64_t(c.i(0) & 1)); }},
+        [](NativeCall& call) { call.result = Value(int64_t(asciiCase(call.a(0), false) == asciiCase(call.a(1), false))); }},
+    {u"function Round(E: Extended): Int64;", [](NativeCall& call) { call.result = Value(toInt64(std::nearbyint(call.f(0)), u"Round")); }},
+    {u"function Trunc(E: Extended): Int64;", [](NativeCall& call) { call.result = Value(toInt64(std::trunc(call.f(0)), u"Trunc")); }},
+    {u"function Int(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(std::trunc(call.f(0))); }},
+    {u"function Frac(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(call.f(0) - std::trunc(call.f(0))); }},
+    {u"function Sqrt(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(checkedReal(std::sqrt(call.f(0)))); }},
+    {u"function Sin(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(std::sin(call.f(0))); }},
+    {u"function Cos(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(std::cos(call.f(0))); }},
+    {u"function Pi: Extended;", [](NativeCall& call) { call.result = Value(M_PI); }},
+    {u"function Odd(X: Int64): Boolean;", [](NativeCall& call) { call.result = Value(int64_t(call.i(0) & 1)); }},
     {u"function IntToHex(Value: Int64; Digits: Integer): string;",
-        [](NativeCall& c) {
-            const int64_t v = c.i(0);
+        [](NativeCall& call) {
+            const int64_t v = call.i(0);
             const uint64_t u = v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v);
-            c.result = Value(QByteArray::number(qulonglong(u), 16).toUpper().rightJustified(std::clamp<int64_t>(c.i(1), 0, 64), '0'));
+            call.result = Value(QByteArray::number(qulonglong(u), 16).toUpper().rightJustified(std::clamp<int64_t>(call.i(1), 0, 64), '0'));
         }},
     {u"procedure RaiseException(Ex: TIFException; const Msg: string);",
-        [](NativeCall& c) { throw RuntimeError{text(c, 1), ErrorKind(c.i(0)), text(c, 1)}; }},
-    {u"function GetExceptionMessage: string;", [](NativeCall& c) { c.result = Value(c.exec.exceptionMessage.toUtf8()); }},
-    {u"function ExceptionType: TIFException;", [](NativeCall& c) { c.result = Value(int64_t(c.exec.exceptionKind)); }},
-    {u"function ExceptionParam: string;", [](NativeCall& c) { c.result = Value(c.exec.exceptionParam.toUtf8()); }},
+        [](NativeCall& call) { throw RuntimeError{text(call, 1), ErrorKind(call.i(0)), text(call, 1)}; }},
+    {u"function GetExceptionMessage: string;", [](NativeCall& call) { call.result = Value(call.exec.exceptionMessage.toUtf8()); }},
+    {u"function ExceptionType: TIFException;", [](NativeCall& call) { call.result = Value(int64_t(call.exec.exceptionKind)); }},
+    {u"function ExceptionParam: string;", [](NativeCall& call) { call.result = Value(call.exec.exceptionParam.toUtf8()); }},
     {u"function ExceptionToString(Er: TIFException; const Param: string): string;",
-        [](NativeCall& c) { c.result = Value(exceptionText(ErrorKind(c.i(0)), text(c, 1)).toUtf8()); }},
-    {u"function VarType(const V: Variant): TVarType;", [](NativeCall& c) { c.result = Value(variantTypeCode(c.arg(0))); }},
+        [](NativeCall& call) { call.result = Value(exceptionText(ErrorKind(call.i(0)), text(call, 1)).toUtf8()); }},
+    {u"function VarType(const V: Variant): TVarType;", [](NativeCall& call) { call.result = Value(variantTypeCode(call.arg(0))); }},
 };
 
 } // namespace
@@ -248,31 +250,63 @@ NativeFnPtr wideResultTwin(NativeFnPtr fn)
     return nullptr;
 }
 
-void CompilerImpl::declareStandardRoutines()
+void declareBuiltinNames(SymbolScopes& scopes, TypeTable& types)
 {
-    for (const StdRoutine& r : kStdRoutines) {
-        Lexer lexer(QString::fromUtf16(r.declaration));
-        m_tokens.clear();
-        m_pos = 0;
-        lexer.run(m_tokens);
-        const bool isFunction = at(Tok::Function);
-        accept(tok().kind);
-        QString name;
-        Signature sig = parseHeading(isFunction, name);
-        Symbol s{Symbol::K::Import};
-        s.direct = r.fn;
-        s.index = int(prog().imports.size());
-        prog().imports.push_back(Import{std::move(sig), name, r.fn});
-        m_system.insert(name.toUpper(), s);
+    for (const char16_t* n : {u"INTEGER", u"LONGINT", u"INT64", u"UINT64", u"QWORD", u"CARDINAL",
+             u"LONGWORD", u"DWORD", u"BYTE", u"WORD", u"SHORTINT", u"SMALLINT", u"BOOLEAN", u"CHAR",
+             u"ANSICHAR", u"WIDECHAR", u"SINGLE", u"DOUBLE", u"REAL", u"EXTENDED", u"CURRENCY",
+             u"TDATETIME", u"STRING", u"ANSISTRING", u"WIDESTRING", u"UNICODESTRING", u"VARIANT",
+             u"TSTRINGSARRAY", u"TVARTYPE", u"PCHAR"}) {
+        Symbol s{SymbolKind::Type};
+        s.type = types.builtin(QString::fromUtf16(n));
+        scopes.declareSystem(QString::fromUtf16(n), s);
     }
-    m_tokens.clear();
-    m_pos = 0;
+    for (const auto& [name, value] : {std::pair{u"TRUE", 1}, std::pair{u"FALSE", 0}}) {
+        Symbol s{SymbolKind::Const};
+        s.type = types.tBoolean;
+        s.value = Value(int64_t(value));
+        scopes.declareSystem(QString::fromUtf16(name), s);
+    }
+    Symbol maxInt{SymbolKind::Const};
+    maxInt.type = types.tInteger;
+    maxInt.value = Value(int64_t(INT32_MAX));
+    scopes.declareSystem(u"MAXINT"_s, maxInt);
+
+    // The exception kinds RaiseException takes.
+    Type e;
+    e.kind = Kind::Enum;
+    e.name = u"TIFException"_s;
+    e.size = 1;
+    e.enumNames = {u"erNoError"_s, u"erCannotImport"_s, u"erInvalidType"_s, u"ErInternalError"_s,
+        u"erInvalidHeader"_s, u"erInvalidOpcode"_s, u"erInvalidOpcodeParameter"_s, u"erNoMainProc"_s,
+        u"erOutOfGlobalVarsRange"_s, u"erOutOfProcRange"_s, u"ErOutOfRange"_s, u"erOutOfStackRange"_s,
+        u"ErTypeMismatch"_s, u"erUnexpectedEof"_s, u"erVersionError"_s, u"ErDivideByZero"_s,
+        u"ErMathError"_s, u"erCouldNotCallProc"_s, u"erOutofRecordRange"_s, u"erOutOfMemory"_s,
+        u"erException"_s, u"erNullPointerException"_s, u"erNullVariantError"_s,
+        u"erInterfaceNotSupported"_s, u"erCustomError"_s};
+    e.high = e.enumNames.size() - 1;
+    const Type* exceptionType = types.add(e);
+    Symbol ts{SymbolKind::Type};
+    ts.type = exceptionType;
+    scopes.declareSystem(u"TIFEXCEPTION"_s, ts);
+    for (int k = 0; k < e.enumNames.size(); ++k) {
+        Symbol constant{SymbolKind::Const};
+        constant.type = exceptionType;
+        constant.value = Value(int64_t(k));
+        scopes.declareSystem(e.enumNames[k].toUpper(), constant);
+    }
     for (const auto& [name, code] : kVariantTypeCodes) {
-        Symbol constant{Symbol::K::Const};
-        constant.type = types().tWord;
+        Symbol constant{SymbolKind::Const};
+        constant.type = types.tWord;
         constant.value = Value(code);
-        m_system.insert(QString::fromUtf16(name), constant);
+        scopes.declareSystem(QString::fromUtf16(name), constant);
     }
+}
+
+void declareStandardRoutines(DeclarationParser& declarations)
+{
+    for (const StdRoutine& r : kStdRoutines)
+        declarations.declareImport(QString::fromUtf16(r.declaration), QString(), r.fn);
 }
 
 } // namespace script

@@ -44,20 +44,20 @@ struct Value
         return v;
     }
 
-    Value(const Value& o) { copyFrom(o); }
-    Value(Value&& o) noexcept { moveFrom(o); }
-    Value& operator=(const Value& o)
+    Value(const Value& other) { copyFrom(other); }
+    Value(Value&& other) noexcept { moveFrom(other); }
+    Value& operator=(const Value& other)
     {
-        if (this != &o) {
-            Value copy(o); // o may live inside this value's own array
+        if (this != &other) {
+            Value copy(other); // `other` may live inside this value's own array
             *this = std::move(copy);
         }
         return *this;
     }
-    Value& operator=(Value&& o) noexcept
+    Value& operator=(Value&& other) noexcept
     {
-        if (this != &o) {
-            Value taken(std::move(o)); // o may live inside this value's own array
+        if (this != &other) {
+            Value taken(std::move(other)); // `other` may live inside this value's own array
             destroy();
             moveFrom(taken);
         }
@@ -98,31 +98,31 @@ private:
         }
         m_tag = Tag::Empty;
     }
-    void copyFrom(const Value& o)
+    void copyFrom(const Value& other)
     {
-        m_tag = o.m_tag;
-        switch (o.m_tag) {
-        case Tag::Wide: new (&m_w) QString(o.m_w); break;
-        case Tag::Ansi: new (&m_a) QByteArray(o.m_a); break;
-        case Tag::Array: new (&m_arr) ArrayRef(o.m_arr); break;
-        case Tag::Set: m_set = new SetBits(*o.m_set); break;
-        default: m_i = o.m_i; break;
+        m_tag = other.m_tag;
+        switch (other.m_tag) {
+        case Tag::Wide: new (&m_w) QString(other.m_w); break;
+        case Tag::Ansi: new (&m_a) QByteArray(other.m_a); break;
+        case Tag::Array: new (&m_arr) ArrayRef(other.m_arr); break;
+        case Tag::Set: m_set = new SetBits(*other.m_set); break;
+        default: m_i = other.m_i; break;
         }
     }
-    void moveFrom(Value& o) noexcept
+    void moveFrom(Value& other) noexcept
     {
-        m_tag = o.m_tag;
-        switch (o.m_tag) {
-        case Tag::Wide: new (&m_w) QString(std::move(o.m_w)); break;
-        case Tag::Ansi: new (&m_a) QByteArray(std::move(o.m_a)); break;
-        case Tag::Array: new (&m_arr) ArrayRef(std::move(o.m_arr)); break;
+        m_tag = other.m_tag;
+        switch (other.m_tag) {
+        case Tag::Wide: new (&m_w) QString(std::move(other.m_w)); break;
+        case Tag::Ansi: new (&m_a) QByteArray(std::move(other.m_a)); break;
+        case Tag::Array: new (&m_arr) ArrayRef(std::move(other.m_arr)); break;
         case Tag::Set:
-            m_set = o.m_set;
-            o.m_tag = Tag::Empty;
+            m_set = other.m_set;
+            other.m_tag = Tag::Empty;
             return;
-        default: m_i = o.m_i; return;
+        default: m_i = other.m_i; return;
         }
-        o.destroy();
+        other.destroy();
     }
 
     Tag m_tag;

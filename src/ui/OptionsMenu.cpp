@@ -6,6 +6,8 @@
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
+#include "ui/WindowDialogs.h"
+#include "ui/dialogs/TForm_Analyze.h"
 
 #include <QMenu>
 
@@ -14,7 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 const QString OptionsMenu::kListFilters = u"*.csv (comma separated) (*.csv);;*.txt (tab separated) (*.txt)"_s;
 const QString OptionsMenu::kPathListFilter = u"All supported formats (*.m3u *.pls *.txt)"_s;
 
-OptionsMenu::OptionsMenu(TForm_Main& window) : QObject(&window), m_window(window)
+OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&window), m_window(window)
 {
     QMenu& menu = *window.PopupMenu_Options();
     const TCommandPlace place{window};
@@ -31,7 +33,7 @@ OptionsMenu::OptionsMenu(TForm_Main& window) : QObject(&window), m_window(window
               });
     place.Add(menu, {u"MenuItem_AnalyzeText"_s, u"Анализировать пробную строку"_s, {},
                      u"Применить правила к любой строке в анализаторе"_s},
-              [this] { Q_EMIT m_window.AnalyzeNameRequested(QString()); });
+              [&dialogs] { dialogs.Analyzer().ShowAnalyzer(); });
     menu.addSeparator();
     place.Add(menu, {u"MenuItem_ExportUndoPaths"_s, u"Экспорт списка файлов и путей для отмены"_s, {},
                      u"Записать пути файлов и пути, по которым их можно вернуть"_s},

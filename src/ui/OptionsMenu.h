@@ -6,6 +6,7 @@
 #include <QString>
 
 class TForm_Main;
+class WindowDialogs;
 
 /// The menu of the "Опции" button: column fitting, validation, highlighting, the analyzer,
 /// and the file lists written and read.
@@ -14,7 +15,7 @@ class OptionsMenu : public QObject
     Q_OBJECT
 
 public:
-    explicit OptionsMenu(TForm_Main& window);
+    OptionsMenu(TForm_Main& window, WindowDialogs& dialogs);
 
     /// False when the dialog was cancelled.
     bool ExportList(TExportMode mode);

@@ -3,10 +3,13 @@
 #include "app/EngineSettings.h"
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
+#include "app/TssSimpleIPC.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/Validation.h"
+#include "rules/RuleListText.h"
 #include "rules/TRulePascalScript.h"
+#include "ui/AboutMenu.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
 #include "ui/DroppedFiles.h"
@@ -23,6 +26,9 @@
 #include "ui/files/FilesTableView.h"
 #include "ui/rules/RulesCommands.h"
 #include "ui/rules/RulesListView.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+#include "util/MorvaneError.h"
 #include "util/NumberFormats.h"
 
 #include <QApplication>
@@ -105,11 +111,8 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
 TForm_Main::~TForm_Main()
 {
     // The views and models go before the lists they point into.
-    delete centralWidget();
-    m_filesView = nullptr;
-    m_rulesView = nullptr;
+    delete takeCentralWidget();
     delete m_filesModel;
-    m_filesModel = nullptr;
 }
 
 void TForm_Main::buildLayout()
@@ -240,7 +243,8 @@ void TForm_Main::buildMenus()
     new PresetsMenu(*this);
     new FilesCommands(*this);
     new RulesCommands(*this, *dialogs);
-    new OptionsMenu(*this);
+    new OptionsMenu(*this, *dialogs);
+    new AboutMenu(*this, *dialogs);
 
     connect(m_optionsButton, &QToolButton::clicked, this, [this] {
         if (!m_popupOptions->isEmpty())
@@ -502,8 +506,16 @@ void TForm_Main::AddPath(const QString& path)
     AddPaths({path});
 }
 
+void TForm_Main::AttachChannel(TssSimpleIPC& channel)
+{
+    connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, this,
+            [this](TssSimpleIPC*, const QString& path) { ChannelTextReceived(path); });
+}
+
 void TForm_Main::ChannelTextReceived(const QString& path)
 {
+    if (path.isEmpty())
+        return;
     raise();
     activateWindow();
     if (IsBusy() || QApplication::activeModalWidget()) {
@@ -543,7 +555,15 @@ void TForm_Main::dropEvent(QDropEvent* event)
 
 void TForm_Main::LoadPresetFile(const QString& fileName)
 {
-    RunCommand(this, [&] { m_presets.LoadPreset(fileName, TPresetArgument::Path, m_rules); });
+    RunCommand(this, [&] {
+        if (!ReachesRegularFile(fileName))
+            throw MorvaneError(u"Файл набора правил не найден:\r%1"_s.arg(fileName));
+        // What reads as no rule at all is some other file; it must not empty the list.
+        const QByteArray content = FileReadContent(fileName, ReadFailure::Raise);
+        if (LoadRulesFromText(content).empty() && !content.trimmed().isEmpty())
+            throw MorvaneError(u"Файл не является набором правил:\r%1"_s.arg(fileName));
+        m_presets.LoadPreset(fileName, TPresetArgument::Path, m_rules);
+    });
 }
 
 void TForm_Main::LoadPresetByName(const QString& name)
@@ -556,7 +576,7 @@ void TForm_Main::RebuildPresetMenu()
     m_menuLoadPreset->clear();
     const QStringList names = m_presets.ListPresets();
     const bool any = !names.isEmpty();
-    m_menuLoadPreset->setEnabled(any);
+    m_menuLoadPreset->menuAction()->setEnabled(any);
     for (const QString& item : {u"MenuItem_ManagePresets"_s, u"MenuItem_BrowsePresets"_s})
         if (auto* action = findChild<QAction*>(item))
             action->setEnabled(any);
@@ -588,9 +608,9 @@ void TForm_Main::PreviewFiles()
                 });
             }
         }
-        const TPreviewResult result = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
-                                                     PreviewSettingsOf(m_settings), m_host);
-        if (result == TPreviewResult::Aborted)
+        const TPreviewOutcome outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
+                                                       PreviewSettingsOf(m_settings), m_host);
+        if (outcome.result == TPreviewResult::Aborted)
             return tuAborted;
         if (m_filesModel->SortColumn() == fcNewName)
             DropSort();

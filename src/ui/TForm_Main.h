@@ -21,6 +21,7 @@ class QSplitter;
 class QToolButton;
 class RulesListView;
 class StepsToolBar;
+class TssSimpleIPC;
 struct TSettings;
 
 /// How a table update ends: after adding (the after-adding steps run), done, or aborted.
@@ -93,6 +94,8 @@ public:
     void AddPaths(const QStringList& paths) override;
     /// One path as one addition with its own after-adding steps (a message of the channel).
     void AddPath(const QString& path);
+    /// A preset file by its path (the command line): a missing file, or one that holds no
+    /// rule, is an error and leaves the rules as they are.
     void LoadPresetFile(const QString& fileName) override;
     void PreviewFiles();
     void RenameFiles();
@@ -107,6 +110,8 @@ public:
     /// A path from another instance: the window comes to the front and adds it, or keeps
     /// it until the command that is running has ended.
     void ChannelTextReceived(const QString& path);
+    /// From now on the paths that later starts hand over reach the window.
+    void AttachChannel(TssSimpleIPC& channel);
 
 Q_SIGNALS:
     /// The settings dialog says its changes are in (the window re-applies them).

@@ -1,13 +1,18 @@
 #include "ui/WindowDialogs.h"
 
 #include "ui/TForm_Main.h"
+#include "ui/dialogs/TForm_About.h"
 #include "ui/dialogs/TForm_AddRule.h"
+#include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_Browse.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
 #include "util/DataFolders.h"
 
-WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(window) {}
+WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(window)
+{
+    connect(&window, &TForm_Main::AnalyzeNameRequested, this, [this](const QString& name) { Analyzer().ShowAnalyzer(name); });
+}
 
 TForm_HelpString& WindowDialogs::Help()
 {
@@ -19,7 +24,7 @@ TForm_HelpString& WindowDialogs::Help()
 TForm_AddRule& WindowDialogs::RuleEditor()
 {
     if (!m_ruleEditor)
-        m_ruleEditor = new TForm_AddRule(&m_window, &Help());
+        m_ruleEditor = new TForm_AddRule(m_window.Settings(), &m_window, &Help());
     return *m_ruleEditor;
 }
 
@@ -37,4 +42,18 @@ TForm_Settings& WindowDialogs::Settings()
         connect(m_settings, &TForm_Settings::SettingsApplied, &m_window, &TForm_Main::SettingsApplied);
     }
     return *m_settings;
+}
+
+TForm_Analyze& WindowDialogs::Analyzer()
+{
+    if (!m_analyzer)
+        m_analyzer = new TForm_Analyze(m_window.Rules(), &m_window);
+    return *m_analyzer;
+}
+
+TForm_About& WindowDialogs::About()
+{
+    if (!m_about)
+        m_about = new TForm_About(&m_window);
+    return *m_about;
 }

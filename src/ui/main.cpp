@@ -27,22 +27,21 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Morvane"_s);
     QApplication::setApplicationDisplayName(u"Morvane"_s);
-    TestForAnotherInstance();
+    bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
 
     QStringList arguments = CommandLineArguments(argc, argv);
     const auto warn = [](const QString& text) { Prompts::Tell(nullptr, TMessageKind::Warning, text); };
-    if (ProcessCommandLineEarly(arguments, channel, warn) == StartUpStep::Exit)
+    if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn) == StartUpStep::Exit)
         return 0;
 
     TForm_Main mainWindow(settings, DataFolders::forThisProgram().presetsFolder());
     mainWindow.show();
     // Only the holder of the instance lock listens; a later start hands its paths over.
-    if (!AnotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
+    if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;
     ProcessCommandLineLate(arguments, mainWindow);
-    QObject::connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, &mainWindow,
-                     [&mainWindow](TssSimpleIPC*, const QString& path) { mainWindow.ChannelTextReceived(path); });
+    mainWindow.AttachChannel(channel);
     return application.exec();
 }

@@ -30,7 +30,8 @@ QString SubfolderName(DataFolder kind)
 
 bool IsWritableFolder(const QString& folder)
 {
-    return faccessat(AT_FDCWD, EncodeFileName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+    const std::optional<QByteArray> name = SystemPath(folder);
+    return name && faccessat(AT_FDCWD, name->constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 QString HomeFolder(const QProcessEnvironment& environment)

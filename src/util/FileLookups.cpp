@@ -38,15 +38,16 @@ TDateTime Convert(const statx_timestamp& t)
 mode_t FollowedType(const QString& path)
 {
     struct stat info = {};
-    if (path.isEmpty() || stat(EncodeFileName(path).constData(), &info) != 0)
+    const std::optional<QByteArray> name = SystemPath(path);
+    if (path.isEmpty() || !name || stat(name->constData(), &info) != 0)
         return 0;
     return info.st_mode & S_IFMT;
 }
 
 // The item a script names: the item of that name when there is one; otherwise, when the
-// name part holds "*" or "?", the first entry of its folder (in the file system's order)
-// that the name part matches as a mask, "[" being an ordinary character as it is in real
-// names. A name that exists as written wins because here "*" and "?" may be part of one.
+// name part holds "*" or "?", the first entry of its folder in name order that the name
+// part matches as a mask, "[" being an ordinary character as it is in real names. A name
+// that exists as written wins because here "*" and "?" may be part of one.
 std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes times)
 {
     if (auto item = StatItem(fileName, times))
@@ -62,17 +63,24 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
         return std::nullopt; // more "*" than a mask may hold: a lookup never raises
     }
     const QString folder = WideExtractFilePath(fileName);
-    const QByteArray encodedFolder = folder.isEmpty() ? QByteArray(".") : EncodeFileName(folder);
-    const DirectoryStream dir(opendir(encodedFolder.constData()));
+    const std::optional<QByteArray> encodedFolder = folder.isEmpty() ? QByteArray(".") : SystemPath(folder);
+    if (!encodedFolder)
+        return std::nullopt;
+    const DirectoryStream dir(opendir(encodedFolder->constData()));
     if (!dir)
         return std::nullopt;
+    std::optional<ItemStat> first;
+    QString firstName;
     while (const dirent* entry = readdir(dir.get())) {
-        if (IsDotOrDotDot(entry->d_name) || !mask->matches(DecodeFileName(entry->d_name)))
+        const QString name = DecodeFileName(entry->d_name);
+        if (IsDotOrDotDot(entry->d_name) || !mask->matches(name) || (first && !NameOrderLess(name, firstName)))
             continue;
-        if (auto item = StatItemAt(dirfd(dir.get()), entry->d_name, times))
-            return item;
+        if (auto item = StatItemAt(dirfd(dir.get()), entry->d_name, times)) {
+            first = item;
+            firstName = name;
+        }
     }
-    return std::nullopt;
+    return first;
 }
 
 } // namespace
@@ -99,9 +107,10 @@ std::vector<ItemStat> StatFoldersHolding(const QString& path)
 
 std::optional<ItemStat> StatItem(const QString& path, StatTimes times)
 {
-    if (path.isEmpty())
+    const std::optional<QByteArray> name = SystemPath(path);
+    if (path.isEmpty() || !name)
         return std::nullopt;
-    return StatItemAt(AT_FDCWD, EncodeFileName(path).constData(), times);
+    return StatItemAt(AT_FDCWD, name->constData(), times);
 }
 
 std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes times)

@@ -12,7 +12,7 @@
 //
 // The lookups that scripts call by name (WideFileSize, WideFileExists, FileTimeCreated,
 // FileTimeModified) also take a name part with "*" and "?": when no item has the name as
-// written, they answer for the first entry of the folder that it matches.
+// written, they answer for the first entry of the folder, in name order, that it matches.
 
 enum class ItemKind { File, Folder, Link, Other };
 

@@ -375,13 +375,14 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to)
 
 int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
 {
-    const QByteArray source = EncodeFileName(from);
-    const QByteArray target = EncodeFileName(to);
+    const std::optional<QByteArray> sourceName = SystemPath(from);
+    const std::optional<QByteArray> targetName = SystemPath(to);
+    if (!sourceName || !targetName)
+        return EINVAL;
+    const QByteArray& source = *sourceName;
+    const QByteArray& target = *targetName;
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
-    // The system calls would cut the path at the NUL and move something else.
-    if (source.contains('\0') || target.contains('\0'))
-        return EINVAL;
     int error = existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};

@@ -1,5 +1,7 @@
 #include "util/FileNameCodec.h"
 
+#include <cerrno>
+
 namespace {
 
 // Length of the valid UTF-8 sequence at p (1..4), or 0 when the byte at p does not
@@ -33,12 +35,20 @@ int ValidSequenceLength(const unsigned char* p, const unsigned char* end)
 
 QString DecodeFileName(QByteArrayView bytes)
 {
+    QString result;
+    AppendDecodedFileName(result, bytes);
+    return result;
+}
+
+void AppendDecodedFileName(QString& text, QByteArrayView bytes)
+{
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
     // Never more code units than bytes: escapes and ASCII take one per byte,
     // longer sequences fewer.
-    QString result(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const qsizetype from = text.size();
+    text.resize(from + bytes.size());
+    char16_t* out = reinterpret_cast<char16_t*>(text.data()) + from;
     char16_t* const start = out;
     while (p < end) {
         if (*p < 0x80) {
@@ -69,8 +79,16 @@ QString DecodeFileName(QByteArrayView bytes)
         }
         p += length;
     }
-    result.truncate(out - start);
-    return result;
+    text.truncate(from + (out - start));
+}
+
+std::optional<QByteArray> SystemPath(QStringView path)
+{
+    if (path.contains(QChar(0))) {
+        errno = EINVAL;
+        return std::nullopt;
+    }
+    return EncodeFileName(path);
 }
 
 QByteArray EncodeFileName(QStringView name)

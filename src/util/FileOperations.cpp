@@ -10,6 +10,7 @@
 #include "util/SystemError.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
+#include "util/WideStrings.h"
 #include "util/WriteAll.h"
 
 #include <cerrno>
@@ -85,7 +86,8 @@ QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure)
 
 void FileWriteContent(const QString& fileName, const QByteArray& content)
 {
-    UniqueFd fd(::open(EncodeFileName(fileName).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    const std::optional<QByteArray> name = SystemPath(fileName);
+    UniqueFd fd(name ? ::open(name->constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666) : -1);
     if (!fd || !WriteAll(fd.get(), content.constData(), content.size()))
         throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
 }
@@ -136,7 +138,10 @@ void SyncFolder(const QByteArray& path)
 
 bool FileReplaceContent(const QString& fileName, const QByteArray& content)
 {
-    QByteArray target = EncodeFileName(fileName);
+    const std::optional<QByteArray> name = SystemPath(fileName);
+    if (!name)
+        return false;
+    QByteArray target = *name;
     char resolved[PATH_MAX];
     if (realpath(target.constData(), resolved))
         target = resolved;
@@ -182,19 +187,22 @@ qint64 FileCountLines(const QString& fileName)
 QStringList FileNamesInFolder(const QString& folder)
 {
     QStringList names;
-    const DirectoryStream dir(opendir(EncodeFileName(folder).constData()));
+    const std::optional<QByteArray> name = SystemPath(folder);
+    const DirectoryStream dir(name ? opendir(name->constData()) : nullptr);
     if (!dir)
         return names;
     while (const dirent* entry = readdir(dir.get())) {
         if (IsRegularFileEntry(dir.get(), entry))
             names.append(DecodeFileName(entry->d_name));
     }
+    SortByName(names);
     return names;
 }
 
 bool WideDeleteFile(const QString& fileName)
 {
-    return unlink(EncodeFileName(fileName).constData()) == 0;
+    const std::optional<QByteArray> name = SystemPath(fileName);
+    return name && unlink(name->constData()) == 0;
 }
 
 bool ForceDeleteFile(const QString& path)
@@ -205,7 +213,8 @@ bool ForceDeleteFile(const QString& path)
 
 bool WideCreateDir(const QString& dir)
 {
-    return mkdir(EncodeFileName(dir).constData(), 0777) == 0;
+    const std::optional<QByteArray> name = SystemPath(dir);
+    return name && mkdir(name->constData(), 0777) == 0;
 }
 
 bool WideForceDirectories(const QString& dir)

@@ -34,7 +34,7 @@ QByteArray FileReadLine(const QString& fileName, qint64 lineNum);
 qint64 FileCountLines(const QString& fileName);
 
 /// The names of the regular files in a folder, links to one and hidden ones included, in
-/// the order the file system lists them; none when the folder cannot be read.
+/// name order; none when the folder cannot be read.
 QStringList FileNamesInFolder(const QString& folder);
 
 /// Deletes a file (not a folder); false on any failure.

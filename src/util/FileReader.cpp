@@ -21,7 +21,9 @@ bool FileReader::open(const QString& path, ReadPattern pattern)
     m_path = path;
     // Not blocking, so that a named pipe, even one put in the file's place after the caller
     // looked, cannot hold the open until a writer comes; only a regular file is then kept.
-    m_fd.reset(::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    const std::optional<QByteArray> name = SystemPath(path);
+    if (name)
+        m_fd.reset(::open(name->constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     struct stat st = {};
     if (!m_fd || fstat(m_fd.get(), &st) != 0) {
         m_error = errno;

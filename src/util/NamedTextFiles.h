@@ -32,7 +32,7 @@ public:
 
     /// Where new texts are saved; the folder the menu opens.
     QString saveFolder() const { return m_folders.value(0); }
-    /// One name per file of the extension, each folder in the order the file system lists it.
+    /// One name per file of the extension: folder by folder, each in name order.
     QStringList list() const;
     /// The text of a menu caption, trimmed; empty when no such file exists. Raises when the
     /// file exists but cannot be read.

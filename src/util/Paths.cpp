@@ -200,7 +200,8 @@ QString WideGetCurrentDir()
 
 bool WideSetCurrentDir(const QString& dir)
 {
-    return chdir(EncodeFileName(dir).constData()) == 0;
+    const std::optional<QByteArray> name = SystemPath(dir);
+    return name && chdir(name->constData()) == 0;
 }
 
 QString WideFileSearch(const QString& name, const QString& dirList)

@@ -12,10 +12,13 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace {
@@ -23,6 +26,8 @@ namespace {
 enum class FileFacts { Skip, Look };
 
 constexpr unsigned kMaxScanThreads = 8;
+// How often the calling thread, waiting for the others, asks whether to go on.
+constexpr std::chrono::milliseconds kProgressInterval(50);
 
 struct FolderListing;
 
@@ -38,16 +43,36 @@ struct ListedEntry
 
 struct FolderListing
 {
-    std::vector<ListedEntry> entries; // in the file system's order
+    std::vector<ListedEntry> entries; // in name order
+};
+
+// The folders one scan has entered, by device and inode. A folder met again (a bind
+// mount of one of its own ancestors) is not read twice, so no scan runs in circles.
+class EnteredFolders
+{
+public:
+    bool enter(int folderFd)
+    {
+        struct stat info = {};
+        if (fstat(folderFd, &info) != 0)
+            return false;
+        const std::lock_guard lock(m_mutex);
+        return m_entered.insert({info.st_dev, info.st_ino}).second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::pair<dev_t, ino_t>> m_entered;
 };
 
 // Reads a folder once and hands each entry that counts to visit(dirFd, name, type), the
 // type being the file system's (DT_UNKNOWN where it gives none); visit returns false to stop.
+// Nothing when the folder was entered before.
 template <typename Visit>
-void ReadFolder(const QByteArray& folder, bool includeHidden, Visit visit)
+void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* entered, Visit visit)
 {
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd)
+    if (!fd || (entered && !entered->enter(fd.get())))
         return;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
@@ -64,35 +89,63 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, Visit visit)
 
 // One directory read; files are looked up beside it when their facts are wanted,
 // and entries without a type from the file system are looked up in any case.
-std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts)
+// Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
+std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
+    EnteredFolders& entered)
 {
-    std::vector<ListedEntry> entries;
-    ReadFolder(folder, includeHidden, [&](int dirFd, const char* name, unsigned char type) {
-        ListedEntry listed;
-        listed.name = DecodeFileName(name);
-        listed.isFolder = type == DT_DIR;
-        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !listed.isFolder)) {
+    // The names are decoded into one buffer and sorted there; each entry's own text is
+    // made afterwards in name order, so the passes that later walk the entries in that
+    // order find the names one after another in memory.
+    struct Key
+    {
+        qsizetype from;
+        qsizetype length;
+        size_t index;
+    };
+    std::vector<Key> keys;
+    std::vector<ListedEntry> unsorted;
+    QString names;
+    ReadFolder(folder, includeHidden, &entered, [&](int dirFd, const char* name, unsigned char type) {
+        ListedEntry entry;
+        entry.isFolder = type == DT_DIR;
+        if (type == DT_UNKNOWN || (facts == FileFacts::Look && !entry.isFolder)) {
             const std::optional<ItemStat> found = StatItemAt(dirFd, name);
             if (facts == FileFacts::Look && !found)
                 return true; // gone since the read
-            listed.isFolder = found && found->kind == ItemKind::Folder;
-            listed.kind = found ? found->kind : ItemKind::Other;
-            listed.size = found ? found->size : 0;
+            entry.isFolder = found && found->kind == ItemKind::Folder;
+            entry.kind = found ? found->kind : ItemKind::Other;
+            entry.size = found ? found->size : 0;
         }
-        entries.push_back(std::move(listed));
+        const qsizetype from = names.size();
+        AppendDecodedFileName(names, name);
+        keys.push_back({from, names.size() - from, unsorted.size()});
+        unsorted.push_back(std::move(entry));
         return true;
     });
+    const auto nameOf = [&names](const Key& key) { return QStringView(names).sliced(key.from, key.length); };
+    std::sort(keys.begin(), keys.end(),
+        [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
+    std::vector<ListedEntry> entries;
+    entries.reserve(keys.size());
+    for (const Key& key : keys) {
+        entries.push_back(std::move(unsorted[key.index]));
+        entries.back().name = nameOf(key).toString();
+    }
     return entries;
 }
 
 // Reads a whole tree of folders on several threads. Each folder is read once,
-// by whichever thread takes it; the listings keep the file system's order, so
-// walking them afterwards gives the same depth-first order as a plain walk.
+// by whichever thread takes it; each listing is in name order, so walking them
+// afterwards gives the same depth-first order as a plain walk.
+// The progress callback is asked on the calling thread only, between its folders and
+// while it waits for the others; once it says stop, no further folder is read and the
+// whole read yields nothing.
 class TreeReader
 {
 public:
-    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts)
-        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts)
+    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, const ScanProgress& progress)
+        : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts),
+          m_progress(progress)
     {
     }
 
@@ -100,15 +153,22 @@ public:
     {
         FolderListing listing;
         readOne(root, listing);
-        if (m_queue.empty())
-            return listing;
-        const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
-        std::vector<std::thread> workers;
-        for (unsigned i = 1; i < threads; ++i)
-            workers.emplace_back([this] { work(); });
-        work();
-        for (std::thread& worker : workers)
-            worker.join();
+        if (!m_queue.empty()) {
+            const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
+            std::vector<std::thread> workers;
+            for (unsigned i = 1; i < threads; ++i)
+                workers.emplace_back([this] { work(Caller::Worker); });
+            work(Caller::Reader);
+            for (std::thread& worker : workers)
+                worker.join();
+        }
+        // Once more when all is read, so that even a quick read is asked at least once.
+        if (m_progress) {
+            std::unique_lock lock(m_mutex);
+            askToGoOn(lock);
+        }
+        if (m_stopped)
+            return {};
         return listing;
     }
 
@@ -119,9 +179,12 @@ private:
         FolderListing* listing;
     };
 
+    enum class Caller { Reader, Worker };
+
     void readOne(const QByteArray& path, FolderListing& listing)
     {
-        listing.entries = ListFolder(path, m_includeHidden, m_facts);
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
+        m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
         std::vector<Task> found;
@@ -134,17 +197,26 @@ private:
         if (found.empty())
             return;
         const std::lock_guard lock(m_mutex);
+        if (m_stopped)
+            return;
         m_pending += found.size();
         for (Task& task : found)
             m_queue.push_back(std::move(task));
         m_wake.notify_all();
     }
 
-    void work()
+    void work(Caller caller)
     {
+        const bool reports = caller == Caller::Reader && m_progress;
+        const auto ready = [this] { return !m_queue.empty() || m_pending == 0; };
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return !m_queue.empty() || m_pending == 0; });
+            if (reports) {
+                while (!m_wake.wait_for(lock, kProgressInterval, ready))
+                    askToGoOn(lock);
+            } else {
+                m_wake.wait(lock, ready);
+            }
             if (m_queue.empty())
                 return;
             Task task = std::move(m_queue.back());
@@ -154,16 +226,38 @@ private:
             lock.lock();
             if (--m_pending == 0)
                 m_wake.notify_all();
+            if (reports)
+                askToGoOn(lock);
         }
+    }
+
+    // Asked without the lock, since the callback may take its time (a window repaints).
+    void askToGoOn(std::unique_lock<std::mutex>& lock)
+    {
+        if (m_stopped)
+            return;
+        lock.unlock();
+        const bool goOn = m_progress(m_entriesRead.load(std::memory_order_relaxed));
+        lock.lock();
+        if (goOn)
+            return;
+        m_stopped = true;
+        m_pending -= m_queue.size();
+        m_queue.clear();
+        m_wake.notify_all();
     }
 
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    const ScanProgress& m_progress;
+    EnteredFolders m_entered;
+    std::atomic<qsizetype> m_entriesRead = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
     size_t m_pending = 0;
+    bool m_stopped = false; // under the mutex
 };
 
 // Walks the listings depth first; addFile(folder, name, entry) takes each file that
@@ -186,11 +280,14 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
 
 template <typename AddFile>
 void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask, FileFacts facts,
-    AddFile addFile)
+    const ScanProgress& progress, AddFile addFile)
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts).read(EncodeFileName(prefix));
+    const std::optional<QByteArray> name = SystemPath(prefix);
+    if (!name)
+        return;
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, progress).read(*name);
     CollectFiles(prefix, root, compiled, addFile);
 }
 
@@ -199,36 +296,53 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
     const QString& mask)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
         [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask)
+    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
         [&](const QString& folder, QString&& name, const ListedEntry& entry) {
             take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
         });
 }
 
-void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+namespace {
+
+void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles,
+    EnteredFolders& entered)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    for (const ListedEntry& entry : ListFolder(EncodeFileName(prefix), includeHiddenFiles, FileFacts::Skip)) {
+    const std::optional<QByteArray> name = SystemPath(prefix);
+    if (!name)
+        return;
+    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, entered)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + entry.name;
         folders.append(folder);
         if (includeSubfolders)
-            WideScanSubfolders(folder, folders, true, includeHiddenFiles);
+            ScanSubfolders(folder, folders, true, includeHiddenFiles, entered);
     }
+}
+
+} // namespace
+
+void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+{
+    EnteredFolders entered;
+    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
 }
 
 bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
 {
     bool found = false;
-    ReadFolder(EncodeFileName(WideIncludeTrailingPathDelimiter(dir)), includeHiddenFiles,
+    const std::optional<QByteArray> folder = SystemPath(WideIncludeTrailingPathDelimiter(dir));
+    if (!folder)
+        return false;
+    ReadFolder(*folder, includeHiddenFiles, nullptr,
         [&](int dirFd, const char* name, unsigned char type) {
             if (type == DT_UNKNOWN) {
                 const std::optional<ItemStat> facts = StatItemAt(dirFd, name);

@@ -11,8 +11,9 @@
 // the directory entries (a stat only where the file system gives none). Names
 // starting with "." are hidden: "." and ".." never count, other dot names only
 // with includeHiddenFiles. A symbolic link is never followed: a link to a folder
-// is listed as a file. Entries come in the order the file system lists them,
-// depth first. A folder that cannot be read yields nothing.
+// is listed as a file. Each folder's entries come in name order (CompareNames),
+// depth first. A folder that cannot be read yields nothing, and no scan enters one
+// folder (device and inode) twice.
 
 /// Appends the full paths of the files in dir (and, with includeSubfolders, of
 /// every file below it, each folder's files where the folder stands) that match
@@ -25,11 +26,15 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
 /// the files of that folder), its name and its facts (type and size only).
 using ScannedFileSink = std::function<void(const QString& folder, QString&& name, const ItemStat& facts)>;
 
+/// Asked now and then on the calling thread while a scan reads its folders, with the
+/// number of entries read so far; false stops the scan, which then takes no file.
+using ScanProgress = std::function<bool(qsizetype entriesRead)>;
+
 /// WideScanDir that also looks up each file while its folder is open, so that
 /// adding needs no further lookup by path; the files go to take in the same order.
 /// A file that vanished meanwhile is left out.
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask);
+    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
 
 /// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
 /// no further than the first.

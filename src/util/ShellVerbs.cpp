@@ -121,7 +121,8 @@ std::optional<QList<QByteArray>> defaultTextEditor(const QString& path)
 
 bool ShellOpen(const QString& path)
 {
-    return startProgram({"xdg-open", EncodeFileName(WideExpandFileName(path))});
+    const std::optional<QByteArray> name = SystemPath(WideExpandFileName(path));
+    return name && startProgram({"xdg-open", *name});
 }
 
 bool ExploreFolder(const QString& path)
@@ -132,6 +133,8 @@ bool ExploreFolder(const QString& path)
 bool OpenInNotepad(const QString& path)
 {
     const QString file = WideExpandFileName(path);
+    if (!SystemPath(file))
+        return false;
     if (const std::optional<QList<QByteArray>> command = defaultTextEditor(file))
         return startProgram(*command);
     static const QList<QByteArray> editors = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma",

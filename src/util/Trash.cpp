@@ -122,7 +122,10 @@ std::optional<QByteArray> resolvedParentPath(const QByteArray& item)
 
 bool DeleteToRecycleBin(const QString& path)
 {
-    const QByteArray given = EncodeFileName(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
+    const std::optional<QByteArray> systemPath = SystemPath(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
+    if (!systemPath)
+        return false;
+    const QByteArray& given = *systemPath;
     if (given == "/")
         return false;
     const std::optional<QByteArray> resolved = resolvedParentPath(given);

@@ -131,24 +131,60 @@ QString MapEachCodeUnit(const QString& s, Map map)
     return result;
 }
 
+int CompareUnits(char16_t a, char16_t b)
+{
+    return a == b ? 0 : a < b ? -1 : 1;
+}
+
 } // namespace
+
+QChar UpperCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+
+QChar LowerCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
 
 QString WideUpperCase(const QString& s)
 {
-    return MapEachCodeUnit(s, [](QChar c) {
-        if (c.unicode() < 0x80)
-            return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
-        return c.toUpper();
-    });
+    return MapEachCodeUnit(s, UpperCaseCodeUnit);
+}
+
+int CompareNames(QStringView a, QStringView b)
+{
+    // Mapped unit by unit as they are compared: no upper-case copies while a folder sorts.
+    const qsizetype common = std::min(a.size(), b.size());
+    int exact = 0;
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x == y)
+            continue;
+        if (const int folded = CompareUnits(UpperCaseCodeUnit(a[i]).unicode(), UpperCaseCodeUnit(b[i]).unicode()))
+            return folded;
+        if (exact == 0)
+            exact = CompareUnits(x, y);
+    }
+    if (a.size() != b.size())
+        return a.size() < b.size() ? -1 : 1;
+    return exact;
+}
+
+void SortByName(QStringList& names)
+{
+    std::sort(names.begin(), names.end(), NameOrderLess);
 }
 
 QString WideLowerCase(const QString& s)
 {
-    return MapEachCodeUnit(s, [](QChar c) {
-        if (c.unicode() < 0x80)
-            return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-        return c.toLower();
-    });
+    return MapEachCodeUnit(s, LowerCaseCodeUnit);
 }
 
 QString TrimBlanks(const QString& s)

@@ -41,6 +41,17 @@ QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 /// file-name escapes and surrogates untouched.
 QString WideUpperCase(const QString& s);
 QString WideLowerCase(const QString& s);
+/// The mapping of one code unit that WideUpperCase and WideLowerCase apply to each.
+QChar UpperCaseCodeUnit(QChar c);
+QChar LowerCaseCodeUnit(QChar c);
+
+/// The order in which every folder listing comes: code unit by code unit after
+/// WideUpperCase, and between names equal but for case, code unit by code unit as they
+/// are; so the order is total and the same on every machine. Negative, 0 or positive.
+int CompareNames(QStringView a, QStringView b);
+inline bool NameOrderLess(QStringView a, QStringView b) { return CompareNames(a, b) < 0; }
+/// names in name order.
+void SortByName(QStringList& names);
 
 /// True for blanks and control characters (codes up to 32), the set every
 /// "trim" of the program removes.

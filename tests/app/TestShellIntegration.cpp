@@ -107,7 +107,6 @@ void TestShellIntegration::init()
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(u"config"_s)));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path(u"system"_s)));
     write(u"system/Thunar/uca.xml"_s, kSystemActions);
-    AnotherInstanceRunning = false;
 }
 
 QByteArray TestShellIntegration::read(const QString& relative) const
@@ -256,17 +255,15 @@ void TestShellIntegration::uninstallRemovesEverythingThenWarns()
     RegisterContextMenu(ContextMenuClass::AllFiles, true, program());
 
     QStringList warnings;
-    UninstallShellIntegration([&](const QString& text) { warnings.append(text); });
+    UninstallShellIntegration(false, [&](const QString& text) { warnings.append(text); });
     QVERIFY(warnings.isEmpty());
 
     RegisterContextMenu(ContextMenuClass::Folders, true, program());
-    AnotherInstanceRunning = true;
     bool removedFirst = false;
-    UninstallShellIntegration([&](const QString& text) {
+    UninstallShellIntegration(true, [&](const QString& text) {
         removedFirst = !IsContextMenuRegistered(ContextMenuClass::Folders);
         warnings.append(text);
     });
-    AnotherInstanceRunning = false;
     QCOMPARE(warnings, QStringList{u"Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."_s});
     QVERIFY(removedFirst);
     QVERIFY(!IsPresetAssociationRegistered());

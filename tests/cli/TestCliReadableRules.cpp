@@ -26,7 +26,7 @@ const QList<RoundTrip>& RoundTrips()
          u"Remove:TEXT:a%2A%7C%2Ab;WHICH:1;SKIPEXTENSION:1;CASESENSITIVE:1"_s},
         {u"Replace:TextWhat=a\\,b,TextWith=c\\\\d\\te,Which=2,SkipExtension=false"_s,
          u"Replace:TEXTWHAT:a%2Cb;TEXTWITH:c%5Cd%09e;WHICH:2;SKIPEXTENSION:0"_s},
-        {u"Extension:Extension=jpeg,Append=TRUE"_s, u"Extension:EXTENSION:jpeg;APPEND:1"_s},
+        {u"Extension: Extension=jpeg, Append=TRUE"_s, u"Extension:EXTENSION:jpeg;APPEND:1"_s},
         {u"Strip:CheckDigits=1,CheckUserDefined=yes,TextUserDefined=_ "_s,
          u"Strip:CHECKDIGITS:1;CHECKUSERDEFINED:1;TEXTUSERDEFINED:%5F+;SKIPEXTENSION:1"_s},
         {u"Case:What=AllUpper,ExtensionAlwaysLowerCase=on"_s, u"Case:WHAT:2;SKIPEXTENSION:1;EXTENSIONALWAYSLOWERCASE:1"_s},

@@ -1,5 +1,7 @@
 #include "core/Adding.h"
+#include "core/Preview.h"
 #include "core/TRenFiles.h"
+#include "rules/TRuleSerialize.h"
 #include "support/ScriptedHost.h"
 #include "util/FileOperations.h"
 
@@ -46,6 +48,22 @@ QString MakeTree(const QTemporaryDir& dir)
     return root;
 }
 
+/// Records every report and says stop at the report numbered stopAt (from 1).
+class ProgressHost final : public EngineHost
+{
+public:
+    void Tell(TMessageKind, const QString&) override {}
+    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::No; }
+    bool Progress(const TPassProgress& progress) override
+    {
+        reports.append(progress);
+        return reports.size() != stopAt;
+    }
+
+    QList<TPassProgress> reports;
+    qsizetype stopAt = -1;
+};
+
 } // namespace
 
 class TestAdding : public QObject
@@ -59,6 +77,10 @@ private Q_SLOTS:
     void entriesAndRowsMatch();
     void listsAreReadByTheirExtension();
     void trailingSeparatorsAreDropped();
+    void serializeNumbersAFolderInNameOrder();
+    void reportsProgress();
+    void stopsWhenTheHostSaysSo_data();
+    void stopsWhenTheHostSaysSo();
 };
 
 void TestAdding::folderFirstThenSubfoldersThenFiles()
@@ -173,6 +195,84 @@ void TestAdding::trailingSeparatorsAreDropped()
                                         dir.path() + u"/missing"_s, root + u"/sub/deep"_s}));
     for (const auto& entry : files)
         QVERIFY(!entry->GetName().isEmpty());
+}
+
+void TestAdding::serializeNumbersAFolderInNameOrder()
+{
+    QTemporaryDir dir;
+    for (const QString& name : {u"IMG_0100.jpg"_s, u"img_0002.jpg"_s, u"IMG_0010.jpg"_s, u"IMG_0001.jpg"_s})
+        MakeFile(dir.path(), name);
+    TRenFiles files;
+    RecordingTable table;
+    FileAdder(files, table, FolderSettings{}).AddPath(dir.path());
+    TRules rules;
+    rules.push_back(std::make_unique<TRuleSerialize>());
+    ScriptedHost host;
+    const PreviewSettings noValidation{.validateOnPreview = false, .realTimeUpdate = false};
+    QCOMPARE(PreviewFiles(files, std::move(rules), {}, noValidation, host).result, TPreviewResult::Done);
+    QStringList newNames;
+    for (const auto& entry : files)
+        newNames.append(entry->GetNewName());
+    QCOMPARE(newNames, (QStringList{u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s, u"4IMG_0100.jpg"_s}));
+}
+
+void TestAdding::reportsProgress()
+{
+    QTemporaryDir dir;
+    const QString root = MakeTree(dir);
+    TRenFiles files;
+    RecordingTable table;
+    ProgressHost host;
+    FileAdder adder(files, table, FolderSettings{}, &host);
+    adder.AddPaths({root, root + u"/a.txt"_s});
+    QCOMPARE(files.Count(), 4);
+    QVERIFY(!adder.Stopped());
+    qsizetype entries = 0;
+    for (const TPassProgress& progress : host.reports) {
+        QCOMPARE(progress.pass, TPassKind::Adding);
+        QCOMPARE(progress.total, -1);
+        if (progress.current) {
+            QCOMPARE(progress.current, files.Items(entries));
+            QCOMPARE(progress.done, ++entries);
+        }
+    }
+    QCOMPARE(entries, 4);
+}
+
+void TestAdding::stopsWhenTheHostSaysSo_data()
+{
+    QTest::addColumn<int>("stopAt");
+    QTest::addColumn<int>("added");
+
+    // Reports: before the folder, while its tree is read, one per file (3), before
+    // the second path, its entry.
+    QTest::newRow("before the first path") << 1 << 0;
+    QTest::newRow("while the folder is read: none of its files") << 2 << 0;
+    QTest::newRow("after a folder's first file") << 3 << 1;
+    QTest::newRow("before the second path") << 6 << 3;
+}
+
+void TestAdding::stopsWhenTheHostSaysSo()
+{
+    QFETCH(int, stopAt);
+    QFETCH(int, added);
+
+    QTemporaryDir dir; // one folder of three files: its tree is read in one step
+    const QString root = dir.path();
+    for (const QString& name : {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s})
+        MakeFile(root, name);
+    TRenFiles files;
+    RecordingTable table;
+    ProgressHost host;
+    host.stopAt = stopAt;
+    FileAdder adder(files, table, FolderSettings{}, &host);
+    adder.AddPaths({root, root + u"/a.txt"_s});
+    QCOMPARE(files.Count(), added);
+    QVERIFY(adder.Stopped());
+    QCOMPARE(host.reports.size(), stopAt); // asked no more once told
+    adder.AddPath(root + u"/a.txt"_s);
+    adder.AddEntry(root);
+    QCOMPARE(files.Count(), added);
 }
 
 QTEST_GUILESS_MAIN(TestAdding)

@@ -67,7 +67,7 @@ void TestPreview::withoutRulesNamesStayAndUnmarkedEmpty()
     unmarked->Marked = false;
     unmarked->SetNewName(u"old"_s);
     ScriptedHost host;
-    QCOMPARE(PreviewFiles(files, TRules(), {}, kNoValidation, host), TPreviewResult::Done);
+    QCOMPARE(PreviewFiles(files, TRules(), {}, kNoValidation, host).result, TPreviewResult::Done);
     QCOMPARE(files.Items(0)->GetNewName(), u"a.txt"_s);
     QVERIFY(unmarked->GetNewName().isEmpty());
     QCOMPARE(files.Items(0)->State, rsNone);
@@ -160,7 +160,7 @@ void TestPreview::errorKeepsWhatWasComputed()
     };
     ScriptedHost host;
     const PreviewSettings validate{.validateOnPreview = true, .realTimeUpdate = false};
-    QCOMPARE(PreviewFiles(files, Chain(Insert(u"n"_s, TRuleInsert::Place::Prefix)), failOnThird, validate, host),
+    QCOMPARE(PreviewFiles(files, Chain(Insert(u"n"_s, TRuleInsert::Place::Prefix)), failOnThird, validate, host).result,
              TPreviewResult::Aborted);
     QCOMPARE(host.messages, QStringList{u"Предпросмотр был прерван из-за критической ошибки:\r\rbroken tag"_s});
     QCOMPARE(host.messageKinds.first(), TMessageKind::Error);
@@ -201,7 +201,7 @@ void TestPreview::realTimeUpdateReportsEachMarkedEntry()
     host.previewed.clear();
     host.onPreviewed = [&files] { files.Clear(); };
     QCOMPARE(PreviewFiles(files, Chain(Insert(u"-"_s, TRuleInsert::Place::Prefix)), {},
-                          PreviewSettings{.validateOnPreview = true, .realTimeUpdate = true}, host),
+                          PreviewSettings{.validateOnPreview = true, .realTimeUpdate = true}, host).result,
              TPreviewResult::Done);
     QCOMPARE(host.previewed, QStringList{u"-a"_s});
     QCOMPARE(files.Count(), 0);

@@ -141,18 +141,17 @@ void TestPresets::listsOnlyPresetFiles()
 {
     QTemporaryDir dir;
     QVERIFY(TPresets(dir.path() + u"/none/"_s).ListPresets().isEmpty());
-    QSet<QString> expected;
-    for (int i = 1; i <= 11; ++i) {
-        const QString name = u"preset "_s + QString::number(i);
-        FileWriteContent(dir.path() + u'/' + name + u".mvp"_s, "");
-        expected.insert(name);
-    }
+    for (int i = 11; i >= 1; --i)
+        FileWriteContent(dir.path() + u"/preset "_s + QString::number(i) + u".mvp"_s, "");
+    FileWriteContent(dir.path() + u"/Preset 1.mvp"_s, "");
     FileWriteContent(dir.path() + u"/notes.txt"_s, "");
     FileWriteContent(dir.path() + u"/upper.MVP"_s, ""); // a name that LoadPreset cannot find
     TPresets presets(dir.path() + u'/');
     const QStringList names = presets.ListPresets();
-    QCOMPARE(names.size(), 11);
-    QCOMPARE(QSet<QString>(names.begin(), names.end()), expected);
+    // Name order, as a folder lists them: case folded first, digits one by one.
+    QCOMPARE(names, (QStringList{u"Preset 1"_s, u"preset 1"_s, u"preset 10"_s, u"preset 11"_s, u"preset 2"_s,
+                                 u"preset 3"_s, u"preset 4"_s, u"preset 5"_s, u"preset 6"_s, u"preset 7"_s,
+                                 u"preset 8"_s, u"preset 9"_s}));
     RuleList loaded;
     for (const QString& name : names)
         QVERIFY(presets.LoadPreset(name, TPresetArgument::Name, loaded));

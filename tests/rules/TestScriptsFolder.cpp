@@ -21,8 +21,10 @@ void TestScriptsFolder::listLoadAndSave()
     const QString userFolder = user.path() + u"/Scripts"_s;
     FileWriteContent(shipped.path() + u"/Sample.pas"_s, "\r\nbegin\nend.\r\n");
     FileWriteContent(shipped.path() + u"/notes.txt"_s, "x");
+    for (const QString& name : {u"b.pas"_s, u"a.pas"_s, u"A.pas"_s})
+        FileWriteContent(shipped.path() + u'/' + name, "");
     ScriptsFolder scripts({userFolder, shipped.path()});
-    QCOMPARE(scripts.list(), QStringList({u"Sample"_s}));
+    QCOMPARE(scripts.list(), QStringList({u"A"_s, u"a"_s, u"b"_s, u"Sample"_s}));
     // Trimmed, its line breaks as the file has them.
     QCOMPARE(scripts.load(u"Sam&ple"_s), u"begin\nend."_s);
     QCOMPARE(scripts.lastName(), u"Sample"_s);
@@ -38,7 +40,7 @@ void TestScriptsFolder::listLoadAndSave()
     QCOMPARE(FileReadContent(userFolder + u"/Мойскрипт.pas"_s), QByteArray("begin end."));
     QCOMPARE(scripts.save(u"Мойскрипт"_s, u"new"_s, always), ScriptsFolder::SaveResult::Saved);
     QCOMPARE(FileReadContent(userFolder + u"/Мойскрипт.pas"_s), QByteArray("new"));
-    QCOMPARE(scripts.list(), QStringList({u"Мойскрипт"_s, u"Sample"_s}));
+    QCOMPARE(scripts.list(), QStringList({u"Мойскрипт"_s, u"A"_s, u"a"_s, u"b"_s, u"Sample"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestScriptsFolder)

@@ -121,10 +121,8 @@ void TestTranslitAlphabets::listsAlphabetFilesOfEveryFolder()
     writeRawFile(shippedPath + "/ru.txt", "");
 
     TranslitAlphabets alphabets({user.path(), shipped.path()});
-    QStringList names = alphabets.list();
-    QCOMPARE(names.last(), u"ru"_s); // the first folder's files come first
-    names.sort();
-    QCOMPARE(names, (QStringList{u"gone"_s, u"link"_s, u"mine"_s, u"ru"_s, DecodeFileName("\xFF")}));
+    // The first folder's files come first, each folder's in name order.
+    QCOMPARE(alphabets.list(), (QStringList{u"link"_s, u"mine"_s, DecodeFileName("\xFF"), u"gone"_s, u"ru"_s}));
 
     // The user's own file hides the shipped one; a name that is not UTF-8 still loads.
     QCOMPARE(alphabets.load(u"mine"_s), u"user"_s);

@@ -2,12 +2,18 @@
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/FileReader.h"
+#include "util/FileMove.h"
 #include "util/MorvaneError.h"
+#include "util/Paths.h"
+#include "util/Scanning.h"
+#include "util/ShellVerbs.h"
+#include "util/Trash.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +38,7 @@ private Q_SLOTS:
     void folders();
     void listsFileNames();
     void replaceContent();
+    void pathsWithANulAreRefused();
 
 private:
     QString path(const QString& name) const { return m_dir->path() + u'/' + name; }
@@ -311,6 +318,58 @@ void TestFileOperations::replaceContent()
     }
     QCOMPARE(FileReadContent(path(u"new.csv"_s)), QByteArray("complete"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Hidden | QDir::Files | QDir::System).size(), 4);
+}
+
+void TestFileOperations::pathsWithANulAreRefused()
+{
+    // Cut at the NUL, each of these paths would reach "victim" or the folder that holds it.
+    FileWriteContent(path(u"victim"_s), "kept");
+    const QString nul(QChar(0));
+    const QString file = path(u"victim"_s) + nul;
+    const QString inFile = file + u"/x"_s;
+    const QString folder = m_dir->path() + nul + u"/x"_s;
+    const struct
+    {
+        const char* call;
+        std::function<bool()> refuses;
+    } calls[] = {
+        {"StatItem", [&] { return !StatItem(inFile); }},
+        {"ItemExists", [&] { return !ItemExists(file); }},
+        {"WideFileExists by mask", [&] { return !WideFileExists(folder + u"/vic*"_s); }},
+        {"WideDirectoryExists", [&] { return !WideDirectoryExists(m_dir->path() + nul); }},
+        {"ReachesRegularFile", [&] { return !ReachesRegularFile(inFile); }},
+        {"ReachesFolder", [&] { return !ReachesFolder(m_dir->path() + nul); }},
+        {"FileReader", [&] { return !FileReader(file).isOpen(); }},
+        {"FileReplaceContent", [&] { return !FileReplaceContent(file, "lost"); }},
+        {"FileNamesInFolder", [&] { return FileNamesInFolder(m_dir->path() + nul).isEmpty(); }},
+        {"WideDeleteFile", [&] { return !WideDeleteFile(file); }},
+        {"WideCreateDir", [&] { return !WideCreateDir(path(u"new"_s) + nul); }},
+        {"WideForceDirectories", [&] { return !WideForceDirectories(path(u"new"_s) + nul + u"/deep"_s); }},
+        {"WideSetCurrentDir", [&] { return !WideSetCurrentDir(m_dir->path() + nul); }},
+        {"MoveItem", [&] { return MoveItem(file, path(u"moved"_s)) == EINVAL; }},
+        {"DeleteToRecycleBin", [&] { return !DeleteToRecycleBin(file); }},
+        {"ShellOpen", [&] { return !ShellOpen(file); }},
+        {"WideScanDir", [&] {
+             TStringsArray found;
+             WideScanDir(m_dir->path() + nul, found, true, true, QString());
+             return found.isEmpty();
+         }},
+        {"WideScanSubfolders", [&] {
+             WideForceDirectories(path(u"sub"_s));
+             TStringsArray found;
+             WideScanSubfolders(m_dir->path() + nul, found, true, true);
+             return found.isEmpty();
+         }},
+    };
+    for (const auto& call : calls) {
+        errno = 0;
+        QVERIFY2(call.refuses(), call.call);
+        QVERIFY2(errno == EINVAL, call.call);
+    }
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, FileWriteContent(file, "lost"));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, FileReadContent(file));
+    QCOMPARE(FileReadContent(path(u"victim"_s)), "kept");
+    QCOMPARE(FileNamesInFolder(m_dir->path()), QStringList{u"victim"_s});
 }
 
 QTEST_GUILESS_MAIN(TestFileOperations)

@@ -3,10 +3,14 @@
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
+#include "util/Paths.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <sys/mount.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -23,6 +27,9 @@ private Q_SLOTS:
     void subfolders_data();
     void subfolders();
     void unreadableAndInvalid();
+    void entriesComeInNameOrder();
+    void aFolderIsNeverEnteredTwice();
+    void progressIsAskedAndCanStopAScan();
 
 private:
     QString root() const { return m_dir.path() + u'/'; }
@@ -188,6 +195,106 @@ void TestScanning::unreadableAndInvalid()
         QFAIL("no error raised");
     } catch (const MorvaneError& error) {
         QCOMPARE(error.message(), u"'[a' is an invalid mask at (3)"_s);
+    }
+}
+
+namespace {
+
+/// The files under root, made in the order given.
+void MakeFiles(const QString& root, const QStringList& files)
+{
+    for (const QString& file : files) {
+        WideForceDirectories(WideExtractFileDir(root + file));
+        FileWriteContent(root + file, "");
+    }
+}
+
+QStringList Relative(const QString& root, const QStringList& paths)
+{
+    QStringList result;
+    for (const QString& path : paths)
+        result.append(path.mid(root.size()));
+    return result;
+}
+
+} // namespace
+
+void TestScanning::entriesComeInNameOrder()
+{
+    // Made in an order unlike name order, with mixed case and non-ASCII names.
+    const QStringList made = {u"я.txt"_s, u"b2.txt"_s, u"_x.txt"_s, u"C/z.txt"_s, u"C/A.txt"_s, u"a.txt"_s,
+        u"ä.txt"_s, u"B10.txt"_s, u"A.txt"_s, u"Я.txt"_s, u"b.txt"_s, u"c/q.txt"_s};
+    const QStringList files = {u"A.txt"_s, u"a.txt"_s, u"b.txt"_s, u"B10.txt"_s, u"b2.txt"_s, u"C/A.txt"_s,
+        u"C/z.txt"_s, u"c/q.txt"_s, u"_x.txt"_s, u"ä.txt"_s, u"Я.txt"_s, u"я.txt"_s};
+    QStringList reversed = made;
+    std::reverse(reversed.begin(), reversed.end());
+    // The same names made elsewhere in another order list the same.
+    for (const QStringList& order : {made, reversed}) {
+        QTemporaryDir dir;
+        const QString root = dir.path() + u'/';
+        MakeFiles(root, order);
+        TStringsArray found;
+        WideScanDir(dir.path(), found, true, false, QString());
+        QCOMPARE(Relative(root, found), files);
+        TStringsArray withFacts;
+        WideScanDirWithFacts(
+            dir.path(), [&](const QString& folder, QString&& name, const ItemStat&) { withFacts.append(folder + name); },
+            true, false, QString());
+        QCOMPARE(withFacts, found);
+        TStringsArray folders;
+        WideScanSubfolders(dir.path(), folders, true, false);
+        QCOMPARE(Relative(root, folders), (QStringList{u"C"_s, u"c"_s}));
+        QCOMPARE(FileNamesInFolder(dir.path()), (QStringList{u"A.txt"_s, u"a.txt"_s, u"b.txt"_s, u"B10.txt"_s,
+            u"b2.txt"_s, u"_x.txt"_s, u"ä.txt"_s, u"Я.txt"_s, u"я.txt"_s}));
+    }
+}
+
+void TestScanning::aFolderIsNeverEnteredTwice()
+{
+    QTemporaryDir dir;
+    const QString loop = dir.path() + u"/loop"_s;
+    QVERIFY(WideForceDirectories(loop + u"/inner"_s));
+    FileWriteContent(loop + u"/f.txt"_s, "f");
+    // loop/inner becomes loop itself: loop/inner/inner/... never ends.
+    const QByteArray outer = EncodeFileName(loop);
+    const QByteArray inner = EncodeFileName(QString(loop + u"/inner"_s));
+    if (mount(outer.constData(), inner.constData(), nullptr, MS_BIND, nullptr) != 0)
+        QSKIP("bind mounts need the right to mount");
+    const auto unmount = qScopeGuard([&] { umount2(inner.constData(), MNT_DETACH); });
+    TStringsArray files;
+    WideScanDir(loop, files, true, true, QString());
+    QCOMPARE(files, QStringList{loop + u"/f.txt"_s});
+    TStringsArray folders;
+    WideScanSubfolders(loop, folders, true, true);
+    QCOMPARE(folders, QStringList{loop + u"/inner"_s});
+}
+
+void TestScanning::progressIsAskedAndCanStopAScan()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QStringList made;
+    for (int folder = 0; folder < 40; ++folder)
+        made.append(u"f%1/x/file.txt"_s.arg(folder));
+    MakeFiles(root, made);
+    const Qt::HANDLE caller = QThread::currentThreadId();
+    for (const bool goOn : {true, false}) {
+        qsizetype asked = 0;
+        qsizetype lastCount = 0;
+        qsizetype taken = 0;
+        WideScanDirWithFacts(
+            dir.path(), [&](const QString&, QString&&, const ItemStat&) { ++taken; }, true, false, QString(),
+            [&](qsizetype read) {
+                [&] { QCOMPARE(QThread::currentThreadId(), caller); }();
+                [&] { QVERIFY(read >= lastCount); }();
+                lastCount = read;
+                ++asked;
+                return goOn;
+            });
+        QVERIFY(asked >= 1);
+        QCOMPARE(taken, goOn ? 40 : 0);
+        if (goOn)
+            QCOMPARE(lastCount, 120); // every folder and file read
     }
 }
 

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void strictUtf8_data();
     void strictUtf8();
     void lineBreaks();
+    void nameOrder_data();
+    void nameOrder();
 };
 
 void TestWideStrings::split_data()
@@ -128,6 +130,36 @@ void TestWideStrings::lineBreaks()
 {
     QCOMPARE(WithCrLfLineBreaks(u"a\nb\r\nc\rd\r\r\n\n"_s), u"a\r\nb\r\nc\r\nd\r\n\r\n\r\n"_s);
     QCOMPARE(WithCrLfLineBreaks(u"\r"_s), u"\r\n"_s);
+}
+
+void TestWideStrings::nameOrder_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b"); // comes after a
+
+    QTest::newRow("letter case is folded first") << u"a.txt"_s << u"B.txt"_s;
+    QTest::newRow("names equal but for case: upper case first") << u"IMG.jpg"_s << u"img.jpg"_s;
+    QTest::newRow("the first difference decides, not the case of an earlier one") << u"Ab"_s << u"aC"_s;
+    QTest::newRow("a prefix first") << u"photo"_s << u"photo1"_s;
+    QTest::newRow("digits one by one") << u"IMG_10.jpg"_s << u"IMG_9.jpg"_s;
+    QTest::newRow("a dot before digits") << u"x.jpg"_s << u"x1.jpg"_s;
+    QTest::newRow("upper-case letters before the underscore") << u"z"_s << u"_a"_s;
+    QTest::newRow("code units, not the locale") << u"Z"_s << u"ä"_s;
+    QTest::newRow("Cyrillic folded too") << u"ё"_s << u"Я"_s;
+    QTest::newRow("code units: a surrogate pair before U+FFFD") << u"\U0001F600"_s << u"\uFFFD"_s;
+}
+
+void TestWideStrings::nameOrder()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+
+    QVERIFY(CompareNames(a, b) < 0);
+    QVERIFY(CompareNames(b, a) > 0);
+    QCOMPARE(CompareNames(a, a), 0);
+    QStringList names{b, a};
+    SortByName(names);
+    QCOMPARE(names, (QStringList{a, b}));
 }
 
 QTEST_GUILESS_MAIN(TestWideStrings)

@@ -4,6 +4,9 @@
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
 #include "util/FileOperations.h"
+#include "rules/TRuleInsert.h"
+#include "ui/dialogs/TForm_About.h"
+#include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_Browse.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_PresetSave.h"
@@ -11,7 +14,10 @@
 #include "ui/dialogs/TForm_Settings.h"
 #include "util/DataFolders.h"
 
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
 
 using namespace Qt::StringLiterals;
 
@@ -57,6 +63,33 @@ void ShootPresets(ShotWriter& shots)
     TForm_PresetsManager manager(presets, rules, nullptr);
     shots.Save(manager, u"presets-manager"_s);
 }
+void ShootAnalyzer(ShotWriter& shots)
+{
+    RuleList rules;
+    TRuleInsert insert;
+    insert.Text = u"2026 - "_s;
+    rules.AddRuleItem(&insert);
+    TForm_Analyze analyzer(rules, nullptr);
+    analyzer.show();
+    auto* in = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextIn"_s);
+    in->setPlainText(u"Отпуск на море.jpg"_s);
+    analyzer.ApplyRules();
+    QTextCursor selection = in->textCursor();
+    selection.setPosition(2);
+    selection.setPosition(5, QTextCursor::KeepAnchor);
+    in->setTextCursor(selection);
+    shots.Save(analyzer, u"analyzer"_s);
+}
+
+void ShootAbout(ShotWriter& shots)
+{
+    TForm_About about(nullptr);
+    const QString names[] = {u"about"_s, u"about-guide"_s, u"about-history"_s};
+    for (int page = 0; page < 3; ++page) {
+        about.ShowOnPage(TAboutPage(page));
+        shots.Save(about, names[page]);
+    }
+}
 } // namespace
 
 void ShootDialogs(ShotWriter& shots)
@@ -64,5 +97,7 @@ void ShootDialogs(ShotWriter& shots)
     ShootSettings(shots);
     ShootBrowse(shots);
     ShootPresets(shots);
+    ShootAnalyzer(shots);
+    ShootAbout(shots);
     ShootHelp(shots);
 }

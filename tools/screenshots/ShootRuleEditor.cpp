@@ -1,5 +1,6 @@
 #include "ShotWriter.h"
 
+#include "app/Settings.h"
 #include "rules/RuleRegistry.h"
 #include "rules/TRulePascalScript.h"
 #include "ui/dialogs/TForm_AddRule.h"
@@ -25,7 +26,8 @@ end.)"_s;
 
 void ShootRuleEditor(ShotWriter& shots)
 {
-    TForm_AddRule dialog(nullptr);
+    TSettings settings;
+    TForm_AddRule dialog(settings, nullptr);
     auto* list = dialog.findChild<QListWidget*>(u"ListBox_Rules"_s);
     for (int row = 0; row < list->count(); ++row) {
         list->setCurrentRow(row);

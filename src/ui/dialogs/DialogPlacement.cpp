@@ -1,6 +1,7 @@
 #include "ui/dialogs/DialogPlacement.h"
 
-#include <QFontMetrics>
+#include "ui/DesignPixels.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -32,8 +33,5 @@ void CenterOnMainWindow(QWidget& window, const QWidget* mainWindow)
 
 QSize DesignSize(const QWidget& window, int width, int height)
 {
-    // The classic dialog font is 13 pixels high; device pixels are Qt's own business.
-    constexpr double kDesignFontHeight = 13.0;
-    const double scale = std::max(1.0, window.fontMetrics().height() / kDesignFontHeight);
-    return QSize(int(width * scale + 0.5), int(height * scale + 0.5));
+    return QSize(DesignPixels(window, width), DesignPixels(window, height));
 }

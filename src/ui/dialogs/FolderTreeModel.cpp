@@ -1,12 +1,12 @@
 #include "ui/dialogs/FolderTreeModel.h"
 
+#include "ui/WaitCursor.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
 #include "util/Scanning.h"
 #include "util/WideStrings.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QStyle>
 
 #include <algorithm>
@@ -156,7 +156,7 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     node->loaded = true;
     // One read of each subfolder as well, to know which can expand: a long wait for a
     // folder of very many subfolders.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    BeginWaitCursor();
     const QString prefix = WideIncludeTrailingPathDelimiter(node->path);
     TStringsArray paths;
     WideScanSubfolders(node->path, paths, false, false);
@@ -167,7 +167,7 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     SortInListingOrder(names);
     node->hasSubfolders = !names.empty();
     if (names.empty()) {
-        QGuiApplication::restoreOverrideCursor();
+        EndWaitCursor();
         return;
     }
     beginInsertRows(parent, 0, int(names.size()) - 1);
@@ -183,7 +183,7 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     }
     m_folderCount += int(names.size());
     endInsertRows();
-    QGuiApplication::restoreOverrideCursor();
+    EndWaitCursor();
 }
 
 QVariant FolderTreeModel::data(const QModelIndex& index, int role) const

@@ -29,10 +29,10 @@ const QString kAddCaption = u"Добавить правило"_s;
 
 } // namespace
 
-TForm_AddRule::TForm_AddRule(QWidget* mainWindow, TForm_HelpString* help)
+TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_HelpString* help)
     : QDialog(mainWindow), m_mainWindow(mainWindow),
       m_help(help ? help : new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), this)),
-      m_metaTags(new TForm_MetaTags(mainWindow)), m_rules(new QListWidget),
+      m_metaTags(new TForm_MetaTags(settings, mainWindow)), m_rules(new QListWidget),
       m_configuration(new QGroupBox(u" Конфигурация: "_s)), m_frames(new QStackedWidget)
 {
     setObjectName(u"Form_AddRule"_s);

@@ -15,6 +15,7 @@ class QStackedWidget;
 class TForm_HelpString;
 class TForm_MetaTags;
 class TFrame_Rule;
+struct TSettings;
 
 /// A rule as the rules list keeps it: its type, its statement and its Config string.
 struct TRuleSetup
@@ -34,7 +35,7 @@ class TForm_AddRule : public QDialog
 public:
     /// `mainWindow` is the window it centres over; `help` shows the frames' help pages (one
     /// of its own when none is given).
-    explicit TForm_AddRule(QWidget* mainWindow, TForm_HelpString* help = nullptr);
+    TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_HelpString* help = nullptr);
     ~TForm_AddRule() override;
 
     /// Add mode, modal: the rule set up, or nothing when the dialog was closed.

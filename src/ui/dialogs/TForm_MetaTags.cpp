@@ -67,8 +67,8 @@ void fillTags(QTreeWidget& tree)
 
 } // namespace
 
-TForm_MetaTags::TForm_MetaTags(QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool), m_mainWindow(mainWindow), m_tags(new QTreeWidget), m_status(new QLabel)
+TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
+    : QDialog(mainWindow, Qt::Tool), m_settings(settings), m_mainWindow(mainWindow), m_tags(new QTreeWidget), m_status(new QLabel)
 {
     setObjectName(u"Form_MetaTags"_s);
     setWindowTitle(u"Мета тэги"_s);
@@ -120,6 +120,7 @@ TForm_MetaTags::TForm_MetaTags(QWidget* mainWindow)
     auto* statusBar = new QStatusBar;
     statusBar->setObjectName(u"StatusBar"_s);
     statusBar->setSizeGripEnabled(false);
+    m_status->setIndent(fontMetrics().averageCharWidth());
     statusBar->addWidget(m_status, 1);
 
     auto* body = new QHBoxLayout;
@@ -166,13 +167,14 @@ QString TForm_MetaTags::SelectedName() const
 
 void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
 {
-    if (!Settings.Support) {
+    TSettings& settings = picker.Settings();
+    if (!settings.Support) {
         const TPromptButton answer = Prompts::Message(
             edit.window(), TMessageKind::Confirmation, u"Поддержка Мета тэгов отключена!\r\rВключить ее?"_s,
             {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel}, TPromptButton::Yes);
         if (answer != TPromptButton::Yes)
             return;
-        Settings.Support = true;
+        settings.Support = true;
     }
     // The picker takes the focus, so the edit's selection is kept by hand.
     const int start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();

@@ -6,6 +6,7 @@
 class QLabel;
 class QLineEdit;
 class QTreeWidget;
+struct TSettings;
 
 /// The meta tag picker: the tags of the catalogue under their groups, each with its
 /// description. Made once and kept, so the chosen row stays from one showing to the next.
@@ -14,8 +15,10 @@ class TForm_MetaTags : public QDialog
     Q_OBJECT
 
 public:
-    /// `mainWindow` is the window it centres over.
-    explicit TForm_MetaTags(QWidget* mainWindow);
+    /// `mainWindow` is the window it centres over; the settings say whether tags are on.
+    TForm_MetaTags(TSettings& settings, QWidget* mainWindow);
+
+    TSettings& Settings() const { return m_settings; }
 
     /// Shows the picker modally; true when a tag was asked for ("Вставить").
     bool Pick();
@@ -26,6 +29,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    TSettings& m_settings;
     QWidget* m_mainWindow;
     QTreeWidget* m_tags;
     QLabel* m_status;

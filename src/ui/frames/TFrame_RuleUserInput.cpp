@@ -75,8 +75,12 @@ void TFrame_RuleUserInput::loadFromFile()
     if (chosen.isEmpty())
         return;
     RunCommand(window(), [&] {
-        // Text that is not UTF-8 gives an empty list rather than mangled names.
-        m_input->setPlainText(Utf8ToWideOrEmpty(FileReadContent(chosen.front())));
+        // Text that is not UTF-8 gives an empty list rather than mangled names; a byte-order
+        // mark from the editor that wrote the list would start the first name unseen.
+        QString names = Utf8ToWideOrEmpty(FileReadContent(chosen.front()));
+        if (names.startsWith(u'\uFEFF'))
+            names.remove(0, 1);
+        m_input->setPlainText(names);
     });
 }
 

@@ -53,13 +53,13 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QStringList arguments = CommandLineArguments(argc, argv);
 
-    TestForAnotherInstance();
-    say(AnotherInstanceRunning ? "instance other" : "instance first");
+    bool anotherInstanceRunning = TestForAnotherInstance();
+    say(anotherInstanceRunning ? "instance other" : "instance first");
     TssSimpleIPC channel;
     channel.setIPCName(InstanceName);
     const std::chrono::milliseconds patience(environmentNumber("MORVANE_HELPER_PATIENCE_MS", 5000));
     const auto warn = [](const QString& text) { say("warning", text); };
-    if (ProcessCommandLineEarly(arguments, channel, warn, patience) == StartUpStep::Exit)
+    if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn, patience) == StartUpStep::Exit)
         return 0;
 
     PrintingHost host;
@@ -68,7 +68,7 @@ int main(int argc, char* argv[])
         say("received", text);
     });
     const int listenDelay = environmentNumber("MORVANE_HELPER_LISTEN_DELAY_MS", 0);
-    if (!AnotherInstanceRunning && listenDelay >= 0) {
+    if (!anotherInstanceRunning && listenDelay >= 0) {
         QTimer::singleShot(listenDelay, &channel, [&channel] {
             try {
                 channel.Listen();

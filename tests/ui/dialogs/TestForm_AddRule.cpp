@@ -11,6 +11,7 @@
 #include "support/DialogTesting.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void escapeClosesButThePrototypeKeepsWhatWasTyped();
     void doubleClickingATypeAddsItAtOnce();
     void switchingTypesKeepsWhatWasTypedInEach();
+    void doubleClickingTheCheckedCaseOptionLeavesNoCaseChange();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
     void answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection();
@@ -89,6 +91,7 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_home;
+    TSettings m_settings;
 };
 
 void TestForm_AddRule::initTestCase()
@@ -101,12 +104,12 @@ void TestForm_AddRule::init()
     // Every case starts from fresh prototypes, as a new run of the program would.
     for (auto& rule : RuleRegistry())
         rule->SetConfig(rule->Create()->GetConfig());
-    Settings.Support = true;
+    m_settings = TSettings();
 }
 
 void TestForm_AddRule::listsTheTypesInRegistryOrderAndOpensOnTheFirst()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     auto* list = Find<QListWidget>(dialog, u"ListBox_Rules"_s);
     QCOMPARE(list->count(), int(RuleRegistry().size()));
     for (int row = 0; row < list->count(); ++row)
@@ -119,7 +122,7 @@ void TestForm_AddRule::listsTheTypesInRegistryOrderAndOpensOnTheFirst()
 
 void TestForm_AddRule::twoInsertRulesInARowStartFromTheFirstOnesText()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     const auto first = addRule(dialog, [&] {
         TypeText(InFrame<QLineEdit>(dialog, u"Edit_Insert"_s), u"дата "_s);
         QTest::mouseClick(Find<QPushButton>(dialog, u"BitBtn_Add"_s), Qt::LeftButton);
@@ -140,7 +143,7 @@ void TestForm_AddRule::twoInsertRulesInARowStartFromTheFirstOnesText()
 
 void TestForm_AddRule::editingACaseRuleThenAddingOpensOnCaseWithItsSettings()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     TRuleCase edited;
     edited.What = TRuleCase::Style::AllUpper;
     edited.FragmentsText = u"  CD  "_s;
@@ -183,7 +186,7 @@ void TestForm_AddRule::editingACaseRuleThenAddingOpensOnCaseWithItsSettings()
 
 void TestForm_AddRule::enterInASpinEditAcceptsTheValueBroughtIntoRange()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     const auto added = addRule(dialog, [&] {
         InFrame<QRadioButton>(dialog, u"RadioButton_InsertPosition"_s)->click();
         auto* spin = InFrame<QSpinBox>(dialog, u"SpinEdit_InsertPosition"_s);
@@ -200,7 +203,7 @@ void TestForm_AddRule::enterInASpinEditAcceptsTheValueBroughtIntoRange()
 
 void TestForm_AddRule::escapeClosesButThePrototypeKeepsWhatWasTyped()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     const auto closed = addRule(dialog, [&] {
         TypeText(InFrame<QLineEdit>(dialog, u"Edit_Insert"_s), u"abc"_s);
         QTest::keyClick(InFrame<QLineEdit>(dialog, u"Edit_Insert"_s), Qt::Key_Escape);
@@ -211,7 +214,7 @@ void TestForm_AddRule::escapeClosesButThePrototypeKeepsWhatWasTyped()
 
 void TestForm_AddRule::doubleClickingATypeAddsItAtOnce()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     const auto added = addRule(dialog, [&] {
         auto* list = Find<QListWidget>(dialog, u"ListBox_Rules"_s);
         const QRect row = list->visualItemRect(list->findItems(u"Extension"_s, Qt::MatchExactly).value(0));
@@ -226,7 +229,7 @@ void TestForm_AddRule::doubleClickingATypeAddsItAtOnce()
 
 void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     const auto added = addRule(dialog, [&] {
         TypeText(InFrame<QLineEdit>(dialog, u"Edit_Insert"_s), u"x"_s);
         selectType(dialog, u"Extension"_s);
@@ -240,11 +243,26 @@ void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
     QCOMPARE(prototype(u"Extension"_s).GetStatement(), u"Change extension to \"jpg\""_s);
 }
 
+void TestForm_AddRule::doubleClickingTheCheckedCaseOptionLeavesNoCaseChange()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    const auto added = addRule(dialog, [&] {
+        selectType(dialog, u"Case"_s);
+        InFrame<QCheckBox>(dialog, u"CheckBox_CaseExtensionAlwaysLowerCase"_s)->click();
+        auto* capitalize = InFrame<QRadioButton>(dialog, u"RadioButton_CaseCapitalize"_s);
+        QTest::mouseDClick(capitalize, Qt::LeftButton, {}, capitalize->rect().center());
+        QVERIFY(!capitalize->isChecked());
+        dialog.accept();
+    });
+    QVERIFY(added);
+    QCOMPARE(added->Statement, u"Extension lower case"_s);
+}
+
 void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
 {
-    Settings.Support = false;
+    m_settings.Support = false;
     ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::No); });
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
     edit->setText(u"ab"_s);
@@ -255,12 +273,12 @@ void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
     QCOMPARE(scripted.Asked().front().buttons.size(), size_t(3));
     QVERIFY(!dialog.MetaTagPicker().isVisible());
     QCOMPARE(edit->text(), u"ab"_s);
-    QVERIFY(!Settings.Support);
+    QVERIFY(!m_settings.Support);
 }
 
 void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     selectType(dialog, u"Replace"_s);
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_ReplaceWith"_s);
@@ -282,9 +300,9 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
 
 void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
 {
-    Settings.Support = false;
+    m_settings.Support = false;
     ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Yes); });
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
     edit->setText(u"abc"_s);
@@ -299,7 +317,7 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
             picker.reject();
     });
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
-    QVERIFY(Settings.Support);
+    QVERIFY(m_settings.Support);
     QVERIFY(pickerShown);
     QCOMPARE(edit->text(), u"ac"_s);
     QCOMPARE(edit->cursorPosition(), 1);
@@ -308,7 +326,7 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
 void TestForm_AddRule::theDescriptionNamesTheType()
 {
     ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     selectType(dialog, u"Delete"_s);
     Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
     QCOMPARE(scripted.Asked().size(), size_t(1));
@@ -318,7 +336,7 @@ void TestForm_AddRule::theDescriptionNamesTheType()
 
 void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
 {
-    TForm_AddRule dialog(nullptr);
+    TForm_AddRule dialog(m_settings, nullptr);
     QVERIFY(!dialog.EditRule(u"NoSuchRule"_s, QString()));
     QVERIFY(!dialog.isVisible());
     QVERIFY(!dialog.IsEditMode());
@@ -329,7 +347,7 @@ void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
     QWidget mainWindow;
     mainWindow.setGeometry(40, 30, 760, 560);
     mainWindow.show();
-    TForm_AddRule dialog(&mainWindow);
+    TForm_AddRule dialog(m_settings, &mainWindow);
     QPoint centre;
     addRule(dialog, [&] {
         centre = dialog.frameGeometry().center();
@@ -343,7 +361,7 @@ void TestForm_AddRule::theHelpButtonsOpenTheirPages()
 {
     QTemporaryDir pages;
     TForm_HelpString help(pages.path());
-    TForm_AddRule dialog(nullptr, &help);
+    TForm_AddRule dialog(m_settings, nullptr, &help);
     for (const QString& type : {u"RegEx"_s, u"PascalScript"_s}) {
         selectType(dialog, type);
         QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);

@@ -10,18 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-// Takes the links the desktop's browser would open.
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class TestForm_HelpString : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "rules/RuleRegistry.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/TForm_AddRule.h"
@@ -29,13 +30,14 @@ private:
     QPlainTextEdit* openScriptFrame();
 
     QTemporaryDir m_home;
+    TSettings m_settings;
     std::unique_ptr<TForm_AddRule> m_dialog;
 };
 
 void TestFrame_RulePascalScript::initTestCase()
 {
     qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-    m_dialog = std::make_unique<TForm_AddRule>(nullptr);
+    m_dialog = std::make_unique<TForm_AddRule>(m_settings, nullptr);
     m_dialog->show();
 }
 

@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "rules/TRuleUserInput.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/TForm_AddRule.h"
@@ -31,13 +32,14 @@ private:
     QPlainTextEdit* memo();
 
     QTemporaryDir m_home;
+    TSettings m_settings;
     std::unique_ptr<TForm_AddRule> m_dialog;
 };
 
 void TestFrame_RuleUserInput::initTestCase()
 {
     qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-    m_dialog = std::make_unique<TForm_AddRule>(nullptr);
+    m_dialog = std::make_unique<TForm_AddRule>(m_settings, nullptr);
     auto* list = m_dialog->findChild<QListWidget*>(u"ListBox_Rules"_s);
     list->setCurrentItem(list->findItems(u"UserInput"_s, Qt::MatchExactly).value(0));
 }
@@ -67,6 +69,7 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile_data()
                                                          << QStringList{u"один"_s, u"два"_s};
     QTest::newRow("a blank line in the middle stays a name") << QByteArray("a\n\nb")
                                                              << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("a byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF" "a\r\nb") << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("8-bit text that is not UTF-8 gives no names") << QByteArray("\xEE\xE4\xE8\xED\r\n") << QStringList();
     QTest::newRow("UTF-16 gives no names") << QByteArray("\xFF\xFE" "a\0b\0", 6) << QStringList();
 }

@@ -1,3 +1,4 @@
+#include "app/Settings.h"
 #include "rules/RuleRegistry.h"
 #include "rules/TRulePascalScript.h"
 #include "rules/TRuleTranslit.h"
@@ -44,6 +45,7 @@ private:
     QString scripts() const { return m_home.path() + u"/morvane/Scripts/"_s; }
 
     QTemporaryDir m_home;
+    TSettings m_settings;
     std::unique_ptr<TForm_AddRule> m_dialog;
 };
 
@@ -51,7 +53,7 @@ void TestNamedTextMenu::initTestCase()
 {
     qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
     qputenv("XDG_DATA_DIRS", m_home.filePath(u"nothing-shipped"_s).toUtf8());
-    m_dialog = std::make_unique<TForm_AddRule>(nullptr);
+    m_dialog = std::make_unique<TForm_AddRule>(m_settings, nullptr);
     m_dialog->show();
     m_dialog->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 
 /// The child of that name, or the test stops: a renamed widget is a failure of its own.
@@ -14,3 +17,15 @@ template <typename Widget> Widget* Find(const QWidget& window, const QString& na
 
 /// Types text key by key, any script (QTest::keyClicks takes Latin-1 only).
 void TypeText(QWidget* widget, const QString& text);
+
+/// Takes the addresses the desktop would open (QDesktopServices::setUrlHandler).
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};

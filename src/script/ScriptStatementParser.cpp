@@ -1,5 +1,7 @@
 // Statements.
-#include "script/ScriptCompilerImpl.h"
+#include "script/ScriptStatementParser.h"
+
+#include "script/ScriptExpressionParser.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,6 +17,18 @@ std::unique_ptr<T> node(int line)
     return n;
 }
 
+// Counts the loops around the statements being read, for Break and Continue; an error that
+// ends the compile inside a loop leaves the count right for the next one.
+class LoopBody
+{
+public:
+    explicit LoopBody(int& depth) : m_depth(++depth) {}
+    ~LoopBody() { --m_depth; }
+
+private:
+    int& m_depth;
+};
+
 bool isIdent(const Token& t, const char16_t* upper)
 {
     return t.kind == Tok::Ident && t.upper == QStringView(upper);
@@ -22,7 +36,12 @@ bool isIdent(const Token& t, const char16_t* upper)
 
 } // namespace
 
-std::vector<StmtP> CompilerImpl::parseStatementList(Tok end1, Tok end2, Tok end3)
+StatementParser::StatementParser(ParseContext& context, ExpressionParser& expressions)
+    : ParserBase(context), m_expressions(expressions)
+{
+}
+
+std::vector<StmtP> StatementParser::parseStatementList(Tok end1, Tok end2, Tok end3)
 {
     std::vector<StmtP> list;
     for (;;) {
@@ -40,19 +59,19 @@ std::vector<StmtP> CompilerImpl::parseStatementList(Tok end1, Tok end2, Tok end3
     }
 }
 
-StmtP CompilerImpl::parseCompound()
+StmtP StatementParser::parseCompound()
 {
     const int line = tok().line;
     expect(Tok::Begin);
-    auto c = node<Compound>(line);
-    c->body = parseStatementList(Tok::End_);
+    auto compound = node<Compound>(line);
+    compound->body = parseStatementList(Tok::End_);
     expect(Tok::End_);
-    return c;
+    return compound;
 }
 
-StmtP CompilerImpl::parseStatement()
+StmtP StatementParser::parseStatement()
 {
-    DepthGuard guard(*this);
+    DepthGuard guard(m_context);
     switch (tok().kind) {
     case Tok::Begin: return parseCompound();
     case Tok::If: return parseIf();
@@ -74,7 +93,7 @@ StmtP CompilerImpl::parseStatement()
     }
 }
 
-StmtP CompilerImpl::parseSimpleStatement()
+StmtP StatementParser::parseSimpleStatement()
 {
     const Token start = tok();
     // Exit, Break and Continue are ordinary identifiers that a script may redefine.
@@ -96,33 +115,33 @@ StmtP CompilerImpl::parseSimpleStatement()
         return f;
     }
     // Inside a function, its own name on the left of := is its result.
-    if (m_local && m_local->routine->sig.result && start.upper == m_local->routine->sig.name.toUpper()
+    const Routine* routine = scopes().routine();
+    if (routine && routine->sig.result && start.upper == routine->sig.name.toUpper()
         && peekTok().kind == Tok::Assign) {
         accept(Tok::Ident);
         accept(Tok::Assign);
         auto a = node<Assign>(start.line);
-        const Routine* r = m_local->routine;
-        a->target = std::make_unique<LocalVar>(r->sig.result, r->resultSlot);
-        a->value = coerce(parseExpression(), r->sig.result);
-        a->copyAggregate = r->sig.result->isValueAggregate();
+        a->target = std::make_unique<LocalVar>(routine->sig.result, routine->resultSlot);
+        a->value = m_expressions.coerce(m_expressions.parseExpression(), routine->sig.result);
+        a->copyAggregate = routine->sig.result->isValueAggregate();
         return a;
     }
-    ExprP target = parseDesignator();
+    ExprP target = m_expressions.parseDesignator();
     if (at(Tok::Assign)) {
         const Token assignTok = tok();
         accept(Tok::Assign);
         if (auto* si = dynamic_cast<StrIndex*>(target.get())) {
-            requireVariable(*si->base, start);
+            m_expressions.requireVariable(*si->base, start);
             auto a = node<StrCharAssign>(start.line);
             const Type* charType = si->base->type->kind == Kind::WideString ? types().tWideChar : types().tChar;
-            a->value = coerce(parseExpression(), charType);
+            a->value = m_expressions.coerce(m_expressions.parseExpression(), charType);
             a->str = std::move(si->base);
             a->index = std::move(si->index);
             return a;
         }
-        requireVariable(*target, start);
+        m_expressions.requireVariable(*target, start);
         auto a = node<Assign>(start.line);
-        a->value = coerce(parseExpression(), target->type);
+        a->value = m_expressions.coerce(m_expressions.parseExpression(), target->type);
         a->copyAggregate = target->type->isValueAggregate();
         a->target = std::move(target);
         return a;
@@ -135,12 +154,12 @@ StmtP CompilerImpl::parseSimpleStatement()
     return s;
 }
 
-StmtP CompilerImpl::parseIf()
+StmtP StatementParser::parseIf()
 {
     const int line = tok().line;
     expect(Tok::If);
     auto s = node<IfStmt>(line);
-    s->cond = coerce(parseExpression(), types().tBoolean, u"the condition"_s);
+    s->cond = m_expressions.coerce(m_expressions.parseExpression(), types().tBoolean, u"the condition"_s);
     expect(Tok::Then);
     s->then = parseStatement();
     if (accept(Tok::Else))
@@ -148,12 +167,12 @@ StmtP CompilerImpl::parseIf()
     return s;
 }
 
-StmtP CompilerImpl::parseCase()
+StmtP StatementParser::parseCase()
 {
     const int line = tok().line;
     expect(Tok::Case);
     auto s = node<CaseStmt>(line);
-    ExprP sel = parseExpression();
+    ExprP sel = m_expressions.parseExpression();
     const Type* st = sel->type;
     if (st->kind == Kind::Char || st->kind == Kind::WideChar || st->isOrdinal()) {
         s->kind = CmpKind::Int;
@@ -168,8 +187,8 @@ StmtP CompilerImpl::parseCase()
         CaseStmt::Branch b;
         for (;;) {
             CaseStmt::Label label;
-            label.low = constValue(coerce(parseSimpleExpression(), st), u"a case label"_s);
-            label.high = accept(Tok::DotDot) ? constValue(coerce(parseSimpleExpression(), st), u"a case label"_s)
+            label.low = m_expressions.constValue(m_expressions.coerce(m_expressions.parseSimpleExpression(), st), u"a case label"_s);
+            label.high = accept(Tok::DotDot) ? m_expressions.constValue(m_expressions.coerce(m_expressions.parseSimpleExpression(), st), u"a case label"_s)
                                              : label.low;
             b.labels.push_back(std::move(label));
             if (!accept(Tok::Comma))
@@ -182,64 +201,67 @@ StmtP CompilerImpl::parseCase()
             break;
     }
     if (accept(Tok::Else)) {
-        auto c = node<Compound>(tok().line);
-        c->body = parseStatementList(Tok::End_);
-        s->otherwise = std::move(c);
+        auto otherwise = node<Compound>(tok().line);
+        otherwise->body = parseStatementList(Tok::End_);
+        s->otherwise = std::move(otherwise);
     }
     expect(Tok::End_);
     return s;
 }
 
-StmtP CompilerImpl::parseFor()
+StmtP StatementParser::parseFor()
 {
     const int line = tok().line;
     expect(Tok::For);
     const Token varTok = tok();
     auto s = node<ForStmt>(line);
-    s->var = parseDesignator();
+    s->var = m_expressions.parseDesignator();
     if (!s->var->isVariable() || !s->var->type->isOrdinal())
         errorAt(varTok, u"The loop variable must be an ordinal variable"_s);
     expect(Tok::Assign);
-    s->from = coerce(parseExpression(), s->var->type);
+    s->from = m_expressions.coerce(m_expressions.parseExpression(), s->var->type);
     if (accept(Tok::Downto))
         s->down = true;
     else
         expect(Tok::To);
-    s->to = coerce(parseExpression(), s->var->type);
+    s->to = m_expressions.coerce(m_expressions.parseExpression(), s->var->type);
     expect(Tok::Do);
-    ++m_loopDepth;
-    s->body = parseStatement();
-    --m_loopDepth;
+    {
+        const LoopBody loop(m_loopDepth);
+        s->body = parseStatement();
+    }
     return s;
 }
 
-StmtP CompilerImpl::parseWhile()
+StmtP StatementParser::parseWhile()
 {
     const int line = tok().line;
     expect(Tok::While);
     auto s = node<WhileStmt>(line);
-    s->cond = coerce(parseExpression(), types().tBoolean, u"the condition"_s);
+    s->cond = m_expressions.coerce(m_expressions.parseExpression(), types().tBoolean, u"the condition"_s);
     expect(Tok::Do);
-    ++m_loopDepth;
-    s->body = parseStatement();
-    --m_loopDepth;
+    {
+        const LoopBody loop(m_loopDepth);
+        s->body = parseStatement();
+    }
     return s;
 }
 
-StmtP CompilerImpl::parseRepeat()
+StmtP StatementParser::parseRepeat()
 {
     const int line = tok().line;
     expect(Tok::Repeat);
     auto s = node<RepeatStmt>(line);
-    ++m_loopDepth;
-    s->body = parseStatementList(Tok::Until);
-    --m_loopDepth;
+    {
+        const LoopBody loop(m_loopDepth);
+        s->body = parseStatementList(Tok::Until);
+    }
     expect(Tok::Until);
-    s->cond = coerce(parseExpression(), types().tBoolean, u"the condition"_s);
+    s->cond = m_expressions.coerce(m_expressions.parseExpression(), types().tBoolean, u"the condition"_s);
     return s;
 }
 
-StmtP CompilerImpl::parseTry()
+StmtP StatementParser::parseTry()
 {
     const int line = tok().line;
     expect(Tok::Try);

@@ -1,5 +1,8 @@
 // Expressions: operands, operators, calls and the conversions between types.
-#include "script/ScriptCompilerImpl.h"
+#include "script/ScriptExpressionParser.h"
+
+#include "script/ScriptIntrinsics.h"
+#include "script/ScriptStdLib.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,15 +42,52 @@ bool setElementsMeet(const Type* a, const Type* b)
     return a->kind == b->kind;
 }
 
+// Generated sums of a few hundred terms are real scripts; at this height the executor's
+// recursion over the tree still fits a 512 KB thread stack, even under the sanitizers.
+constexpr int kMaxExpressionHeight = 1000;
+
 } // namespace
 
-void CompilerImpl::requireVariable(const Expr& e, const Token& where)
+ExpressionParser::ExpressionParser(ParseContext& context)
+    : ParserBase(context), m_intrinsics(std::make_unique<IntrinsicCalls>(context, *this))
+{
+}
+
+ExpressionParser::~ExpressionParser() = default;
+
+// A long chain of operators builds a deep tree without deep parsing; eval recurses over it.
+ExprP ExpressionParser::bounded(ExprP e, const Token& where) const
+{
+    if (e->height > kMaxExpressionHeight)
+        errorAt(where, u"Program is nested too deeply"_s);
+    return e;
+}
+
+Value ExpressionParser::constValue(ExprP e, const QString& what)
+{
+    e = fold(std::move(e));
+    auto* lit = dynamic_cast<Literal*>(e.get());
+    if (!lit)
+        error(u"Constant expression expected for %1"_s.arg(what));
+    return lit->value;
+}
+
+ExprP ExpressionParser::callIntrinsic(int id, const Token& where)
+{
+    std::vector<ExprP> args = parseArgList();
+    const int height = Expr::overEach(args);
+    ExprP e = m_intrinsics->build(id, where, args);
+    e->height = std::max(e->height, height); // its own nodes may not count their arguments
+    return e;
+}
+
+void ExpressionParser::requireVariable(const Expr& e, const Token& where) const
 {
     if (!e.isVariable())
         errorAt(where, u"Variable expected: this expression cannot be assigned to"_s);
 }
 
-ExprP CompilerImpl::fold(ExprP e)
+ExprP ExpressionParser::fold(ExprP e)
 {
     if (!e->isConst || dynamic_cast<Literal*>(e.get()))
         return e;
@@ -56,15 +96,15 @@ ExprP CompilerImpl::fold(ExprP e)
         Value v = e->eval(ex);
         return literal(e->type, std::move(v));
     } catch (const RuntimeError& err) {
-        errorAt(m_tokens[m_pos > 0 ? m_pos - 1 : 0], err.message);
+        errorAt(tokens().previous(), err.message);
     }
 }
 
-ExprP CompilerImpl::stringLiteral(const Token& t)
+ExprP ExpressionParser::stringLiteral(const Token& t)
 {
     if (t.text.size() == 1) {
-        const char16_t c = t.text[0].unicode();
-        return literal(t.wideOnly ? types().tWideChar : types().tChar, Value(int64_t(c)));
+        const char16_t character = t.text[0].unicode();
+        return literal(t.wideOnly ? types().tWideChar : types().tChar, Value(int64_t(character)));
     }
     if (t.wideOnly)
         return literal(types().tWide, Value(t.text));
@@ -73,7 +113,7 @@ ExprP CompilerImpl::stringLiteral(const Token& t)
     return lit;
 }
 
-const Type* CompilerImpl::integerResult(const Type* a, const Type* b)
+const Type* ExpressionParser::integerResult(const Type* a, const Type* b)
 {
     const TypeTable& t = types();
     if (a->size == 8 || b->size == 8)
@@ -89,7 +129,7 @@ const Type* CompilerImpl::integerResult(const Type* a, const Type* b)
     return t.tInteger;
 }
 
-ExprP CompilerImpl::coerce(ExprP e, const Type* target, const QString& what)
+ExprP ExpressionParser::coerce(ExprP e, const Type* target, const QString& what)
 {
     const Type* s = e->type;
     if (dynamic_cast<TypeRef*>(e.get()))
@@ -204,7 +244,7 @@ ExprP CompilerImpl::coerce(ExprP e, const Type* target, const QString& what)
         what.isEmpty() ? QString() : u" in "_s + what));
 }
 
-ExprP CompilerImpl::cast(ExprP e, const Type* target)
+ExprP ExpressionParser::cast(ExprP e, const Type* target)
 {
     const Type* s = e->type;
     if (target->isOrdinal() && (s->isOrdinal() || s->kind == Kind::Variant)) {
@@ -223,7 +263,7 @@ ExprP CompilerImpl::cast(ExprP e, const Type* target)
     return coerce(std::move(e), target, u"the typecast"_s);
 }
 
-std::vector<ExprP> CompilerImpl::parseArgList()
+std::vector<ExprP> ExpressionParser::parseArgList()
 {
     std::vector<ExprP> args;
     if (!accept(Tok::LParen))
@@ -234,7 +274,7 @@ std::vector<ExprP> CompilerImpl::parseArgList()
         if (at(Tok::Ident) && peekTok().kind == Tok::RParen) {
             // A type name on its own is an argument of SizeOf, Low and High.
             const Symbol* s = lookup(tok().upper);
-            if (s && s->k == Symbol::K::Type) {
+            if (s && s->kind == SymbolKind::Type) {
                 args.push_back(std::make_unique<TypeRef>(s->type));
                 accept(Tok::Ident);
                 break;
@@ -248,9 +288,9 @@ std::vector<ExprP> CompilerImpl::parseArgList()
     return args;
 }
 
-ExprP CompilerImpl::callRoutine(const Symbol& s, const Token& where)
+ExprP ExpressionParser::callRoutine(const Symbol& s, const Token& where)
 {
-    const Signature& sig = s.k == Symbol::K::Routine ? s.routine->sig : prog().imports[size_t(s.index)].sig;
+    const Signature& sig = s.kind == SymbolKind::Routine ? s.routine->sig : prog().imports[size_t(s.index)].sig;
     std::vector<ExprP> args;
     if (accept(Tok::LParen)) {
         if (!at(Tok::RParen)) {
@@ -269,7 +309,7 @@ ExprP CompilerImpl::callRoutine(const Symbol& s, const Token& where)
     return makeCall(sig, s, std::move(args), where);
 }
 
-ExprP CompilerImpl::makeCall(const Signature& sig, const Symbol& s, std::vector<ExprP> args, const Token& where)
+ExprP ExpressionParser::makeCall(const Signature& sig, const Symbol& s, std::vector<ExprP> args, const Token& where)
 {
     if (args.size() != sig.params.size())
         errorAt(where, u"Invalid number of parameters for '%1': %2 expected, %3 given"_s
@@ -293,7 +333,7 @@ ExprP CompilerImpl::makeCall(const Signature& sig, const Symbol& s, std::vector<
         }
     }
     const Type* result = sig.result ? sig.result : types().tVoid;
-    if (s.k == Symbol::K::Routine) {
+    if (s.kind == SymbolKind::Routine) {
         auto call = std::make_unique<CallScript>(result, s.routine);
         call->args = std::move(args);
         call->height = Expr::overEach(call->args);
@@ -311,7 +351,7 @@ ExprP CompilerImpl::makeCall(const Signature& sig, const Symbol& s, std::vector<
     return call;
 }
 
-ExprP CompilerImpl::parseSetConstructor(const Type* openArray)
+ExprP ExpressionParser::parseSetConstructor(const Type* openArray)
 {
     expect(Tok::LBracket);
     if (openArray) {
@@ -365,7 +405,7 @@ ExprP CompilerImpl::parseSetConstructor(const Type* openArray)
     return fold(std::move(ctor));
 }
 
-ExprP CompilerImpl::parseSelectors(ExprP e)
+ExprP ExpressionParser::parseSelectors(ExprP e)
 {
     for (;;) {
         const Token where = tok();
@@ -409,7 +449,7 @@ ExprP CompilerImpl::parseSelectors(ExprP e)
     }
 }
 
-ExprP CompilerImpl::parseDesignator()
+ExprP ExpressionParser::parseDesignator()
 {
     const Token where = tok();
     const QString name = expectIdent();
@@ -417,12 +457,12 @@ ExprP CompilerImpl::parseDesignator()
     if (!s)
         errorAt(where, u"Unknown identifier '%1'"_s.arg(name));
     ExprP e;
-    switch (s->k) {
-    case Symbol::K::GlobalVar: e = std::make_unique<GlobalVar>(s->type, s->index); break;
-    case Symbol::K::LocalVar: e = std::make_unique<LocalVar>(s->type, s->index); break;
-    case Symbol::K::LocalRef: e = std::make_unique<LocalRef>(s->type, s->index); break;
-    case Symbol::K::Const: e = literal(s->type, s->value); break;
-    case Symbol::K::Type:
+    switch (s->kind) {
+    case SymbolKind::GlobalVar: e = std::make_unique<GlobalVar>(s->type, s->index); break;
+    case SymbolKind::LocalVar: e = std::make_unique<LocalVar>(s->type, s->index); break;
+    case SymbolKind::LocalRef: e = std::make_unique<LocalRef>(s->type, s->index); break;
+    case SymbolKind::Const: e = literal(s->type, s->value); break;
+    case SymbolKind::Type:
         if (at(Tok::LParen)) {
             accept(Tok::LParen);
             ExprP inner = parseExpression();
@@ -432,21 +472,21 @@ ExprP CompilerImpl::parseDesignator()
             return std::make_unique<TypeRef>(s->type);
         }
         break;
-    case Symbol::K::Routine:
-    case Symbol::K::Import: {
+    case SymbolKind::Routine:
+    case SymbolKind::Import: {
         const Symbol copy = *s;
         e = callRoutine(copy, where);
         break;
     }
-    case Symbol::K::Intrinsic: e = callIntrinsic(s->index, where); break;
+    case SymbolKind::Intrinsic: e = callIntrinsic(s->index, where); break;
     }
     e->line = where.line;
     return parseSelectors(std::move(e));
 }
 
-ExprP CompilerImpl::parseFactor()
+ExprP ExpressionParser::parseFactor()
 {
-    DepthGuard guard(*this);
+    DepthGuard guard(m_context);
     const Token t = tok();
     switch (t.kind) {
     case Tok::Int:
@@ -507,7 +547,7 @@ ExprP CompilerImpl::parseFactor()
     }
 }
 
-ExprP CompilerImpl::parseTerm()
+ExprP ExpressionParser::parseTerm()
 {
     ExprP e = parseFactor();
     for (;;) {
@@ -528,7 +568,7 @@ ExprP CompilerImpl::parseTerm()
     }
 }
 
-ExprP CompilerImpl::parseSimpleExpression()
+ExprP ExpressionParser::parseSimpleExpression()
 {
     ExprP e = parseTerm();
     for (;;) {
@@ -546,9 +586,9 @@ ExprP CompilerImpl::parseSimpleExpression()
     }
 }
 
-ExprP CompilerImpl::parseExpression()
+ExprP ExpressionParser::parseExpression()
 {
-    DepthGuard guard(*this);
+    DepthGuard guard(m_context);
     ExprP e = parseSimpleExpression();
     for (;;) {
         const Token op = tok();
@@ -578,7 +618,7 @@ ExprP CompilerImpl::parseExpression()
     }
 }
 
-ExprP CompilerImpl::binary(Tok op, ExprP l, ExprP r, const Token& where)
+ExprP ExpressionParser::binary(Tok op, ExprP l, ExprP r, const Token& where)
 {
     const TypeTable& t = types();
     const bool lv = l->type->kind == Kind::Variant, rv = r->type->kind == Kind::Variant;
@@ -631,19 +671,19 @@ ExprP CompilerImpl::binary(Tok op, ExprP l, ExprP r, const Token& where)
             const Type* rt = isWideish(a) || isWideish(b) ? t.tWide : t.tAnsi;
             l = coerce(std::move(l), rt);
             r = coerce(std::move(r), rt);
-            std::unique_ptr<Concat> c;
+            std::unique_ptr<Concat> concat;
             if (auto* lc = dynamic_cast<Concat*>(l.get()); lc && lc->type == rt) {
-                c.reset(static_cast<Concat*>(l.release()));
+                concat.reset(static_cast<Concat*>(l.release()));
             } else {
-                c = std::make_unique<Concat>(rt);
-                c->parts.push_back(std::move(l));
+                concat = std::make_unique<Concat>(rt);
+                concat->parts.push_back(std::move(l));
             }
-            c->parts.push_back(std::move(r));
-            c->height = Expr::overEach(c->parts);
-            c->isConst = true;
-            for (const ExprP& p : c->parts)
-                c->isConst = c->isConst && p->isConst;
-            return fold(std::move(c));
+            concat->parts.push_back(std::move(r));
+            concat->height = Expr::overEach(concat->parts);
+            concat->isConst = true;
+            for (const ExprP& p : concat->parts)
+                concat->isConst = concat->isConst && p->isConst;
+            return fold(std::move(concat));
         }
         return numeric(BinOp::Add);
     }
@@ -667,7 +707,7 @@ ExprP CompilerImpl::binary(Tok op, ExprP l, ExprP r, const Token& where)
     }
 }
 
-ExprP CompilerImpl::compare(CmpOp op, ExprP l, ExprP r, const Token& where)
+ExprP ExpressionParser::compare(CmpOp op, ExprP l, ExprP r, const Token& where)
 {
     const TypeTable& t = types();
     const bool lv = l->type->kind == Kind::Variant, rv = r->type->kind == Kind::Variant;

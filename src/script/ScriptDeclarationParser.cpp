@@ -1,288 +1,58 @@
 // Declarations: the program frame, constants, types, variables and routines.
-#include "script/ScriptCompilerImpl.h"
+#include "script/ScriptDeclarationParser.h"
+
+#include "script/ScriptExpressionParser.h"
+#include "script/ScriptStatementParser.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace script {
 
 namespace {
-constexpr int kMaxDepth = 200;
-// Generated sums of a few hundred terms are real scripts; at this height the executor's
-// recursion over the tree still fits a 512 KB thread stack, even under the sanitizers.
-constexpr int kMaxExpressionHeight = 1000;
 constexpr int64_t kMaxStaticArray = 1 << 24;
 } // namespace
 
-DepthGuard::DepthGuard(CompilerImpl& compiler) : c(compiler)
+DeclarationParser::DeclarationParser(ParseContext& context, ExpressionParser& expressions, StatementParser& statements,
+    const CompilerHooks& hooks)
+    : ParserBase(context), m_expressions(expressions), m_statements(statements), m_hooks(hooks)
 {
-    if (++c.m_depth > kMaxDepth)
-        c.error(u"Program is nested too deeply"_s);
 }
 
-// A long chain of operators builds a deep tree without deep parsing; eval recurses over it.
-ExprP CompilerImpl::bounded(ExprP e, const Token& where) const
+// ---- declarations of the host and the language ---------------------------------------------------
+
+bool DeclarationParser::declareImport(const QString& heading, const QString& bindName, void (*direct)(NativeCall&))
 {
-    if (e->height > kMaxExpressionHeight)
-        errorAt(where, u"Program is nested too deeply"_s);
-    return e;
-}
-
-CompilerImpl::CompilerImpl(ScriptCompiler& o) : owner(o)
-{
-    reset();
-}
-
-void CompilerImpl::reset()
-{
-    messages.clear();
-    program = std::make_shared<Program>();
-    compiled = false;
-    m_tokens.clear();
-    m_pos = 0;
-    m_depth = 0;
-    m_loopDepth = 0;
-    m_system.clear();
-    m_globals.clear();
-    m_local.reset();
-    declareBuiltinTypes();
-    declareIntrinsics();
-    declareStandardRoutines();
-}
-
-void CompilerImpl::declareBuiltinTypes()
-{
-    for (const char16_t* n : {u"INTEGER", u"LONGINT", u"INT64", u"UINT64", u"QWORD", u"CARDINAL",
-             u"LONGWORD", u"DWORD", u"BYTE", u"WORD", u"SHORTINT", u"SMALLINT", u"BOOLEAN", u"CHAR",
-             u"ANSICHAR", u"WIDECHAR", u"SINGLE", u"DOUBLE", u"REAL", u"EXTENDED", u"CURRENCY",
-             u"TDATETIME", u"STRING", u"ANSISTRING", u"WIDESTRING", u"UNICODESTRING", u"VARIANT",
-             u"TSTRINGSARRAY", u"TVARTYPE", u"PCHAR"}) {
-        Symbol s{Symbol::K::Type};
-        s.type = types().builtin(QString::fromUtf16(n));
-        m_system.insert(QString::fromUtf16(n), s);
-    }
-    for (const auto& [name, value] : {std::pair{u"TRUE", 1}, std::pair{u"FALSE", 0}}) {
-        Symbol s{Symbol::K::Const};
-        s.type = types().tBoolean;
-        s.value = Value(int64_t(value));
-        m_system.insert(QString::fromUtf16(name), s);
-    }
-    Symbol maxInt{Symbol::K::Const};
-    maxInt.type = types().tInteger;
-    maxInt.value = Value(int64_t(INT32_MAX));
-    m_system.insert(u"MAXINT"_s, maxInt);
-
-    // The exception kinds RaiseException takes.
-    Type e;
-    e.kind = Kind::Enum;
-    e.name = u"TIFException"_s;
-    e.size = 1;
-    e.enumNames = {u"erNoError"_s, u"erCannotImport"_s, u"erInvalidType"_s, u"ErInternalError"_s,
-        u"erInvalidHeader"_s, u"erInvalidOpcode"_s, u"erInvalidOpcodeParameter"_s, u"erNoMainProc"_s,
-        u"erOutOfGlobalVarsRange"_s, u"erOutOfProcRange"_s, u"ErOutOfRange"_s, u"erOutOfStackRange"_s,
-        u"ErTypeMismatch"_s, u"erUnexpectedEof"_s, u"erVersionError"_s, u"ErDivideByZero"_s,
-        u"ErMathError"_s, u"erCouldNotCallProc"_s, u"erOutofRecordRange"_s, u"erOutOfMemory"_s,
-        u"erException"_s, u"erNullPointerException"_s, u"erNullVariantError"_s,
-        u"erInterfaceNotSupported"_s, u"erCustomError"_s};
-    e.high = e.enumNames.size() - 1;
-    m_exceptionType = types().add(e);
-    Symbol ts{Symbol::K::Type};
-    ts.type = m_exceptionType;
-    m_system.insert(u"TIFEXCEPTION"_s, ts);
-    for (int k = 0; k < e.enumNames.size(); ++k) {
-        Symbol c{Symbol::K::Const};
-        c.type = m_exceptionType;
-        c.value = Value(int64_t(k));
-        m_system.insert(e.enumNames[k].toUpper(), c);
-    }
-}
-
-// ---- tokens and errors --------------------------------------------------------------------------
-
-void CompilerImpl::error(const QString& text) const
-{
-    errorAt(tok(), text);
-}
-
-void CompilerImpl::errorAt(const Token& t, const QString& text) const
-{
-    throw CompileError{text, t.line, t.col};
-}
-
-const Token& CompilerImpl::peekTok(int k) const
-{
-    const size_t p = std::min(m_pos + size_t(k), m_tokens.size() - 1);
-    return m_tokens[p];
-}
-
-bool CompilerImpl::accept(Tok k)
-{
-    if (!at(k))
+    Lexer lexer(heading);
+    std::vector<Token> headingTokens;
+    if (!lexer.run(headingTokens))
         return false;
-    if (m_pos + 1 < m_tokens.size())
-        ++m_pos;
-    return true;
-}
-
-QString CompilerImpl::found() const
-{
-    const Token& t = tok();
-    switch (t.kind) {
-    case Tok::Ident: return u"'"_s + t.text + u"'"_s;
-    case Tok::String: return u"string constant"_s;
-    case Tok::Int:
-    case Tok::Float: return u"number"_s;
-    default: return tokenText(t.kind);
+    TokenCursor::Reading reading = tokens().start(std::move(headingTokens));
+    bool ok = true;
+    try {
+        const bool isFunction = at(Tok::Function);
+        if (!isFunction && !at(Tok::Procedure))
+            error(u"'procedure' or 'function' expected"_s);
+        accept(tok().kind);
+        QString name;
+        Signature sig = parseHeading(isFunction, name);
+        accept(Tok::Semicolon);
+        if (!at(Tok::End))
+            error(u"End of declaration expected"_s);
+        Symbol s{SymbolKind::Import};
+        s.direct = direct;
+        s.index = int(prog().imports.size());
+        prog().imports.push_back(Import{sig, bindName.isEmpty() ? name : bindName, direct ? NativeFn(direct) : NativeFn()});
+        scopes().declareSystem(name.toUpper(), s); // a later declaration replaces an earlier one
+    } catch (const CompileError&) {
+        ok = false;
     }
-}
-
-const Token& CompilerImpl::expect(Tok k)
-{
-    if (!at(k))
-        error(u"%1 expected but %2 found"_s.arg(tokenText(k), found()));
-    const Token& t = tok();
-    accept(k);
-    return t;
-}
-
-QString CompilerImpl::expectIdent()
-{
-    if (!at(Tok::Ident))
-        error(u"Identifier expected but %1 found"_s.arg(found()));
-    const QString name = tok().text;
-    accept(Tok::Ident);
-    return name;
-}
-
-std::vector<Token> CompilerImpl::parseNameList()
-{
-    std::vector<Token> names;
-    for (;;) {
-        names.push_back(tok());
-        expectIdent();
-        if (!accept(Tok::Comma))
-            return names;
-    }
-}
-
-const Symbol* CompilerImpl::lookup(const QString& upper) const
-{
-    if (m_local) {
-        auto it = m_local->names.constFind(upper);
-        if (it != m_local->names.constEnd())
-            return &it.value();
-    }
-    auto g = m_globals.constFind(upper);
-    if (g != m_globals.constEnd())
-        return &g.value();
-    auto s = m_system.constFind(upper);
-    if (s != m_system.constEnd())
-        return &s.value();
-    return nullptr;
-}
-
-void CompilerImpl::declare(const QString& name, Symbol s, const Token& where)
-{
-    const QString upper = name.toUpper();
-    QHash<QString, Symbol>& scope = m_local ? m_local->names : m_globals;
-    if (scope.contains(upper))
-        errorAt(where, u"Duplicate identifier '%1'"_s.arg(name));
-    // The host reads and writes its variables by their slots: a script name that hid one
-    // would cut the script off from them.
-    if (!m_local) {
-        auto host = m_system.constFind(upper);
-        if (host != m_system.constEnd() && host->k == Symbol::K::GlobalVar
-            && !(s.k == Symbol::K::GlobalVar && s.index == host->index))
-            errorAt(where, u"Duplicate identifier '%1': the host already declares it as %2"_s.arg(name, typeName(host->type)));
-    }
-    scope.insert(upper, std::move(s));
-}
-
-// ---- host declarations --------------------------------------------------------------------------
-
-bool CompilerImpl::declareHost(const QString& text, const QString& bindName)
-{
-    Lexer lexer(text);
-    std::vector<Token> saved = std::move(m_tokens);
-    const size_t savedPos = m_pos;
-    m_tokens.clear();
-    m_pos = 0;
-    bool ok = lexer.run(m_tokens);
-    if (ok) {
-        try {
-            const bool isFunction = at(Tok::Function);
-            if (!isFunction && !at(Tok::Procedure))
-                error(u"'procedure' or 'function' expected"_s);
-            accept(tok().kind);
-            QString name;
-            Signature sig = parseHeading(isFunction, name);
-            accept(Tok::Semicolon);
-            if (!at(Tok::End))
-                error(u"End of declaration expected"_s);
-            Symbol s{Symbol::K::Import};
-            s.index = int(prog().imports.size());
-            prog().imports.push_back(Import{sig, bindName.isEmpty() ? name : bindName, {}});
-            m_system.insert(name.toUpper(), s); // a later declaration replaces an earlier one
-        } catch (const CompileError&) {
-            ok = false;
-        }
-    }
-    m_tokens = std::move(saved);
-    m_pos = savedPos;
+    tokens().resume(std::move(reading));
     return ok;
-}
-
-bool CompilerImpl::declareVariable(const QString& name, const QString& typeName)
-{
-    const Symbol* t = lookup(typeName.toUpper());
-    if (!t || t->k != Symbol::K::Type)
-        return false;
-    Symbol s{Symbol::K::GlobalVar};
-    s.type = t->type;
-    s.index = int(prog().globalTypes.size());
-    prog().globalTypes.push_back(t->type);
-    prog().globalIndex.insert(name.toUpper(), s.index);
-    m_system.insert(name.toUpper(), s);
-    return true;
-}
-
-// A script may restate a host variable with the host's own type; it is then the same variable.
-const Symbol* CompilerImpl::declareHostAlias(const Token& name, const Type* type)
-{
-    auto host = m_system.constFind(name.upper);
-    if (host == m_system.constEnd() || host->k != Symbol::K::GlobalVar || host->type != type)
-        return nullptr;
-    declare(name.text, *host, name);
-    return &*host;
 }
 
 // ---- the program --------------------------------------------------------------------------------
 
-bool CompilerImpl::compile(const QString& source)
-{
-    compiled = false;
-    messages.clear();
-    auto report = [this](const QString& text, int line, int col) {
-        messages.push_back(CompilerMessage{u"Error"_s, ScriptCompiler::MainUnit, line, col, text});
-        return false;
-    };
-    if (unitHook && !unitHook(owner, u"SYSTEM"_s))
-        return report(u"Unable to register the unit 'SYSTEM'"_s, 0, 0);
-    Lexer lexer(source);
-    m_tokens.clear();
-    m_pos = 0;
-    if (!lexer.run(m_tokens))
-        return report(lexer.error, lexer.errorLine, lexer.errorCol);
-    try {
-        parseProgram();
-    } catch (const CompileError& e) {
-        m_local.reset();
-        return report(e.text, e.line, e.col);
-    }
-    compiled = true;
-    return true;
-}
-
-void CompilerImpl::parseProgram()
+void DeclarationParser::parseProgram()
 {
     if (accept(Tok::Program)) {
         expectIdent();
@@ -308,20 +78,20 @@ void CompilerImpl::parseProgram()
     if (!at(Tok::Begin))
         error(u"'begin' expected but %1 found"_s.arg(found()));
     const int line = tok().line;
-    StmtP main = parseCompound();
+    StmtP main = m_statements.parseCompound();
     main->line = line;
     prog().main = std::move(main);
     if (!at(Tok::Dot))
         error(u"'.' expected after the final 'end' but %1 found"_s.arg(found()));
 }
 
-void CompilerImpl::parseUses()
+void DeclarationParser::parseUses()
 {
     expect(Tok::Uses);
     for (;;) {
         const Token& where = tok();
         const QString unit = expectIdent();
-        if (!unitHook || !unitHook(owner, unit.toUpper()))
+        if (!m_hooks.unit || !m_hooks.unit(m_hooks.owner, unit.toUpper()))
             errorAt(where, u"Unit '%1' not found"_s.arg(unit));
         if (!accept(Tok::Comma))
             break;
@@ -329,16 +99,7 @@ void CompilerImpl::parseUses()
     expect(Tok::Semicolon);
 }
 
-Value CompilerImpl::constValue(ExprP e, const QString& what)
-{
-    e = fold(std::move(e));
-    auto* lit = dynamic_cast<Literal*>(e.get());
-    if (!lit)
-        error(u"Constant expression expected for %1"_s.arg(what));
-    return lit->value;
-}
-
-void CompilerImpl::parseConstSection()
+void DeclarationParser::parseConstSection()
 {
     expect(Tok::Const);
     while (at(Tok::Ident)) {
@@ -348,33 +109,33 @@ void CompilerImpl::parseConstSection()
             // A typed constant is an initialised variable.
             const Type* t = parseType();
             expect(Tok::Eq);
-            if (m_local)
+            if (scopes().routine())
                 errorAt(where, u"Typed constants are allowed only at the top level"_s);
             Value v = parseTypedConstValue(t);
-            Symbol s{Symbol::K::GlobalVar};
+            Symbol s{SymbolKind::GlobalVar};
             s.type = t;
             s.index = int(prog().globalTypes.size());
             prog().globalTypes.push_back(t);
             prog().globalInits.emplace_back(s.index, std::move(v));
-            declare(name, s, where);
+            scopes().declare(name, s, where);
         } else {
             expect(Tok::Eq);
-            ExprP e = fold(parseExpression());
+            ExprP e = m_expressions.fold(m_expressions.parseExpression());
             auto* lit = dynamic_cast<Literal*>(e.get());
             if (!lit)
                 errorAt(where, u"Constant expression expected for '%1'"_s.arg(name));
-            Symbol s{Symbol::K::Const};
+            Symbol s{SymbolKind::Const};
             s.type = e->type;
             s.value = lit->value;
-            declare(name, s, where);
+            scopes().declare(name, s, where);
         }
         expect(Tok::Semicolon);
     }
 }
 
-Value CompilerImpl::parseTypedConstValue(const Type* t)
+Value DeclarationParser::parseTypedConstValue(const Type* t)
 {
-    DepthGuard guard(*this);
+    DepthGuard guard(m_context);
     if (t->kind == Kind::StaticArray) {
         expect(Tok::LParen);
         auto vec = std::make_shared<ValueVec>();
@@ -405,10 +166,10 @@ Value CompilerImpl::parseTypedConstValue(const Type* t)
     }
     if (t->kind == Kind::DynArray || t->kind == Kind::Variant)
         error(u"A constant of type %1 is not supported"_s.arg(typeName(t)));
-    return constValue(coerce(parseExpression(), t), u"the constant"_s);
+    return m_expressions.constValue(m_expressions.coerce(m_expressions.parseExpression(), t), u"the constant"_s);
 }
 
-void CompilerImpl::parseTypeSection()
+void DeclarationParser::parseTypeSection()
 {
     expect(Tok::Type);
     while (at(Tok::Ident)) {
@@ -421,28 +182,28 @@ void CompilerImpl::parseTypeSection()
             named.name = name;
             t = types().add(std::move(named));
         }
-        Symbol s{Symbol::K::Type};
+        Symbol s{SymbolKind::Type};
         s.type = t;
-        declare(name, s, where);
+        scopes().declare(name, s, where);
         expect(Tok::Semicolon);
     }
 }
 
-const Type* CompilerImpl::parseTypeName()
+const Type* DeclarationParser::parseTypeName()
 {
     const Token where = tok();
     const QString name = expectIdent();
     const Symbol* s = lookup(name.toUpper());
     if (!s)
         errorAt(where, u"Unknown type '%1'"_s.arg(name));
-    if (s->k != Symbol::K::Type)
+    if (s->kind != SymbolKind::Type)
         errorAt(where, u"'%1' is not a type"_s.arg(name));
     return s->type;
 }
 
-int64_t CompilerImpl::parseOrdinalConst(const Type** typeOut)
+int64_t DeclarationParser::parseOrdinalConst(const Type** typeOut)
 {
-    ExprP e = fold(parseSimpleExpression());
+    ExprP e = m_expressions.fold(m_expressions.parseSimpleExpression());
     if (!e->type->isOrdinal())
         error(u"Ordinal constant expected"_s);
     auto* lit = dynamic_cast<Literal*>(e.get());
@@ -453,9 +214,9 @@ int64_t CompilerImpl::parseOrdinalConst(const Type** typeOut)
     return lit->value.i();
 }
 
-const Type* CompilerImpl::parseType()
+const Type* DeclarationParser::parseType()
 {
-    DepthGuard guard(*this);
+    DepthGuard guard(m_context);
     switch (tok().kind) {
     case Tok::Array: {
         accept(Tok::Array);
@@ -477,7 +238,7 @@ const Type* CompilerImpl::parseType()
             int64_t lo = 0, hi = 0;
             const Type* indexType = nullptr;
             const Symbol* s = at(Tok::Ident) ? lookup(tok().upper) : nullptr;
-            if (s && s->k == Symbol::K::Type && peekTok().kind != Tok::DotDot) {
+            if (s && s->kind == SymbolKind::Type && peekTok().kind != Tok::DotDot) {
                 const Type* it = parseTypeName();
                 if (!it->isOrdinal() || it->high - it->low >= kMaxStaticArray)
                     error(u"Array index type must be a small ordinal type"_s);
@@ -558,10 +319,10 @@ const Type* CompilerImpl::parseType()
         t.high = t.enumNames.size() - 1;
         const Type* et = types().add(std::move(t));
         for (size_t k = 0; k < names.size(); ++k) {
-            Symbol c{Symbol::K::Const};
-            c.type = et;
-            c.value = Value(int64_t(k));
-            declare(names[k].text, c, names[k]);
+            Symbol constant{SymbolKind::Const};
+            constant.type = et;
+            constant.value = Value(int64_t(k));
+            scopes().declare(names[k].text, constant, names[k]);
         }
         return et;
     }
@@ -569,9 +330,9 @@ const Type* CompilerImpl::parseType()
         const Symbol* s = lookup(tok().upper);
         if (!s)
             error(u"Unknown type '%1'"_s.arg(tok().text));
-        if (s->k != Symbol::K::Type && s->k != Symbol::K::Const)
+        if (s->kind != SymbolKind::Type && s->kind != SymbolKind::Const)
             error(u"'%1' is not a type"_s.arg(tok().text));
-        if (s->k == Symbol::K::Type && peekTok().kind != Tok::DotDot) {
+        if (s->kind == SymbolKind::Type && peekTok().kind != Tok::DotDot) {
             const Type* t = parseTypeName();
             if (t->kind == Kind::AnsiString && accept(Tok::LBracket)) {
                 parseOrdinalConst(); // string[N] is an ordinary string here
@@ -607,7 +368,7 @@ const Type* CompilerImpl::parseType()
     }
 }
 
-void CompilerImpl::parseVarSection(bool global)
+void DeclarationParser::parseVarSection(bool global)
 {
     while (at(Tok::Ident)) {
         const std::vector<Token> names = parseNameList();
@@ -622,35 +383,35 @@ void CompilerImpl::parseVarSection(bool global)
             hasInit = true;
         }
         for (const Token& n : names) {
-            if (global && !m_local) {
-                if (const Symbol* host = declareHostAlias(n, t)) {
+            if (global && !scopes().routine()) {
+                if (const Symbol* host = scopes().restateHostVariable(n, t)) {
                     if (hasInit)
                         prog().globalInits.emplace_back(host->index, init);
                     continue;
                 }
-                Symbol s{Symbol::K::GlobalVar};
+                Symbol s{SymbolKind::GlobalVar};
                 s.type = t;
                 s.index = int(prog().globalTypes.size());
                 prog().globalTypes.push_back(t);
                 if (hasInit)
                     prog().globalInits.emplace_back(s.index, init);
-                declare(n.text, s, n);
+                scopes().declare(n.text, s, n);
                 prog().globalIndex.insert(n.upper, s.index);
             } else {
                 if (hasInit)
                     errorAt(n, u"Local variables cannot be initialised"_s);
-                Symbol s{Symbol::K::LocalVar};
+                Symbol s{SymbolKind::LocalVar};
                 s.type = t;
-                s.index = int(m_local->routine->slotTypes.size());
-                m_local->routine->slotTypes.push_back(t);
-                declare(n.text, s, n);
+                s.index = int(scopes().routine()->slotTypes.size());
+                scopes().routine()->slotTypes.push_back(t);
+                scopes().declare(n.text, s, n);
             }
         }
         expect(Tok::Semicolon);
     }
 }
 
-Signature CompilerImpl::parseHeading(bool isFunction, QString& nameOut)
+Signature DeclarationParser::parseHeading(bool isFunction, QString& nameOut)
 {
     Signature sig;
     nameOut = expectIdent();
@@ -717,9 +478,9 @@ bool Signature::sameAs(const Signature& other) const
     return true;
 }
 
-void CompilerImpl::parseRoutine()
+void DeclarationParser::parseRoutine()
 {
-    if (m_local)
+    if (scopes().routine())
         error(u"Nested routines are not supported"_s);
     const bool isFunction = at(Tok::Function);
     accept(tok().kind);
@@ -748,22 +509,22 @@ void CompilerImpl::parseRoutine()
             accept(Tok::Ident);
         }
         expect(Tok::Semicolon);
-        if (!externalHook)
+        if (!m_hooks.external)
             errorAt(clauseTok, u"External routines are not available"_s);
         QString problem;
-        NativeFn fn = externalHook(sig, clause, problem);
+        NativeFn fn = m_hooks.external(sig, clause, problem);
         if (!fn)
             errorAt(clauseTok, problem.isEmpty() ? u"Invalid external clause"_s : problem);
-        Symbol s{Symbol::K::Import};
+        Symbol s{SymbolKind::Import};
         s.index = int(prog().imports.size());
         prog().imports.push_back(Import{sig, QString(), std::move(fn)});
-        declare(name, s, where);
+        scopes().declare(name, s, where);
         return;
     }
 
     Routine* routine = nullptr;
-    const Symbol* existing = m_globals.contains(name.toUpper()) ? &m_globals[name.toUpper()] : nullptr;
-    if (existing && existing->k == Symbol::K::Routine && !existing->routine->defined) {
+    const Symbol* existing = scopes().global(name.toUpper());
+    if (existing && existing->kind == SymbolKind::Routine && !existing->routine->defined) {
         routine = existing->routine;
         if (!routine->sig.sameAs(sig))
             errorAt(where, u"Declaration of '%1' differs from its forward declaration"_s.arg(name));
@@ -775,10 +536,10 @@ void CompilerImpl::parseRoutine()
         r->col = where.col;
         routine = r.get();
         prog().routines.push_back(std::move(r));
-        Symbol s{Symbol::K::Routine};
+        Symbol s{SymbolKind::Routine};
         s.routine = routine;
         s.type = sig.result;
-        declare(name, s, where);
+        scopes().declare(name, s, where);
     }
     if (at(Tok::Forward)) {
         accept(Tok::Forward);
@@ -787,21 +548,20 @@ void CompilerImpl::parseRoutine()
     }
 
     routine->slotTypes.clear();
-    m_local = std::make_unique<Scope>();
-    m_local->routine = routine;
+    scopes().enterRoutine(routine);
     for (const Param& p : sig.params) {
-        Symbol s{p.byRef() ? Symbol::K::LocalRef : Symbol::K::LocalVar};
+        Symbol s{p.byRef() ? SymbolKind::LocalRef : SymbolKind::LocalVar};
         s.type = p.type;
         s.index = int(routine->slotTypes.size());
         routine->slotTypes.push_back(p.type);
-        m_local->names.insert(p.name.toUpper(), s);
+        scopes().declareParameter(p.name.toUpper(), s);
     }
     if (sig.result) {
-        Symbol s{Symbol::K::LocalVar};
+        Symbol s{SymbolKind::LocalVar};
         s.type = sig.result;
         s.index = routine->resultSlot = int(routine->slotTypes.size());
         routine->slotTypes.push_back(sig.result);
-        m_local->names.insert(u"RESULT"_s, s);
+        scopes().declareParameter(u"RESULT"_s, s);
     }
     for (;;) {
         if (accept(Tok::Var))
@@ -818,9 +578,9 @@ void CompilerImpl::parseRoutine()
     if (!at(Tok::Begin))
         error(u"'begin' expected but %1 found"_s.arg(found()));
     routine->defined = true; // before the body: it may call itself
-    routine->body = parseCompound();
+    routine->body = m_statements.parseCompound();
     expect(Tok::Semicolon);
-    m_local.reset();
+    scopes().leaveRoutine();
 }
 
 } // namespace script

@@ -1,0 +1,163 @@
+#include "ui/dialogs/TForm_About.h"
+
+#include "ui/dialogs/AboutTexts.h"
+#include "ui/dialogs/DialogPlacement.h"
+
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace
+{
+// The program's logo, drawn as the desktop icon draws it: a page with a pen stroke.
+class Logo final : public QWidget
+{
+public:
+    explicit Logo(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(u"Image_Logo"_s);
+        setAccessibleName(u"Morvane"_s);
+        const int side = DesignSize(*this, 105, 105).width();
+        setFixedSize(side, side);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal unit = width() / 105.0;
+        painter.translate(17.5 * unit, 17.5 * unit);
+        painter.scale(70 * unit / 64.0, 70 * unit / 64.0);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2a, 0x6f, 0xb3));
+        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+        painter.setBrush(Qt::white);
+        QPainterPath page;
+        page.addRoundedRect(QRectF(14, 10, 30, 40), 3, 3);
+        painter.drawPath(page);
+        painter.setPen(QPen(QColor(0x2a, 0x6f, 0xb3), 3, Qt::SolidLine, Qt::RoundCap));
+        for (int line = 0; line < 3; ++line)
+            painter.drawLine(QPointF(19, 20 + line * 8), QPointF(36, 20 + line * 8));
+        painter.setPen(QPen(QColor(0xf2, 0xa9, 0x00), 5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(36, 50), QPointF(52, 30));
+    }
+};
+
+QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(u"<a href=\"#\">"_s + text.toHtmlEscaped() + u"</a>"_s, parent);
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+QPlainTextEdit* ReadOnlyMemo(const QString& name, const QString& text)
+{
+    auto* memo = new QPlainTextEdit(text);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    return memo;
+}
+} // namespace
+
+const QString TForm_About::kSupportMail = u"morvane@example.org"_s;
+const QString TForm_About::kWebAddress = u"https://example.org/morvane"_s;
+
+TForm_About::TForm_About(QWidget* mainWindow)
+    : QDialog(mainWindow), m_mainWindow(mainWindow), m_pages(new QTabWidget(this))
+{
+    setObjectName(u"Form_About"_s);
+    setWindowTitle(u"О программе"_s);
+    setModal(false);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowMinimizeButtonHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    m_pages->setObjectName(u"PageControl"_s);
+    m_pages->setDocumentMode(true);
+
+    auto* about = new QWidget;
+    about->setObjectName(u"TabSheet_About"_s);
+    auto* name = new QLabel(u"Morvane"_s, about);
+    name->setObjectName(u"Label_Name"_s);
+    QFont nameFont(u"Times New Roman"_s);
+    nameFont.setStyleHint(QFont::Serif);
+    nameFont.setPointSizeF(font().pointSizeF() * 3);
+    nameFont.setBold(true);
+    nameFont.setItalic(true);
+    name->setFont(nameFont);
+    auto* maker = new QLabel(u"[by Talrik]"_s, about);
+    QFont makerFont = maker->font();
+    makerFont.setBold(true);
+    maker->setFont(makerFont);
+
+    auto* author = new QGroupBox(u" Автор : "_s, about);
+    auto* inAuthor = new QVBoxLayout(author);
+    inAuthor->addWidget(new QLabel(AboutTexts::Author(), author));
+    auto* rights = new QLabel(AboutTexts::Rights(), author);
+    rights->setWordWrap(true);
+    inAuthor->addWidget(rights);
+
+    auto* support = new QGroupBox(u" Поддержка, сообщить об ошибках, предложения : "_s, about);
+    auto* inSupport = new QVBoxLayout(support);
+    QLabel* mail = LinkLabel(u"Label_Email"_s, kSupportMail, support);
+    QLabel* web = LinkLabel(u"Label_Web"_s, kWebAddress, support);
+    inSupport->addWidget(mail);
+    inSupport->addWidget(web);
+    connect(mail, &QLabel::linkActivated, this,
+            [] { QDesktopServices::openUrl(QUrl(u"mailto:"_s + kSupportMail + u"?subject=Morvane"_s)); });
+    connect(web, &QLabel::linkActivated, this, [] { QDesktopServices::openUrl(QUrl(kWebAddress)); });
+
+    auto* heading = new QVBoxLayout;
+    heading->addStretch();
+    heading->addWidget(name);
+    heading->addWidget(maker);
+    heading->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(new Logo(about));
+    top->addLayout(heading, 1);
+    auto* inAbout = new QVBoxLayout(about);
+    inAbout->addLayout(top);
+    inAbout->addWidget(author);
+    inAbout->addWidget(support);
+    inAbout->addStretch();
+
+    m_pages->addTab(about, u"О программе"_s);
+    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, AboutTexts::Guide()), u"Описание"_s);
+    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, AboutTexts::History()), u"Что нового?"_s);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    resize(DesignSize(*this, 440, 323).expandedTo(layout->sizeHint()));
+}
+
+void TForm_About::ShowOnPage(TAboutPage page)
+{
+    m_pages->setCurrentIndex(int(page));
+    show();
+    raise();
+    activateWindow();
+}
+
+TAboutPage TForm_About::CurrentPage() const
+{
+    return TAboutPage(m_pages->currentIndex());
+}
+
+void TForm_About::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        CenterOnMainWindow(*this, m_mainWindow);
+    QDialog::showEvent(event);
+}

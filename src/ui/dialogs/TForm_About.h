@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QTabWidget;
+
+enum class TAboutPage { About, Guide, History };
+
+/// The about box: the program's name and logo, the author and support addresses, a short
+/// guide and the version history. Shown beside the main window, not modally.
+class TForm_About : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TForm_About(QWidget* mainWindow);
+
+    /// Shows the box on a page; the box keeps its last page otherwise.
+    void ShowOnPage(TAboutPage page);
+    TAboutPage CurrentPage() const;
+
+    static const QString kSupportMail;
+    static const QString kWebAddress;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QWidget* m_mainWindow;
+    QTabWidget* m_pages;
+};

@@ -1,0 +1,102 @@
+#include "ui/dialogs/TForm_Analyze.h"
+
+#include "rules/RuleList.h"
+#include "ui/CommandGuard.h"
+#include "ui/dialogs/DialogPlacement.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+const QString TForm_Analyze::kCaretFormat = u"Позиция курсора = %1"_s;
+const QString TForm_Analyze::kSelectionFormat = u"Выделение начинается с = %1 позиции,  длина = %2"_s;
+
+TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
+    : QDialog(mainWindow), m_rules(rules), m_mainWindow(mainWindow), m_textIn(new QPlainTextEdit(this)),
+      m_textOut(new QPlainTextEdit(this)), m_status(new QStatusBar(this))
+{
+    setObjectName(u"Form_Analyze"_s);
+    setWindowTitle(u"Анализ строки..."_s);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    m_textIn->setObjectName(u"Memo_TextIn"_s);
+    m_textOut->setObjectName(u"Memo_TextOut"_s);
+    m_textOut->setReadOnly(true);
+    QPalette background = m_textOut->palette();
+    background.setColor(QPalette::Base, background.color(QPalette::Window));
+    m_textOut->setPalette(background);
+    for (QPlainTextEdit* memo : {m_textIn, m_textOut}) {
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        memo->setTabChangesFocus(true);
+    }
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* test = buttons->addButton(u"Применить правила"_s, QDialogButtonBox::ActionRole);
+    test->setObjectName(u"BitBtn_Test"_s);
+    test->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    test->setDefault(true);
+    QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    close->setObjectName(u"BitBtn_Cancel"_s);
+    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_status->setObjectName(u"StatusBar"_s);
+    m_status->setSizeGripEnabled(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(u"Введите текст, который вы хотите проанализировать"_s, this));
+    layout->addWidget(m_textIn, 1);
+    layout->addWidget(new QLabel(u"Строка, после применения правил:"_s, this));
+    layout->addWidget(m_textOut, 1);
+    layout->addWidget(buttons);
+    layout->addWidget(m_status);
+    setFixedSize(DesignSize(*this, 389, 244).expandedTo(layout->minimumSize()));
+
+    connect(test, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { ApplyRules(); }); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_textIn, &QPlainTextEdit::cursorPositionChanged, this, &TForm_Analyze::updateStatus);
+    connect(m_textIn, &QPlainTextEdit::selectionChanged, this, &TForm_Analyze::updateStatus);
+}
+
+void TForm_Analyze::ShowAnalyzer(const QString& text)
+{
+    m_textOut->clear();
+    if (!text.isEmpty())
+        m_textIn->setPlainText(text);
+    if (!isVisible())
+        exec();
+}
+
+void TForm_Analyze::showEvent(QShowEvent* event)
+{
+    CenterOnMainWindow(*this, m_mainWindow);
+    m_textIn->selectAll();
+    m_textIn->setFocus();
+    updateStatus();
+    QDialog::showEvent(event);
+}
+
+void TForm_Analyze::ApplyRules()
+{
+    QString name = m_textIn->toPlainText();
+    const TRules rules = m_rules.GetRules(false);
+    for (const auto& rule : rules)
+        rule->Prepare();
+    for (const auto& rule : rules)
+        rule->Apply(name, QString());
+    m_textOut->setPlainText(name);
+}
+
+void TForm_Analyze::updateStatus()
+{
+    const QTextCursor cursor = m_textIn->textCursor();
+    if (cursor.hasSelection())
+        m_status->showMessage(kSelectionFormat.arg(cursor.selectionStart() + 1).arg(cursor.selectionEnd() - cursor.selectionStart()));
+    else
+        m_status->showMessage(kCaretFormat.arg(cursor.position() + 1));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QStatusBar;
+class RuleList;
+
+/// The string analyzer: runs every rule of the rules list, ticked or not, on a typed text
+/// (no file behind it, meta tags left as they are) and shows where the caret stands.
+class TForm_Analyze : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TForm_Analyze(RuleList& rules, QWidget* mainWindow);
+
+    /// Clears the result; a text given replaces the input, none keeps the last one. Shown
+    /// modally unless it is showing already.
+    void ShowAnalyzer(const QString& text = {});
+    /// "Применить правила".
+    void ApplyRules();
+
+    static const QString kCaretFormat;
+    static const QString kSelectionFormat;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void updateStatus();
+
+    RuleList& m_rules;
+    QWidget* m_mainWindow;
+    QPlainTextEdit* m_textIn;
+    QPlainTextEdit* m_textOut;
+    QStatusBar* m_status;
+};

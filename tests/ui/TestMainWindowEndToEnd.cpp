@@ -1,0 +1,107 @@
+#include "app/Instance.h"
+#include "app/Settings.h"
+#include "app/TssSimpleIPC.h"
+#include "rules/TRuleInsert.h"
+#include "ui/Prompts.h"
+#include "ui/TForm_Main.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void MakeFile(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot make %s", qPrintable(path));
+}
+
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name))
+        names.append(name);
+    return names;
+}
+
+} // namespace
+
+/// The program as a user meets it: a second start hands a folder to the running window,
+/// which previews, renames and undoes real files.
+class TestMainWindowEndToEnd : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home; // private to the user, as the channel's folder must be
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_home.path()));
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(u"config"_s)));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(u"data"_s)));
+    }
+
+    void aSecondStartHandsItsFolderOverAndTheFilesAreRenamedAndUndone()
+    {
+        QVERIFY(!TestForAnotherInstance());
+        TSettings settings;
+        TForm_Main window(settings, m_home.filePath(u"presets/"_s));
+        window.show();
+        TssSimpleIPC channel;
+        channel.setIPCName(InstanceName);
+        channel.Listen();
+        window.AttachChannel(channel);
+
+        const QString folder = m_home.filePath(u"photos"_s);
+        for (const QString& name : {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s})
+            MakeFile(folder + u'/' + name);
+
+        // A copy of the program away from the build folder, so it keeps its settings in
+        // this test's home instead of beside the executable.
+        const QString program = m_home.filePath(u"morvane"_s);
+        QVERIFY(QFile::copy(QStringLiteral(MORVANE_EXECUTABLE), program));
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        second.setProcessEnvironment(environment);
+        second.start(program, {u"--enqueue"_s, folder});
+        QVERIFY(second.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitCode(), 0);
+        QTRY_COMPARE(window.Files().Count(), 3);
+
+        std::vector<QString> told;
+        ScriptedPrompts answers([&](const PromptRequest& request) {
+            told.push_back(request.text);
+            return Press(request.kind == PromptRequest::Kind::Message && request.buttons.size() > 1
+                             ? TPromptButton::Yes
+                             : TPromptButton::Ok);
+        });
+        TRuleInsert prefix;
+        prefix.Text = u"2024 "_s;
+        window.Rules().AddRuleItem(&prefix); // previews at once, as the settings say
+        QCOMPARE(window.Files().Items(0)->GetNewName(), u"2024 a.jpg"_s);
+        QCOMPARE(window.Files().Items(0)->State, rsValid);
+
+        window.RenameFiles();
+        QCOMPARE(FilesUnder(folder), (QStringList{u"2024 a.jpg"_s, u"2024 b.jpg"_s, u"2024 c.jpg"_s}));
+        QCOMPARE(told.back(), u"3 файл(ов) успешно переименован(о)."_s);
+
+        window.UndoLastRename();
+        QCOMPARE(FilesUnder(folder), (QStringList{u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
+        QVERIFY(told.back().contains(u"3 из 3"_s));
+        window.close();
+    }
+};
+
+QTEST_MAIN(TestMainWindowEndToEnd)
+#include "TestMainWindowEndToEnd.moc"
