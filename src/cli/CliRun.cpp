@@ -26,6 +26,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -224,7 +225,7 @@ TStringsArray ReadListOption(const QString& list)
     return ReadPathList(path);
 }
 
-void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings)
+void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, EngineHost& host)
 {
     if (!options.importList.isEmpty()) {
         try {
@@ -235,7 +236,7 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         return;
     }
     NoTable table;
-    FileAdder adder(files, table, FolderSettingsOf(settings, options.mask));
+    FileAdder adder(files, table, FolderSettingsOf(settings, options.mask), &host);
     TStringsArray paths;
     for (const QString& path : options.paths)
         paths.append(AbsolutePath(path));
@@ -293,7 +294,7 @@ int Run(const CliOptions& options)
     const TSettings settings = EffectiveSettings(options);
     CliHost host(options.overwrite, !options.quiet);
     TRenFiles files;
-    LoadEntries(files, options, settings);
+    LoadEntries(files, options, settings, host);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
     bool previewFailed = false;
     if (!options.importList.isEmpty() && rules.empty()) {
@@ -342,8 +343,10 @@ int Run(const CliOptions& options)
     cli_signals::Restore();
     ReportRenameResult(outcome, renameSettings, host);
     if (stopSignal != 0) {
-        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by signal %1: %2 renamed, %3 not reached"_s
-                                             .arg(stopSignal).arg(outcome.renamed).arg(outcome.notReached));
+        host.Tell(TMessageKind::Warning, u"morvane-cli: stopped by SIG%1: %2 renamed, %3 not reached"_s
+                                             .arg(QLatin1StringView(sigabbrev_np(stopSignal)))
+                                             .arg(outcome.renamed)
+                                             .arg(outcome.notReached));
         status = 128 + stopSignal;
     }
     WriteEntries(stdout, files, format);

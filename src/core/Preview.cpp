@@ -1,5 +1,6 @@
 #include "core/Preview.h"
 
+#include "core/ChunkedPass.h"
 #include "core/EngineHost.h"
 #include "core/TRenFiles.h"
 #include "core/Validation.h"
@@ -7,20 +8,11 @@
 #include "util/MorvaneError.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <optional>
-#include <thread>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// The entries a thread takes at a time, and the fewest chunks worth a second thread.
-constexpr qsizetype kChunk = 2048;
-constexpr qsizetype kMinChunksForThreads = 4;
-constexpr unsigned kMaxPreviewThreads = 8;
 
 bool DependsOnListOrder(const TRules& rules)
 {
@@ -97,89 +89,40 @@ TPreviewResult PreviewInOrder(TRenFiles& files, NameMaker& maker, const PreviewS
     return TPreviewResult::Done;
 }
 
-/// Chunks of the list on several threads, each with its own copies of the rules; the
-/// calling thread takes chunks too and alone talks to the host, between its entries.
-/// The first error stops every thread and is raised here once they have ended.
-class ParallelPreview
-{
-public:
-    ParallelPreview(TRenFiles& files, const TRules& rules, const TMetaTagExpander& expandTags, EngineHost& host)
-        : m_files(files), m_rules(rules), m_expandTags(expandTags), m_host(host),
-          m_chunks((files.Count() + kChunk - 1) / kChunk)
-    {
-    }
-
-    TPreviewResult Run(unsigned threads, qsizetype& previewed)
-    {
-        std::vector<std::thread> workers;
-        for (unsigned i = 1; i < threads; ++i)
-            workers.emplace_back([this] { work(false); });
-        work(true);
-        for (std::thread& worker : workers)
-            worker.join();
-        previewed = m_previewed.load();
-        if (m_error)
-            std::rethrow_exception(m_error);
-        return m_stopped ? TPreviewResult::Stopped : TPreviewResult::Done;
-    }
-
-private:
-    void work(bool callingThread)
-    {
-        try {
-            std::optional<TRules> copies;
-            if (!callingThread) {
-                copies.emplace();
-                for (const auto& rule : m_rules)
-                    copies->push_back(CloneRule(*rule));
-            }
-            NameMaker maker(copies ? *copies : m_rules, m_expandTags);
-            for (qsizetype chunk = m_next++; chunk < m_chunks && !m_halt; chunk = m_next++)
-                giveChunk(chunk, maker, callingThread);
-        } catch (...) {
-            const std::lock_guard lock(m_errorMutex);
-            if (!m_error)
-                m_error = std::current_exception();
-            m_halt = true;
-        }
-    }
-
-    void giveChunk(qsizetype chunk, NameMaker& maker, bool callingThread)
-    {
-        const qsizetype end = std::min(m_files.Count(), (chunk + 1) * kChunk);
-        for (qsizetype i = chunk * kChunk; i < end && !m_halt.load(std::memory_order_relaxed); ++i) {
-            TRenFile* entry = m_files.Items(i);
-            if (callingThread && !m_host.Progress(PreviewProgress(m_previewed.load(std::memory_order_relaxed),
-                                                                  m_files.Count(), entry))) {
-                m_stopped = true;
-                m_halt = true;
-                return;
-            }
-            maker.Give(*entry);
-            m_previewed.fetch_add(1, std::memory_order_relaxed);
-        }
-    }
-
-    TRenFiles& m_files;
-    const TRules& m_rules;
-    const TMetaTagExpander& m_expandTags;
-    EngineHost& m_host;
-    const qsizetype m_chunks;
-    std::atomic<qsizetype> m_next{0};
-    std::atomic<qsizetype> m_previewed{0};
-    std::atomic<bool> m_halt{false};
-    bool m_stopped = false; // written and read by the calling thread only
-    std::mutex m_errorMutex;
-    std::exception_ptr m_error;
-};
-
 unsigned PreviewThreads(const TRenFiles& files, const TRules& rules, const PreviewSettings& settings)
 {
-    if (settings.threads == 1 || settings.realTimeUpdate || DependsOnListOrder(rules)
-        || files.Count() < kMinChunksForThreads * kChunk)
+    if (settings.realTimeUpdate || DependsOnListOrder(rules))
         return 1;
-    const unsigned machine = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxPreviewThreads);
-    return settings.threads > 1 ? std::min(unsigned(settings.threads), machine) : machine;
+    return ChunkedPassThreads(files.Count(), settings.threads);
+}
+
+/// Chunks of the list on several threads, each with its own copies of the rules; the
+/// calling thread takes chunks too and alone talks to the host, between its entries.
+TPreviewResult PreviewOnThreads(TRenFiles& files, const TRules& rules, const TMetaTagExpander& expandTags,
+                                unsigned threads, EngineHost& host, qsizetype& previewed)
+{
+    struct Worker
+    {
+        TRules copies;
+        std::unique_ptr<NameMaker> maker;
+        TRenFiles* files;
+        void operator()(qsizetype i) { maker->Give(*files->Items(i)); }
+    };
+    const qsizetype total = files.Count();
+    const TChunkedRun run = RunInChunks(
+        total, threads,
+        [&](bool callingThread) {
+            Worker worker{.copies = {}, .maker = nullptr, .files = &files};
+            if (!callingThread) {
+                for (const auto& rule : rules)
+                    worker.copies.push_back(CloneRule(*rule));
+            }
+            worker.maker = std::make_unique<NameMaker>(callingThread ? rules : worker.copies, expandTags);
+            return worker;
+        },
+        [&](qsizetype done) { return host.Progress(PreviewProgress(done, total, nullptr)); });
+    previewed = run.done;
+    return run.stopped ? TPreviewResult::Stopped : TPreviewResult::Done;
 }
 
 TPreviewResult ComputeNewNames(TRenFiles& files, const TRules& rules, const TMetaTagExpander& expandTags,
@@ -187,7 +130,7 @@ TPreviewResult ComputeNewNames(TRenFiles& files, const TRules& rules, const TMet
 {
     const unsigned threads = PreviewThreads(files, rules, settings);
     if (threads > 1)
-        return ParallelPreview(files, rules, expandTags, host).Run(threads, previewed);
+        return PreviewOnThreads(files, rules, expandTags, threads, host, previewed);
     NameMaker maker(rules, expandTags);
     return PreviewInOrder(files, maker, settings, host, previewed);
 }

@@ -70,15 +70,31 @@ bool OtherItemAt(const QString& own, const QString& target)
 /// Something other than own's own name is at target. A second link to the same file
 /// is another name (the move to it fails); the same item under a name that differs
 /// only in letter case is own's name on a case-insensitive mount.
-bool OtherNameAt(const QString& own, const QString& target)
+/// `look` finds the item at a path, own being looked up only when target exists.
+template <typename Look>
+bool OtherNameAt(const QString& own, const QString& target, Look look)
 {
-    const std::optional<ItemStat> there = StatItem(target);
+    const std::optional<ItemStat> there = look(target);
     if (!there)
         return false;
-    const std::optional<ItemStat> ours = StatItem(own);
+    const std::optional<ItemStat> ours = look(own);
     if (!ours || !IsSameItem(*ours, *there))
         return true;
     return NormalizePath(own).compare(NormalizePath(target), Qt::CaseInsensitive) != 0;
+}
+
+bool OtherNameAt(const QString& own, const QString& target)
+{
+    return OtherNameAt(own, target, [](const QString& path) { return StatItem(path); });
+}
+
+/// IsPathTooLong without encoding the path when it is short whatever its characters.
+bool IsPathTooLong(const QString& folder, const QString& name)
+{
+    constexpr qsizetype kMostBytesPerUnit = 3;
+    if ((folder.size() + name.size()) * kMostBytesPerUnit <= kMaxNameBytes)
+        return false;
+    return IsPathTooLong(folder + name);
 }
 
 } // namespace
@@ -154,6 +170,29 @@ bool TRenFile::ValidateNewName(const QString& newName)
     else if (OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
+        State = rsPathTooLong;
+    else
+        State = rsValid;
+    return State == rsValid;
+}
+
+bool TRenFile::ValidateInFolder(int folderFd)
+{
+    // A new name with a folder part names a place elsewhere: that takes whole paths.
+    if (folderFd < 0 || IsAbsolutePath(m_newName) || m_newName.contains(kPathDelimiter)
+        || !m_folder.endsWith(kPathDelimiter))
+        return ValidateNewName(m_newName);
+    // Own path and target are movable exactly when the folder is absolute and no
+    // part holds a NUL; the target's name part is the new name itself.
+    if (!IsValidFileName(m_newName) || m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name)
+        || HoldsNul(m_newName))
+        State = rsInvalidName;
+    // The same name is the entry's own, whatever is there.
+    else if (m_newName != m_name && OtherNameAt(GetFullPath(), m_folder + m_newName, [&](const QString& path) {
+                 return StatItemAt(folderFd, EncodeFileName(QStringView(path).sliced(m_folder.size())).constData());
+             }))
+        State = rsTargetExists;
+    else if (IsPathTooLong(m_folder, m_newName))
         State = rsPathTooLong;
     else
         State = rsValid;

@@ -66,6 +66,9 @@ public:
     bool CanReplaceAt(const QString& newName) const;
     /// Sets State from the checks of a new name; true when it is valid.
     bool ValidateNewName(const QString& newName);
+    /// ValidateNewName of the entry's own new name, a plain name being looked up inside
+    /// its folder opened as folderFd (a folder that did not open: -1).
+    bool ValidateInFolder(int folderFd);
 
     /// Moves the item to the new name, creating missing folders; never replaces an
     /// existing item unless told to replace a file. On failure error (when given) is

@@ -1,8 +1,7 @@
 #include "core/TRenFiles.h"
 
+#include "core/ValidationPass.h"
 #include "util/Paths.h"
-
-#include <QSet>
 
 #include <algorithm>
 
@@ -74,43 +73,7 @@ void TRenFiles::SyncWithTable(std::span<const TTableRow> rows)
     SortByPosition();
 }
 
-namespace {
-
-/// Targets compared as places: lexically normalised, so "t", "./t" and "s/../t" are
-/// one target. Links are not followed.
-QString TargetKey(const TRenFile& entry)
-{
-    const QString target = entry.MakeAbsolute(entry.GetNewName());
-    return IsAbsolutePath(target) ? NormalizePath(target) : target;
-}
-
-} // namespace
-
 bool TRenFiles::ValidateAll()
 {
-    bool result = true;
-    // Up to the count it started with: entries added meanwhile wait for the next pass.
-    const qsizetype count = Count();
-    for (qsizetype i = 0; i < count; ++i) {
-        TRenFile* entry = Items(i);
-        if (entry->Marked)
-            result = entry->ValidateNewName(entry->GetNewName()) && result;
-        else
-            entry->State = rsNone;
-    }
-    // An entry is a duplicate when some earlier entry that passed the checks above
-    // has the same target: one set of those targets replaces comparing all pairs.
-    QSet<QString> validTargets;
-    validTargets.reserve(count);
-    for (qsizetype i = 0; i < count; ++i) {
-        TRenFile* entry = Items(i);
-        const QString target = TargetKey(*entry);
-        if (validTargets.contains(target)) {
-            entry->State = rsDuplicate;
-            result = false;
-        } else if (entry->State == rsValid) {
-            validTargets.insert(target);
-        }
-    }
-    return result;
+    return ValidateEntries(*this, nullptr).allValid;
 }

@@ -2,6 +2,7 @@
 
 #include "core/EngineHost.h"
 #include "core/TRenFiles.h"
+#include "core/ValidationPass.h"
 
 #include <array>
 
@@ -43,7 +44,9 @@ bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& ho
             return false;
         }
     }
-    files.ValidateAll();
+    // A stopped pass leaves states half made: nothing to report on.
+    if (ValidateEntries(files, &host).stopped)
+        return true;
     StateCounts counts{};
     for (const auto& entry : files)
         ++counts[entry->State];

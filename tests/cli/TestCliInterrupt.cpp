@@ -67,6 +67,7 @@ void TestCliInterrupt::renameStopsAfterItsEntryAndUndoesFromItsList()
     QVERIFY(process.waitForFinished(60000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 130);
+    QVERIFY(process.readAllStandardError().contains("morvane-cli: stopped by SIGINT: "));
 
     int moved = 0;
     for (int n = 0; n < kFiles; ++n) {

@@ -60,9 +60,16 @@ void TestCliProgress::showsOneLineOnATerminalForALongRun()
              shown.constData());
     QVERIFY2(shown.endsWith("\r\033[K"), shown.constData()); // taken off again
 
-    for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
-        QVERIFY(QFile::rename(dir.path() + u"/x"_s + name, dir.path() + u'/' + name));
+    const auto renameBack = [&dir] {
+        for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
+            QVERIFY(QFile::rename(dir.path() + u"/x"_s + name, dir.path() + u'/' + name));
+    };
+    renameBack();
     QCOMPARE(TerminalErrorOutput(slowRename + QStringList{u"--quiet"_s}), QByteArray());
+    renameBack();
+    const CliRun piped = RunCli(slowRename); // standard error is no terminal
+    QCOMPARE(piped.status, 0);
+    QCOMPARE(piped.err, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestCliProgress)

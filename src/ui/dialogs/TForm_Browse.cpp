@@ -133,7 +133,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TForm_Browse::updateStatus);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TForm_Browse::updateStatus);
 
-    const QSize design = DesignSize(*this, 369, 434);
+    const QSize design = DesignSize(*this, 369, 434).expandedTo(layout->minimumSize());
     setMinimumSize(design);
     resize(design);
     updateStatus();

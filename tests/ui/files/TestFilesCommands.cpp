@@ -95,7 +95,7 @@ private Q_SLOTS:
         int asked = 0;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             ++asked;
-            return PromptReply{TPromptButton::Ok, asked == 1 ? u"[a"_s : QString(), {}, {}};
+            return PromptReply{TPromptButton::Ok, asked == 1 ? u"[a"_s : QString(), {}};
             Q_UNUSED(request);
         });
         t.action(u"MenuItem_MarkByMask"_s).trigger();

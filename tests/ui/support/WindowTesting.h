@@ -107,5 +107,5 @@ struct WindowUnderTest
 inline ScriptedPrompts::Answerer AnswerWith(TPromptButton button, const QString& text = {},
                                             const QStringList& paths = {}, const QString& filter = {})
 {
-    return [=](const PromptRequest&) { return PromptReply{button, text, paths, filter}; };
+    return [=](const PromptRequest&) { return PromptReply{button, text, paths, -1, filter}; };
 }
