@@ -1,7 +1,8 @@
 // The engine's passes at list scale, each beside what it is measured against
 // (preview has bench_preview):
 //   validation of 100,000 entries (one lookup each, the duplicate search);
-//   adding a tree through FileAdder beside `find -printf '%s %p\n'`;
+//   adding a tree through FileAdder beside `find -printf '%s %p\n'`, also with a host that
+//   takes every progress report and looks at the clock each time, as a window would;
 //   rename of 100,000 files in one folder and its undo beside a C loop of renameat2.
 //   bench_engine [--files=N] [--folders=N] [--benchmark_...]
 #include "core/Adding.h"
@@ -16,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -38,6 +40,26 @@ class YesHost final : public EngineHost
 public:
     void Tell(TMessageKind, const QString&) override {}
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
+};
+
+/// Takes every report and looks at the clock, as a window that repaints now and then.
+class ClockHost final : public EngineHost
+{
+public:
+    void Tell(TMessageKind, const QString&) override {}
+    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
+    bool Progress(const TPassProgress& progress) override
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_shown >= std::chrono::milliseconds(50)) {
+            m_shown = now;
+            benchmark::DoNotOptimize(progress.done);
+        }
+        return true;
+    }
+
+private:
+    std::chrono::steady_clock::time_point m_shown;
 };
 
 class NoTable final : public FilesTable
@@ -70,10 +92,11 @@ void BM_Validate(benchmark::State& state)
 void BM_AddTree(benchmark::State& state)
 {
     qsizetype added = 0;
+    ClockHost host;
     for (auto _ : state) {
         TRenFiles files;
         NoTable table;
-        FileAdder(files, table, FolderSettings{}).AddPath(g_tree);
+        FileAdder(files, table, FolderSettings{}, state.range(0) ? &host : nullptr).AddPath(g_tree);
         added = files.Count();
         benchmark::DoNotOptimize(files.TotalSize());
     }
@@ -144,7 +167,7 @@ void MakeFiles(const QByteArray& folder, long count, const char* pattern)
 }
 
 BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_AddTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AddTree)->ArgName("progress")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FindTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_RenameAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Renameat2Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

@@ -129,7 +129,7 @@ int FilesTableModel::StateImage(const TRenFile& entry)
 
 QVariant FilesTableModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || size_t(index.row()) >= m_announced)
+    if (!index.isValid() || size_t(index.row()) >= m_announced || m_sealed)
         return {};
     TRenFile& entry = *m_rows[size_t(index.row())];
     const int column = index.column();
@@ -149,7 +149,7 @@ QVariant FilesTableModel::data(const QModelIndex& index, int role) const
 
 bool FilesTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || size_t(index.row()) >= m_announced)
+    if (!index.isValid() || size_t(index.row()) >= m_announced || m_sealed)
         return false;
     TRenFile& entry = *m_rows[size_t(index.row())];
     if (role == Qt::CheckStateRole && index.column() == fcState) {
@@ -345,6 +345,13 @@ void FilesTableModel::DropSort()
     m_sortColumn = -1;
     m_sortOrder = Qt::AscendingOrder;
     Q_EMIT sortChanged(m_sortColumn, m_sortOrder);
+}
+
+void FilesTableModel::SetSealed(bool sealed)
+{
+    m_sealed = sealed;
+    if (!sealed)
+        RefreshAll();
 }
 
 void FilesTableModel::SetHighlightChangedNames(bool on)

@@ -89,6 +89,10 @@ public:
     /// No sort column any more, ascending; rows stay where they are.
     void DropSort();
 
+    /// While sealed the model reads no entry (a pass on other threads writes them); the
+    /// views must not paint meanwhile. Unsealing refreshes every row.
+    void SetSealed(bool sealed);
+
     bool HighlightChangedNames() const { return m_highlightChangedNames; }
     void SetHighlightChangedNames(bool on);
     /// Every cell may have changed (after a pass over the entries).
@@ -112,4 +116,5 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     bool m_highlightChangedNames = false;
+    bool m_sealed = false;
 };

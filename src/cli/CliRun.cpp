@@ -225,7 +225,7 @@ TStringsArray ReadListOption(const QString& list)
     return ReadPathList(path);
 }
 
-void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings)
+void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, EngineHost& host)
 {
     if (!options.importList.isEmpty()) {
         try {
@@ -236,7 +236,7 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
         return;
     }
     NoTable table;
-    FileAdder adder(files, table, FolderSettingsOf(settings, options.mask));
+    FileAdder adder(files, table, FolderSettingsOf(settings, options.mask), &host);
     TStringsArray paths;
     for (const QString& path : options.paths)
         paths.append(AbsolutePath(path));
@@ -294,7 +294,7 @@ int Run(const CliOptions& options)
     const TSettings settings = EffectiveSettings(options);
     CliHost host(options.overwrite, !options.quiet);
     TRenFiles files;
-    LoadEntries(files, options, settings);
+    LoadEntries(files, options, settings, host);
     const CliFormat format = options.json ? CliFormat::Json : CliFormat::Lines;
     bool previewFailed = false;
     if (!options.importList.isEmpty() && rules.empty()) {

@@ -109,7 +109,6 @@ QStringList TPresets::ListPresets() const
         if (file.endsWith(kPresetExtension))
             names.append(WideExtractBaseName(file));
     }
-    SortInListingOrder(names);
     return names;
 }
 

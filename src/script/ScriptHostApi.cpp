@@ -410,6 +410,7 @@ const HostRoutine kRoutines[] = {
             // In slices, so that a cancelled script does not sleep on.
             auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(uint32_t(c.i(0)));
             while (std::chrono::steady_clock::now() < end) {
+                c.exec.pollNow();
                 c.exec.checkCancel();
                 std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
                     std::chrono::milliseconds(20), end - std::chrono::steady_clock::now()));

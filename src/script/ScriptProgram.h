@@ -63,6 +63,13 @@ struct Exec
 
     static constexpr unsigned kPollEvery = 4096;
 
+    /// For routines that wait (Sleep): each slice of the wait lets the host look.
+    void pollNow() const
+    {
+        if (poll)
+            (*poll)();
+    }
+
     void checkCancel() const
     {
         if (poll && --pollCountdown == 0) {

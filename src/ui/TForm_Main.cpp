@@ -69,6 +69,33 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
     return panel;
 }
 
+/// The table reads no entry and paints nothing while it lives.
+class SealedTable
+{
+public:
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, bool seal) : m_model(model), m_view(view), m_seal(seal)
+    {
+        if (!m_seal)
+            return;
+        m_view.viewport()->setUpdatesEnabled(false);
+        m_model.SetSealed(true);
+    }
+    ~SealedTable()
+    {
+        if (!m_seal)
+            return;
+        m_model.SetSealed(false);
+        m_view.viewport()->setUpdatesEnabled(true);
+    }
+    SealedTable(const SealedTable&) = delete;
+    SealedTable& operator=(const SealedTable&) = delete;
+
+private:
+    FilesTableModel& m_model;
+    QAbstractItemView& m_view;
+    bool m_seal;
+};
+
 QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& title = {})
 {
     auto* menu = new QMenu(title, parent);
@@ -581,20 +608,40 @@ void TForm_Main::PreviewFiles()
     RunTableCommand([this] {
         SyncWithTable();
         TRules rules = m_rules.GetRules(true);
+        bool scriptStopped = false;
         // A script's own loop never comes back to the pass: it looks at "Отмена" itself.
         for (const auto& rule : rules) {
             if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
                 std::atomic<bool>* stop = &script->CancelFlag();
-                script->SetPoll([this, stop] {
+                script->SetPoll([this, stop, &scriptStopped] {
                     if (!m_host.KeepGoing())
-                        *stop = true;
+                        scriptStopped = *stop = true;
                 });
             }
         }
-        const TPreviewOutcome outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings),
-                                                       PreviewSettingsOf(m_settings), m_host);
+        const PreviewSettings settings = PreviewSettingsOf(m_settings);
+        TPreviewOutcome outcome;
+        {
+            // Without real-time update the pass may run on several threads: the table
+            // reads no entry until they are done.
+            const SealedTable sealed(*m_filesModel, *m_filesView, !settings.realTimeUpdate);
+            outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
+        }
         if (outcome.result == TPreviewResult::Aborted)
             return tuAborted;
+        if (outcome.result == TPreviewResult::Stopped) {
+            qsizetype done = outcome.previewed;
+            if (scriptStopped && m_host.InterruptedEntry()) {
+                // The entry the script was stopped in keeps the new name it had.
+                m_filesModel->Entry(m_filesModel->RowOf(*m_host.InterruptedEntry()))->SetNewName(m_host.NewNameBefore());
+                --done;
+            }
+            m_host.Tell(TMessageKind::Information,
+                        u"Предпросмотр остановлен.\rНовые имена получили %1 из %2 файл(ов), у остальных остались прежние."_s
+                            .arg(std::max<qsizetype>(done, 0))
+                            .arg(m_files.Count()));
+            return tuAborted;
+        }
         if (m_filesModel->SortColumn() == fcNewName)
             DropSort();
         return tuDone;

@@ -1,5 +1,7 @@
 #include "ui/WindowHost.h"
 
+#include "core/TRenFile.h"
+
 #include "ui/ProgressDialog.h"
 #include "ui/Prompts.h"
 
@@ -38,6 +40,7 @@ void WindowHost::BeginWork()
         return;
     m_cancelled = false;
     m_progress = {};
+    m_newNameBefore.clear();
     m_lastLook = 0;
     m_clock.start();
 }
@@ -55,7 +58,10 @@ void WindowHost::EndWork()
 
 bool WindowHost::Progress(const TPassProgress& progress)
 {
+    if (m_cancelled)
+        return false;
     m_progress = progress;
+    m_newNameBefore = progress.current ? progress.current->GetNewName() : QString();
     return look();
 }
 

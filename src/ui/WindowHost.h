@@ -33,6 +33,10 @@ public:
     void BeginWork();
     void EndWork();
     bool Cancelled() const { return m_cancelled; }
+    /// The entry the pass was at when it was cancelled, with the new name it had before
+    /// (a script stopped in the middle of it leaves a half-made one); null if none.
+    const TRenFile* InterruptedEntry() const { return m_cancelled ? m_progress.current : nullptr; }
+    const QString& NewNameBefore() const { return m_newNameBefore; }
 
     /// Shown at once by real-time preview.
     std::function<void(TRenFile&)> onEntryPreviewed;
@@ -44,6 +48,7 @@ private:
     QElapsedTimer m_clock;
     qint64 m_lastLook = 0;
     TPassProgress m_progress;
+    QString m_newNameBefore;
     std::unique_ptr<ProgressDialog> m_dialog;
     int m_depth = 0;
     bool m_cancelled = false;

@@ -202,14 +202,3 @@ QString RemoveAmpersands(const QString& s)
 {
     return TrimBlanks(s).remove(u'&');
 }
-
-void SortInListingOrder(QStringList& names)
-{
-    std::vector<std::pair<QString, QString>> keyed;
-    keyed.reserve(size_t(names.size()));
-    for (QString& name : names)
-        keyed.emplace_back(WideUpperCase(name), std::move(name));
-    std::sort(keyed.begin(), keyed.end());
-    for (qsizetype index = 0; index < names.size(); ++index)
-        names[index] = std::move(keyed[size_t(index)].second);
-}

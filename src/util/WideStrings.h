@@ -60,6 +60,3 @@ constexpr bool IsBlankOrControl(QChar c) { return c.unicode() <= 32; }
 QString TrimBlanks(const QString& s);
 /// Menu captions and the names read back from them: trimmed, every "&" removed.
 QString RemoveAmpersands(const QString& s);
-/// The order in which the program lists the names of a folder: compared after
-/// WideUpperCase, the exact names breaking ties (the file system's own order is arbitrary).
-void SortInListingOrder(QStringList& names);

@@ -164,7 +164,6 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     names.reserve(paths.size());
     for (const QString& path : paths)
         names.append(path.mid(prefix.size()));
-    SortInListingOrder(names);
     node->hasSubfolders = !names.empty();
     if (names.empty()) {
         EndWaitCursor();

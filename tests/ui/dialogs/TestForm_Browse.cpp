@@ -40,6 +40,7 @@ private Q_SLOTS:
     void goToAFolderThatIsNotThereLeavesNothingCurrent();
     void statusCountsFoldersReadAndSelected();
     void linksAreNotListedAndVanishedFoldersAreEmpty();
+    void aRightPressPicksTheFolderUnderThePointer();
     void enterAddsAndEscapeCloses();
     void optionsStartFromTheSettingsAndKeepTheirOwnValues();
 
@@ -250,6 +251,28 @@ void TestForm_Browse::linksAreNotListedAndVanishedFoldersAreEmpty()
     tree->expand(v);
     QCOMPARE(tree->model()->rowCount(v), 0);
     unlink(QFile::encodeName(at(u"B/S1/loop"_s)).constData());
+}
+
+void TestForm_Browse::aRightPressPicksTheFolderUnderThePointer()
+{
+    TSettings settings;
+    TForm_Browse dialog(settings, nullptr);
+    dialog.resize(500, 900);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* tree = Find<QTreeView>(dialog, u"TreeView"_s);
+    select(dialog, {u"A"_s, u"H"_s});
+    dialog.SelectPath(at(u"B"_s));
+    const QModelIndex b = tree->currentIndex();
+    select(dialog, {u"A"_s, u"H"_s});
+
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, tree->visualRect(b).center());
+    QCOMPARE(dialog.GetSelectedFolders(), QStringList{at(u"B"_s)});
+    Find<QAction>(dialog, u"MenuItem_CollapseAll"_s)->trigger();
+    const QPoint below(5, tree->viewport()->height() - 2);
+    QVERIFY(!tree->indexAt(below).isValid());
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, below);
+    QVERIFY(dialog.GetSelectedFolders().isEmpty());
 }
 
 void TestForm_Browse::enterAddsAndEscapeCloses()

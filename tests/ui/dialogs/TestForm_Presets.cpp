@@ -254,10 +254,11 @@ void TestForm_Presets::managerCopiesOnceThenRefuses()
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
     QVERIFY(answers.Asked().empty());
-    QCOMPARE(listed(), (QStringList{u"x"_s, u"x copy"_s, u"y"_s}));
+    // Listed as the folder lists the files: "x copy.mvp" before "x.mvp".
+    QCOMPARE(listed(), (QStringList{u"x copy"_s, u"x"_s, u"y"_s}));
     QCOMPARE(FileReadContent(presetFile(u"x copy"_s)), FileReadContent(presetFile(u"x"_s)));
 
-    Find<QListWidget>(manager, u"ListBox_Presets"_s)->setCurrentRow(0);
+    Find<QListWidget>(manager, u"ListBox_Presets"_s)->setCurrentRow(1);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
     QCOMPARE(answers.Asked().size(), size_t(1));
     QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::kCopyFailedMessage.arg(u"x"_s));

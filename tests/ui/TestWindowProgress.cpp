@@ -1,0 +1,146 @@
+#include "app/Settings.h"
+#include "rules/TRulePascalScript.h"
+#include "ui/Prompts.h"
+#include "ui/TForm_Main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QDialog* ShownProgressDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == u"Dialog_Progress"_s && widget->isVisible())
+            return qobject_cast<QDialog*>(widget);
+    return nullptr;
+}
+
+} // namespace
+
+/// Long passes show the progress dialog, keep the window alive and stop on "Отмена".
+class TestWindowProgress : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_folder;
+    TSettings m_settings;
+
+    QStringList makeFiles(int count)
+    {
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            const QString path = m_folder.filePath(u"file%1.txt"_s.arg(i, 4, 10, QChar(u'0')));
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly))
+                qFatal("cannot make %s", qPrintable(path));
+            paths.append(path);
+        }
+        return paths;
+    }
+
+    /// Presses "Отмена" once the dialog has shown; the time of the press goes to `pressed`.
+    static void cancelWhenShown(QElapsedTimer& pressed, const std::function<void()>& meanwhile = {})
+    {
+        auto* poll = new QTimer;
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, &pressed, meanwhile] {
+            QDialog* dialog = ShownProgressDialog();
+            if (!dialog)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (meanwhile)
+                meanwhile();
+            pressed.start();
+            dialog->findChild<QAbstractButton*>(u"Button_Cancel"_s)->click();
+        });
+        poll->start(20);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_settings = TSettings();
+        m_settings.AutoPreviewOnRulesChange = false;
+        m_settings.AutoPreviewOnFilesAdded = false;
+    }
+
+    void aRunawayScriptStopsSoonAfterCancel()
+    {
+        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
+        window.show();
+        window.AddPaths(makeFiles(2));
+        for (const auto& entry : window.Files())
+            entry->SetNewName(u"old"_s);
+        TRulePascalScript script;
+        script.Source = u"begin\r\n  FileName := 'half';\r\n  while True do;\r\nend."_s;
+        window.Rules().AddRuleItem(&script);
+
+        std::vector<PromptRequest> told;
+        ScriptedPrompts answers([&](const PromptRequest& request) {
+            told.push_back(request);
+            return Press(TPromptButton::Ok);
+        });
+        QElapsedTimer pressed;
+        cancelWhenShown(pressed);
+        window.PreviewFiles();
+        QVERIFY(pressed.isValid());
+        QVERIFY2(pressed.elapsed() < 200, qPrintable(QString::number(pressed.elapsed())));
+        for (const auto& entry : window.Files())
+            QCOMPARE(entry->GetNewName(), u"old"_s);
+        QCOMPARE(told.size(), size_t(1));
+        QVERIFY(told.front().text.contains(u"0 из 2"_s));
+        QVERIFY(!ShownProgressDialog());
+    }
+
+    void aCancelledPreviewSaysTrulyHowFarItGot()
+    {
+        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
+        window.show();
+        window.AddPaths(makeFiles(200));
+        TRulePascalScript script;
+        script.Source = u"begin\r\n  Sleep(10);\r\n  FileName := 'new ' + FileName;\r\nend."_s;
+        window.Rules().AddRuleItem(&script);
+
+        std::vector<PromptRequest> told;
+        ScriptedPrompts answers([&](const PromptRequest& request) {
+            told.push_back(request);
+            return Press(TPromptButton::Ok);
+        });
+        QElapsedTimer pressed;
+        // A later start hands a path over meanwhile: it waits for the pass to end.
+        const QString late = m_folder.filePath(u"late.txt"_s);
+        QFile(late).open(QIODevice::WriteOnly);
+        cancelWhenShown(pressed, [&] { window.ChannelTextReceived(late); });
+        window.PreviewFiles();
+        QVERIFY(pressed.isValid());
+
+        qsizetype renamed = 0;
+        bool reachedTheEnd = false;
+        for (const auto& entry : window.Files()) {
+            if (entry->GetNewName().startsWith(u"new "_s)) {
+                QVERIFY2(!reachedTheEnd, "the entries reached are the first ones");
+                QCOMPARE(entry->GetNewName(), u"new "_s + entry->GetName());
+                ++renamed;
+            } else {
+                reachedTheEnd = true;
+                QCOMPARE(entry->GetNewName(), QString());
+            }
+        }
+        QVERIFY(renamed > 0 && renamed < 200);
+        QCOMPARE(told.size(), size_t(1));
+        QVERIFY2(told.front().text.contains(u"%1 из 200"_s.arg(renamed)), qPrintable(told.front().text));
+        QTRY_COMPARE(window.Files().Count(), 201);
+    }
+};
+
+QTEST_MAIN(TestWindowProgress)
+#include "TestWindowProgress.moc"
