@@ -44,17 +44,22 @@ bool WriteNewFile(const QString& target, const QByteArray& content)
     return false;
 }
 
+/// The whole of a file; nothing when it is missing, is no file or cannot be read, so that
+/// a failed read publishes or loads nothing half-read.
+std::optional<QByteArray> WholeFile(const QString& source)
+{
+    try {
+        return FileReadContent(source, ReadFailure::Raise);
+    } catch (const MorvaneError&) {
+        return std::nullopt;
+    }
+}
+
 /// A copy of source at target, never replacing what is there; a missing source copies nothing.
 bool CopyNewFile(const QString& source, const QString& target)
 {
-    QByteArray content;
-    // Opening refuses what is missing or is no file; a failed read publishes nothing.
-    try {
-        content = FileReadContent(source, ReadFailure::Raise);
-    } catch (const MorvaneError&) {
-        return false;
-    }
-    return WriteNewFile(target, content);
+    const std::optional<QByteArray> content = WholeFile(source);
+    return content && WriteNewFile(target, *content);
 }
 
 } // namespace
@@ -92,7 +97,18 @@ bool TPresets::LoadPreset(const QString& nameOrPath, TPresetArgument argument, R
     // By exact name: "*" and "?" are ordinary characters of a preset's name.
     if (!ReachesRegularFile(fileName))
         return false;
-    rules.SetRules(LoadRulesFromFile(fileName));
+    if (isPath && isOutside(fileName)) {
+        // Read once: the rules, the hash and the question all see the same bytes.
+        const QByteArray content = WholeFile(fileName).value_or(QByteArray());
+        const TRules loaded = LoadRulesFromText(content);
+        std::vector<bool> enabled(loaded.size(), true);
+        if (askAboutScripts(fileName, content, loaded) == TScriptVerdict::DisableScripts)
+            for (const TScriptRuleText& script : ScriptRulesOf(loaded))
+                enabled[size_t(script.row)] = false;
+        rules.SetRules(loaded, enabled);
+    } else {
+        rules.SetRules(LoadRulesFromFile(fileName));
+    }
     if (!IsDefaultPreset(nameOrPath))
         m_currentPresetName = isPath ? WideExtractBaseName(nameOrPath) : nameOrPath;
     return true;
@@ -115,7 +131,28 @@ QStringList TPresets::ListPresets() const
 bool TPresets::ImportPreset(const QString& fileName)
 {
     WideForceDirectories(m_folder);
-    return CopyNewFile(fileName, m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension));
+    const std::optional<QByteArray> content = WholeFile(fileName);
+    if (!content)
+        return false;
+    // Once copied it would be trusted: its scripts are asked about on the way in.
+    if (isOutside(fileName)
+        && askAboutScripts(fileName, *content, LoadRulesFromText(*content)) == TScriptVerdict::DisableScripts)
+        return false;
+    return WriteNewFile(m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension), *content);
+}
+
+bool TPresets::isOutside(const QString& fileName) const
+{
+    return m_scriptGate && !LiesDirectlyIn(fileName, m_folder);
+}
+
+TScriptVerdict TPresets::askAboutScripts(const QString& fileName, const QByteArray& content,
+                                         const TRules& rules) const
+{
+    std::vector<TScriptRuleText> scripts = ScriptRulesOf(rules);
+    if (scripts.empty())
+        return TScriptVerdict::Allow;
+    return m_scriptGate(TOutsideScripts{fileName, PresetContentHash(content), std::move(scripts)});
 }
 
 bool TPresets::CopyPreset(const QString& name, const QString& newName) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presets/PresetTrust.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,12 +26,17 @@ public:
     /// Asks before replacing another preset; false when the user declined or the
     /// file could not be written.
     bool SavePreset(const QString& name, RuleList& rules, EngineHost& host);
-    /// Replaces the rules by the preset's; a missing file changes nothing (false).
+    /// Asked about the script rules of a preset file from outside the folder before they can
+    /// run (a path load, an import); without a gate every file is trusted.
+    void SetScriptGate(TScriptGate gate) { m_scriptGate = std::move(gate); }
+
+    /// Replaces the rules by the preset's; a missing file changes nothing (false). An outside
+    /// file's script rules come in unchecked when the gate says so.
     bool LoadPreset(const QString& nameOrPath, TPresetArgument argument, RuleList& rules);
     /// The names of the presets in name order of their files.
     QStringList ListPresets() const;
     /// Copies a file into the folder as a preset of the same base name; an existing
-    /// preset is never replaced (false).
+    /// preset is never replaced (false), nor is a file whose scripts the gate refused copied.
     bool ImportPreset(const QString& fileName);
 
     /// Copies a preset under a new name; an existing preset is never replaced (false).
@@ -43,9 +50,12 @@ public:
 
 private:
     bool writePreset(const QString& name, RuleList& rules) const;
+    bool isOutside(const QString& fileName) const;
+    TScriptVerdict askAboutScripts(const QString& fileName, const QByteArray& content, const TRules& rules) const;
 
     QString m_folder;
     QString m_currentPresetName;
+    TScriptGate m_scriptGate;
 };
 
 inline const QString kDefaultPresetName = QStringLiteral("[default]");

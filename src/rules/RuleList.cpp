@@ -48,11 +48,13 @@ TRules RuleList::GetRules(bool onlyEnabled)
     return rules;
 }
 
-void RuleList::SetRules(const TRules& rules)
+void RuleList::SetRules(const TRules& rules, const std::vector<bool>& enabled)
 {
     m_items.clear();
-    for (const auto& rule : rules)
-        m_items.push_back(makeItem(*rule));
+    for (size_t i = 0; i < rules.size(); ++i) {
+        m_items.push_back(makeItem(*rules[i]));
+        m_items.back().Enabled = i >= enabled.size() || enabled[i];
+    }
     Q_EMIT RulesChanged();
 }
 

@@ -40,8 +40,9 @@ public:
     /// Fresh copies of the rows (only the enabled ones when asked); rows of
     /// unknown types are left out.
     TRules GetRules(bool onlyEnabled);
-    /// Replaces all rows by one row per rule; the caller keeps its rules.
-    void SetRules(const TRules& rules);
+    /// Replaces all rows by one row per rule; the caller keeps its rules. A row is checked
+    /// unless `enabled` holds false for it, and is so before anything hears of the change.
+    void SetRules(const TRules& rules, const std::vector<bool>& enabled = {});
     void ClearRules();
     void RemoveRuleItem(int index);
     /// Moves row `from` so that it ends at `to` (clamped to the list).

@@ -1,5 +1,7 @@
 #include "ui/Prompts.h"
 
+#include "ui/ChoiceBox.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -116,6 +118,27 @@ TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString
             if (button == safe)
                 return safe;
     return request.buttons.empty() ? TPromptButton::Ok : request.buttons.back();
+}
+
+int Prompts::Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
+                    int defaultIndex, int escapeIndex, const PromptDetails& details)
+{
+    PromptRequest request;
+    request.kind = PromptRequest::Kind::Message;
+    request.messageKind = kind;
+    request.title = TitleOf(kind);
+    request.text = Displayed(text);
+    request.captions = captions;
+    request.defaultChoice = defaultIndex;
+    request.escapeChoice = escapeIndex;
+    request.detailsCaption = details.caption;
+    request.details = Displayed(details.text);
+    if (g_scripted) {
+        const int choice = Scripted(request).choice;
+        return choice >= 0 && choice < captions.size() ? choice : escapeIndex;
+    }
+    ChoiceBox box(parent, request);
+    return box.Ask();
 }
 
 void Prompts::Tell(QWidget* parent, TMessageKind kind, const QString& text)

@@ -26,6 +26,13 @@ struct PromptRequest
     TPromptButton defaultButton = TPromptButton::Ok;
     QString value;  // input: the prefilled text; file dialogs: the start folder or file name
     QString filter; // file dialogs: Qt's "Name (*.a *.b);;..." form
+    // A choice: its buttons' own captions in order (buttons is empty), and a text the user
+    // can unfold. Initialised here so that the positional forms above stay complete.
+    QStringList captions = {};
+    int defaultChoice = -1;
+    int escapeChoice = -1;
+    QString detailsCaption = {};
+    QString details = {};
 };
 
 /// What a test answers instead of a person: the button pressed, and for input prompts and
@@ -35,12 +42,25 @@ struct PromptReply
     TPromptButton button = TPromptButton::Ok;
     QString text;
     QStringList paths;
+    int choice = -1; // a choice: the index of the button pressed; otherwise its escape
 };
 
 inline PromptReply Press(TPromptButton button)
 {
     return PromptReply{button, {}, {}};
 }
+
+inline PromptReply Choice(int index)
+{
+    return PromptReply{TPromptButton::Ok, {}, {}, index};
+}
+
+/// A text a message offers folded away, with the caption of the button that unfolds it.
+struct PromptDetails
+{
+    QString caption;
+    QString text;
+};
 
 /// The only place that shows message boxes, input prompts and file dialogs. While a
 /// ScriptedPrompts object lives, it answers them instead of a person.
@@ -53,6 +73,11 @@ QString CaptionOf(TPromptButton button);
 TPromptButton Message(QWidget* parent, TMessageKind kind, const QString& text,
                       std::vector<TPromptButton> buttons, TPromptButton defaultButton);
 void Tell(QWidget* parent, TMessageKind kind, const QString& text);
+/// A message whose buttons carry captions of their own, and details the user may unfold;
+/// the index of the button pressed, escapeIndex when the box is closed without one. All
+/// texts are shown as plain text, whatever they hold.
+int Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
+           int defaultIndex, int escapeIndex, const PromptDetails& details = {});
 /// The engine's question sets mapped onto message boxes.
 TAnswer Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons);
 

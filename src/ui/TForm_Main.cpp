@@ -121,6 +121,7 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     m_filesView->SetColumnLayout(m_settings.FilesTableColumns);
     UpdateStatusBar();
     RebuildPresetMenu();
+    m_presets.SetScriptGate([this](const TOutsideScripts& outside) { return m_scriptTrust.Decide(outside); });
     m_presets.LoadDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules);
     setAcceptDrops(true);
     connect(this, &TForm_Main::SettingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);

@@ -4,6 +4,7 @@
 #include "core/TRenFiles.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
+#include "ui/ScriptTrust.h"
 #include "ui/WindowHost.h"
 
 #include <QMainWindow>
@@ -144,6 +145,7 @@ private:
     TRenFiles m_files;
     RuleList m_rules;
     TPresets m_presets;
+    ScriptTrust m_scriptTrust{this};
     WindowHost m_host;
     FilesTableModel* m_filesModel = nullptr;
     FilesTableView* m_filesView = nullptr;

@@ -1,7 +1,9 @@
 #include "core/EngineHost.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
+#include "rules/RuleListText.h"
 #include "rules/TRuleInsert.h"
+#include "rules/TRulePascalScript.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
 
@@ -56,6 +58,7 @@ private Q_SLOTS:
     void defaultPresetNeverAsksNorBecomesCurrent();
     void listsOnlyPresetFiles();
     void importNeverReplaces();
+    void importAsksAboutOutsideScriptsBeforeCopying();
     void loadingAMissingPresetDoesNothing();
 };
 
@@ -171,6 +174,44 @@ void TestPresets::importNeverReplaces()
     QVERIFY(!presets.ImportPreset(u"/proc/self/mem"_s)); // opens, but every read fails
     QCOMPARE(FileReadContent(presets.PresetFileName(u"list"_s)), "first");
     QCOMPARE(presets.ListPresets(), QStringList{u"list"_s}); // no temporary left behind
+}
+
+void TestPresets::importAsksAboutOutsideScriptsBeforeCopying()
+{
+    QTemporaryDir dir;
+    TRules rules;
+    rules.push_back(std::make_unique<TRuleInsert>());
+    QVERIFY(SaveRulesToFile(rules, dir.path() + u"/plain.mvp"_s));
+    rules.push_back(std::make_unique<TRulePascalScript>());
+    QVERIFY(SaveRulesToFile(rules, dir.path() + u"/refused.mvp"_s));
+    QVERIFY(SaveRulesToFile(rules, dir.path() + u"/allowed.txt"_s));
+    FileWriteContent(dir.path() + u"/allowed.txt"_s, FileReadContent(dir.path() + u"/allowed.txt"_s) + "\n");
+
+    TPresets presets(dir.path() + u"/Presets/"_s);
+    std::vector<TOutsideScripts> asked;
+    QStringList listedWhenAsked;
+    presets.SetScriptGate([&](const TOutsideScripts& outside) {
+        asked.push_back(outside);
+        listedWhenAsked += presets.ListPresets();
+        return outside.fileName.endsWith(u".txt"_s) ? TScriptVerdict::Allow : TScriptVerdict::DisableScripts;
+    });
+    QVERIFY(presets.ImportPreset(dir.path() + u"/plain.mvp"_s));
+    QVERIFY(!presets.ImportPreset(dir.path() + u"/refused.mvp"_s));
+    QVERIFY(presets.ImportPreset(dir.path() + u"/allowed.txt"_s));
+
+    QCOMPARE(asked.size(), size_t(2));
+    QCOMPARE(asked[0].scripts.size(), size_t(1));
+    QCOMPARE(asked[0].scripts[0].row, 1);
+    QCOMPARE(asked[0].scripts[0].source, TRulePascalScript::kDefaultSource);
+    QCOMPARE(asked[0].contentHash, PresetContentHash(FileReadContent(dir.path() + u"/refused.mvp"_s)));
+    QVERIFY(asked[0].contentHash != asked[1].contentHash);
+    QCOMPARE(listedWhenAsked, (QStringList{u"plain"_s, u"plain"_s})); // nothing copied before the answer
+    QCOMPARE(presets.ListPresets(), (QStringList{u"allowed"_s, u"plain"_s}));
+    // What the folder holds is the user's own: loading it asks nothing.
+    RuleList list;
+    QVERIFY(presets.LoadPreset(presets.PresetFileName(u"allowed"_s), TPresetArgument::Path, list));
+    QCOMPARE(asked.size(), size_t(2));
+    QVERIFY(list.Item(1).Enabled);
 }
 
 void TestPresets::loadingAMissingPresetDoesNothing()

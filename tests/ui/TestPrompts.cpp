@@ -3,7 +3,13 @@
 #include "util/MorvaneError.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +21,67 @@ private Q_SLOTS:
     void questionsReachTheScriptedAnswererWithTitleButtonsAndLineBreaks();
     void cancelledInputGivesNothing();
     void anErrorOfACommandBecomesOneErrorBox();
+    void aChoiceShowsPlainTextAndUnfoldsItsDetails();
+    void aScriptedChoiceOutOfRangeIsTheEscape();
 };
+
+namespace {
+
+/// Runs `act` on the modal box once it is up.
+void WhenShown(std::function<void(QWidget&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        QWidget* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        act(*box);
+    });
+}
+
+QPushButton* ButtonOf(QWidget& box, const QString& caption)
+{
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->text() == caption)
+            return button;
+    return nullptr;
+}
+
+} // namespace
+
+void TestPrompts::aChoiceShowsPlainTextAndUnfoldsItsDetails()
+{
+    const QStringList captions{u"Разрешить"_s, u"Отключить скрипты"_s};
+    const PromptDetails details{u"Показать скрипты"_s, u"begin\r  x;\rend."_s};
+    bool detailsHidden = false, detailsShown = false;
+    QString shownText, shownDetails;
+    WhenShown([&](QWidget& box) {
+        auto* text = box.findChild<QLabel*>(u"Label_Text"_s);
+        auto* memo = box.findChild<QPlainTextEdit*>(u"Memo_Details"_s);
+        shownText = text->text();
+        QCOMPARE(text->textFormat(), Qt::PlainText);
+        detailsHidden = !memo->isVisible();
+        ButtonOf(box, u"Показать скрипты"_s)->click();
+        detailsShown = memo->isVisible();
+        shownDetails = memo->toPlainText();
+        ButtonOf(box, u"Разрешить"_s)->click();
+    });
+    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details), 0);
+    QCOMPARE(shownText, u"<b>a</b>\nb"_s);
+    QVERIFY(detailsHidden);
+    QVERIFY(detailsShown);
+    QCOMPARE(shownDetails, u"begin\n  x;\nend."_s);
+
+    WhenShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
+    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, captions, 0, 1), 1);
+    WhenShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
+    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, captions, 0, 1), 0);
+}
+
+void TestPrompts::aScriptedChoiceOutOfRangeIsTheEscape()
+{
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, {u"a"_s, u"b"_s}, 0, 1), 1);
+    QCOMPARE(scripted.Asked().front().captions, (QStringList{u"a"_s, u"b"_s}));
+}
 
 void TestPrompts::questionsReachTheScriptedAnswererWithTitleButtonsAndLineBreaks()
 {
