@@ -4,11 +4,18 @@
 #include "util/MorvaneError.h"
 #include "util/SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 kSmallFileBytes = 1 << 20;
+
+} // namespace
 
 FileReader::FileReader(const QString& path, ReadPattern pattern)
 {
@@ -38,7 +45,9 @@ bool FileReader::open(const QString& path, ReadPattern pattern)
     // Some file systems honour the flag on files too; reads wait for their data as usual.
     fcntl(m_fd.get(), F_SETFL, 0);
     m_error = 0;
-    if (pattern == ReadPattern::Sequential)
+    m_openedSize = st.st_size;
+    // Read-ahead advice pays only for a file of more than one read.
+    if (pattern == ReadPattern::Sequential && st.st_size > kSmallFileBytes)
         posix_fadvise(m_fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return true;
 }
@@ -83,18 +92,22 @@ qint64 FileReader::readAt(qint64 offset, char* buffer, qint64 count) const
         m_error = EBADF;
         return -1;
     }
+    // Only regular files open: a read shorter than asked (and than the most one read
+    // gives) is their end, and asking again would cost a call that gives nothing.
+    constexpr qint64 kMostBytesPerRead = 0x7ffff000;
     qint64 done = 0;
     while (done < count) {
-        const ssize_t n = ::pread(m_fd.get(), buffer + done, size_t(count - done), off_t(offset + done));
+        const qint64 wanted = count - done;
+        const ssize_t n = ::pread(m_fd.get(), buffer + done, size_t(wanted), off_t(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             m_error = errno;
             return -1;
         }
-        if (n == 0)
-            break;
         done += n;
+        if (n < std::min(wanted, kMostBytesPerRead))
+            break;
     }
     return done;
 }

@@ -30,6 +30,8 @@ public:
 
     /// Size at the time of the call; -1 on failure.
     qint64 size() const;
+    /// Size when the file was opened, looked up then; -1 when not open.
+    qint64 openedSize() const { return m_fd ? m_openedSize : -1; }
     qint64 pos() const { return m_pos; }
     /// Moves the position (beyond the end is allowed: reads then give nothing).
     bool seek(qint64 position);
@@ -48,5 +50,6 @@ private:
     UniqueFd m_fd;
     QString m_path;
     qint64 m_pos = 0;
+    qint64 m_openedSize = -1;
     mutable int m_error = 0;
 };
