@@ -259,11 +259,12 @@ void FilesTableView::FitColumns()
     for (int column = 0; column < kFilesColumnCount; ++column) {
         if (header->isSectionHidden(column))
             continue;
+        const int caption = metrics.horizontalAdvance(FilesTableModel::ColumnCaption(column)) + 10;
         if (column == fcState) {
-            header->resizeSection(column, DesignPixels(*this, kStateColumnWidth));
+            // The state column holds a check box and an icon; its caption is not cut either.
+            header->resizeSection(column, std::max(DesignPixels(*this, kStateColumnWidth), caption + 10));
             continue;
         }
-        const int caption = metrics.horizontalAdvance(FilesTableModel::ColumnCaption(column)) + 10;
         header->resizeSection(column, std::max(caption, widestCellText(column) + margin) + 10);
     }
 }
