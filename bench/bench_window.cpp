@@ -9,6 +9,7 @@
 #include "app/EngineSettings.h"
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
+#include "BenchHosts.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/Preview.h"
@@ -40,31 +41,6 @@ namespace {
 long g_files = 1'000'000;
 long g_folders = 1000;
 QString g_tree;
-
-class ClockHost final : public EngineHost
-{
-public:
-    void Tell(TMessageKind, const QString&) override {}
-    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-    bool Progress(const TPassProgress& progress) override
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_shown >= std::chrono::milliseconds(40)) {
-            m_shown = now;
-            benchmark::DoNotOptimize(progress.done);
-        }
-        return true;
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_shown;
-};
-
-class NoTable final : public FilesTable
-{
-public:
-    void AddRow(TRenFile&) override {}
-};
 
 size_t HeapInUse()
 {

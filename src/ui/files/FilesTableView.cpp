@@ -2,10 +2,10 @@
 
 #include "app/FilesTableModel.h"
 #include "ui/DesignPixels.h"
+#include "ui/OwnRowDrag.h"
 #include "ui/files/FilesTableDelegate.h"
 #include "util/ClipboardFiles.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -289,16 +289,12 @@ void FilesTableView::startDrag(Qt::DropActions)
 {
     if (SelectedRows().empty())
         return;
-    auto* drag = new QDrag(this);
-    auto* rows = new QMimeData;
-    rows->setData(kRowsMime, {});
-    drag->setMimeData(rows);
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    StartOwnRowDrag(*this, kRowsMime);
 }
 
 bool FilesTableView::isOwnRowDrag(const QDropEvent& event) const
 {
-    return event.source() == this && event.mimeData()->hasFormat(kRowsMime);
+    return IsOwnRowDrag(event, *this, kRowsMime);
 }
 
 void FilesTableView::dragEnterEvent(QDragEnterEvent* event)
