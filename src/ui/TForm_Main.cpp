@@ -20,6 +20,7 @@
 #include "ui/PresetsMenu.h"
 #include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
+#include "ui/ToolButtons.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowDialogs.h"
 #include "ui/files/FilesCommands.h"
@@ -51,20 +52,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QToolButton* RuleButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, TIcon icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    button->setIcon(IconOf(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
 {
@@ -168,13 +155,13 @@ void TForm_Main::buildLayout()
 
     QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
     auto* rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
                                        u"Добавить новое правило (Ins)"_s, TIcon::AddRule));
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
                                        u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule));
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
                                        u"Переместить выбранное правило вверх (Ctrl+Up)"_s, TIcon::RuleUp));
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
                                        u"Переместить выбранное правило вниз (Ctrl+Down)"_s, TIcon::RuleDown));
     rulesButtons->addStretch();
     column->addWidget(rulesPanel);
@@ -195,7 +182,7 @@ void TForm_Main::buildLayout()
     QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
-    m_optionsButton = RuleButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s, u"Дополнительные опции"_s,
+    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s, u"Дополнительные опции"_s,
                                  TIcon::Options);
     filesButtons->addWidget(m_optionsButton);
     filesColumn->addWidget(filesPanel);
@@ -241,11 +228,18 @@ void TForm_Main::buildLayout()
     connect(m_filesView, &FilesTableView::filesDropped, this, &TForm_Main::filesDropped);
     connect(m_filesView, &FilesTableView::rowsDragged, this, &TForm_Main::DropSort);
     connect(m_filesModel, &QAbstractItemModel::rowsInserted, this, [this] { placeHints(); });
+    // Real-time preview shows each row as it is computed: selected, centred, painted.
     m_host.onEntryPreviewed = [this](TRenFile& entry) {
         const int row = m_filesModel->RowOf(entry);
-        m_filesModel->RefreshRow(row);
-        if (row >= 0)
-            m_filesView->scrollTo(m_filesModel->index(row, fcNewName), QAbstractItemView::PositionAtCenter);
+        if (row < 0)
+            return;
+        QItemSelectionModel* selection = m_filesView->selectionModel();
+        const QModelIndex cell = m_filesModel->index(row, fcNewName);
+        const auto rowSelection = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+        selection->select(cell, rowSelection);
+        m_filesView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+        m_host.Repaint();
+        selection->select(cell, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     };
 }
 
@@ -546,7 +540,7 @@ void TForm_Main::ChannelTextReceived(const QString& path)
         return;
     raise();
     activateWindow();
-    if (IsBusy() || QApplication::activeModalWidget()) {
+    if (IsBusy()) {
         m_queuedPaths.append(path);
         return;
     }

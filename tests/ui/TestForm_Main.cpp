@@ -388,6 +388,18 @@ private Q_SLOTS:
         QCOMPARE(window.FilesModel().SortColumn(), -1); // a preview drops a sort by new name
     }
 
+    void realTimePreviewShowsEachRowAndLeavesNoSelection()
+    {
+        m_settings.PreviewRealTimeUpdate = true;
+        m_settings.AutoPreviewOnRulesChange = false;
+        TForm_Main& window = openWithThreeFiles();
+        window.Rules().AddRuleItem(PrefixRule(u"rt_"_s).get());
+        window.PreviewFiles();
+        for (TRenFile* entry : window.FilesModel().Rows())
+            QCOMPARE(entry->GetNewName(), u"rt_"_s + entry->GetName());
+        QVERIFY(window.FilesView().SelectedRows().empty());
+    }
+
     void aMissingOrForeignPresetFileIsAnErrorAndChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
