@@ -523,7 +523,7 @@ void TForm_Main::ChannelTextReceived(const QString& path)
         return;
     raise();
     activateWindow();
-    if (IsBusy() || QApplication::activeModalWidget()) {
+    if (IsBusy()) {
         m_queuedPaths.append(path);
         return;
     }
