@@ -9,16 +9,24 @@
 #include "core/Validation.h"
 #include "rules/RuleListText.h"
 #include "rules/TRulePascalScript.h"
+#include "ui/AboutMenu.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
+#include "ui/DroppedFiles.h"
+#include "ui/FileMenu.h"
 #include "ui/HintLabel.h"
 #include "ui/Icons.h"
+#include "ui/OptionsMenu.h"
+#include "ui/PresetsMenu.h"
+#include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
 #include "ui/ToolButtons.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowDialogs.h"
+#include "ui/files/FilesCommands.h"
 #include "ui/files/FilesTableView.h"
+#include "ui/rules/RulesCommands.h"
 #include "ui/rules/RulesListView.h"
-#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
@@ -251,6 +259,15 @@ void TForm_Main::buildMenus()
     m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
     m_filesView->SetPopupMenu(m_popupFiles);
     m_rulesView->SetPopupMenu(m_popupRules);
+    auto* dialogs = new WindowDialogs(*this);
+    new FileMenu(*this, *dialogs);
+    new SettingsMenu(*this, *dialogs);
+    new PresetsMenu(*this);
+    new FilesCommands(*this);
+    new RulesCommands(*this, *dialogs);
+    new OptionsMenu(*this, *dialogs);
+    new AboutMenu(*this, *dialogs);
+
     connect(m_optionsButton, &QToolButton::clicked, this, [this] {
         if (!m_popupOptions->isEmpty())
             m_popupOptions->popup(m_optionsButton->mapToGlobal(QPoint(0, m_optionsButton->height())));
@@ -551,7 +568,7 @@ void TForm_Main::dragEnterEvent(QDragEnterEvent* event)
 
 void TForm_Main::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = FilesFromMimeData(*event->mimeData());
+    const QStringList paths = DroppedFiles(*event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();

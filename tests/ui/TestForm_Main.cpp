@@ -317,12 +317,21 @@ private Q_SLOTS:
         QCOMPARE(window.Files().Count(), 0);
     }
 
+    static void closeTheEditorItOpens()
+    {
+        QTimer::singleShot(0, [] {
+            if (QWidget* editor = QApplication::activeModalWidget())
+                editor->close();
+        });
+    }
+
     void theRulesListNumbersRowsAndTicksWithoutAChange()
     {
         TForm_Main& window = open();
         auto* hint = Find<QLabel>(window, u"StaticText_AddRules"_s);
         QVERIFY(hint->isVisible());
         QSignalSpy added(&window, &TForm_Main::AddRuleRequested);
+        closeTheEditorItOpens();
         QTest::mouseClick(hint, Qt::LeftButton);
         QCOMPARE(added.count(), 1);
 
@@ -341,6 +350,7 @@ private Q_SLOTS:
 
         QSignalSpy edited(&window, &TForm_Main::EditRuleRequested);
         view.SelectRule(1);
+        closeTheEditorItOpens();
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 1)).center());
         QCOMPARE(edited.count(), 1);
         QCOMPARE(edited.front().front().toInt(), 1);

@@ -2,9 +2,9 @@
 
 #include "app/FilesTableModel.h"
 #include "ui/DesignPixels.h"
+#include "ui/DroppedFiles.h"
 #include "ui/OwnRowDrag.h"
 #include "ui/files/FilesTableDelegate.h"
-#include "util/ClipboardFiles.h"
 
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -339,7 +339,7 @@ void FilesTableView::dropEvent(QDropEvent* event)
 {
     setState(NoState);
     if (!isOwnRowDrag(*event)) {
-        const QStringList paths = FilesFromMimeData(*event->mimeData());
+        const QStringList paths = DroppedFiles(*event->mimeData());
         if (event->source() == nullptr && !paths.isEmpty()) {
             event->acceptProposedAction();
             Q_EMIT filesDropped(paths);
