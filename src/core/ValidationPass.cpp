@@ -89,8 +89,8 @@ private:
 class ValidTargets
 {
 public:
-    ValidTargets(const TRenFiles& files, qsizetype count)
-        : m_files(files), m_mask(std::bit_ceil(quint64(std::max<qsizetype>(count, 8)) * 2) - 1),
+    explicit ValidTargets(const std::vector<TRenFile*>& entries)
+        : m_entries(entries), m_mask(std::bit_ceil(quint64(std::max<size_t>(entries.size(), 8)) * 2) - 1),
           m_slots(m_mask + 1, Slot{0, -1})
     {
     }
@@ -105,8 +105,8 @@ public:
             if (m_slots[at].check != check)
                 continue;
             if (key.isNull())
-                key = TargetKey(*m_files.Items(index));
-            if (TargetKey(*m_files.Items(m_slots[at].index)) == key)
+                key = TargetKey(*m_entries[size_t(index)]);
+            if (TargetKey(*m_entries[size_t(m_slots[at].index)]) == key)
                 return true;
         }
         if (valid)
@@ -123,7 +123,7 @@ private:
         qint32 index; // -1: empty
     };
 
-    const TRenFiles& m_files;
+    const std::vector<TRenFile*>& m_entries;
     const quint64 m_mask;
     std::vector<Slot> m_slots;
 };
@@ -132,13 +132,16 @@ private:
 
 TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads)
 {
-    const qsizetype count = files.Count();
+    // The host runs the window's events between entries, and a path arriving then
+    // appends to the list under the other threads' feet.
+    const std::vector<TRenFile*> entries = files.Snapshot();
+    const auto count = qsizetype(entries.size());
     std::vector<quint64> hashes(static_cast<size_t>(count));
     const TChunkedRun run = RunInChunks(
         count, ChunkedPassThreads(count, threads),
         [&](bool) {
-            return [&files, &hashes, folder = OpenFolder()](qsizetype i) mutable {
-                TRenFile* entry = files.Items(i);
+            return [&entries, &hashes, folder = OpenFolder()](qsizetype i) mutable {
+                TRenFile* entry = entries[size_t(i)];
                 folder.MoveTo(entry->GetFolder());
                 if (entry->Marked)
                     entry->ValidateInFolder(folder.Fd());
@@ -156,9 +159,9 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
     // An entry is a duplicate when some earlier entry that passed the checks above has
     // the same target: one set of those targets replaces comparing all pairs.
     TValidationOutcome outcome{.allValid = true, .stopped = false, .validated = count};
-    ValidTargets validTargets(files, count);
+    ValidTargets validTargets(entries);
     for (qsizetype i = 0; i < count; ++i) {
-        TRenFile* entry = files.Items(i);
+        TRenFile* entry = entries[size_t(i)];
         if (validTargets.HeldBefore(i, hashes[size_t(i)], entry->State == rsValid))
             entry->State = rsDuplicate;
         outcome.allValid = outcome.allValid && !IsInvalidState(entry->State);
