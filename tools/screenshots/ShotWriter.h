@@ -26,3 +26,4 @@ private:
 void ShootMainWindow(ShotWriter& shots);
 void ShootDialogs(ShotWriter& shots);
 void ShootRuleEditor(ShotWriter& shots);
+void ShootMenus(ShotWriter& shots);

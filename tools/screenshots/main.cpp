@@ -15,5 +15,6 @@ int main(int argc, char* argv[])
     ShootMainWindow(shots);
     ShootDialogs(shots);
     ShootRuleEditor(shots);
+    ShootMenus(shots);
     return 0;
 }

@@ -29,7 +29,7 @@ void RulesCommands::buildMenu(QMenu& menu)
                              u"Добавить новое правило"_s},
                       [this] { AddRule(); });
     m_edit = place.Add(menu, {u"MenuItem_EditRule"_s, u"Изменить правило"_s,
-                              {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}, u"Изменить выбранное правило"_s},
+                              {QKeySequence(Qt::Key_Return)}, u"Изменить выбранное правило"_s},
                        [this] { EditRule(); });
     QAction* duplicate = place.Add(menu, {u"MenuItem_DuplicateRule"_s, u"Дублировать правило"_s,
                                           {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, u"Добавить копию выбранного правила"_s},
