@@ -89,8 +89,8 @@ private:
 class ValidTargets
 {
 public:
-    explicit ValidTargets(const std::vector<TRenFile*>& entries)
-        : m_entries(entries), m_mask(std::bit_ceil(quint64(std::max<size_t>(entries.size(), 8)) * 2) - 1),
+    ValidTargets(const TRenFiles& files, qsizetype count)
+        : m_files(files), m_mask(std::bit_ceil(quint64(std::max<qsizetype>(count, 8)) * 2) - 1),
           m_slots(m_mask + 1, Slot{0, -1})
     {
     }
@@ -105,8 +105,8 @@ public:
             if (m_slots[at].check != check)
                 continue;
             if (key.isNull())
-                key = TargetKey(*m_entries[size_t(index)]);
-            if (TargetKey(*m_entries[size_t(m_slots[at].index)]) == key)
+                key = TargetKey(*m_files.Items(index));
+            if (TargetKey(*m_files.Items(m_slots[at].index)) == key)
                 return true;
         }
         if (valid)
@@ -123,7 +123,7 @@ private:
         qint32 index; // -1: empty
     };
 
-    const std::vector<TRenFile*>& m_entries;
+    const TRenFiles& m_files;
     const quint64 m_mask;
     std::vector<Slot> m_slots;
 };
@@ -132,36 +132,41 @@ private:
 
 TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads)
 {
-    // The host runs the window's events between entries, and a path arriving then
-    // appends to the list under the other threads' feet.
-    const std::vector<TRenFile*> entries = files.Snapshot();
-    const auto count = qsizetype(entries.size());
+    const qsizetype count = files.Count();
     std::vector<quint64> hashes(static_cast<size_t>(count));
-    const TChunkedRun run = RunInChunks(
-        count, ChunkedPassThreads(count, threads),
-        [&](bool) {
-            return [&entries, &hashes, folder = OpenFolder()](qsizetype i) mutable {
-                TRenFile* entry = entries[size_t(i)];
-                folder.MoveTo(entry->GetFolder());
-                if (entry->Marked)
-                    entry->ValidateInFolder(folder.Fd());
-                else
-                    entry->State = rsNone;
-                hashes[size_t(i)] = folder.KeyHash(*entry);
-            };
-        },
-        [&](qsizetype done) {
-            return !host || host->Progress(TPassProgress{.pass = TPassKind::Validation, .done = done, .total = count});
-        });
+    const TChunkedRun run = [&] {
+        // The host runs the window's events between entries, and a path arriving then
+        // appends to the list under the other threads' feet. Freed before the table
+        // below is made, as a million entries need both to be small.
+        const std::vector<TRenFile*> entries = files.Snapshot();
+        return RunInChunks(
+            count, ChunkedPassThreads(count, threads),
+            [&](bool) {
+                return [&entries, &hashes, folder = OpenFolder()](qsizetype i) mutable {
+                    TRenFile* entry = entries[size_t(i)];
+                    folder.MoveTo(entry->GetFolder());
+                    if (entry->Marked)
+                        entry->ValidateInFolder(folder.Fd());
+                    else
+                        entry->State = rsNone;
+                    hashes[size_t(i)] = folder.KeyHash(*entry);
+                };
+            },
+            [&](qsizetype done) {
+                return !host
+                    || host->Progress(TPassProgress{.pass = TPassKind::Validation, .done = done, .total = count});
+            });
+    }();
     if (run.stopped)
         return TValidationOutcome{.allValid = false, .stopped = true, .validated = run.done};
 
     // An entry is a duplicate when some earlier entry that passed the checks above has
     // the same target: one set of those targets replaces comparing all pairs.
     TValidationOutcome outcome{.allValid = true, .stopped = false, .validated = count};
-    ValidTargets validTargets(entries);
+    ValidTargets validTargets(files, count);
+    // No host call runs from here on, so the list stays as it is.
     for (qsizetype i = 0; i < count; ++i) {
-        TRenFile* entry = entries[size_t(i)];
+        TRenFile* entry = files.Items(i);
         if (validTargets.HeldBefore(i, hashes[size_t(i)], entry->State == rsValid))
             entry->State = rsDuplicate;
         outcome.allValid = outcome.allValid && !IsInvalidState(entry->State);
