@@ -5,6 +5,7 @@
 //   takes every progress report and looks at the clock each time, as a window would;
 //   rename of 100,000 files in one folder and its undo beside a C loop of renameat2.
 //   bench_engine [--files=N] [--folders=N] [--benchmark_...]
+#include "BenchHosts.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/RenamePass.h"
@@ -40,32 +41,6 @@ class YesHost final : public EngineHost
 public:
     void Tell(TMessageKind, const QString&) override {}
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-};
-
-/// Takes every report and looks at the clock, as a window that repaints now and then.
-class ClockHost final : public EngineHost
-{
-public:
-    void Tell(TMessageKind, const QString&) override {}
-    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-    bool Progress(const TPassProgress& progress) override
-    {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - m_shown >= std::chrono::milliseconds(50)) {
-            m_shown = now;
-            benchmark::DoNotOptimize(progress.done);
-        }
-        return true;
-    }
-
-private:
-    std::chrono::steady_clock::time_point m_shown;
-};
-
-class NoTable final : public FilesTable
-{
-public:
-    void AddRow(TRenFile&) override {}
 };
 
 QString EntryName(int i)

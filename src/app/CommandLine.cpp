@@ -72,20 +72,29 @@ QStringList CommandLineArguments(int argc, const char* const argv[])
     return arguments;
 }
 
+bool PrintInformationSwitch(const QStringList& arguments)
+{
+    if (arguments.isEmpty())
+        return false;
+    if (arguments.constFirst() == u"--help"_s) {
+        print(usageText());
+        return true;
+    }
+    if (arguments.constFirst() == u"--version"_s) {
+        print(u"morvane " MORVANE_VERSION "\n"_s);
+        return true;
+    }
+    return false;
+}
+
 StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning, TssSimpleIPC& channel,
     const std::function<void(const QString& text)>& showWarning, std::chrono::milliseconds patience)
 {
     if (arguments.isEmpty())
         return StartUpStep::Continue;
+    if (PrintInformationSwitch(arguments))
+        return StartUpStep::Exit;
     const QString& first = arguments.constFirst();
-    if (first == u"--help"_s) {
-        print(usageText());
-        return StartUpStep::Exit;
-    }
-    if (first == u"--version"_s) {
-        print(u"morvane " MORVANE_VERSION "\n"_s);
-        return StartUpStep::Exit;
-    }
     if (first == u"--uninstall"_s) {
         UninstallShellIntegration(anotherInstanceRunning, showWarning);
         return StartUpStep::Exit;

@@ -28,6 +28,10 @@ inline constexpr std::chrono::milliseconds kHandOffPatience{5000};
 /// that are not UTF-8 survive.
 QStringList CommandLineArguments(int argc, const char* const argv[]);
 
+/// "--help" and "--version" print their text; true when one of them was given. They need
+/// neither a display nor the settings, so start-up asks this before anything else.
+bool PrintInformationSwitch(const QStringList& arguments);
+
 /// The switches that end the process before any window exists: "--help" and "--version"
 /// print, "--uninstall" removes the shell integration (and shows the warning when another
 /// instance runs), and "--enqueue" while another instance

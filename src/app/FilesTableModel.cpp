@@ -298,6 +298,18 @@ void FilesTableModel::MoveRows(std::vector<int> rows, int before)
     reorderRows(std::move(order));
 }
 
+void FilesTableModel::ReorderRows(const std::vector<int>& order)
+{
+    FlushRows();
+    if (order.size() != m_rows.size())
+        return;
+    std::vector<TRenFile*> rows;
+    rows.reserve(order.size());
+    for (int row : order)
+        rows.push_back(m_rows.at(size_t(row)));
+    reorderRows(std::move(rows));
+}
+
 void FilesTableModel::reorderRows(std::vector<TRenFile*> rows)
 {
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);

@@ -83,6 +83,9 @@ public:
     /// Moves the given rows (any order) together, in table order, to stand before the row
     /// `before` (the row count to put them last).
     void MoveRows(std::vector<int> rows, int before);
+    /// Puts the rows in the order given: order[i] is the row that becomes row i (a
+    /// permutation of every row).
+    void ReorderRows(const std::vector<int>& order);
 
     int SortColumn() const { return m_sortColumn; }
     Qt::SortOrder SortOrder() const { return m_sortOrder; }

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <thread>
+#include <type_traits>
 
 namespace {
 
@@ -16,13 +19,45 @@ qint64 WholeSeconds(TDateTime time)
     return qint64(std::floor(std::round(time * 86400000.0) / 1000.0));
 }
 
+// Below this many rows the keys are made on the calling thread alone.
+constexpr size_t kRowsForThreads = 50'000;
+
+/// The rows with their keys, made on several threads for a long table (keys that are
+/// costly to make, such as the locale's, are most of a sort's time).
+template <typename Key, typename KeyOf>
+std::vector<std::pair<Key, TRenFile*>> KeyedRows(const std::vector<TRenFile*>& rows, KeyOf keyOf, bool costlyKeys)
+{
+    const auto keyRange = [&](size_t begin, size_t end) {
+        std::vector<std::pair<Key, TRenFile*>> keyed;
+        keyed.reserve(end - begin);
+        for (size_t i = begin; i < end; ++i)
+            keyed.emplace_back(keyOf(*rows[i]), rows[i]);
+        return keyed;
+    };
+    const size_t threads = !costlyKeys || rows.size() < kRowsForThreads
+                               ? 1
+                               : std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
+    if (threads == 1)
+        return keyRange(0, rows.size());
+    std::vector<std::vector<std::pair<Key, TRenFile*>>> parts(threads);
+    std::vector<std::thread> workers;
+    const size_t chunk = (rows.size() + threads - 1) / threads;
+    for (size_t t = 1; t < threads; ++t)
+        workers.emplace_back([&, t] { parts[t] = keyRange(std::min(rows.size(), t * chunk), std::min(rows.size(), (t + 1) * chunk)); });
+    parts[0] = keyRange(0, std::min(rows.size(), chunk));
+    for (std::thread& worker : workers)
+        worker.join();
+    std::vector<std::pair<Key, TRenFile*>> keyed = std::move(parts[0]);
+    keyed.reserve(rows.size());
+    for (size_t t = 1; t < threads; ++t)
+        std::move(parts[t].begin(), parts[t].end(), std::back_inserter(keyed));
+    return keyed;
+}
+
 template <typename Key, typename KeyOf, typename Less>
 void SortByKey(std::vector<TRenFile*>& rows, KeyOf keyOf, Less less, Qt::SortOrder order)
 {
-    std::vector<std::pair<Key, TRenFile*>> keyed;
-    keyed.reserve(rows.size());
-    for (TRenFile* entry : rows)
-        keyed.emplace_back(keyOf(*entry), entry);
+    std::vector<std::pair<Key, TRenFile*>> keyed = KeyedRows<Key>(rows, keyOf, !std::is_arithmetic_v<Key>);
     if (order == Qt::AscendingOrder)
         std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
     else
@@ -40,9 +75,9 @@ void SortByNumber(std::vector<TRenFile*>& rows, KeyOf keyOf, Qt::SortOrder order
 template <typename TextOf>
 void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order)
 {
-    SortByKey<QString>(rows, textOf,
-                       [](const QString& a, const QString& b) { return LocaleCompareTextIgnoringCase(a, b) < 0; },
-                       order);
+    // One key per row: comparing texts afresh each time costs a million rows seconds.
+    SortByKey<LocaleSortKey>(rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry)); },
+                             [](const LocaleSortKey& a, const LocaleSortKey& b) { return a.compare(b) < 0; }, order);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/CliRun.h"
 
+#include "app/EngineSettings.h"
 #include "app/Settings.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
@@ -11,7 +12,6 @@
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
-#include "metatags/MetaTagExpansion.h"
 #include "presets/TPresets.h"
 #include "rules/RuleListText.h"
 #include "rules/RuleReadableForm.h"
@@ -129,16 +129,6 @@ TSettings EffectiveSettings(const CliOptions& options)
     if (options.dateFormat)
         settings.DateTimeFormat = *options.dateFormat;
     return settings;
-}
-
-FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
-{
-    return FolderSettings{.addFilesFromFolders = settings.AddFilesFromFolders,
-                          .addFoldersAsFiles = settings.AddFoldersAsFiles,
-                          .includeSubfolders = settings.IncludeSubfolders,
-                          .includeHiddenFiles = settings.IncludeHiddenFiles,
-                          .skipRootFoldersAsFiles = settings.SkipRootFoldersAsFiles,
-                          .mask = mask};
 }
 
 /// A file that gives no rule at all is an error; a section of a type this program
@@ -303,12 +293,7 @@ int Run(const CliOptions& options)
         for (const auto& entry : files)
             entry->Marked = !entry->GetNewName().isEmpty();
     } else {
-        TMetaTagExpander expandTags;
-        if (settings.Support) {
-            MetaTagOptions tagOptions;
-            tagOptions.DateTimeFormat = settings.DateTimeFormat;
-            expandTags = [tagOptions](QString& name, const QString& path) { ExpandMetaTags(name, path, tagOptions); };
-        }
+        const TMetaTagExpander expandTags = MetaTagExpanderOf(settings);
         const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview};
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result != TPreviewResult::Done;
     }

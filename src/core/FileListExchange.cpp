@@ -110,11 +110,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-QString SecondField(const TRenFile& entry, TExportMode mode)
-{
-    return mode == TExportMode::NewNames ? entry.GetNewName() : entry.GetUndoPath();
-}
-
 void AppendRecord(QByteArray& content, const QString& first, const QString& second, char separator)
 {
     content += EncodeField(first, separator);
@@ -139,9 +134,13 @@ char ListSeparator(const QString& fileName)
 void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode mode)
 {
     const char separator = ListSeparator(fileName);
+    if (mode == TExportMode::UndoPaths) {
+        FileWriteContent(fileName, UndoListText(files, separator, TUndoListStage::Made));
+        return;
+    }
     QByteArray content;
     for (const auto& entry : files)
-        AppendRecord(content, entry->GetFullPath(), SecondField(*entry, mode), separator);
+        AppendRecord(content, entry->GetFullPath(), entry->GetNewName(), separator);
     FileWriteContent(fileName, content);
 }
 

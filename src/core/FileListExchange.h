@@ -18,7 +18,8 @@ QString ListFileNameForFilter(const QString& fileName, TListFilter filter);
 /// A tab for a ".txt" name (any case), a comma for everything else.
 char ListSeparator(const QString& fileName);
 
-/// Every entry in list order, marked or not. Raises when the file cannot be written.
+/// Every entry, marked or not: with new names in list order, with undo paths as an undo
+/// list (below). Raises when the file cannot be written.
 void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode mode);
 /// What an undo list records: the moves a rename pass is about to make (each marked
 /// entry's target and its present path), or what the pass made (each entry's path

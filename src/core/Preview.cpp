@@ -105,14 +105,17 @@ TPreviewResult PreviewOnThreads(TRenFiles& files, const TRules& rules, const TMe
     {
         TRules copies;
         std::unique_ptr<NameMaker> maker;
-        TRenFiles* files;
-        void operator()(qsizetype i) { maker->Give(*files->Items(i)); }
+        const std::vector<TRenFile*>* entries;
+        void operator()(qsizetype i) { maker->Give(*(*entries)[size_t(i)]); }
     };
-    const qsizetype total = files.Count();
+    // The host runs the window's events between entries, and a path arriving then
+    // appends to the list under the other threads' feet.
+    const std::vector<TRenFile*> entries = files.Snapshot();
+    const qsizetype total = qsizetype(entries.size());
     const TChunkedRun run = RunInChunks(
         total, threads,
         [&](bool callingThread) {
-            Worker worker{.copies = {}, .maker = nullptr, .files = &files};
+            Worker worker{.copies = {}, .maker = nullptr, .entries = &entries};
             if (!callingThread) {
                 for (const auto& rule : rules)
                     worker.copies.push_back(CloneRule(*rule));

@@ -201,7 +201,7 @@ bool TRenFile::ValidateInFolder(int folderFd)
 
 bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* error)
 {
-    m_undoPath.clear();
+    setUndoPath(QString());
     const QString target = MakeAbsolute(newName);
     const QString before = GetFullPath();
     if (!movableTo(target)) {
@@ -219,26 +219,27 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* er
         return false;
     }
     moveTo(target);
-    m_undoPath = before;
+    setUndoPath(before);
     return true;
 }
 
 bool TRenFile::UndoRename(int* error)
 {
-    if (m_undoPath.isEmpty()) {
+    if (!HasUndo()) {
         State = rsNone;
         return true;
     }
     const QString before = GetFullPath();
-    const int failure = IsMovable(before) ? Move(before, m_undoPath, ExistingTarget::Keep) : EINVAL;
+    const QString back = GetUndoPath();
+    const int failure = IsMovable(before) ? Move(before, back, ExistingTarget::Keep) : EINVAL;
     if (failure) {
         State = rsRenameFailed;
-        m_undoPath.clear();
+        setUndoPath(QString());
         Tell(error, failure);
         return false;
     }
-    moveTo(m_undoPath);
-    m_undoPath = before;
+    moveTo(back);
+    setUndoPath(before);
     return true;
 }
 
@@ -252,22 +253,42 @@ void TRenFile::moveTo(const QString& path)
     SetNewName(QString());
 }
 
+const QString& TRenFile::GetUndoPath() const
+{
+    static const QString none;
+    return m_extras ? m_extras->undoPath : none;
+}
+
+TRenFile::Extras& TRenFile::extras()
+{
+    if (!m_extras)
+        m_extras = std::make_unique<Extras>();
+    return *m_extras;
+}
+
+void TRenFile::setUndoPath(const QString& path)
+{
+    if (!path.isEmpty() || m_extras)
+        extras().undoPath = path;
+}
+
 bool TRenFile::ReadTimes()
 {
-    if (!m_times) {
-        m_times = std::make_unique<Times>();
+    std::optional<Times>& times = extras().times;
+    if (!times) {
+        times.emplace();
         TDateTime accessed = kUnknownTime;
-        m_times->found = GetFileTimes(GetFullPath(), m_times->created, accessed, m_times->modified);
+        times->found = GetFileTimes(GetFullPath(), times->created, accessed, times->modified);
     }
-    return m_times->found;
+    return times->found;
 }
 
 TDateTime TRenFile::GetCreated()
 {
-    return ReadTimes() ? m_times->created : kUnknownTime;
+    return ReadTimes() ? m_extras->times->created : kUnknownTime;
 }
 
 TDateTime TRenFile::GetModified()
 {
-    return ReadTimes() ? m_times->modified : kUnknownTime;
+    return ReadTimes() ? m_extras->times->modified : kUnknownTime;
 }

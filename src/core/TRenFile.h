@@ -50,7 +50,7 @@ public:
         m_newName = newName;
         m_tagSlashes = slashes == TNewNameSlashes::FromTagValue;
     }
-    const QString& GetUndoPath() const { return m_undoPath; }
+    const QString& GetUndoPath() const;
     /// Takes other's folder text when both are in the same folder: one text serves both.
     void ShareFolderWith(const TRenFile& other);
     bool GetIsFolder() const { return m_isFolder; }
@@ -74,7 +74,7 @@ public:
     /// existing item unless told to replace a file. On failure error (when given) is
     /// the system's errno, EINVAL for a path that is never moved.
     bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep, int* error = nullptr);
-    bool HasUndo() const { return !m_undoPath.isEmpty(); }
+    bool HasUndo() const { return m_extras && !m_extras->undoPath.isEmpty(); }
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
     bool UndoRename(int* error = nullptr);
 
@@ -92,24 +92,32 @@ public:
     void* Node = nullptr; // the entry's row in the files table
 
 private:
-    // Only entries whose times are asked for carry them.
     struct Times
     {
         bool found = false;
         TDateTime created = kUnknownTime;
         TDateTime modified = kUnknownTime;
     };
+    // What only some entries need, kept apart as a million entries carry none: the
+    // path to go back to after a move, and the times once something asks for them.
+    struct Extras
+    {
+        QString undoPath;
+        std::optional<Times> times;
+    };
+
+    Extras& extras();
+    void setUndoPath(const QString& path);
 
     void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
     bool movableTo(const QString& target) const;
 
     QString m_newName;
-    QString m_undoPath;
     QString m_folder;
     QString m_name;
     qint64 m_size = 0;
-    std::unique_ptr<Times> m_times;
+    std::unique_ptr<Extras> m_extras;
     bool m_isFolder = false;
     bool m_tagSlashes = false; // the new name holds a tag's "/": it is invalid and never moved to
 };

@@ -31,6 +31,15 @@ TRenFile* TRenFiles::AddFile(const QString& folder, QString&& name, const ItemSt
     return Items(Add(std::make_unique<TRenFile>(folder, std::move(name), facts, node)));
 }
 
+std::vector<TRenFile*> TRenFiles::Snapshot() const
+{
+    std::vector<TRenFile*> entries;
+    entries.reserve(m_entries.size());
+    for (const auto& entry : m_entries)
+        entries.push_back(entry.get());
+    return entries;
+}
+
 void TRenFiles::Remove(TRenFile* entry)
 {
     const auto found = std::find_if(m_entries.begin(), m_entries.end(),

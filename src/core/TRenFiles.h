@@ -31,6 +31,9 @@ public:
     TRenFile* AddFile(const QString& folder, QString&& name, const ItemStat& facts, void* node = nullptr);
     qsizetype Count() const { return qsizetype(m_entries.size()); }
     TRenFile* Items(qsizetype index) const { return m_entries[size_t(index)].get(); }
+    /// The entries as the list holds them now. The pointers stay good while entries are
+    /// appended (as a path arriving during a pass is), so threads of a pass use these.
+    std::vector<TRenFile*> Snapshot() const;
     /// Takes the entry out of the list and frees it.
     void Remove(TRenFile* entry);
     /// Takes every entry the test picks out of the list and frees it, in one pass.

@@ -134,22 +134,29 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
 {
     const qsizetype count = files.Count();
     std::vector<quint64> hashes(static_cast<size_t>(count));
-    const TChunkedRun run = RunInChunks(
-        count, ChunkedPassThreads(count, threads),
-        [&](bool) {
-            return [&files, &hashes, folder = OpenFolder()](qsizetype i) mutable {
-                TRenFile* entry = files.Items(i);
-                folder.MoveTo(entry->GetFolder());
-                if (entry->Marked)
-                    entry->ValidateInFolder(folder.Fd());
-                else
-                    entry->State = rsNone;
-                hashes[size_t(i)] = folder.KeyHash(*entry);
-            };
-        },
-        [&](qsizetype done) {
-            return !host || host->Progress(TPassProgress{.pass = TPassKind::Validation, .done = done, .total = count});
-        });
+    const TChunkedRun run = [&] {
+        // The host runs the window's events between entries, and a path arriving then
+        // appends to the list under the other threads' feet. Freed before the table
+        // below is made, as a million entries need both to be small.
+        const std::vector<TRenFile*> entries = files.Snapshot();
+        return RunInChunks(
+            count, ChunkedPassThreads(count, threads),
+            [&](bool) {
+                return [&entries, &hashes, folder = OpenFolder()](qsizetype i) mutable {
+                    TRenFile* entry = entries[size_t(i)];
+                    folder.MoveTo(entry->GetFolder());
+                    if (entry->Marked)
+                        entry->ValidateInFolder(folder.Fd());
+                    else
+                        entry->State = rsNone;
+                    hashes[size_t(i)] = folder.KeyHash(*entry);
+                };
+            },
+            [&](qsizetype done) {
+                return !host
+                    || host->Progress(TPassProgress{.pass = TPassKind::Validation, .done = done, .total = count});
+            });
+    }();
     if (run.stopped)
         return TValidationOutcome{.allValid = false, .stopped = true, .validated = run.done};
 
@@ -157,6 +164,7 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
     // the same target: one set of those targets replaces comparing all pairs.
     TValidationOutcome outcome{.allValid = true, .stopped = false, .validated = count};
     ValidTargets validTargets(files, count);
+    // No host call runs from here on, so the list stays as it is.
     for (qsizetype i = 0; i < count; ++i) {
         TRenFile* entry = files.Items(i);
         if (validTargets.HeldBefore(i, hashes[size_t(i)], entry->State == rsValid))

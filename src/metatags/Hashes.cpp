@@ -122,12 +122,16 @@ QString HashFile(const QString& filePath, TMetaTagType tag)
     if (!file.isOpen())
         return QString();
     // A small file needs no large buffer; one byte more than its size finds the end at once.
-    const qint64 size = file.size();
+    const qint64 size = file.openedSize();
     const size_t bufferSize = size >= 0 && size < qint64(kBlockSize) ? size_t(size) + 1 : kBlockSize;
     std::unique_ptr<char[]> buffer(new char[bufferSize]);
-    // A failed read counts as the end: what was read before it is hashed.
-    for (qint64 count; (count = file.read(buffer.get(), qint64(bufferSize))) > 0;)
-        digest->update({reinterpret_cast<const unsigned char*>(buffer.get()), size_t(count)});
+    // A failed read counts as the end: what was read before it is hashed. A short
+    // read is the end too, so a small file takes one.
+    for (qint64 count = qint64(bufferSize); count == qint64(bufferSize);) {
+        count = file.read(buffer.get(), qint64(bufferSize));
+        if (count > 0)
+            digest->update({reinterpret_cast<const unsigned char*>(buffer.get()), size_t(count)});
+    }
     return QString::fromLatin1(digest->finish().toHex());
 }
 

@@ -10,3 +10,13 @@ inline BaseAndExt RuleNameParts(const QString& name, bool skipExtension)
         return SplitBaseAndExt(name);
     return {name, QString()};
 }
+
+/// Sets name to the text worked on and the extension put together. A text that is
+/// still the one split off (shared with `split`, as any change would have detached
+/// it) leaves the name as it is when the split dropped no folder part.
+inline void PutBackRuleNameParts(QString& name, const QString& split, const QString& text, const QString& ext)
+{
+    if (text.isSharedWith(split) && split.size() + ext.size() == name.size())
+        return;
+    name = text + ext;
+}

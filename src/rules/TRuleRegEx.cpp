@@ -46,7 +46,7 @@ void TRuleRegEx::Apply(QString& name, const QString& /*path*/)
 {
     if (!m_compiled)
         return;
-    auto [text, ext] = RuleNameParts(name, SkipExtension);
+    const auto [text, ext] = RuleNameParts(name, SkipExtension);
     // An invalid expression replaces nothing: the text stays as split.
-    name = m_compiled->regex.replace(text, m_compiled->replacement) % ext;
+    PutBackRuleNameParts(name, text, m_compiled->regex.replace(text, m_compiled->replacement), ext);
 }

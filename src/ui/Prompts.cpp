@@ -54,6 +54,32 @@ PromptReply Scripted(const PromptRequest& request)
 {
     return g_scripted->Answer(request);
 }
+
+QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString& title,
+                       const QString& start, const QString& filter, QString* selectedFilter)
+{
+    PromptRequest request{kind, TMessageKind::Information, title, {},
+                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
+                          start, filter};
+    if (g_scripted) {
+        const PromptReply reply = Scripted(request);
+        if (selectedFilter)
+            *selectedFilter = reply.filter.isEmpty() ? filter.section(u";;"_s, 0, 0) : reply.filter;
+        return reply.button == TPromptButton::Ok ? reply.paths : QStringList();
+    }
+    switch (kind) {
+    case PromptRequest::Kind::OpenFiles:
+        return QFileDialog::getOpenFileNames(parent, title, start, filter, selectedFilter);
+    case PromptRequest::Kind::OpenFile: {
+        const QString chosen = QFileDialog::getOpenFileName(parent, title, start, filter, selectedFilter);
+        return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+    }
+    default: {
+        const QString chosen = QFileDialog::getSaveFileName(parent, title, start, filter, selectedFilter);
+        return chosen.isEmpty() ? QStringList() : QStringList{chosen};
+    }
+    }
+}
 } // namespace
 
 QString Prompts::TitleOf(TMessageKind kind)
@@ -200,30 +226,23 @@ std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, con
 }
 
 QStringList Prompts::OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
-                               const QString& filter)
+                               const QString& filter, QString* selectedFilter)
 {
-    PromptRequest request{PromptRequest::Kind::OpenFiles, TMessageKind::Information, title, {},
-                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
-                          startFolder, filter};
-    if (g_scripted) {
-        PromptReply reply = Scripted(request);
-        return reply.button == TPromptButton::Ok ? reply.paths : QStringList();
-    }
-    return QFileDialog::getOpenFileNames(parent, title, startFolder, filter);
+    return FileDialog(parent, PromptRequest::Kind::OpenFiles, title, startFolder, filter, selectedFilter);
+}
+
+QString Prompts::OpenFile(QWidget* parent, const QString& title, const QString& startFolder,
+                          const QString& filter, QString* selectedFilter)
+{
+    return FileDialog(parent, PromptRequest::Kind::OpenFile, title, startFolder, filter, selectedFilter)
+        .value(0);
 }
 
 QString Prompts::SaveFile(QWidget* parent, const QString& title, const QString& startPath,
-                          const QString& filter)
+                          const QString& filter, QString* selectedFilter)
 {
-    PromptRequest request{PromptRequest::Kind::SaveFile, TMessageKind::Information, title, {},
-                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
-                          startPath, filter};
-    if (g_scripted) {
-        PromptReply reply = Scripted(request);
-        return reply.button == TPromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front()
-                                                                           : QString();
-    }
-    return QFileDialog::getSaveFileName(parent, title, startPath, filter);
+    return FileDialog(parent, PromptRequest::Kind::SaveFile, title, startPath, filter, selectedFilter)
+        .value(0);
 }
 
 QString Prompts::Folder(QWidget* parent, const QString& title, const QString& startFolder)

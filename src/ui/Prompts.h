@@ -17,7 +17,7 @@ enum class TPromptButton { Yes, No, Ok, Cancel, Help, Abort, Retry, Ignore, All,
 /// One message box, input prompt or file dialog as it is asked; GUI tests read these.
 struct PromptRequest
 {
-    enum class Kind { Message, Input, OpenFiles, SaveFile, Folder };
+    enum class Kind { Message, Input, OpenFiles, OpenFile, SaveFile, Folder };
     Kind kind = Kind::Message;
     TMessageKind messageKind = TMessageKind::Information;
     QString title;
@@ -36,13 +36,15 @@ struct PromptRequest
 };
 
 /// What a test answers instead of a person: the button pressed, and for input prompts and
-/// file dialogs the text or paths chosen (an empty `paths` with Cancel for a cancelled dialog).
+/// file dialogs the text or paths chosen (an empty `paths` with Cancel for a cancelled dialog)
+/// and the filter chosen (empty: the first).
 struct PromptReply
 {
     TPromptButton button = TPromptButton::Ok;
     QString text;
     QStringList paths;
     int choice = -1; // a choice: the index of the button pressed; otherwise its escape
+    QString filter{};
 };
 
 inline PromptReply Press(TPromptButton button)
@@ -84,11 +86,14 @@ TAnswer Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionBu
 /// A one-line text prompt with OK and Cancel; nothing on Cancel.
 std::optional<QString> Input(QWidget* parent, const QString& title, const QString& prompt,
                              const QString& value, int maxLength = 0);
-/// File dialogs; empty on Cancel.
+/// File dialogs; empty on Cancel. Only existing files can be opened, and the save dialog
+/// asks before replacing a file. `selectedFilter`, when given, receives the filter chosen.
 QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
-                      const QString& filter);
+                      const QString& filter, QString* selectedFilter = nullptr);
+QString OpenFile(QWidget* parent, const QString& title, const QString& startFolder,
+                 const QString& filter, QString* selectedFilter = nullptr);
 QString SaveFile(QWidget* parent, const QString& title, const QString& startPath,
-                 const QString& filter);
+                 const QString& filter, QString* selectedFilter = nullptr);
 QString Folder(QWidget* parent, const QString& title, const QString& startFolder);
 } // namespace Prompts
 

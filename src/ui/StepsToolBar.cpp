@@ -1,7 +1,7 @@
 #include "ui/StepsToolBar.h"
 
 #include "ui/DesignPixels.h"
-#include "ui/Icons.h"
+#include "ui/ToolButtons.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -14,16 +14,8 @@ namespace {
 
 QToolButton* StepButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, TIcon icon)
 {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    button->setIcon(IconOf(icon));
+    QToolButton* button = MakeToolButton(parent, name, caption, hint, icon);
     button->setIconSize(QSize(DesignPixels(*button, 20), DesignPixels(*button, 20)));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 

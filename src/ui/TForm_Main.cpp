@@ -9,15 +9,24 @@
 #include "core/Validation.h"
 #include "rules/RuleListText.h"
 #include "rules/TRulePascalScript.h"
+#include "ui/AboutMenu.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
+#include "ui/DroppedFiles.h"
+#include "ui/FileMenu.h"
 #include "ui/HintLabel.h"
 #include "ui/Icons.h"
+#include "ui/OptionsMenu.h"
+#include "ui/PresetsMenu.h"
+#include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
+#include "ui/ToolButtons.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowDialogs.h"
+#include "ui/files/FilesCommands.h"
 #include "ui/files/FilesTableView.h"
+#include "ui/rules/RulesCommands.h"
 #include "ui/rules/RulesListView.h"
-#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
@@ -43,20 +52,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QToolButton* RuleButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint, TIcon icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    button->setIcon(IconOf(icon));
-    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
 {
@@ -160,13 +155,13 @@ void TForm_Main::buildLayout()
 
     QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
     auto* rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
                                        u"Добавить новое правило (Ins)"_s, TIcon::AddRule));
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
                                        u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule));
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
                                        u"Переместить выбранное правило вверх (Ctrl+Up)"_s, TIcon::RuleUp));
-    rulesButtons->addWidget(RuleButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
+    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
                                        u"Переместить выбранное правило вниз (Ctrl+Down)"_s, TIcon::RuleDown));
     rulesButtons->addStretch();
     column->addWidget(rulesPanel);
@@ -187,7 +182,7 @@ void TForm_Main::buildLayout()
     QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
-    m_optionsButton = RuleButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s, u"Дополнительные опции"_s,
+    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s, u"Дополнительные опции"_s,
                                  TIcon::Options);
     filesButtons->addWidget(m_optionsButton);
     filesColumn->addWidget(filesPanel);
@@ -233,11 +228,18 @@ void TForm_Main::buildLayout()
     connect(m_filesView, &FilesTableView::filesDropped, this, &TForm_Main::filesDropped);
     connect(m_filesView, &FilesTableView::rowsDragged, this, &TForm_Main::DropSort);
     connect(m_filesModel, &QAbstractItemModel::rowsInserted, this, [this] { placeHints(); });
+    // Real-time preview shows each row as it is computed: selected, centred, painted.
     m_host.onEntryPreviewed = [this](TRenFile& entry) {
         const int row = m_filesModel->RowOf(entry);
-        m_filesModel->RefreshRow(row);
-        if (row >= 0)
-            m_filesView->scrollTo(m_filesModel->index(row, fcNewName), QAbstractItemView::PositionAtCenter);
+        if (row < 0)
+            return;
+        QItemSelectionModel* selection = m_filesView->selectionModel();
+        const QModelIndex cell = m_filesModel->index(row, fcNewName);
+        const auto rowSelection = QItemSelectionModel::Select | QItemSelectionModel::Rows;
+        selection->select(cell, rowSelection);
+        m_filesView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
+        m_host.Repaint();
+        selection->select(cell, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     };
 }
 
@@ -257,6 +259,15 @@ void TForm_Main::buildMenus()
     m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
     m_filesView->SetPopupMenu(m_popupFiles);
     m_rulesView->SetPopupMenu(m_popupRules);
+    auto* dialogs = new WindowDialogs(*this);
+    new FileMenu(*this, *dialogs);
+    new SettingsMenu(*this, *dialogs);
+    new PresetsMenu(*this);
+    new FilesCommands(*this);
+    new RulesCommands(*this, *dialogs);
+    new OptionsMenu(*this, *dialogs);
+    new AboutMenu(*this, *dialogs);
+
     connect(m_optionsButton, &QToolButton::clicked, this, [this] {
         if (!m_popupOptions->isEmpty())
             m_popupOptions->popup(m_optionsButton->mapToGlobal(QPoint(0, m_optionsButton->height())));
@@ -529,7 +540,7 @@ void TForm_Main::ChannelTextReceived(const QString& path)
         return;
     raise();
     activateWindow();
-    if (IsBusy() || QApplication::activeModalWidget()) {
+    if (IsBusy()) {
         m_queuedPaths.append(path);
         return;
     }
@@ -557,7 +568,7 @@ void TForm_Main::dragEnterEvent(QDragEnterEvent* event)
 
 void TForm_Main::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = FilesFromMimeData(*event->mimeData());
+    const QStringList paths = DroppedFiles(*event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();

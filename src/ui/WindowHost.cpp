@@ -70,6 +70,11 @@ bool WindowHost::KeepGoing()
     return look();
 }
 
+void WindowHost::Repaint()
+{
+    QApplication::processEvents(m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
 bool WindowHost::look()
 {
     if (m_depth == 0 || m_cancelled)
@@ -88,11 +93,10 @@ bool WindowHost::look()
     if (m_dialog) {
         m_dialog->ShowProgress(m_progress, now);
         // The dialog is modal: input reaches only its button.
-        QApplication::processEvents(QEventLoop::AllEvents);
+        Repaint();
         m_cancelled = m_dialog->Cancelled();
     } else {
-        // Paint, but let no click start another command meanwhile.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        Repaint();
     }
     return !m_cancelled;
 }

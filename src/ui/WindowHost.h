@@ -29,6 +29,9 @@ public:
     /// and the user press "Отмена". False once the work was cancelled.
     bool KeepGoing();
 
+    /// Paints the window now; no click starts another command meanwhile.
+    void Repaint();
+
     /// A command begins and ends; the outermost pair times the work and closes the dialog.
     void BeginWork();
     void EndWork();

@@ -13,6 +13,10 @@ using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    QStringList arguments = CommandLineArguments(argc, argv);
+    if (PrintInformationSwitch(arguments))
+        return 0;
+
     // The settings are read before anything else runs, and written at the very end.
     TSettings settings;
     const QString settingsFile = SettingsFilePath();
@@ -31,7 +35,6 @@ int main(int argc, char* argv[])
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
 
-    QStringList arguments = CommandLineArguments(argc, argv);
     const auto warn = [](const QString& text) { Prompts::Tell(nullptr, TMessageKind::Warning, text); };
     if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn) == StartUpStep::Exit)
         return 0;

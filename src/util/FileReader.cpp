@@ -4,11 +4,19 @@
 #include "util/MorvaneError.h"
 #include "util/SystemError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint64 kSmallFileBytes = 1 << 20;
+constexpr qint64 kHeadBytes = 1 << 16;
+
+} // namespace
 
 FileReader::FileReader(const QString& path, ReadPattern pattern)
 {
@@ -38,7 +46,10 @@ bool FileReader::open(const QString& path, ReadPattern pattern)
     // Some file systems honour the flag on files too; reads wait for their data as usual.
     fcntl(m_fd.get(), F_SETFL, 0);
     m_error = 0;
-    if (pattern == ReadPattern::Sequential)
+    m_openedSize = st.st_size;
+    m_keepsHead = pattern == ReadPattern::Random;
+    // Read-ahead advice pays only for a file of more than one read.
+    if (pattern == ReadPattern::Sequential && st.st_size > kSmallFileBytes)
         posix_fadvise(m_fd.get(), 0, 0, POSIX_FADV_SEQUENTIAL);
     return true;
 }
@@ -46,6 +57,7 @@ bool FileReader::open(const QString& path, ReadPattern pattern)
 void FileReader::close()
 {
     m_fd.reset();
+    m_head.reset();
     m_pos = 0;
     m_error = 0;
 }
@@ -83,18 +95,40 @@ qint64 FileReader::readAt(qint64 offset, char* buffer, qint64 count) const
         m_error = EBADF;
         return -1;
     }
+    if (!m_keepsHead || offset < 0 || count < 0 || offset + count > kHeadBytes)
+        return readFromFile(offset, buffer, count);
+    if (!m_head) {
+        QByteArray head(kHeadBytes, Qt::Uninitialized);
+        const qint64 n = readFromFile(0, head.data(), kHeadBytes);
+        if (n < 0)
+            return -1;
+        head.truncate(n);
+        m_head = std::move(head);
+    }
+    // A head shorter than asked for is the whole file.
+    const qint64 n = std::clamp<qint64>(m_head->size() - offset, 0, count);
+    std::copy_n(m_head->constData() + offset, n, buffer);
+    return n;
+}
+
+qint64 FileReader::readFromFile(qint64 offset, char* buffer, qint64 count) const
+{
+    // Only regular files open: a read shorter than asked (and than the most one read
+    // gives) is their end, and asking again would cost a call that gives nothing.
+    constexpr qint64 kMostBytesPerRead = 0x7ffff000;
     qint64 done = 0;
     while (done < count) {
-        const ssize_t n = ::pread(m_fd.get(), buffer + done, size_t(count - done), off_t(offset + done));
+        const qint64 wanted = count - done;
+        const ssize_t n = ::pread(m_fd.get(), buffer + done, size_t(wanted), off_t(offset + done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             m_error = errno;
             return -1;
         }
-        if (n == 0)
-            break;
         done += n;
+        if (n < std::min(wanted, kMostBytesPerRead))
+            break;
     }
     return done;
 }

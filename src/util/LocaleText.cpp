@@ -146,6 +146,19 @@ int LocaleCompareTextIgnoringCase(QStringView a, QStringView b)
     return compare(a, b, Qt::CaseInsensitive);
 }
 
+LocaleSortKey::LocaleSortKey(QStringView text)
+    : m_canonical(canonicalKey(text, Qt::CaseInsensitive)),
+      m_collation(collator(Qt::CaseInsensitive).sortKey(m_canonical))
+{
+}
+
+int LocaleSortKey::compare(const LocaleSortKey& other) const
+{
+    // As compare(): the collator's order of the canonical keys, their units settling ties.
+    const int order = sign(m_collation.compare(other.m_collation));
+    return order != 0 ? order : sign(m_canonical.compare(other.m_canonical));
+}
+
 bool IsLocaleLetter(QChar c)
 {
     return c.isLetter();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QChar>
+#include <QCollatorSortKey>
+#include <QString>
 #include <QStringView>
 
 // Text comparison and the character classes that rules and scripts test names
@@ -21,6 +23,20 @@ bool IsPlainLocaleText(QStringView text);
 /// texts that are equal by the comparisons above.
 int LocaleCompareText(QStringView a, QStringView b);
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b);
+
+/// A text prepared once for sorting many: keys compare as LocaleCompareTextIgnoringCase
+/// compares their texts, at a fraction of its cost. Keys may be made on several threads
+/// at once and compared on any.
+class LocaleSortKey
+{
+public:
+    explicit LocaleSortKey(QStringView text);
+    int compare(const LocaleSortKey& other) const;
+
+private:
+    QString m_canonical;
+    QCollatorSortKey m_collation;
+};
 
 // Character classes of one UTF-16 code unit.
 bool IsLocaleLetter(QChar c);

@@ -105,11 +105,12 @@ void TestFileListExchange::undoListMovesEverythingBack()
     QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 2);
     const QString undoList = dir.path() + u"/undo.csv"_s;
     ExportFileList(files, undoList, TExportMode::UndoPaths);
-    QVERIFY(ContentOf(undoList).endsWith(",\r\n")); // c was never renamed
+    // The last entry first, so the import moves the last move back first; c never moved.
+    QVERIFY(ContentOf(undoList).startsWith((dir.path() + u"/c,\r\n"_s).toUtf8()));
 
     TRenFiles back;
     ImportFileList(back, undoList);
-    back.Items(2)->Marked = false; // an empty new name would fail; the window shows it unmarked
+    back.Items(0)->Marked = false; // an empty new name would fail; the window shows it unmarked
     QCOMPARE(RenameFiles(back, RenameSettings{}, host).renamed, 2);
     QCOMPARE(ContentOf(dir.path() + u"/a"_s), "A");
     QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");

@@ -317,12 +317,21 @@ private Q_SLOTS:
         QCOMPARE(window.Files().Count(), 0);
     }
 
+    static void closeTheEditorItOpens()
+    {
+        QTimer::singleShot(0, [] {
+            if (QWidget* editor = QApplication::activeModalWidget())
+                editor->close();
+        });
+    }
+
     void theRulesListNumbersRowsAndTicksWithoutAChange()
     {
         TForm_Main& window = open();
         auto* hint = Find<QLabel>(window, u"StaticText_AddRules"_s);
         QVERIFY(hint->isVisible());
         QSignalSpy added(&window, &TForm_Main::AddRuleRequested);
+        closeTheEditorItOpens();
         QTest::mouseClick(hint, Qt::LeftButton);
         QCOMPARE(added.count(), 1);
 
@@ -341,6 +350,7 @@ private Q_SLOTS:
 
         QSignalSpy edited(&window, &TForm_Main::EditRuleRequested);
         view.SelectRule(1);
+        closeTheEditorItOpens();
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 1)).center());
         QCOMPARE(edited.count(), 1);
         QCOMPARE(edited.front().front().toInt(), 1);
@@ -376,6 +386,18 @@ private Q_SLOTS:
         window.FilesModel().sort(fcNewName, Qt::AscendingOrder);
         window.PreviewFiles();
         QCOMPARE(window.FilesModel().SortColumn(), -1); // a preview drops a sort by new name
+    }
+
+    void realTimePreviewShowsEachRowAndLeavesNoSelection()
+    {
+        m_settings.PreviewRealTimeUpdate = true;
+        m_settings.AutoPreviewOnRulesChange = false;
+        TForm_Main& window = openWithThreeFiles();
+        window.Rules().AddRuleItem(PrefixRule(u"rt_"_s).get());
+        window.PreviewFiles();
+        for (TRenFile* entry : window.FilesModel().Rows())
+            QCOMPARE(entry->GetNewName(), u"rt_"_s + entry->GetName());
+        QVERIFY(window.FilesView().SelectedRows().empty());
     }
 
     void aMissingOrForeignPresetFileIsAnErrorAndChangesNothing_data()

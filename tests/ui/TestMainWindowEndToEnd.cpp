@@ -50,6 +50,32 @@ private Q_SLOTS:
         qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(u"data"_s)));
     }
 
+    void informationSwitchesNeedNoDisplay_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QByteArray>("printed");
+        QTest::newRow("version") << u"--version"_s << QByteArray("morvane " MORVANE_VERSION);
+        QTest::newRow("help") << u"--help"_s << QByteArray("--enqueue");
+    }
+
+    void informationSwitchesNeedNoDisplay()
+    {
+        QFETCH(QString, option);
+        QFETCH(QByteArray, printed);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"DISPLAY"_s);
+        environment.remove(u"WAYLAND_DISPLAY"_s);
+        // A platform that cannot start here: the switch must answer before any is loaded.
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(MORVANE_EXECUTABLE), {option});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QVERIFY(program.readAllStandardOutput().contains(printed));
+    }
+
     void aSecondStartHandsItsFolderOverAndTheFilesAreRenamedAndUndone()
     {
         QVERIFY(!TestForAnotherInstance());

@@ -140,6 +140,46 @@ private Q_SLOTS:
         QVERIFY2(told.front().text.contains(u"%1 из 200"_s.arg(renamed)), qPrintable(told.front().text));
         QTRY_COMPARE(window.Files().Count(), 201);
     }
+
+    void aCancelledRenameKeepsWhatItMovedAndUndoesIt()
+    {
+        m_settings.OverwriteWithNewName = true;
+        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
+        window.show();
+        const QStringList paths = makeFiles(6);
+        window.AddPaths(paths);
+        // The fourth file's new name is taken: its question keeps the pass long enough
+        // for the progress dialog, whose "Отмена" then stops it.
+        for (const auto& entry : window.Files())
+            entry->SetNewName(u"moved "_s + entry->GetName());
+        QFile(m_folder.filePath(u"moved file0003.txt"_s)).open(QIODevice::WriteOnly);
+
+        std::vector<PromptRequest> told;
+        ScriptedPrompts answers([&](const PromptRequest& request) {
+            told.push_back(request);
+            if (request.buttons.size() == 4) { // the overwrite question
+                QTest::qWait(700);
+                return Press(TPromptButton::No);
+            }
+            return Press(request.buttons.size() > 1 ? TPromptButton::Yes : TPromptButton::Ok);
+        });
+        QElapsedTimer pressed;
+        cancelWhenShown(pressed);
+        window.RenameFiles();
+        QVERIFY(pressed.isValid());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QFile::exists(m_folder.filePath(u"moved file%1.txt"_s.arg(i, 4, 10, QChar(u'0')))));
+        for (int i = 4; i < 6; ++i)
+            QVERIFY(QFile::exists(paths[i]));
+        QVERIFY(told.back().text.contains(u"3 файл(ов) успешно переименован(о)."_s));
+        QVERIFY(told.back().text.contains(u"1 файл(ов) переименовать не удалось!"_s));
+        QVERIFY2(told.back().text.contains(u"2 файл(ов) не обработано"_s), qPrintable(told.back().text));
+
+        window.UndoLastRename();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(QFile::exists(paths[i]));
+        QVERIFY(told.back().text.contains(u"3 из 3"_s));
+    }
 };
 
 QTEST_MAIN(TestWindowProgress)

@@ -190,20 +190,35 @@ void TestFileOperations::readerSeeksAndStreams()
     const QString file = path(u"stream.bin"_s);
     FileWriteContent(file, content);
 
-    FileReader reader(file, ReadPattern::Sequential);
-    QVERIFY(reader.isOpen());
-    QCOMPARE(reader.size(), content.size());
-    QVERIFY(reader.seek(26 * 1000 + 3));
-    QCOMPARE(reader.read(3), QByteArray("def"));
-    QCOMPARE(reader.pos(), 26 * 1000 + 6);
-    char piece[2];
-    QCOMPARE(reader.readAt(1, piece, 2), 2);
-    QCOMPARE(QByteArray(piece, 2), QByteArray("bc"));
-    QCOMPARE(reader.pos(), 26 * 1000 + 6);
-    QVERIFY(reader.seek(0));
-    QCOMPARE(reader.readAll(), content);
-    QVERIFY(reader.seek(content.size() + 10));
-    QCOMPARE(reader.read(5), QByteArray());
+    // Random reads serve the head from one read of it: pieces inside it, across its
+    // end and past the file's end read as the file's bytes.
+    for (const ReadPattern pattern : {ReadPattern::Sequential, ReadPattern::Random}) {
+        FileReader reader(file, pattern);
+        QVERIFY(reader.isOpen());
+        QCOMPARE(reader.size(), content.size());
+        QVERIFY(reader.seek(26 * 1000 + 3));
+        QCOMPARE(reader.read(3), QByteArray("def"));
+        QCOMPARE(reader.pos(), 26 * 1000 + 6);
+        char piece[2];
+        QCOMPARE(reader.readAt(1, piece, 2), 2);
+        QCOMPARE(QByteArray(piece, 2), QByteArray("bc"));
+        QCOMPARE(reader.pos(), 26 * 1000 + 6);
+        for (const qint64 offset : {qint64(65530), qint64(65536), content.size() - 3}) {
+            QVERIFY(reader.seek(offset));
+            QCOMPARE(reader.read(12), content.mid(offset, 12));
+        }
+        QVERIFY(reader.seek(0));
+        QCOMPARE(reader.readAll(), content);
+        QVERIFY(reader.seek(content.size() + 10));
+        QCOMPARE(reader.read(5), QByteArray());
+    }
+    const QString small = path(u"small.bin"_s);
+    FileWriteContent(small, content.first(100));
+    FileReader head(small, ReadPattern::Random);
+    char tail[20];
+    QCOMPARE(head.readAt(90, tail, 20), 10);
+    QCOMPARE(QByteArray(tail, 10), content.mid(90, 10));
+    QCOMPARE(head.readAt(200, tail, 5), 0);
 
     FileReader missing(path(u"absent"_s));
     QVERIFY(!missing.isOpen());

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void classes();
     void digitsAreDecimalDigitsOnly();
     void orderIsTheLocales();
+    void sortKeysOrderAsTheComparison();
 };
 
 void TestLocaleText::init()
@@ -158,6 +159,17 @@ void TestLocaleText::orderIsTheLocales()
     QLocale::setDefault(QLocale(u"en_US"_s));
     QCOMPARE(LocaleCompareText(u"\uff21", u"B"), -1);
     QCOMPARE(LocaleCompareTextIgnoringCase(u"b", u"\uff21"), 1);
+}
+
+void TestLocaleText::sortKeysOrderAsTheComparison()
+{
+    const QString texts[] = {u"a"_s, u"A"_s, u"b"_s, u"B1"_s, u"ё"_s, u"Е"_s, u"е"_s, u"é"_s, u"e\u0301"_s,
+                             u"E"_s, u"\uff21"_s, u"ǰ"_s, u"J\u030C"_s, u"track2"_s, u"track10"_s, QString()};
+    for (const QString& a : texts) {
+        for (const QString& b : texts) {
+            QCOMPARE(LocaleSortKey(a).compare(LocaleSortKey(b)), LocaleCompareTextIgnoringCase(a, b));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestLocaleText)

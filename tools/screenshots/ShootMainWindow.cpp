@@ -1,16 +1,89 @@
 #include "ShotWriter.h"
 
+#include "app/FilesTableModel.h"
 #include "app/Settings.h"
+#include "rules/TRuleCase.h"
+#include "rules/TRuleReplace.h"
+#include "ui/ProgressDialog.h"
 #include "ui/TForm_Main.h"
+#include "ui/files/FilesTableView.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
+namespace
+{
+// Names as a camera, a player and an office leave them; some change only in case.
+QStringList SampleFiles(const QTemporaryDir& folder)
+{
+    static const char* const names[] = {
+        "IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "holiday photo 1.jpg", "holiday photo 2.jpg",
+        "holiday photo 10.jpg", "Track 01 - Intro.mp3", "Track 02 - Song.mp3", "Track 03 - Outro.mp3",
+        "report.docx", "Report final (copy).docx", "notes.txt", "TODO.TXT", "budget 2024.xlsx",
+        "scan0001.pdf", "scan0002.pdf", "scan0003.pdf", "movie.mkv", "Movie Trailer.mp4", "readme.md",
+        "archive.tar.gz", "backup.zip", "photo.jpeg", "DSC_4410.NEF", "DSC_4411.NEF", "song.flac",
+        "invoice 17.pdf", "letter.odt", "slides.pptx", "data.csv"};
+    QStringList paths;
+    for (const char* name : names) {
+        const QString path = folder.filePath(QString::fromUtf8(name));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(int(qHash(path) % 40000), 'x'));
+        paths.append(path);
+    }
+    return paths;
+}
+} // namespace
+
 void ShootMainWindow(ShotWriter& shots)
 {
-    QTemporaryDir presets;
+    QTemporaryDir folder;
     TSettings settings;
-    TForm_Main window(settings, presets.path() + u'/');
-    shots.Save(window, u"main-empty"_s);
+    settings.HighlightChangedNames = true;
+    {
+        TForm_Main window(settings, folder.filePath(u"presets/"_s));
+        shots.Save(window, u"main-empty"_s);
+    }
+
+    TForm_Main window(settings, folder.filePath(u"presets/"_s));
+    window.resize(760, 620);
+    TRuleCase lower;
+    lower.What = TRuleCase::Style::AllLower;
+    window.Rules().AddRuleItem(&lower);
+    TRuleReplace spaces;
+    spaces.TextWhat = u" "_s;
+    spaces.TextWith = u"_"_s;
+    window.Rules().AddRuleItem(&spaces);
+    window.FilesView().SetColumnLayout(u"0|3|4|5|"_s);
+    window.AddPaths(SampleFiles(folder));
+    window.FilesModel().sort(fcName, Qt::AscendingOrder);
+    window.FilesView().FocusRow(4);
+    shots.Save(window, u"main-previewed"_s);
+
+    // The header menu over the sorted table.
+    QHeaderView* header = window.FilesView().horizontalHeader();
+    const QPoint place(header->sectionViewportPosition(fcNewName) + 20, header->height() / 2);
+    QTimer::singleShot(0, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shots.SaveWithOverlay(window, *menu, u"main-header-menu"_s);
+            menu->close();
+        }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, place, header->viewport()->mapToGlobal(place));
+    QApplication::sendEvent(header->viewport(), &request);
+
+    ProgressDialog progress(&window);
+    progress.ShowProgress(TPassProgress{.pass = TPassKind::Preview, .done = 412345, .total = 1000000,
+                                        .current = window.FilesModel().Entry(6)},
+                          83000);
+    progress.show();
+    progress.move(window.geometry().center() - progress.rect().center());
+    shots.SaveWithOverlay(window, progress, u"main-progress"_s);
 }

@@ -1,6 +1,7 @@
 #include "ShotWriter.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
@@ -22,6 +23,17 @@ void ShotWriter::Save(QWidget& window, const QString& name)
     // The window alone needs no screen grab, whose offsets drift on the scaled offscreen screen.
     const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(window.devicePixelRatioF()));
     window.grab().save(m_folder.filePath(file));
+}
+
+void ShotWriter::SaveWithOverlay(QWidget& window, QWidget& overlay, const QString& name)
+{
+    QApplication::processEvents();
+    const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(window.devicePixelRatioF()));
+    QPixmap picture = window.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(overlay.mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), overlay.grab());
+    painter.end();
+    picture.save(m_folder.filePath(file));
 }
 
 void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)

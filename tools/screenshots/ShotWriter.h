@@ -14,6 +14,9 @@ public:
     /// Grabs the screen area of the window that holds `shown`, so that a menu or dialog
     /// open over it is in the picture; call it while they are showing.
     void SaveWhileOpen(QWidget& shown, const QString& name);
+    /// The window with a pop-up or dialog drawn over it where it shows, without a screen
+    /// grab (whose offsets drift on the scaled offscreen screen).
+    void SaveWithOverlay(QWidget& window, QWidget& overlay, const QString& name);
 
 private:
     QDir m_folder;
@@ -23,4 +26,5 @@ private:
 void ShootMainWindow(ShotWriter& shots);
 void ShootDialogs(ShotWriter& shots);
 void ShootRuleEditor(ShotWriter& shots);
+void ShootMenus(ShotWriter& shots);
 void ShootScriptTrust(ShotWriter& shots);

@@ -15,6 +15,7 @@ int main(int argc, char* argv[])
     ShootMainWindow(shots);
     ShootDialogs(shots);
     ShootRuleEditor(shots);
+    ShootMenus(shots);
     ShootScriptTrust(shots);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/TForm_About.h"
 
+#include "ui/DesignPixels.h"
 #include "ui/dialogs/AboutTexts.h"
 #include "ui/dialogs/DialogPlacement.h"
 
@@ -7,8 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -19,40 +19,18 @@ using namespace Qt::StringLiterals;
 
 namespace
 {
-// The program's logo, drawn as the desktop icon draws it: a page with a pen stroke.
-class Logo final : public QWidget
+// The desktop's icon of the program, in its frame.
+QLabel* Logo(QWidget* parent)
 {
-public:
-    explicit Logo(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(u"Image_Logo"_s);
-        setAccessibleName(u"Morvane"_s);
-        const int side = DesignSize(*this, 105, 105).width();
-        setFixedSize(side, side);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = width() / 105.0;
-        painter.translate(17.5 * unit, 17.5 * unit);
-        painter.scale(70 * unit / 64.0, 70 * unit / 64.0);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x2a, 0x6f, 0xb3));
-        painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
-        painter.setBrush(Qt::white);
-        QPainterPath page;
-        page.addRoundedRect(QRectF(14, 10, 30, 40), 3, 3);
-        painter.drawPath(page);
-        painter.setPen(QPen(QColor(0x2a, 0x6f, 0xb3), 3, Qt::SolidLine, Qt::RoundCap));
-        for (int line = 0; line < 3; ++line)
-            painter.drawLine(QPointF(19, 20 + line * 8), QPointF(36, 20 + line * 8));
-        painter.setPen(QPen(QColor(0xf2, 0xa9, 0x00), 5, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(36, 50), QPointF(52, 30));
-    }
-};
+    auto* logo = new QLabel(parent);
+    logo->setObjectName(u"Image_Logo"_s);
+    logo->setAccessibleName(u"Morvane"_s);
+    const int side = DesignPixels(*logo, 105);
+    logo->setFixedSize(side, side);
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(QIcon(u":/icons/morvane.svg"_s).pixmap(DesignPixels(*logo, 70)));
+    return logo;
+}
 
 QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent)
 {
@@ -125,7 +103,7 @@ TForm_About::TForm_About(QWidget* mainWindow)
     heading->addWidget(maker);
     heading->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(new Logo(about));
+    top->addWidget(Logo(about));
     top->addLayout(heading, 1);
     auto* inAbout = new QVBoxLayout(about);
     inAbout->addLayout(top);

@@ -2,10 +2,10 @@
 
 #include "app/FilesTableModel.h"
 #include "ui/DesignPixels.h"
+#include "ui/DroppedFiles.h"
+#include "ui/OwnRowDrag.h"
 #include "ui/files/FilesTableDelegate.h"
-#include "util/ClipboardFiles.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -259,11 +259,12 @@ void FilesTableView::FitColumns()
     for (int column = 0; column < kFilesColumnCount; ++column) {
         if (header->isSectionHidden(column))
             continue;
+        const int caption = metrics.horizontalAdvance(FilesTableModel::ColumnCaption(column)) + 10;
         if (column == fcState) {
-            header->resizeSection(column, DesignPixels(*this, kStateColumnWidth));
+            // The state column holds a check box and an icon; its caption is not cut either.
+            header->resizeSection(column, std::max(DesignPixels(*this, kStateColumnWidth), caption + 10));
             continue;
         }
-        const int caption = metrics.horizontalAdvance(FilesTableModel::ColumnCaption(column)) + 10;
         header->resizeSection(column, std::max(caption, widestCellText(column) + margin) + 10);
     }
 }
@@ -288,16 +289,12 @@ void FilesTableView::startDrag(Qt::DropActions)
 {
     if (SelectedRows().empty())
         return;
-    auto* drag = new QDrag(this);
-    auto* rows = new QMimeData;
-    rows->setData(kRowsMime, {});
-    drag->setMimeData(rows);
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    StartOwnRowDrag(*this, kRowsMime);
 }
 
 bool FilesTableView::isOwnRowDrag(const QDropEvent& event) const
 {
-    return event.source() == this && event.mimeData()->hasFormat(kRowsMime);
+    return IsOwnRowDrag(event, *this, kRowsMime);
 }
 
 void FilesTableView::dragEnterEvent(QDragEnterEvent* event)
@@ -342,7 +339,7 @@ void FilesTableView::dropEvent(QDropEvent* event)
 {
     setState(NoState);
     if (!isOwnRowDrag(*event)) {
-        const QStringList paths = FilesFromMimeData(*event->mimeData());
+        const QStringList paths = DroppedFiles(*event->mimeData());
         if (event->source() == nullptr && !paths.isEmpty()) {
             event->acceptProposedAction();
             Q_EMIT filesDropped(paths);

@@ -40,8 +40,8 @@ public:
     TableColumnLayout ColumnLayout() const;
     /// Restores a FilesTableColumns text; one without any integer leaves the layout.
     void SetColumnLayout(const QString& text);
-    /// Column 0 becomes 45 pixels wide, any other visible one 10 wider than the larger of
-    /// its caption plus 10 and its widest cell text.
+    /// Column 0 becomes 45 pixels wide (wider when its caption needs it), any other visible
+    /// one 10 wider than the larger of its caption plus 10 and its widest cell text.
     void FitColumns();
     /// Shares the client width among the visible columns, the rest to the first of them.
     void SpreadColumns();

@@ -4,10 +4,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QString>
+#include <QTextDocument>
 
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -22,10 +25,28 @@ Widget* Named(const QString& objectName, Args&&... args)
     return widget;
 }
 
+/// A one-line field for a text of a rule. It takes texts of any length: the rules set none,
+/// and a field's usual limit would cut a longer text when the rule is shown.
+inline QLineEdit* TextEdit(const QString& objectName)
+{
+    auto* edit = Named<QLineEdit>(objectName);
+    edit->setMaxLength(std::numeric_limits<int>::max());
+    return edit;
+}
+
+/// A memo's lines joined by LF. Unlike toPlainText it leaves no-break spaces and line
+/// separators as they are: they may stand in names.
+inline QString MemoLines(const QPlainTextEdit& memo)
+{
+    QString text = memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
+}
+
 /// A memo's text with its lines joined by CR LF, as the rules keep multi-line texts.
 inline QString MemoText(const QPlainTextEdit& memo)
 {
-    return WithCrLfLineBreaks(memo.toPlainText());
+    return WithCrLfLineBreaks(MemoLines(memo));
 }
 
 /// Option buttons that stand for the values of one setting; they exclude each other even

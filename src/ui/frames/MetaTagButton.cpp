@@ -25,7 +25,9 @@ protected:
     {
         if (watched == &m_edit && event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Insert && key->modifiers() == Qt::ControlModifier) {
+            // The number pad's Ins is the same key.
+            const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+            if (key->key() == Qt::Key_Insert && modifiers == Qt::ControlModifier) {
                 Q_EMIT m_frame.MetaTagRequested(&m_edit);
                 return true;
             }

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 using Style = TRuleCase::Style;
 
 TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
-    : TFrame_RuleOf(parent), m_what(this), m_fragments(Named<QLineEdit>(u"Edit_CaseForce"_s))
+    : TFrame_RuleOf(parent), m_what(this), m_fragments(TextEdit(u"Edit_CaseForce"_s))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -20,12 +20,12 @@ constexpr SuffixPlaces<Place> kSuffix{Place::SuffixAfterExtension, Place::Suffix
 
 TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
     : TFrame_RuleOf(parent),
-      m_text(Named<QLineEdit>(u"Edit_Insert"_s)),
+      m_text(TextEdit(u"Edit_Insert"_s)),
       m_where(this),
       m_skipExtension(Named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, u"пропускать расширение"_s)),
       m_position(Named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
-      m_afterText(Named<QLineEdit>(u"Edit_InsertAfterText"_s)),
-      m_beforeText(Named<QLineEdit>(u"Edit_InsertBeforeText"_s))
+      m_afterText(TextEdit(u"Edit_InsertAfterText"_s)),
+      m_beforeText(TextEdit(u"Edit_InsertBeforeText"_s))
 {
     auto* metaTag = Named<QToolButton>(u"SpeedButton_InsertMetaTag"_s);
     metaTag->setText(u"Вставить мета тэг"_s);

@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
     : TFrame_RuleOf(parent),
-      m_expression(Named<QLineEdit>(u"Edit_Expression"_s)),
-      m_replace(Named<QLineEdit>(u"Edit_Replace"_s))
+      m_expression(TextEdit(u"Edit_Expression"_s)),
+      m_replace(TextEdit(u"Edit_Replace"_s))
 {
     auto* expressionLabel = Named<QLabel>(u"Label4"_s, u"Выражение:"_s);
     expressionLabel->setBuddy(m_expression);

@@ -7,7 +7,7 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleRemove::TFrame_RuleRemove(QWidget* parent)
-    : TFrame_RuleOf(parent), m_text(Named<QLineEdit>(u"Edit_Remove"_s)), m_options(this, u"Remove"_s)
+    : TFrame_RuleOf(parent), m_text(TextEdit(u"Edit_Remove"_s)), m_options(this, u"Remove"_s)
 {
     auto* what = Named<QLabel>(u"Label_RemoveWhat"_s, u"Что:"_s);
     what->setBuddy(m_text);

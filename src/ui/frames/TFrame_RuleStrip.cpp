@@ -21,7 +21,7 @@ QLineEdit* fixedSet(const QString& objectName, QStringView set)
 } // namespace
 
 TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
-    : TFrame_RuleOf(parent), m_userDefinedText(Named<QLineEdit>(u"Edit_StripUserDefined"_s))
+    : TFrame_RuleOf(parent), m_userDefinedText(TextEdit(u"Edit_StripUserDefined"_s))
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -61,7 +61,7 @@ void TFrame_RuleUserInput::write(const TRuleUserInput& rule)
 void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 {
     // A final line break opens no new line; an empty memo holds none.
-    const QString text = m_input->toPlainText();
+    const QString text = MemoLines(*m_input);
     rule.Items = text.isEmpty() ? TStringsArray() : text.split(u'\n');
     if (text.endsWith(u'\n'))
         rule.Items.removeLast();

@@ -3,12 +3,11 @@
 #include "app/RulesListModel.h"
 #include "rules/RuleList.h"
 #include "ui/DesignPixels.h"
+#include "ui/OwnRowDrag.h"
 
-#include <QDrag>
 #include <QDragEnterEvent>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMimeData>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -107,16 +106,12 @@ void RulesListView::startDrag(Qt::DropActions)
 {
     if (SelectedRule() < 0)
         return;
-    auto* drag = new QDrag(this);
-    auto* rows = new QMimeData;
-    rows->setData(kRuleMime, {});
-    drag->setMimeData(rows);
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    StartOwnRowDrag(*this, kRuleMime);
 }
 
 bool RulesListView::isOwnRowDrag(const QDropEvent& event) const
 {
-    return event.source() == this && event.mimeData()->hasFormat(kRuleMime);
+    return IsOwnRowDrag(event, *this, kRuleMime);
 }
 
 void RulesListView::dragEnterEvent(QDragEnterEvent* event)

@@ -35,7 +35,9 @@ std::optional<TRuleSetup> whileOpen(TForm_AddRule& dialog, const std::function<s
                                     const std::function<void()>& act)
 {
     QTimer::singleShot(0, &dialog, [&dialog, act] {
-        act();
+        // As a user meets it: active, its focus settled where the window puts it.
+        if (QTest::qWaitForWindowActive(&dialog))
+            act();
         if (dialog.isVisible())
             dialog.reject();
     });
@@ -79,6 +81,7 @@ private Q_SLOTS:
     void enterInASpinEditAcceptsTheValueBroughtIntoRange();
     void escapeClosesButThePrototypeKeepsWhatWasTyped();
     void doubleClickingATypeAddsItAtOnce();
+    void enterOnTheFocusedCloseButtonCloses();
     void switchingTypesKeepsWhatWasTypedInEach();
     void doubleClickingTheCheckedCaseOptionLeavesNoCaseChange();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
@@ -227,6 +230,17 @@ void TestForm_AddRule::doubleClickingATypeAddsItAtOnce()
     QCOMPARE(added->Statement, u"Remove extension"_s);
 }
 
+void TestForm_AddRule::enterOnTheFocusedCloseButtonCloses()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    const auto closed = addRule(dialog, [&] {
+        auto* close = Find<QPushButton>(dialog, u"BitBtn_Close"_s);
+        close->setFocus();
+        QTest::keyClick(close, Qt::Key_Return);
+    });
+    QVERIFY(!closed);
+}
+
 void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
 {
     TForm_AddRule dialog(m_settings, nullptr);
@@ -268,7 +282,9 @@ void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
     edit->setText(u"ab"_s);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
-    QCOMPARE(scripted.Asked().size(), size_t(1));
+    // The Ins key of the number pad is the same key.
+    QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier | Qt::KeypadModifier);
+    QCOMPARE(scripted.Asked().size(), size_t(2));
     QCOMPARE(scripted.Asked().front().text, u"Поддержка Мета тэгов отключена!\n\nВключить ее?"_s);
     QCOMPARE(scripted.Asked().front().buttons.size(), size_t(3));
     QVERIFY(!dialog.MetaTagPicker().isVisible());

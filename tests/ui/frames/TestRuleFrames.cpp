@@ -164,6 +164,13 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.PadToLength = true;
         r.PadToLengthValue = 5;
     }) << true;
+    QTest::newRow("Serialize at the limits of its fields") << u"Serialize"_s << as<TRuleSerialize>([](TRuleSerialize& r) {
+        r.Index = 999999999;
+        r.Step = -99999999;
+        r.Length = 260;
+        r.Position = 260;
+        r.PadToLengthValue = 260;
+    }) << false;
     QTest::newRow("Serialize as suffix before the extension") << u"Serialize"_s
         << as<TRuleSerialize>([](TRuleSerialize& r) { r.Where = TRuleSerialize::SerializeWhere::SuffixBeforeExtension; })
         << false;
@@ -199,6 +206,21 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
     }) << false;
     QTest::newRow("UserInput with one empty name") << u"UserInput"_s
         << as<TRuleUserInput>([](TRuleUserInput& r) { r.Items = {QString()}; }) << false;
+    // Texts as the rules may hold them: a no-break space and a line separator are characters
+    // of a name, not spaces or line breaks; a long text is not cut.
+    QTest::newRow("Translit with a no-break space") << u"Translit"_s << as<TRuleTranslit>([](TRuleTranslit& r) {
+        r.Alphabet = u"\u00A0=_\r\nа\u2028=a"_s;
+    }) << false;
+    QTest::newRow("PascalScript with a no-break space") << u"PascalScript"_s
+        << as<TRulePascalScript>([](TRulePascalScript& r) { r.Source = u"begin\r\n  // a\u00A0b\r\nend."_s; })
+        << false;
+    QTest::newRow("UserInput with a no-break space") << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) {
+        r.Items = {u"a\u00A0b"_s, u"c\u2028d"_s};
+    }) << false;
+    QTest::newRow("Insert with a long text") << u"Insert"_s << as<TRuleInsert>([](TRuleInsert& r) {
+        r.Text = QString(40000, u'x');
+        r.InsertAfterText = QString(40000, u'y');
+    }) << false;
 }
 
 void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting()

@@ -1,0 +1,27 @@
+#include "ui/AboutMenu.h"
+
+#include "ui/MenuCommands.h"
+#include "ui/TForm_Main.h"
+#include "ui/WindowDialogs.h"
+#include "ui/dialogs/TForm_About.h"
+
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+AboutMenu::AboutMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&window)
+{
+    QMenu& menu = *window.Menu_About();
+    const TCommandPlace place{window};
+    const struct
+    {
+        TCommandItem item;
+        TAboutPage page;
+    } pages[] = {
+        {{u"MenuItem_About"_s, u"О программе"_s, {QKeySequence(Qt::Key_F1)}, u"Сведения о программе"_s}, TAboutPage::About},
+        {{u"MenuItem_Guide"_s, u"Описание"_s, {}, u"Краткое описание работы с программой"_s}, TAboutPage::Guide},
+        {{u"MenuItem_History"_s, u"Что нового?"_s, {}, u"История версий"_s}, TAboutPage::History},
+    };
+    for (const auto& entry : pages)
+        place.Add(menu, entry.item, [&dialogs, page = entry.page] { dialogs.About().ShowOnPage(page); });
+}

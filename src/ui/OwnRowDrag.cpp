@@ -1,0 +1,20 @@
+#include "ui/OwnRowDrag.h"
+
+#include <QDrag>
+#include <QWidget>
+#include <QDropEvent>
+#include <QMimeData>
+
+void StartOwnRowDrag(QWidget& source, const QString& kind)
+{
+    auto* drag = new QDrag(&source);
+    auto* rows = new QMimeData;
+    rows->setData(kind, {});
+    drag->setMimeData(rows);
+    drag->exec(Qt::MoveAction, Qt::MoveAction);
+}
+
+bool IsOwnRowDrag(const QDropEvent& event, const QWidget& source, const QString& kind)
+{
+    return event.source() == static_cast<const QObject*>(&source) && event.mimeData()->hasFormat(kind);
+}

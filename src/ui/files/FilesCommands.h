@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class TForm_Main;
+class TRenFile;
+
+enum class TShellAction { Open, OpenInNotepad, Properties, Copy, Cut, Recycle };
+enum class TMarkChange { Check, Uncheck, Invert };
+enum class TRowMove { Up, Down };
+
+/// The files table's pop-up menu and its commands: marking, selecting, clearing and moving
+/// rows, the shell actions, the counts. Its keys work while the table has the focus.
+class FilesCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FilesCommands(TForm_Main& window);
+
+    void ChangeMarks(TMarkChange change);
+    void MarkSelected();
+    void MarkByMask();
+    void InvertSelection();
+    void SelectByNameLength();
+    void SelectByExtension();
+    void SelectByMask();
+    void MoveSelected(TRowMove move);
+    void ShowCount();
+    void RunShellAction(TShellAction action);
+    void AnalyzeName();
+
+    static const QString kShellQuestion;
+    static const QString kClipboardQuestion;
+    static const QString kCountMessage;
+
+private:
+    void buildMenu(QMenu& menu);
+    void updateEnabled();
+    /// Every row is checked exactly when the test holds for it.
+    void markWhere(const std::function<bool(int row, const TRenFile& entry)>& test);
+    /// Every row is selected exactly when the test holds for it.
+    void selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test);
+    std::vector<char> selectedFlags() const;
+
+    TForm_Main& m_window;
+    std::vector<QAction*> m_whenSelected;
+    std::vector<QAction*> m_whenRows;
+};

@@ -1,0 +1,126 @@
+#include "ui/rules/RulesCommands.h"
+
+#include "rules/RuleList.h"
+#include "ui/MenuCommands.h"
+#include "ui/TForm_Main.h"
+#include "ui/WindowDialogs.h"
+#include "ui/dialogs/TForm_AddRule.h"
+#include "ui/rules/RulesListView.h"
+
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+RulesCommands::RulesCommands(TForm_Main& window, WindowDialogs& dialogs)
+    : QObject(&window), m_window(window), m_dialogs(dialogs)
+{
+    buildMenu(*window.PopupMenu_Rules());
+    connectToolBar();
+    connect(&window, &TForm_Main::AddRuleRequested, m_add, &QAction::trigger);
+    connect(&window, &TForm_Main::EditRuleRequested, m_edit, &QAction::trigger);
+}
+
+void RulesCommands::buildMenu(QMenu& menu)
+{
+    const TCommandPlace place{m_window, &m_window.RulesView()};
+    m_add = place.Add(menu, {u"MenuItem_AddRule"_s, u"Добавить правило"_s, {QKeySequence(Qt::Key_Insert)},
+                             u"Добавить новое правило"_s},
+                      [this] { AddRule(); });
+    m_edit = place.Add(menu, {u"MenuItem_EditRule"_s, u"Изменить правило"_s,
+                              {QKeySequence(Qt::Key_Return)}, u"Изменить выбранное правило"_s},
+                       [this] { EditRule(); });
+    QAction* duplicate = place.Add(menu, {u"MenuItem_DuplicateRule"_s, u"Дублировать правило"_s,
+                                          {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, u"Добавить копию выбранного правила"_s},
+                                   [this] { DuplicateRule(); });
+    m_delete = place.Add(menu, {u"MenuItem_DeleteRule"_s, u"Удалить правило"_s, {QKeySequence(Qt::Key_Delete)},
+                                u"Удалить выбранное правило"_s},
+                         [this] { DeleteRule(); });
+    m_clear = place.Add(menu, {u"MenuItem_ClearRules"_s, u"Удалить все правила"_s, {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                               u"Удалить все правила из списка"_s},
+                        [this] { m_window.Rules().ClearRules(); });
+    menu.addSeparator();
+    m_up = place.Add(menu, {u"MenuItem_RuleUp"_s, u"Переместить вверх"_s, {QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                            u"Переместить выбранное правило вверх"_s},
+                     [this] { MoveRule(-1); });
+    m_down = place.Add(menu, {u"MenuItem_RuleDown"_s, u"Переместить вниз"_s, {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                              u"Переместить выбранное правило вниз"_s},
+                       [this] { MoveRule(1); });
+    m_whenSelected = {m_edit, duplicate, m_delete, m_up, m_down};
+    UpdateEnabledOnOpen(menu, [this] {
+        const bool selected = m_window.RulesView().SelectedRule() >= 0;
+        for (QAction* action : m_whenSelected)
+            action->setEnabled(selected);
+        m_clear->setEnabled(m_window.Rules().Count() > 0);
+    });
+}
+
+void RulesCommands::connectToolBar()
+{
+    const std::pair<const char16_t*, QAction*> buttons[] = {
+        {u"SpeedButton_AddRule", m_add},
+        {u"SpeedButton_RemoveRule", m_delete},
+        {u"SpeedButton_OrderUp", m_up},
+        {u"SpeedButton_OrderDown", m_down},
+    };
+    for (const auto& [name, action] : buttons)
+        if (auto* button = m_window.findChild<QToolButton*>(QString::fromUtf16(name)))
+            connect(button, &QToolButton::clicked, action, &QAction::trigger);
+}
+
+void RulesCommands::AddRule()
+{
+    TForm_AddRule& editor = m_dialogs.RuleEditor();
+    if (!editor.AddRule())
+        return;
+    const int row = m_window.Rules().AddRuleItem(editor.CurrentRule());
+    m_window.RulesView().SelectRule(row);
+    m_window.RulesView().setFocus();
+}
+
+void RulesCommands::EditRule()
+{
+    RuleList& rules = m_window.Rules();
+    const int row = m_window.RulesView().SelectedRule();
+    if (row < 0 || !rules.GetRuleItem(row))
+        return;
+    const RuleItem item = rules.Item(row);
+    TForm_AddRule& editor = m_dialogs.RuleEditor();
+    if (!editor.EditRule(item.Name, item.Config))
+        return;
+    {
+        // One change of the list, so one preview: the new row replaces the old one.
+        const QSignalBlocker quiet(rules);
+        rules.RemoveRuleItem(row);
+    }
+    rules.AddRuleItem(editor.CurrentRule(), row);
+    m_window.RulesView().SelectRule(row);
+    m_window.RulesView().setFocus();
+}
+
+void RulesCommands::DuplicateRule()
+{
+    RuleList& rules = m_window.Rules();
+    const int row = m_window.RulesView().SelectedRule();
+    if (TRule* rule = row >= 0 ? rules.GetRuleItem(row) : nullptr)
+        m_window.RulesView().SelectRule(rules.AddRuleItem(rule, row));
+}
+
+void RulesCommands::DeleteRule()
+{
+    const int row = m_window.RulesView().SelectedRule();
+    if (row >= 0)
+        m_window.Rules().RemoveRuleItem(row);
+}
+
+void RulesCommands::MoveRule(int by)
+{
+    RuleList& rules = m_window.Rules();
+    const int row = m_window.RulesView().SelectedRule();
+    const int to = row + by;
+    if (row < 0 || to < 0 || to >= rules.Count())
+        return;
+    rules.MoveRuleItem(row, to);
+    m_window.RulesView().SelectRule(to);
+}

@@ -1,0 +1,70 @@
+#include "../support/WindowTesting.h"
+
+#include "rules/RuleList.h"
+#include "rules/TRuleInsert.h"
+#include "ui/rules/RulesListView.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestRulesCommands : public QObject
+{
+    Q_OBJECT
+
+    static void confirmTheEditor()
+    {
+        QTimer::singleShot(0, [] {
+            if (QWidget* editor = QApplication::activeModalWidget())
+                if (auto* add = editor->findChild<QPushButton*>(u"BitBtn_Add"_s))
+                    add->click();
+        });
+    }
+
+private Q_SLOTS:
+    void aDisabledRuleIsEnabledAfterEditing()
+    {
+        WindowUnderTest t;
+        TRuleInsert rule;
+        rule.Text = u"x"_s;
+        RuleList& rules = t.window->Rules();
+        rules.AddRuleItem(&rule);
+        rules.SetRuleEnabled(0, false);
+        t.window->RulesView().SelectRule(0);
+        confirmTheEditor();
+        WindowUnderTest::press(t.window->RulesView(), Qt::Key_Return);
+        QCOMPARE(rules.Count(), 1);
+        QVERIFY(rules.Item(0).Enabled);
+        QCOMPARE(t.window->RulesView().SelectedRule(), 0);
+    }
+
+    void duplicateMoveAndClearByTheirKeys()
+    {
+        WindowUnderTest t;
+        RuleList& rules = t.window->Rules();
+        for (const QString& text : {u"a"_s, u"b"_s}) {
+            TRuleInsert rule;
+            rule.Text = text;
+            rules.AddRuleItem(&rule);
+        }
+        RulesListView& view = t.window->RulesView();
+        view.SelectRule(1);
+        WindowUnderTest::press(view, Qt::SHIFT | Qt::Key_Insert);
+        QCOMPARE(rules.Count(), 3);
+        QCOMPARE(rules.Item(2).Config, rules.Item(1).Config);
+        view.SelectRule(2);
+        WindowUnderTest::press(view, Qt::CTRL | Qt::Key_Up);
+        WindowUnderTest::press(view, Qt::CTRL | Qt::Key_Up);
+        QCOMPARE(view.SelectedRule(), 0);
+        QVERIFY(rules.Item(0).Statement.contains(u'b'));
+        WindowUnderTest::press(view, Qt::CTRL | Qt::Key_Up); // at the top: nothing
+        QCOMPARE(view.SelectedRule(), 0);
+        WindowUnderTest::press(view, Qt::SHIFT | Qt::Key_Delete);
+        QCOMPARE(rules.Count(), 0);
+    }
+};
+
+QTEST_MAIN(TestRulesCommands)
+#include "TestRulesCommands.moc"
