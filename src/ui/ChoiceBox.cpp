@@ -49,10 +49,12 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    text->setMinimumWidth(fontMetrics().averageCharWidth() * 60);
+    text->setMinimumWidth(fontMetrics().averageCharWidth() * 70);
     message->addWidget(text, 1);
     column->addLayout(message);
 
+    // The unfolding button stands apart at the left, so it never reads as an answer.
+    auto* buttonRow = new QHBoxLayout;
     auto* buttons = new QDialogButtonBox(this);
     if (!request.details.isEmpty()) {
         auto* details = new QPlainTextEdit(request.details, this);
@@ -64,8 +66,9 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
         details->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 16);
         details->hide();
         column->addWidget(details);
-        QPushButton* unfold = buttons->addButton(request.detailsCaption, QDialogButtonBox::HelpRole);
+        auto* unfold = new QPushButton(request.detailsCaption, this);
         unfold->setObjectName(u"Button_Details"_s);
+        buttonRow->addWidget(unfold);
         unfold->setCheckable(true);
         unfold->setAutoDefault(false);
         connect(unfold, &QPushButton::toggled, details, &QWidget::setVisible);
@@ -85,7 +88,8 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
         if (found != m_choices.end())
             done(int(found - m_choices.begin()) + 1);
     });
-    column->addWidget(buttons);
+    buttonRow->addWidget(buttons, 1);
+    column->addLayout(buttonRow);
 }
 
 int ChoiceBox::Ask()

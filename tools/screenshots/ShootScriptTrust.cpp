@@ -22,10 +22,10 @@ void ShootScriptTrust(ShotWriter& shots)
          u"  FileName := IntToStr(I) + '-' + FileName;\r\nend."_s}};
     QTimer::singleShot(0, [&shots] {
         QWidget* box = QApplication::activeModalWidget();
-        shots.SaveWhileOpen(*box, u"script-trust"_s);
+        shots.Save(*box, u"script-trust"_s);
         if (auto* details = box->findChild<QPushButton*>(u"Button_Details"_s))
             details->click();
-        shots.SaveWhileOpen(*box, u"script-trust-details"_s);
+        shots.Save(*box, u"script-trust-details"_s);
         box->close();
     });
     ScriptTrust(nullptr).Decide(outside);
