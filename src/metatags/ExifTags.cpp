@@ -41,7 +41,8 @@ QString lineValue(const QStringList& lines, QStringView name)
 
 std::optional<TDateTime> ParseExifDate(const QString& text)
 {
-    static const QRegularExpression pattern(
+    // One per thread: previews of long lists read tags on several threads at once.
+    thread_local const QRegularExpression pattern(
         u"^([0-9]{1,4}):([0-9]{1,2}):([0-9]{1,2})(?:\\s+([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?)?$"_s);
     const QRegularExpressionMatch match = pattern.match(TrimBlanks(text));
     if (!match.hasMatch())

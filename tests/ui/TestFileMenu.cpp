@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
+#include <QLineEdit>
 #include <QMimeData>
 
 #include <fcntl.h>
@@ -93,6 +94,24 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setMimeData(data);
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_V);
         QCOMPARE(t.model().rowCount(), 0);
+    }
+
+    void pasteWhileEditingANewNamePastesText()
+    {
+        WindowUnderTest t;
+        t.addFiles({u"a"_s});
+        auto* data = new QMimeData;
+        data->setText(u"typed"_s);
+        data->setData(u"text/uri-list"_s, FileUrl(t.path(u"a"_s)) + "\r\n");
+        QGuiApplication::clipboard()->setMimeData(data);
+        t.table().setFocus();
+        t.table().setCurrentIndex(t.model().index(0, fcNewName));
+        WindowUnderTest::press(t.table(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        t.action(u"MenuItem_Paste"_s).trigger();
+        QCOMPARE(editor->text(), u"typed"_s);
+        QCOMPARE(t.model().rowCount(), 1);
     }
 
     void renameAndUndoThroughTheirKeys()

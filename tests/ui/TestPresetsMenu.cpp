@@ -1,0 +1,56 @@
+#include "support/WindowTesting.h"
+
+#include "rules/RuleList.h"
+#include "rules/TRuleInsert.h"
+
+#include <QDir>
+#include <QMenu>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestPresetsMenu : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void withoutPresetsOnlySavingAndImportingWork()
+    {
+        WindowUnderTest t;
+        QVERIFY(!t.window->MenuItem_LoadPreset()->isEnabled());
+        QVERIFY(!t.action(u"MenuItem_ManagePresets"_s).isEnabled());
+        QVERIFY(!t.action(u"MenuItem_BrowsePresets"_s).isEnabled());
+        QVERIFY(t.action(u"MenuItem_SavePreset"_s).isEnabled());
+        QVERIFY(t.action(u"MenuItem_AddPresets"_s).isEnabled());
+    }
+
+    void importCopiesEachFileAndRebuildsTheMenu()
+    {
+        WindowUnderTest t;
+        TRuleInsert rule;
+        rule.Text = u"x"_s;
+        t.window->Rules().AddRuleItem(&rule);
+        QStringList sources;
+        QDir().mkdir(t.path(u"from"_s));
+        for (int i = 1; i <= 11; ++i) {
+            // Another extension is stored as a preset all the same.
+            const QString source = t.path(u"from/p%1%2"_s.arg(i, 2, 10, QChar(u'0')).arg(i == 5 ? u".txt"_s : u".mvp"_s));
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[Rule0]\r\nID=Insert\r\nConfig=TEXT:y\r\n");
+            sources.append(source);
+        }
+        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, sources));
+        t.action(u"MenuItem_AddPresets"_s).trigger();
+        QCOMPARE(answers.Asked().front().filter, u"Morvane Presets (*.mvp)"_s);
+        const QList<QAction*> items = t.window->MenuItem_LoadPreset()->actions();
+        QCOMPARE(items.size(), 11);
+        QCOMPARE(items[4]->text(), u"p05"_s);
+        QCOMPARE(items[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
+        QVERIFY(items[9]->shortcut().isEmpty());
+        QVERIFY(t.action(u"MenuItem_ManagePresets"_s).isEnabled());
+        QVERIFY(t.action(u"MenuItem_BrowsePresets"_s).isEnabled());
+    }
+};
+
+QTEST_MAIN(TestPresetsMenu)
+#include "TestPresetsMenu.moc"
