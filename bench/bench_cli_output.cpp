@@ -39,7 +39,8 @@ void BM_WriteLines(benchmark::State& state)
     for (auto _ : state)
         WriteEntries(sink, files, CliFormat::Lines);
     std::fclose(sink);
-    state.counters["lines/s"] = benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_WriteMadeBytes(benchmark::State& state)
@@ -57,7 +58,8 @@ void BM_WriteMadeBytes(benchmark::State& state)
     }
     std::fclose(sink);
     std::free(text);
-    state.counters["lines/s"] = benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["lines/s"] =
+        benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_WriteLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

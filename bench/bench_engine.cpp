@@ -33,8 +33,8 @@ namespace {
 constexpr int kEntries = 100'000;
 long g_treeFiles = 100'000;
 long g_treeFolders = 100;
-QString g_tree;        // g_treeFiles files in g_treeFolders folders
-QString g_flatFolder;  // kEntries files named file_NNNNNN.txt
+QString g_tree;       // g_treeFiles files in g_treeFolders folders
+QString g_flatFolder; // kEntries files named file_NNNNNN.txt
 
 class YesHost final : public EngineHost
 {
@@ -47,7 +47,9 @@ QString EntryName(int i)
 {
     switch (i % 3) {
     case 0: return u"IMG_20231224_%1.JPG"_s.arg(i, 6, 10, QChar(u'0'));
-    case 1: return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0')).arg(1980 + i % 30);
+    case 1:
+        return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0'))
+            .arg(1980 + i % 30);
     default: return u"Report_final_v%1 (copy).docx"_s.arg(i);
     }
 }
@@ -61,7 +63,8 @@ void BM_Validate(benchmark::State& state)
     YesHost host;
     for (auto _ : state)
         ValidateNewNames(files, TValidationReport::Quiet, host);
-    state.counters["names/s"] = benchmark::Counter(double(kEntries) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["names/s"] =
+        benchmark::Counter(double(kEntries) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_AddTree(benchmark::State& state)
@@ -75,7 +78,8 @@ void BM_AddTree(benchmark::State& state)
         added = files.Count();
         benchmark::DoNotOptimize(files.TotalSize());
     }
-    state.counters["files/s"] = benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["files/s"] =
+        benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_FindTree(benchmark::State& state)
@@ -85,7 +89,8 @@ void BM_FindTree(benchmark::State& state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("find failed");
     }
-    state.counters["files/s"] = benchmark::Counter(double(g_treeFiles) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["files/s"] =
+        benchmark::Counter(double(g_treeFiles) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 // One iteration renames every file and undoes it: 2 * kEntries moves.
@@ -97,14 +102,16 @@ void BM_RenameAndUndo(benchmark::State& state)
         state.PauseTiming();
         TRenFiles files;
         for (int i = 0; i < kEntries; ++i)
-            files.AddFile(folder + u"file_%1.txt"_s.arg(i, 6, 10, QChar(u'0')))->SetNewName(u"renamed_%1.txt"_s.arg(i));
+            files.AddFile(folder + u"file_%1.txt"_s.arg(i, 6, 10, QChar(u'0')))
+                ->SetNewName(u"renamed_%1.txt"_s.arg(i));
         state.ResumeTiming();
         const TRenameOutcome renamed = RenameFiles(files, RenameSettings{}, host);
         const TUndoOutcome undone = UndoLastRename(files, host);
         if (renamed.renamed != kEntries || undone.undone != kEntries)
             state.SkipWithError("not every file moved");
     }
-    state.counters["moves/s"] = benchmark::Counter(2.0 * kEntries * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(2.0 * kEntries * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Renameat2Loop(benchmark::State& state)
@@ -125,7 +132,8 @@ void BM_Renameat2Loop(benchmark::State& state)
         for (int i = kEntries - 1; i >= 0; --i)
             renameat2(AT_FDCWD, to[size_t(i)].c_str(), AT_FDCWD, from[size_t(i)].c_str(), RENAME_NOREPLACE);
     }
-    state.counters["moves/s"] = benchmark::Counter(2.0 * kEntries * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["moves/s"] =
+        benchmark::Counter(2.0 * kEntries * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void MakeFiles(const QByteArray& folder, long count, const char* pattern)
@@ -142,7 +150,13 @@ void MakeFiles(const QByteArray& folder, long count, const char* pattern)
 }
 
 BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_AddTree)->ArgName("progress")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AddTree)
+    ->ArgName("progress")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_FindTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_RenameAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Renameat2Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -166,7 +180,8 @@ int main(int argc, char** argv)
     const QByteArray root = EncodeFileName(dir.path());
     g_tree = dir.path() + u"/tree"_s;
     g_flatFolder = dir.path() + u"/flat"_s;
-    std::fprintf(stderr, "creating %ld files in %ld folders and %d in one folder\n", g_treeFiles, g_treeFolders, kEntries);
+    std::fprintf(stderr, "creating %ld files in %ld folders and %d in one folder\n", g_treeFiles,
+                 g_treeFolders, kEntries);
     mkdir(QByteArray(root + "/tree").constData(), 0755);
     for (long f = 0; f < g_treeFolders; ++f) {
         char folder[64];

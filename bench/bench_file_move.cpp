@@ -22,7 +22,7 @@ constexpr int kFiles = 100'000;
 
 struct Folder
 {
-    QTemporaryDir dir {QDir::tempPath() + u"/morvane-bench-XXXXXX"_s};
+    QTemporaryDir dir{QDir::tempPath() + u"/morvane-bench-XXXXXX"_s};
     std::vector<QString> names;
     std::vector<QString> renamed;
 
@@ -31,7 +31,8 @@ struct Folder
         for (int i = 0; i < kFiles; ++i) {
             names.push_back(dir.path() + u"/IMG_%1.jpg"_s.arg(i, 6, 10, QChar(u'0')));
             renamed.push_back(dir.path() + u"/Holiday %1.jpg"_s.arg(i, 6, 10, QChar(u'0')));
-            const int fd = open(EncodeFileName(names.back()).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+            const int fd =
+                open(EncodeFileName(names.back()).constData(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
             if (fd >= 0)
                 close(fd);
         }
@@ -72,12 +73,14 @@ void BM_BareRenameat2ThereAndBack(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < kFiles; ++i) {
             if (renameat2(AT_FDCWD, names[size_t(i)].constData(), AT_FDCWD, renamed[size_t(i)].constData(),
-                    RENAME_NOREPLACE) != 0)
+                          RENAME_NOREPLACE)
+                != 0)
                 state.SkipWithError("rename failed");
         }
         for (int i = kFiles - 1; i >= 0; --i) {
             if (renameat2(AT_FDCWD, renamed[size_t(i)].constData(), AT_FDCWD, names[size_t(i)].constData(),
-                    RENAME_NOREPLACE) != 0)
+                          RENAME_NOREPLACE)
+                != 0)
                 state.SkipWithError("undo failed");
         }
     }

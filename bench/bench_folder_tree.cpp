@@ -10,8 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 constexpr int kFolders = 100000;
 
 const QTemporaryDir& WideFolder()

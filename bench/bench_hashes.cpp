@@ -14,9 +14,9 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,7 +45,9 @@ const std::string& benchFile()
     static RemoveAtExit made;
     static const std::string path = [] {
         const std::string file = benchFilePath();
-        struct stat st{};
+        struct stat st
+        {
+        };
         if (stat(file.c_str(), &st) == 0 && st.st_size == kFileSize)
             return file;
         made.path = file;

@@ -35,7 +35,9 @@ QString EntryName(int i)
 {
     switch (i % 3) {
     case 0: return u"IMG_20231224_%1.JPG"_s.arg(i, 6, 10, QChar(u'0'));
-    case 1: return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0')).arg(1980 + i % 30);
+    case 1:
+        return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0'))
+            .arg(1980 + i % 30);
     default: return u"Report_final_v%1 (copy).docx"_s.arg(i);
     }
 }

@@ -53,7 +53,8 @@ void BM_ExifThreeTags(benchmark::State& state)
     for (auto _ : state) {
         for (const QString& path : g_jpegs) {
             TExifReader reader;
-            for (TMetaTagType tag : {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, TMetaTagType::EXIF_Model})
+            for (TMetaTagType tag :
+                 {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, TMetaTagType::EXIF_Model})
                 benchmark::DoNotOptimize(reader.Value(tag, path, options));
         }
     }

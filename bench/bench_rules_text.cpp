@@ -16,9 +16,10 @@ namespace {
 
 constexpr int kNames = 100000;
 
-const QString kRussianAlphabet = u"а=a\r\nб=b\r\nв=v\r\nг=g\r\nд=d\r\nе=e\r\nё=yo\r\nж=zh\r\nз=z\r\nи=i\r\nй=y\r\n"
-                                 u"к=k\r\nл=l\r\nм=m\r\nн=n\r\nо=o\r\nп=p\r\nр=r\r\nс=s\r\nт=t\r\nу=u\r\nф=f\r\n"
-                                 u"х=h\r\nц=ts\r\nч=ch\r\nш=sh\r\nщ=sch\r\nъ=\r\nы=y\r\nь=\r\nэ=e\r\nю=yu\r\nя=ya"_s;
+const QString kRussianAlphabet =
+    u"а=a\r\nб=b\r\nв=v\r\nг=g\r\nд=d\r\nе=e\r\nё=yo\r\nж=zh\r\nз=z\r\nи=i\r\nй=y\r\n"
+    u"к=k\r\nл=l\r\nм=m\r\nн=n\r\nо=o\r\nп=p\r\nр=r\r\nс=s\r\nт=t\r\nу=u\r\nф=f\r\n"
+    u"х=h\r\nц=ts\r\nч=ch\r\nш=sh\r\nщ=sch\r\nъ=\r\nы=y\r\nь=\r\nэ=e\r\nю=yu\r\nя=ya"_s;
 
 // Camera files, music with Cyrillic titles and office documents, mixed.
 const QStringList& sampleNames()
@@ -28,15 +29,12 @@ const QStringList& sampleNames()
         list.reserve(kNames);
         for (int i = 0; i < kNames; ++i) {
             switch (i % 3) {
-            case 0:
-                list.append(u"IMG_20231224_%1.JPG"_s.arg(i, 6, 10, QChar(u'0')));
-                break;
+            case 0: list.append(u"IMG_20231224_%1.JPG"_s.arg(i, 6, 10, QChar(u'0'))); break;
             case 1:
-                list.append(u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0')).arg(1980 + i % 30));
+                list.append(u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0'))
+                                .arg(1980 + i % 30));
                 break;
-            default:
-                list.append(u"Report final v%1 (copy).docx"_s.arg(i % 50));
-                break;
+            default: list.append(u"Report final v%1 (copy).docx"_s.arg(i % 50)); break;
             }
         }
         return list;
@@ -55,7 +53,8 @@ void runPasses(benchmark::State& state, TRule& rule)
             benchmark::DoNotOptimize(name);
         }
     }
-    state.counters["names/s"] = benchmark::Counter(double(names.size()) * state.iterations(), benchmark::Counter::kIsRate);
+    state.counters["names/s"] =
+        benchmark::Counter(double(names.size()) * state.iterations(), benchmark::Counter::kIsRate);
 }
 
 void BM_SerializeIncremental(benchmark::State& state)

@@ -141,7 +141,8 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     g_root = dir.path();
-    std::fprintf(stderr, "creating %ld files in %ld folders under %s\n", g_files, g_folders, qPrintable(g_root));
+    std::fprintf(stderr, "creating %ld files in %ld folders under %s\n", g_files, g_folders,
+                 qPrintable(g_root));
     MakeTree(g_root);
 
     int restCount = int(rest.size());

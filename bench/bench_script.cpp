@@ -41,7 +41,8 @@ QString script200Lines()
              "    else T := T + S[I];\n"
              "    end;\n"
              "  P := Pos('.', T);\n"
-             "  if (P > 0) and (N > %1) then T := Copy(T, 1, P - 1) + '_' + IntToStr(N) + Copy(T, P, Length(T));\n"
+             "  if (P > 0) and (N > %1) then T := Copy(T, 1, P - 1) + '_' + IntToStr(N) + Copy(T, P, "
+             "Length(T));\n"
              "  Result := T;\n"
              "end;\n"_s.arg(r);
     }
@@ -57,7 +58,8 @@ void BM_Compile200Lines(benchmark::State& state)
     const QString source = script200Lines();
     for (auto _ : state) {
         script::ScriptCompiler compiler;
-        compiler.setUnitHook([](script::ScriptCompiler& c, const QString&) { return script::declareHostApi(c); });
+        compiler.setUnitHook(
+            [](script::ScriptCompiler& c, const QString&) { return script::declareHostApi(c); });
         if (!compiler.compile(source))
             state.SkipWithError(qPrintable(compiler.messages().front().oneLine()));
         benchmark::DoNotOptimize(compiler.program());
@@ -86,7 +88,8 @@ void BM_RenameScript(benchmark::State& state)
             benchmark::DoNotOptimize(name);
         }
     }
-    state.counters["names/s"] = benchmark::Counter(double(kNames) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["names/s"] =
+        benchmark::Counter(double(kNames) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RenameScript)->Unit(benchmark::kMillisecond);
 

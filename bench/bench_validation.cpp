@@ -47,19 +47,31 @@ void RunValidation(benchmark::State& state, bool changeNames)
     TRenFiles files;
     for (qsizetype i = 0; i < count; ++i) {
         const TRenFile& source = *tree.Items(i);
-        TRenFile* entry = files.AddFile(source.GetFolder(), QString(source.GetName()), ItemStat{.kind = ItemKind::File});
+        TRenFile* entry =
+            files.AddFile(source.GetFolder(), QString(source.GetName()), ItemStat{.kind = ItemKind::File});
         entry->SetNewName(changeNames ? u"x_"_s + source.GetName() : source.GetName());
     }
     for (auto _ : state)
         benchmark::DoNotOptimize(ValidateEntries(files, nullptr).allValid);
-    state.counters["entries/s"] = benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["entries/s"] =
+        benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_ValidateSameNames(benchmark::State& state) { RunValidation(state, false); }
 void BM_ValidateNewNames(benchmark::State& state) { RunValidation(state, true); }
 
-BENCHMARK(BM_ValidateSameNames)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ValidateNewNames)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ValidateSameNames)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_ValidateNewNames)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 
@@ -79,8 +91,9 @@ int main(int argc, char** argv)
             const QByteArray folder = EncodeFileName(g_tree) + "/folder" + QByteArray::number(f);
             mkdir(folder.constData(), 0755);
             for (int i = 0; i < 1000; ++i) {
-                const int fd = open(QByteArray(folder + "/photo_" + QByteArray::number(i) + ".jpg").constData(),
-                                    O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+                const int fd =
+                    open(QByteArray(folder + "/photo_" + QByteArray::number(i) + ".jpg").constData(),
+                         O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
                 if (fd >= 0)
                     close(fd);
             }

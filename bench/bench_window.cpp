@@ -6,10 +6,10 @@
 //   sorting the table by "Имя", "Размер" and "Цифры в имени";
 //   one screen of the table: data() for 50 rows of the visible columns, and a whole repaint.
 //   bench_window [--files=N] [--folders=N] [--benchmark_...]
+#include "BenchHosts.h"
 #include "app/EngineSettings.h"
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
-#include "BenchHosts.h"
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/Preview.h"
@@ -42,10 +42,7 @@ long g_files = 1'000'000;
 long g_folders = 1000;
 QString g_tree;
 
-size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
+size_t HeapInUse() { return mallinfo2().uordblks; }
 
 /// Adding and preview measured apart: neither starts the other.
 TSettings WindowSettings()
@@ -68,7 +65,8 @@ void BM_AddEngine(benchmark::State& state)
         added = files.Count();
         state.counters["heap bytes/entry"] = double(HeapInUse() - before) / double(added);
     }
-    state.counters["files/s"] = benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["files/s"] =
+        benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_AddWindow(benchmark::State& state)
@@ -90,7 +88,8 @@ void BM_AddWindow(benchmark::State& state)
         window.reset();
         state.ResumeTiming();
     }
-    state.counters["files/s"] = benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["files/s"] =
+        benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 TRules PrefixRule()
@@ -111,7 +110,8 @@ void BM_PreviewEngine(benchmark::State& state)
     const TSettings settings = WindowSettings();
     for (auto _ : state)
         PreviewFiles(files, PrefixRule(), MetaTagExpanderOf(settings), PreviewSettingsOf(settings), host);
-    state.counters["entries/s"] = benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["entries/s"] =
+        benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_PreviewWindow(benchmark::State& state)
@@ -127,8 +127,8 @@ void BM_PreviewWindow(benchmark::State& state)
         window.PreviewFiles();
         QApplication::processEvents();
     }
-    state.counters["entries/s"] =
-        benchmark::Counter(double(window.Files().Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["entries/s"] = benchmark::Counter(
+        double(window.Files().Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Sort(benchmark::State& state)
@@ -158,8 +158,14 @@ void BM_OneScreen(benchmark::State& state)
     FilesTableView& view = window.FilesView();
     const int middle = model.rowCount() / 2;
     view.scrollTo(model.index(middle, 0));
-    const int roles[] = {Qt::DisplayRole, Qt::CheckStateRole, Qt::TextAlignmentRole, FilesTableModel::StateImageRole,
-                         FilesTableModel::ChangedNameRole, Qt::ForegroundRole, Qt::DecorationRole, Qt::FontRole};
+    const int roles[] = {Qt::DisplayRole,
+                         Qt::CheckStateRole,
+                         Qt::TextAlignmentRole,
+                         FilesTableModel::StateImageRole,
+                         FilesTableModel::ChangedNameRole,
+                         Qt::ForegroundRole,
+                         Qt::DecorationRole,
+                         Qt::FontRole};
     const bool repaint = state.range(0) != 0;
     for (auto _ : state) {
         if (repaint) {
@@ -178,7 +184,13 @@ BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteration
 BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PreviewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_Sort)->Arg(fcName)->Arg(fcSize)->Arg(fcNameDigits)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_Sort)
+    ->Arg(fcName)
+    ->Arg(fcSize)
+    ->Arg(fcNameDigits)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(4);
 BENCHMARK(BM_OneScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void MakeTree(const QByteArray& root)

@@ -19,7 +19,8 @@ public:
     explicit ReaderFuzzFile(const char* extension)
     {
         const char* folder = std::getenv("TMPDIR");
-        std::string pattern = std::string(folder && *folder ? folder : "/tmp") + "/morvane-fuzz-XXXXXX" + extension;
+        std::string pattern =
+            std::string(folder && *folder ? folder : "/tmp") + "/morvane-fuzz-XXXXXX" + extension;
         m_fd = mkstemps(pattern.data(), int(std::char_traits<char>::length(extension)));
         if (m_fd < 0)
             std::abort();

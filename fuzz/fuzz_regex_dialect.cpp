@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (input.isEmpty())
         return 0;
     const QStringList parts = input.mid(1).split(QChar(0));
-    const auto caseMode = input.at(0).unicode() & 1 ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive;
+    const auto caseMode =
+        input.at(0).unicode() & 1 ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive;
     const RegExDialect regex(parts.value(0), caseMode);
     const RegExTemplate replacement(parts.value(1));
     const QString subject = parts.value(2);

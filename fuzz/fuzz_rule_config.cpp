@@ -23,9 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         LoadRulesFromText(rest);
         return 0;
     }
-    const QString config = (data[0] & 0x80)
-        ? QString::fromUtf16(reinterpret_cast<const char16_t*>(rest.data()), rest.size() / 2)
-        : QString::fromLatin1(rest);
+    const QString config =
+        (data[0] & 0x80) ? QString::fromUtf16(reinterpret_cast<const char16_t*>(rest.data()), rest.size() / 2)
+                         : QString::fromLatin1(rest);
 
     const std::unique_ptr<TRule> rule = registry[pick]->Create();
     rule->SetConfig(config);

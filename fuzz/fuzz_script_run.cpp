@@ -45,7 +45,7 @@ private:
             if (!m_flag) {
                 m_wake.wait(guard);
             } else if (m_wake.wait_until(guard, m_deadline) == std::cv_status::timeout && m_flag
-                && std::chrono::steady_clock::now() >= m_deadline) {
+                       && std::chrono::steady_clock::now() >= m_deadline) {
                 *m_flag = true;
                 m_flag = nullptr;
             }

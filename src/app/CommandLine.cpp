@@ -87,8 +87,10 @@ bool PrintInformationSwitch(const QStringList& arguments)
     return false;
 }
 
-StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning, TssSimpleIPC& channel,
-    const std::function<void(const QString& text)>& showWarning, std::chrono::milliseconds patience)
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning,
+                                    TssSimpleIPC& channel,
+                                    const std::function<void(const QString& text)>& showWarning,
+                                    std::chrono::milliseconds patience)
 {
     if (arguments.isEmpty())
         return StartUpStep::Continue;

@@ -41,9 +41,10 @@ bool PrintInformationSwitch(const QStringList& arguments);
 /// with them, so no path is dropped; if the instance lock fell free meanwhile, this process
 /// holds it now and anotherInstanceRunning turns false. Switches count in the first argument
 /// only and are case-sensitive.
-StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning, TssSimpleIPC& channel,
-    const std::function<void(const QString& text)>& showWarning,
-    std::chrono::milliseconds patience = kHandOffPatience);
+StartUpStep ProcessCommandLineEarly(QStringList& arguments, bool& anotherInstanceRunning,
+                                    TssSimpleIPC& channel,
+                                    const std::function<void(const QString& text)>& showWarning,
+                                    std::chrono::milliseconds patience = kHandOffPatience);
 
 /// After the main window exists: "--load" loads the preset file of the second argument;
 /// anything else adds every argument as a path ("--enqueue" itself left out).

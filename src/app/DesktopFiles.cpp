@@ -42,7 +42,8 @@ std::optional<QList<Span>> thunarActionSpans(const QString& text, const QString&
     bool ours = false;
     while (!reader.atEnd()) {
         reader.readNext();
-        if (reader.isStartElement() && reader.name() == u"action"_s && reader.qualifiedName() == u"action"_s) {
+        if (reader.isStartElement() && reader.name() == u"action"_s
+            && reader.qualifiedName() == u"action"_s) {
             begin = text.lastIndexOf(u"<action"_s, reader.characterOffset() - 1);
             ours = false;
         } else if (reader.isStartElement() && reader.name() == u"unique-id"_s && begin >= 0) {
@@ -64,7 +65,8 @@ std::optional<QList<Span>> thunarActionSpans(const QString& text, const QString&
 QString systemThunarActions()
 {
     // The user's own list is the first place searched, and it is missing here.
-    const QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
+    const QStringList folders =
+        QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation).mid(1);
     for (const QString& folder : folders) {
         const QString file = folder + u"/Thunar/uca.xml"_s;
         if (WideFileExists(file))
@@ -79,7 +81,7 @@ QString KeyFileEscaped(const QString& value)
 {
     QString escaped;
     for (const QChar c : value) {
-        escaped += c == u'\\'  ? u"\\\\"_s
+        escaped += c == u'\\'   ? u"\\\\"_s
                    : c == u'\n' ? u"\\n"_s
                    : c == u'\t' ? u"\\t"_s
                    : c == u'\r' ? u"\\r"_s
@@ -91,10 +93,7 @@ QString KeyFileEscaped(const QString& value)
     return escaped;
 }
 
-QString FieldCodesEscaped(const QString& text)
-{
-    return QString(text).replace(u"%"_s, u"%%"_s);
-}
+QString FieldCodesEscaped(const QString& text) { return QString(text).replace(u"%"_s, u"%%"_s); }
 
 QString DesktopExecQuoted(const QString& argument)
 {
@@ -141,8 +140,8 @@ void SetDefaultApplication(const QString& mimeAppsList, const QString& mimeType,
                 groupLine = i;
             continue;
         }
-        if (groupLine >= 0 && groupEnd == lines.size() && keyLine < 0 && line.section(u'=', 0, 0).trimmed() == mimeType
-            && line.contains(u'='))
+        if (groupLine >= 0 && groupEnd == lines.size() && keyLine < 0
+            && line.section(u'=', 0, 0).trimmed() == mimeType && line.contains(u'='))
             keyLine = i;
     }
 
@@ -179,7 +178,8 @@ bool HasThunarAction(const QString& actionsFile, const QString& uniqueId)
 
 void PutThunarAction(const QString& actionsFile, const QString& uniqueId, const QString& actionXml)
 {
-    QString text = WideFileExists(actionsFile) ? QString::fromUtf8(FileReadContent(actionsFile)) : systemThunarActions();
+    QString text =
+        WideFileExists(actionsFile) ? QString::fromUtf8(FileReadContent(actionsFile)) : systemThunarActions();
     const std::optional<QList<Span>> spans = thunarActionSpans(text, uniqueId);
     if (!spans)
         failedToCreate(actionsFile);

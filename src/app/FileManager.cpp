@@ -20,8 +20,8 @@ bool ShowFileProperties(const QString& path, const QDBusConnection& bus)
         if (!startable.isValid() || !startable.value().contains(service))
             return false;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(service, u"/org/freedesktop/FileManager1"_s,
-        service, u"ShowItemProperties"_s);
+    QDBusMessage call = QDBusMessage::createMethodCall(service, u"/org/freedesktop/FileManager1"_s, service,
+                                                       u"ShowItemProperties"_s);
     call << QStringList{QString::fromLatin1(FileUrl(WideExpandFileName(path)))} << QString();
     call.setAutoStartService(true);
     return bus.send(call);

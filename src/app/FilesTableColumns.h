@@ -6,8 +6,8 @@
 /// Which columns of the files table show, and in what order.
 struct TableColumnLayout
 {
-    QList<int> order;     // every column index, from left to right
-    QList<bool> visible;  // by column index
+    QList<int> order;    // every column index, from left to right
+    QList<bool> visible; // by column index
 };
 
 /// The FilesTableColumns text: the visible columns' indexes in display order, "0|3|4|".

@@ -15,20 +15,14 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The row lives in the entry's Node, one above it so that a null Node means "no row".
-void* NodeOf(size_t row)
-{
-    return reinterpret_cast<void*>(quintptr(row) + 1);
-}
+void* NodeOf(size_t row) { return reinterpret_cast<void*>(quintptr(row) + 1); }
 
 bool DiffersOtherThanInCase(const TRenFile& entry)
 {
     return !LocaleTextEqualIgnoringCase(entry.GetNewName(), entry.GetName());
 }
 
-QString TimeText(TDateTime time)
-{
-    return time > kUnknownTime ? FormatDateTime(u"c"_s, time) : QString();
-}
+QString TimeText(TDateTime time) { return time > kUnknownTime ? FormatDateTime(u"c"_s, time) : QString(); }
 
 // A name may hold line breaks and bytes that are no UTF-8: each shows as one visible
 // sign so the row stays one line and says what is there.
@@ -75,9 +69,10 @@ int FilesTableModel::columnCount(const QModelIndex& parent) const
 QString FilesTableModel::ColumnCaption(int column)
 {
     static const QString captions[kFilesColumnCount] = {
-        u"Состояние"_s, u"Путь"_s,      u"Папка"_s,         u"Имя"_s,          u"Новое имя"_s,
-        u"Размер"_s,    u"Создан"_s,    u"Изменен"_s,       u"Расширение"_s,   u"Цифры в имени"_s,
-        u"Цифры в пути"_s, u"Длина имени"_s, u"Длина нового имени"_s,
+        u"Состояние"_s,          u"Путь"_s,          u"Папка"_s,        u"Имя"_s,
+        u"Новое имя"_s,          u"Размер"_s,        u"Создан"_s,       u"Изменен"_s,
+        u"Расширение"_s,         u"Цифры в имени"_s, u"Цифры в пути"_s, u"Длина имени"_s,
+        u"Длина нового имени"_s,
     };
     return column >= 0 && column < kFilesColumnCount ? captions[column] : QString();
 }
@@ -214,10 +209,7 @@ void FilesTableModel::AddRow(TRenFile& entry)
         FlushRows();
 }
 
-void FilesTableModel::BeginBatch()
-{
-    ++m_batchDepth;
-}
+void FilesTableModel::BeginBatch() { ++m_batchDepth; }
 
 void FilesTableModel::EndBatch()
 {

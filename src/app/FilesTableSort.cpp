@@ -14,10 +14,7 @@ namespace {
 
 // Whole seconds: times less than a second apart that fall in the same second are equal,
 // and unlike a comparison of differences the key orders strictly.
-qint64 WholeSeconds(TDateTime time)
-{
-    return qint64(std::floor(std::round(time * 86400000.0) / 1000.0));
-}
+qint64 WholeSeconds(TDateTime time) { return qint64(std::floor(std::round(time * 86400000.0) / 1000.0)); }
 
 // Below this many rows the keys are made on the calling thread alone.
 constexpr size_t kRowsForThreads = 50'000;
@@ -25,7 +22,8 @@ constexpr size_t kRowsForThreads = 50'000;
 /// The rows with their keys, made on several threads for a long table (keys that are
 /// costly to make, such as the locale's, are most of a sort's time).
 template <typename Key, typename KeyOf>
-std::vector<std::pair<Key, TRenFile*>> KeyedRows(const std::vector<TRenFile*>& rows, KeyOf keyOf, bool costlyKeys)
+std::vector<std::pair<Key, TRenFile*>> KeyedRows(const std::vector<TRenFile*>& rows, KeyOf keyOf,
+                                                 bool costlyKeys)
 {
     const auto keyRange = [&](size_t begin, size_t end) {
         std::vector<std::pair<Key, TRenFile*>> keyed;
@@ -43,7 +41,9 @@ std::vector<std::pair<Key, TRenFile*>> KeyedRows(const std::vector<TRenFile*>& r
     std::vector<std::thread> workers;
     const size_t chunk = (rows.size() + threads - 1) / threads;
     for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] { parts[t] = keyRange(std::min(rows.size(), t * chunk), std::min(rows.size(), (t + 1) * chunk)); });
+        workers.emplace_back([&, t] {
+            parts[t] = keyRange(std::min(rows.size(), t * chunk), std::min(rows.size(), (t + 1) * chunk));
+        });
     parts[0] = keyRange(0, std::min(rows.size(), chunk));
     for (std::thread& worker : workers)
         worker.join();
@@ -59,9 +59,11 @@ void SortByKey(std::vector<TRenFile*>& rows, KeyOf keyOf, Less less, Qt::SortOrd
 {
     std::vector<std::pair<Key, TRenFile*>> keyed = KeyedRows<Key>(rows, keyOf, !std::is_arithmetic_v<Key>);
     if (order == Qt::AscendingOrder)
-        std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        std::sort(keyed.begin(), keyed.end(),
+                  [&](const auto& a, const auto& b) { return less(a.first, b.first); });
     else
-        std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(b.first, a.first); });
+        std::sort(keyed.begin(), keyed.end(),
+                  [&](const auto& a, const auto& b) { return less(b.first, a.first); });
     for (size_t i = 0; i < rows.size(); ++i)
         rows[i] = keyed[i].second;
 }
@@ -76,8 +78,9 @@ template <typename TextOf>
 void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order)
 {
     // One key per row: comparing texts afresh each time costs a million rows seconds.
-    SortByKey<LocaleSortKey>(rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry)); },
-                             [](const LocaleSortKey& a, const LocaleSortKey& b) { return a.compare(b) < 0; }, order);
+    SortByKey<LocaleSortKey>(
+        rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry)); },
+        [](const LocaleSortKey& a, const LocaleSortKey& b) { return a.compare(b) < 0; }, order);
 }
 
 } // namespace
@@ -85,20 +88,57 @@ void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order
 void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order)
 {
     switch (column) {
-    case fcState: SortByNumber(rows, [](TRenFile& e) { return qint64(e.State); }, order); break;
-    case fcPath: SortByText(rows, [](TRenFile& e) { return e.GetFullPath(); }, order); break;
-    case fcFolder: SortByText(rows, [](TRenFile& e) { return e.GetFolder(); }, order); break;
-    case fcName: SortByText(rows, [](TRenFile& e) { return e.GetName(); }, order); break;
-    case fcNewName: SortByText(rows, [](TRenFile& e) { return e.GetNewName(); }, order); break;
-    case fcSize: SortByNumber(rows, [](TRenFile& e) { return e.GetSize(); }, order); break;
-    case fcCreated: SortByNumber(rows, [](TRenFile& e) { return WholeSeconds(e.GetCreated()); }, order); break;
-    case fcModified: SortByNumber(rows, [](TRenFile& e) { return WholeSeconds(e.GetModified()); }, order); break;
-    case fcExtension: SortByText(rows, [](TRenFile& e) { return e.GetExtension(); }, order); break;
-    case fcNameDigits: SortByNumber(rows, [](TRenFile& e) { return DigitsToInt64(e.GetName()); }, order); break;
-    case fcPathDigits: SortByNumber(rows, [](TRenFile& e) { return DigitsToInt64(e.GetFullPath()); }, order); break;
-    case fcNameLength: SortByNumber(rows, [](TRenFile& e) { return qint64(e.GetName().size()); }, order); break;
+    case fcState:
+        SortByNumber(
+            rows, [](TRenFile& e) { return qint64(e.State); }, order);
+        break;
+    case fcPath:
+        SortByText(
+            rows, [](TRenFile& e) { return e.GetFullPath(); }, order);
+        break;
+    case fcFolder:
+        SortByText(
+            rows, [](TRenFile& e) { return e.GetFolder(); }, order);
+        break;
+    case fcName:
+        SortByText(
+            rows, [](TRenFile& e) { return e.GetName(); }, order);
+        break;
+    case fcNewName:
+        SortByText(
+            rows, [](TRenFile& e) { return e.GetNewName(); }, order);
+        break;
+    case fcSize:
+        SortByNumber(
+            rows, [](TRenFile& e) { return e.GetSize(); }, order);
+        break;
+    case fcCreated:
+        SortByNumber(
+            rows, [](TRenFile& e) { return WholeSeconds(e.GetCreated()); }, order);
+        break;
+    case fcModified:
+        SortByNumber(
+            rows, [](TRenFile& e) { return WholeSeconds(e.GetModified()); }, order);
+        break;
+    case fcExtension:
+        SortByText(
+            rows, [](TRenFile& e) { return e.GetExtension(); }, order);
+        break;
+    case fcNameDigits:
+        SortByNumber(
+            rows, [](TRenFile& e) { return DigitsToInt64(e.GetName()); }, order);
+        break;
+    case fcPathDigits:
+        SortByNumber(
+            rows, [](TRenFile& e) { return DigitsToInt64(e.GetFullPath()); }, order);
+        break;
+    case fcNameLength:
+        SortByNumber(
+            rows, [](TRenFile& e) { return qint64(e.GetName().size()); }, order);
+        break;
     case fcNewNameLength:
-        SortByNumber(rows, [](TRenFile& e) { return qint64(e.GetNewName().size()); }, order);
+        SortByNumber(
+            rows, [](TRenFile& e) { return qint64(e.GetNewName().size()); }, order);
         break;
     default: break;
     }

@@ -49,7 +49,8 @@ QString InstanceFilePath(const QString& name, const QString& suffix)
     if (folder.isEmpty())
         return {};
     // A short fixed-form name: socket paths are limited to about a hundred bytes.
-    const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray digest =
+        QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
     return QFile::decodeName(folder) + u"/morvane-"_s + QLatin1StringView(digest) + suffix;
 }
 
@@ -65,7 +66,8 @@ bool TestForAnotherInstance()
         if (lockFd < 0) {
             const QString path = InstanceFilePath(InstanceName, u".lock"_s);
             if (!path.isEmpty())
-                lockFd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+                lockFd = open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
+                              0600);
         }
         held = lockFd >= 0 && flock(lockFd, LOCK_EX | LOCK_NB) == 0;
     }

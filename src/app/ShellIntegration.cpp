@@ -40,19 +40,19 @@ struct Places
         return {data + u"/nautilus/scripts/"_s + kMenuText, config + u"/caja/scripts/"_s + kMenuText};
     }
 
-    static QString kindName(ContextMenuClass kind) { return kind == ContextMenuClass::Folders ? u"folders"_s : u"files"_s; }
+    static QString kindName(ContextMenuClass kind)
+    {
+        return kind == ContextMenuClass::Folders ? u"folders"_s : u"files"_s;
+    }
 };
 
 Places places()
 {
     return {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
-        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)};
 }
 
-QString thunarId(ContextMenuClass kind)
-{
-    return u"morvane-add-"_s + Places::kindName(kind);
-}
+QString thunarId(ContextMenuClass kind) { return u"morvane-add-"_s + Places::kindName(kind); }
 
 void refreshMimeDatabase(const Places& at)
 {
@@ -64,18 +64,23 @@ QByteArray presetPackage()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-           "  <mime-type type=\"" + kPresetType.toUtf8() + "\">\n"
-           "    <comment>Morvane Preset</comment>\n"
-           "    <glob pattern=\"*.mvp\"/>\n"
-           "  </mime-type>\n"
-           "</mime-info>\n";
+           "  <mime-type type=\""
+           + kPresetType.toUtf8()
+           + "\">\n"
+             "    <comment>Morvane Preset</comment>\n"
+             "    <glob pattern=\"*.mvp\"/>\n"
+             "  </mime-type>\n"
+             "</mime-info>\n";
 }
 
 QByteArray presetEntry(const QString& executable)
 {
     return "[Desktop Entry]\nType=Application\nName=Morvane\nComment=Загрузить набор правил\n"
-           "Exec=" + DesktopExecQuoted(executable).toUtf8() + " --load %f\n"
-           "MimeType=" + kPresetType.toUtf8() + ";\nNoDisplay=true\nTerminal=false\n";
+           "Exec="
+           + DesktopExecQuoted(executable).toUtf8()
+           + " --load %f\n"
+             "MimeType="
+           + kPresetType.toUtf8() + ";\nNoDisplay=true\nTerminal=false\n";
 }
 
 QByteArray dolphinMenu(ContextMenuClass kind, const QString& executable)
@@ -91,17 +96,18 @@ QByteArray nemoAction(ContextMenuClass kind, const QString& executable)
     const QByteArray extensions = kind == ContextMenuClass::Folders ? "dir;" : "nodirs;";
     return "[Nemo Action]\nActive=true\nName=" + kMenuText.toUtf8() + "\nComment=" + kMenuText.toUtf8()
            + "\nExec=" + KeyFileEscaped(FieldCodesEscaped(ShellQuoted(executable))).toUtf8()
-           + " --enqueue %F\nSelection=notnone\nExtensions="
-           + extensions + '\n';
+           + " --enqueue %F\nSelection=notnone\nExtensions=" + extensions + '\n';
 }
 
 QString thunarAction(ContextMenuClass kind, const QString& executable)
 {
-    const QString appliesTo = kind == ContextMenuClass::Folders
-                                  ? u"<directories/>"_s
-                                  : u"<audio-files/><image-files/><other-files/><text-files/><video-files/>"_s;
+    const QString appliesTo =
+        kind == ContextMenuClass::Folders
+            ? u"<directories/>"_s
+            : u"<audio-files/><image-files/><other-files/><text-files/><video-files/>"_s;
     return u"<action>\n\t<icon></icon>\n\t<name>"_s + kMenuText + u"</name>\n\t<unique-id>"_s + thunarId(kind)
-           + u"</unique-id>\n\t<command>"_s + QString(FieldCodesEscaped(ShellQuoted(executable)) + u" --enqueue %F"_s).toHtmlEscaped()
+           + u"</unique-id>\n\t<command>"_s
+           + QString(FieldCodesEscaped(ShellQuoted(executable)) + u" --enqueue %F"_s).toHtmlEscaped()
            + u"</command>\n\t<description>"_s + kMenuText + u"</description>\n\t<patterns>*</patterns>\n\t"_s
            + appliesTo + u"\n</action>\n"_s;
 }
@@ -163,14 +169,16 @@ void RegisterContextMenu(ContextMenuClass kind, bool on, const QString& executab
         PutThunarAction(at.thunarActions(), thunarId(kind), QString());
     } catch (const MorvaneError&) {
     }
-    const ContextMenuClass other = kind == ContextMenuClass::Folders ? ContextMenuClass::AllFiles : ContextMenuClass::Folders;
+    const ContextMenuClass other =
+        kind == ContextMenuClass::Folders ? ContextMenuClass::AllFiles : ContextMenuClass::Folders;
     if (!IsContextMenuRegistered(other)) {
         for (const QString& script : at.scripts())
             WideDeleteFile(script);
     }
 }
 
-void UninstallShellIntegration(bool anotherInstanceRunning, const std::function<void(const QString& text)>& showWarning)
+void UninstallShellIntegration(bool anotherInstanceRunning,
+                               const std::function<void(const QString& text)>& showWarning)
 {
     RegisterPresetAssociation(false);
     RegisterContextMenu(ContextMenuClass::Folders, false);

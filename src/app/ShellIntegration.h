@@ -28,4 +28,5 @@ void RegisterContextMenu(ContextMenuClass kind, bool on, const QString& executab
 
 /// Turns every switch off, then, when another instance runs, shows the warning that it should
 /// be closed first.
-void UninstallShellIntegration(bool anotherInstanceRunning, const std::function<void(const QString& text)>& showWarning);
+void UninstallShellIntegration(bool anotherInstanceRunning,
+                               const std::function<void(const QString& text)>& showWarning);

@@ -59,10 +59,7 @@ void TssSimpleIPC::setIPCName(const QString& name)
     }
 }
 
-QString TssSimpleIPC::socketPath() const
-{
-    return InstanceFilePath(m_name, u".socket"_s);
-}
+QString TssSimpleIPC::socketPath() const { return InstanceFilePath(m_name, u".socket"_s); }
 
 void TssSimpleIPC::Listen()
 {
@@ -76,16 +73,14 @@ void TssSimpleIPC::Listen()
         throw MorvaneError(kListenFailure);
 }
 
-bool TssSimpleIPC::isListening() const
-{
-    return m_server->isListening();
-}
+bool TssSimpleIPC::isListening() const { return m_server->isListening(); }
 
 void TssSimpleIPC::acceptConnections()
 {
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
         auto buffer = std::make_shared<QByteArray>();
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] { receiveFrom(socket, buffer); });
+        connect(socket, &QLocalSocket::readyRead, this,
+                [this, socket, buffer] { receiveFrom(socket, buffer); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         socket->write(&kReady, 1);
     }
@@ -131,7 +126,8 @@ bool TssSimpleIPC::SendTextMsg(const QString& text)
         return false;
     m_receiver->write(message);
     while (m_receiver->bytesToWrite() > 0) {
-        if (!m_receiver->waitForBytesWritten(kPollMs) && m_receiver->state() != QLocalSocket::ConnectedState) {
+        if (!m_receiver->waitForBytesWritten(kPollMs)
+            && m_receiver->state() != QLocalSocket::ConnectedState) {
             dropReceiver();
             return false;
         }

@@ -18,14 +18,27 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QStringList flags = {u"files-from-folders"_s, u"no-files-from-folders"_s, u"folders-as-files"_s,
-                               u"subfolders"_s, u"no-subfolders"_s, u"hidden"_s, u"skip-root"_s,
-                               u"show-rules"_s, u"names"_s, u"json"_s, u"quiet"_s, u"rename"_s, u"overwrite"_s,
-                               u"no-tags"_s, u"no-validate"_s, u"help"_s, u"version"_s};
+    const QStringList flags = {u"files-from-folders"_s,
+                               u"no-files-from-folders"_s,
+                               u"folders-as-files"_s,
+                               u"subfolders"_s,
+                               u"no-subfolders"_s,
+                               u"hidden"_s,
+                               u"skip-root"_s,
+                               u"show-rules"_s,
+                               u"names"_s,
+                               u"json"_s,
+                               u"quiet"_s,
+                               u"rename"_s,
+                               u"overwrite"_s,
+                               u"no-tags"_s,
+                               u"no-validate"_s,
+                               u"help"_s,
+                               u"version"_s};
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
-    const QStringList valued = {u"mask"_s, u"preset"_s, u"rules"_s, u"rule"_s, u"with"_s, u"undo-list"_s,
-                                u"import"_s, u"date-format"_s, u"list"_s};
+    const QStringList valued = {u"mask"_s,      u"preset"_s, u"rules"_s,       u"rule"_s, u"with"_s,
+                                u"undo-list"_s, u"import"_s, u"date-format"_s, u"list"_s};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
 

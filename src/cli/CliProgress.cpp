@@ -38,10 +38,7 @@ CliProgressLine::CliProgressLine(bool wanted) : m_enabled(wanted && isatty(STDER
     m_sinceStart.start();
 }
 
-CliProgressLine::~CliProgressLine()
-{
-    Clear();
-}
+CliProgressLine::~CliProgressLine() { Clear(); }
 
 void CliProgressLine::Show(const TPassProgress& progress)
 {
@@ -50,7 +47,8 @@ void CliProgressLine::Show(const TPassProgress& progress)
     const qint64 now = m_sinceStart.elapsed();
     if (now < kLongRunMs || (m_shown && now - m_drawnAt < kRedrawMs))
         return;
-    QByteArray line = "\rmorvane-cli: " + QByteArray(phaseName(progress.pass)) + ' ' + QByteArray::number(progress.done);
+    QByteArray line =
+        "\rmorvane-cli: " + QByteArray(phaseName(progress.pass)) + ' ' + QByteArray::number(progress.done);
     if (progress.total >= 0)
         line += " of " + QByteArray::number(progress.total);
     writeToTerminal(line + "\033[K");

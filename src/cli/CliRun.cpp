@@ -48,10 +48,7 @@ void Write(FILE* stream, const QByteArray& bytes)
 }
 
 /// A message: its carriage returns become line breaks.
-void WriteLine(FILE* stream, const QString& text)
-{
-    Write(stream, text.toUtf8().replace('\r', '\n') + '\n');
-}
+void WriteLine(FILE* stream, const QString& text) { Write(stream, text.toUtf8().replace('\r', '\n') + '\n'); }
 
 /// One output line of tab-separated fields, escaped as the entry lines are.
 void WriteRecord(const QStringList& fields)
@@ -96,8 +93,9 @@ public:
     void MoveFailed(const TRenFile& entry, const QString& target, int error) override
     {
         m_progress.Clear();
-        Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath())) + "\" to \""
-                          + EscapeField(EncodeFileName(target)) + "\": " + SystemErrorText(error).toUtf8() + '\n');
+        Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath()))
+                          + "\" to \"" + EscapeField(EncodeFileName(target))
+                          + "\": " + SystemErrorText(error).toUtf8() + '\n');
     }
 
 private:
@@ -121,7 +119,8 @@ TSettings EffectiveSettings(const CliOptions& options)
     settings.AddFoldersAsFiles = options.addFoldersAsFiles.value_or(settings.AddFoldersAsFiles);
     settings.IncludeSubfolders = options.includeSubfolders.value_or(settings.IncludeSubfolders);
     settings.IncludeHiddenFiles = options.includeHiddenFiles.value_or(settings.IncludeHiddenFiles);
-    settings.SkipRootFoldersAsFiles = options.skipRootFoldersAsFiles.value_or(settings.SkipRootFoldersAsFiles);
+    settings.SkipRootFoldersAsFiles =
+        options.skipRootFoldersAsFiles.value_or(settings.SkipRootFoldersAsFiles);
     if (options.noValidate)
         settings.ValidateOnPreview = false;
     if (options.noTags)
@@ -146,8 +145,10 @@ void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& 
     QStringList unknownTypes;
     TRules loaded = LoadRulesFromText(content, &unknownTypes);
     for (const QString& type : unknownTypes)
-        WriteLine(stderr, u"morvane-cli: warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out"_s.arg(
-                              what, fileName, type));
+        WriteLine(
+            stderr,
+            u"morvane-cli: warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out"_s.arg(
+                what, fileName, type));
     if (loaded.empty())
         throw UsageError(u"%1 \"%2\" holds no rule that can be read"_s.arg(what, fileName));
     for (auto& rule : loaded)
@@ -158,7 +159,8 @@ void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& 
 std::unique_ptr<TRule> RuleFromConfigOption(const QString& option)
 {
     const qsizetype colon = option.indexOf(u':');
-    std::unique_ptr<TRule> rule = NewRuleOfType(colon < 0 ? QStringView(option) : QStringView(option).first(colon));
+    std::unique_ptr<TRule> rule =
+        NewRuleOfType(colon < 0 ? QStringView(option) : QStringView(option).first(colon));
     if (colon >= 0 && !rule->SetConfig(option.sliced(colon + 1)))
         throw UsageError(u"cannot read the Config of \"%1\""_s.arg(option));
     return rule;
@@ -198,8 +200,9 @@ QString AbsolutePath(const QString& path)
         return path;
     const QString current = WideGetCurrentDir();
     if (current.isEmpty())
-        throw UsageError(u"the current folder cannot be read (%1), so \"%2\" names no place: give it as an absolute path"_s.arg(
-            SystemErrorText(errno), path));
+        throw UsageError(
+            u"the current folder cannot be read (%1), so \"%2\" names no place: give it as an absolute path"_s
+                .arg(SystemErrorText(errno), path));
     return WideIncludeTrailingPathDelimiter(current) + path;
 }
 
@@ -255,8 +258,10 @@ bool WriteUndoListOutcome(const TRenFiles& files, const QString& fileName)
 {
     if (FileReplaceContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Made)))
         return true;
-    WriteLine(stderr, u"morvane-cli: cannot write what was renamed to the undo list \"%1\" (%2); it still lists every "
-                      u"planned rename, the ones that failed too"_s.arg(fileName, SystemErrorText(errno)));
+    WriteLine(
+        stderr,
+        u"morvane-cli: cannot write what was renamed to the undo list \"%1\" (%2); it still lists every "
+        u"planned rename, the ones that failed too"_s.arg(fileName, SystemErrorText(errno)));
     return false;
 }
 
@@ -270,7 +275,8 @@ int Run(const CliOptions& options)
             // be passed back to --with.
             const QString statement = rule->GetStatement();
             Write(stdout, EscapeField(rule->Name.toUtf8()) + '\t' + EscapeField(statement.toUtf8()) + '\t'
-                              + EscapeField(rule->GetConfig().toUtf8()) + '\t' + ReadableForm(*rule).toUtf8() + '\n');
+                              + EscapeField(rule->GetConfig().toUtf8()) + '\t' + ReadableForm(*rule).toUtf8()
+                              + '\n');
         }
         return kSuccess;
     }
@@ -295,7 +301,8 @@ int Run(const CliOptions& options)
     } else {
         const TMetaTagExpander expandTags = MetaTagExpanderOf(settings);
         const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview};
-        previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result != TPreviewResult::Done;
+        previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result
+                        != TPreviewResult::Done;
     }
     // JSON is one document: with --rename it holds only the states after the pass.
     const bool printPreview = format == CliFormat::Lines || !options.rename || previewFailed;

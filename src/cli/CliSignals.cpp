@@ -63,14 +63,8 @@ void Restore()
     g_recordOnly = false;
 }
 
-int Received()
-{
-    return g_received.load();
-}
+int Received() { return g_received.load(); }
 
-void SetProgressLineShown(bool shown)
-{
-    g_progressLineShown = shown;
-}
+void SetProgressLineShown(bool shown) { g_progressLineShown = shown; }
 
 } // namespace cli_signals

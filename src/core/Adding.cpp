@@ -14,10 +14,7 @@ namespace {
 
 /// The root folder, however it is spelt ("//", "/.", "/a/.."), is never an entry,
 /// nor is it ever scanned whole.
-bool IsRootFolder(const QString& path)
-{
-    return IsAbsolutePath(path) && NormalizePath(path) == u"/"_s;
-}
+bool IsRootFolder(const QString& path) { return IsAbsolutePath(path) && NormalizePath(path) == u"/"_s; }
 
 /// "photos/" and "photos//" name the folder "photos": an entry needs its name, and the
 /// paths of a folder's contents need no "//".

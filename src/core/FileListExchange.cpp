@@ -27,10 +27,7 @@ QString DecodeUtf8Field(QByteArrayView bytes)
     return decoder.hasError() ? QString() : text;
 }
 
-bool EndsField(char c, char separator)
-{
-    return c == separator || c == '\r' || c == '\n';
-}
+bool EndsField(char c, char separator) { return c == separator || c == '\r' || c == '\n'; }
 
 QByteArray EncodeField(const QString& field, char separator)
 {
@@ -126,10 +123,7 @@ QString ListFileNameForFilter(const QString& fileName, TListFilter filter)
     return HasExtension(fileName, ext) ? fileName : fileName + ext;
 }
 
-char ListSeparator(const QString& fileName)
-{
-    return HasExtension(fileName, u".txt"_s) ? '\t' : ',';
-}
+char ListSeparator(const QString& fileName) { return HasExtension(fileName, u".txt"_s) ? '\t' : ','; }
 
 void ExportFileList(const TRenFiles& files, const QString& fileName, TExportMode mode)
 {

@@ -43,7 +43,8 @@ void AppendEntry(TStringsArray& paths, const QString& entry, const QString& base
 // What a list's relative entries are resolved against: one lookup for the whole list.
 QString ListBase(const QString& folder)
 {
-    return !folder.isEmpty() && WideDirectoryExists(folder) ? WideExpandFileName(folder) : WideGetCurrentDir();
+    return !folder.isEmpty() && WideDirectoryExists(folder) ? WideExpandFileName(folder)
+                                                            : WideGetCurrentDir();
 }
 
 TStringsArray ReadLines(const QString& fileName, ListKind kind)
@@ -84,15 +85,9 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
 
 } // namespace
 
-TStringsArray ReadTextList(const QString& fileName)
-{
-    return ReadLines(fileName, ListKind::Text);
-}
+TStringsArray ReadTextList(const QString& fileName) { return ReadLines(fileName, ListKind::Text); }
 
-TStringsArray ReadM3UList(const QString& fileName)
-{
-    return ReadLines(fileName, ListKind::M3U);
-}
+TStringsArray ReadM3UList(const QString& fileName) { return ReadLines(fileName, ListKind::M3U); }
 
 TStringsArray ReadPLSList(const QString& fileName)
 {

@@ -30,7 +30,8 @@ void PrepareAll(const TRules& rules)
 class NameMaker
 {
 public:
-    NameMaker(const TRules& rules, const TMetaTagExpander& expandTags) : m_rules(rules), m_expandTags(expandTags)
+    NameMaker(const TRules& rules, const TMetaTagExpander& expandTags)
+        : m_rules(rules), m_expandTags(expandTags)
     {
         PrepareAll(m_rules);
     }
@@ -53,11 +54,13 @@ public:
                 // Any change detaches name from this copy, so an untouched name costs no count.
                 const QString before = name;
                 m_expandTags(name, m_path);
-                tagSlashes = tagSlashes || (!name.isSharedWith(before) && name.count(u'/') > before.count(u'/'));
+                tagSlashes =
+                    tagSlashes || (!name.isSharedWith(before) && name.count(u'/') > before.count(u'/'));
             }
         }
         const bool slashFromTag = tagSlashes && name.contains(u'/');
-        entry.SetNewName(name, slashFromTag ? TNewNameSlashes::FromTagValue : TNewNameSlashes::AddressFolders);
+        entry.SetNewName(name,
+                         slashFromTag ? TNewNameSlashes::FromTagValue : TNewNameSlashes::AddressFolders);
     }
 
 private:
@@ -74,8 +77,8 @@ TPassProgress PreviewProgress(qsizetype done, qsizetype total, const TRenFile* c
 /// On the calling thread, entry after entry. By index: with real-time update the
 /// window runs its events after each entry, and a command run there may shorten or
 /// replace the list.
-TPreviewResult PreviewInOrder(TRenFiles& files, NameMaker& maker, const PreviewSettings& settings, EngineHost& host,
-                              qsizetype& previewed)
+TPreviewResult PreviewInOrder(TRenFiles& files, NameMaker& maker, const PreviewSettings& settings,
+                              EngineHost& host, qsizetype& previewed)
 {
     for (qsizetype i = 0; i < files.Count(); ++i) {
         TRenFile* entry = files.Items(i);
@@ -164,10 +167,7 @@ TPreviewOutcome PreviewFiles(TRenFiles& files, TRules rules, const TMetaTagExpan
     return outcome;
 }
 
-TTextPreview::TTextPreview(TRules rules) : m_rules(std::move(rules))
-{
-    PrepareAll(m_rules);
-}
+TTextPreview::TTextPreview(TRules rules) : m_rules(std::move(rules)) { PrepareAll(m_rules); }
 
 QString TTextPreview::Apply(QString text)
 {

@@ -42,8 +42,7 @@ public:
             const QString text =
                 u"Исходное имя: %1\rНовое имя: %2\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s
                     .arg(entry.GetName(), WideExtractFileName(target));
-            m_remembered = m_host.Ask(TMessageKind::Warning, text,
-                                      TQuestionButtons::YesNoNoToAllYesToAll);
+            m_remembered = m_host.Ask(TMessageKind::Warning, text, TQuestionButtons::YesNoNoToAllYesToAll);
         }
         const bool replace = m_remembered == TAnswer::Yes || m_remembered == TAnswer::YesToAll;
         return replace ? ExistingTarget::Replace : ExistingTarget::Keep;
@@ -97,7 +96,9 @@ public:
         if (key && isOfThePass(*key))
             return false;
         const std::vector<ItemStat> folders = StatFoldersHolding(target);
-        return std::ranges::none_of(folders, [this](const ItemStat& f) { return isOfThePass(Key{f.device, f.inode}); });
+        return std::ranges::none_of(folders, [this](const ItemStat& f) {
+            return isOfThePass(Key{f.device, f.inode});
+        });
     }
 
 private:
@@ -140,7 +141,8 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
     const qsizetype total = files.Count();
     for (qsizetype i = 0; i < total; ++i) {
         TRenFile* entry = files.Items(i);
-        if (!host.Progress(TPassProgress{.pass = TPassKind::Rename, .done = i, .total = total, .current = entry})) {
+        if (!host.Progress(
+                TPassProgress{.pass = TPassKind::Rename, .done = i, .total = total, .current = entry})) {
             outcome.notReached = int(total - i);
             break;
         }
@@ -180,8 +182,7 @@ QString RenameResultText(const TRenameOutcome& outcome)
     return text;
 }
 
-void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings,
-                        EngineHost& host)
+void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings, EngineHost& host)
 {
     // A stopped pass always says how far it went.
     if (outcome.failed > 0)
@@ -210,8 +211,8 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
         TRenFile* entry = files.Items(i);
         if (!entry->HasUndo())
             continue;
-        if (!host.Progress(TPassProgress{.pass = TPassKind::Undo, .done = attempted, .total = outcome.undoable,
-                                         .current = entry})) {
+        if (!host.Progress(TPassProgress{
+                .pass = TPassKind::Undo, .done = attempted, .total = outcome.undoable, .current = entry})) {
             outcome.notReached = outcome.undoable - attempted;
             break;
         }

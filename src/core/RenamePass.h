@@ -29,8 +29,7 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
 QString RenameResultText(const TRenameOutcome& outcome);
 /// The result message: a warning whenever something failed, otherwise only when
 /// the setting asks for it.
-void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings,
-                        EngineHost& host);
+void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& settings, EngineHost& host);
 
 struct TUndoOutcome
 {

@@ -31,16 +31,10 @@ bool IsPathTooLong(const QString& path)
 }
 
 /// No name on disk holds a NUL: the system calls would cut the path there.
-bool HoldsNul(const QString& path)
-{
-    return path.contains(QChar(u'\0'));
-}
+bool HoldsNul(const QString& path) { return path.contains(QChar(u'\0')); }
 
 /// A relative path would name whatever the current folder happens to hold.
-bool IsMovable(const QString& path)
-{
-    return IsAbsolutePath(path) && !HoldsNul(path);
-}
+bool IsMovable(const QString& path) { return IsAbsolutePath(path) && !HoldsNul(path); }
 
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
 /// when there is an item to keep it. 0 or the errno of the failure.
@@ -129,10 +123,7 @@ void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
     m_size = facts ? facts->size : 0;
 }
 
-QString TRenFile::GetExtension() const
-{
-    return WideExtractFileExt(m_name);
-}
+QString TRenFile::GetExtension() const { return WideExtractFileExt(m_name); }
 
 QString TRenFile::MakeAbsolute(const QString& text) const
 {
@@ -188,9 +179,11 @@ bool TRenFile::ValidateInFolder(int folderFd)
         || HoldsNul(m_newName))
         State = rsInvalidName;
     // The same name is the entry's own, whatever is there.
-    else if (m_newName != m_name && OtherNameAt(GetFullPath(), m_folder + m_newName, [&](const QString& path) {
-                 return StatItemAt(folderFd, EncodeFileName(QStringView(path).sliced(m_folder.size())).constData());
-             }))
+    else if (m_newName != m_name
+             && OtherNameAt(GetFullPath(), m_folder + m_newName, [&](const QString& path) {
+                    return StatItemAt(folderFd,
+                                      EncodeFileName(QStringView(path).sliced(m_folder.size())).constData());
+                }))
         State = rsTargetExists;
     else if (IsPathTooLong(m_folder, m_newName))
         State = rsPathTooLong;
@@ -283,12 +276,6 @@ bool TRenFile::ReadTimes()
     return times->found;
 }
 
-TDateTime TRenFile::GetCreated()
-{
-    return ReadTimes() ? m_extras->times->created : kUnknownTime;
-}
+TDateTime TRenFile::GetCreated() { return ReadTimes() ? m_extras->times->created : kUnknownTime; }
 
-TDateTime TRenFile::GetModified()
-{
-    return ReadTimes() ? m_extras->times->modified : kUnknownTime;
-}
+TDateTime TRenFile::GetModified() { return ReadTimes() ? m_extras->times->modified : kUnknownTime; }

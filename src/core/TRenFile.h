@@ -73,7 +73,8 @@ public:
     /// Moves the item to the new name, creating missing folders; never replaces an
     /// existing item unless told to replace a file. On failure error (when given) is
     /// the system's errno, EINVAL for a path that is never moved.
-    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep, int* error = nullptr);
+    bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep,
+                  int* error = nullptr);
     bool HasUndo() const { return m_extras && !m_extras->undoPath.isEmpty(); }
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
     bool UndoRename(int* error = nullptr);

@@ -82,7 +82,4 @@ void TRenFiles::SyncWithTable(std::span<const TTableRow> rows)
     SortByPosition();
 }
 
-bool TRenFiles::ValidateAll()
-{
-    return ValidateEntries(*this, nullptr).allValid;
-}
+bool TRenFiles::ValidateAll() { return ValidateEntries(*this, nullptr).allValid; }

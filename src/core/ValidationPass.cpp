@@ -61,7 +61,8 @@ public:
         m_known = true;
         m_folder = folder;
         const bool usable = IsAbsolutePath(folder) && !folder.contains(QChar(u'\0'));
-        m_fd = UniqueFd(usable ? open(EncodeFileName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC) : -1);
+        m_fd = UniqueFd(usable ? open(EncodeFileName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)
+                               : -1);
         m_plainKeys = usable && folder.endsWith(kPathDelimiter) && NormalizePath(folder) == folder;
         m_hash = HashUnits(kHashSeed, folder);
     }
@@ -154,7 +155,8 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
             },
             [&](qsizetype done) {
                 return !host
-                    || host->Progress(TPassProgress{.pass = TPassKind::Validation, .done = done, .total = count});
+                       || host->Progress(
+                           TPassProgress{.pass = TPassKind::Validation, .done = done, .total = count});
             });
     }();
     if (run.stopped)

@@ -7,8 +7,8 @@ class TRenFiles;
 
 struct TValidationOutcome
 {
-    bool allValid = true;   // no entry ended invalid
-    bool stopped = false;   // the host said stop
+    bool allValid = true;    // no entry ended invalid
+    bool stopped = false;    // the host said stop
     qsizetype validated = 0; // entries checked (on several threads not only the first ones)
 };
 

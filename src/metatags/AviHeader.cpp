@@ -40,10 +40,7 @@ QString formatRate(double value, const QLocale& locale)
 }
 
 // Rounded to the nearest whole number, halves to the even neighbour.
-QString rounded(double value)
-{
-    return QString::number(std::nearbyint(value), 'f', 0);
-}
+QString rounded(double value) { return QString::number(std::nearbyint(value), 'f', 0); }
 
 QString headerValue(const AviMainHeader& header, TMetaTagType tag, const QLocale& locale)
 {
@@ -51,7 +48,8 @@ QString headerValue(const AviMainHeader& header, TMetaTagType tag, const QLocale
     switch (tag) {
     case TMetaTagType::AVI_FramesPerSecond:
         // A header without a frame time has no rate; one such file must not stop the preview.
-        return header.MicroSecPerFrame == 0 ? QString() : formatRate(1000000.0 / header.MicroSecPerFrame, locale);
+        return header.MicroSecPerFrame == 0 ? QString()
+                                            : formatRate(1000000.0 / header.MicroSecPerFrame, locale);
     case TMetaTagType::AVI_TotalFrames: return QString::number(header.TotalFrames);
     case TMetaTagType::AVI_DurationMins: return rounded(seconds / 60);
     case TMetaTagType::AVI_DurationSecs: return rounded(seconds);

@@ -13,14 +13,30 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 enum VariantType : quint32 {
-    Int16 = 2, Int32 = 3, String = 8, Boolean = 11, FileTime = 64, ClassIdType = 72, AnsiString = 30,
+    Int16 = 2,
+    Int32 = 3,
+    String = 8,
+    Boolean = 11,
+    FileTime = 64,
+    ClassIdType = 72,
+    AnsiString = 30,
     WideString = 31,
 };
 
 enum PropertyId : quint32 {
-    PidCodePage = 1, PidTitle = 2, PidSubject = 3, PidAuthor = 4, PidKeywords = 5, PidComments = 6,
-    PidTemplate = 7, PidLastAuthor = 8, PidRevNumber = 9, PidPageCount = 14, PidWordCount = 15,
-    PidCharCount = 16, PidAppName = 18,
+    PidCodePage = 1,
+    PidTitle = 2,
+    PidSubject = 3,
+    PidAuthor = 4,
+    PidKeywords = 5,
+    PidComments = 6,
+    PidTemplate = 7,
+    PidLastAuthor = 8,
+    PidRevNumber = 9,
+    PidPageCount = 14,
+    PidWordCount = 15,
+    PidCharCount = 16,
+    PidAppName = 18,
 };
 
 /// Bounds-checked little-endian reads of a byte array.

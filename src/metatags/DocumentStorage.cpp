@@ -16,8 +16,7 @@ constexpr quint8 kRootType = 5;
 
 } // namespace
 
-TDocFileStorage::TDocFileStorage(const QString& fileName)
-    : m_file(fileName)
+TDocFileStorage::TDocFileStorage(const QString& fileName) : m_file(fileName)
 {
     m_open = m_file.isOpen() && readHeader();
 }
@@ -73,7 +72,8 @@ bool TDocFileStorage::readHeader()
         difatSector = *next;
     }
 
-    const std::optional<std::vector<quint32>> directory = chain(m_firstDirectorySector, quint64(m_fileSize), false);
+    const std::optional<std::vector<quint32>> directory =
+        chain(m_firstDirectorySector, quint64(m_fileSize), false);
     if (!directory || directory->empty())
         return false;
     m_directory = *directory;
@@ -90,10 +90,7 @@ std::optional<quint32> TDocFileStorage::tableEntry(const std::vector<quint32>& t
     return readLong(sectorOffset(tableSectors[index]) + 4 * qint64(sector % perSector));
 }
 
-std::optional<quint32> TDocFileStorage::fatEntry(quint32 sector)
-{
-    return tableEntry(m_difat, sector);
-}
+std::optional<quint32> TDocFileStorage::fatEntry(quint32 sector) { return tableEntry(m_difat, sector); }
 
 std::optional<quint32> TDocFileStorage::miniFatEntry(quint32 sector)
 {
@@ -109,7 +106,8 @@ std::optional<std::vector<quint32>> TDocFileStorage::chain(quint32 start, quint6
 {
     const int shift = mini ? m_miniSectorShift : m_sectorShift;
     // A chain can hold no more sectors than the file has, so a loop ends there.
-    const quint64 limit = qMin<quint64>((bytes + (1u << shift) - 1) >> shift, (quint64(m_fileSize) >> shift) + 1);
+    const quint64 limit =
+        qMin<quint64>((bytes + (1u << shift) - 1) >> shift, (quint64(m_fileSize) >> shift) + 1);
     std::vector<quint32> sectors;
     quint32 sector = start;
     while (sector != kEndOfChain && sectors.size() < limit) {
@@ -130,7 +128,8 @@ std::optional<TDocFileStorage::DirectoryEntry> TDocFileStorage::entry(quint32 id
     if (id / perSector >= m_directory.size())
         return std::nullopt;
     uchar bytes[kDirectoryEntrySize];
-    const qint64 offset = sectorOffset(m_directory[id / perSector]) + qint64(id % perSector) * kDirectoryEntrySize;
+    const qint64 offset =
+        sectorOffset(m_directory[id / perSector]) + qint64(id % perSector) * kDirectoryEntrySize;
     if (m_file.readAt(offset, reinterpret_cast<char*>(bytes), kDirectoryEntrySize) != kDirectoryEntrySize)
         return std::nullopt;
     DirectoryEntry result;

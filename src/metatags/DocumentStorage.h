@@ -55,8 +55,8 @@ private:
     quint32 m_firstDirectorySector = 0;
     quint32 m_firstMiniFatSector = 0;
     quint32 m_firstDifatSector = 0;
-    std::vector<quint32> m_difat;      // the FAT's sectors, in order
-    std::vector<quint32> m_directory;  // the directory's sectors
+    std::vector<quint32> m_difat;     // the FAT's sectors, in order
+    std::vector<quint32> m_directory; // the directory's sectors
     std::optional<std::vector<quint32>> m_miniFat;
     std::optional<DirectoryEntry> m_root;
     std::optional<std::vector<quint32>> m_miniStream; // the root's sectors, which hold the small streams

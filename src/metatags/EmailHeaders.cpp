@@ -119,7 +119,9 @@ std::optional<TDateTime> ParseEmailDate(const QString& input)
         if (at < 0)
             continue;
         const int factor = sign == u'-' ? -1 : 1;
-        zoneMinutes = factor * (number(QStringView(text).mid(at + 1, 2)) * 60 + number(QStringView(text).mid(at + 3, 2)));
+        zoneMinutes =
+            factor
+            * (number(QStringView(text).mid(at + 1, 2)) * 60 + number(QStringView(text).mid(at + 3, 2)));
         text = TrimBlanks(text.first(at));
     }
 
@@ -141,8 +143,8 @@ std::optional<TDateTime> ParseEmailDate(const QString& input)
     if (!TryEncodeDateTime(parts, written))
         return std::nullopt;
     // The written time less the zone is universal time, shown here as local time.
-    const QDateTime universal(QDate(parts.year, parts.month, parts.day), QTime(parts.hour, parts.minute, parts.second),
-                              Qt::UTC);
+    const QDateTime universal(QDate(parts.year, parts.month, parts.day),
+                              QTime(parts.hour, parts.minute, parts.second), Qt::UTC);
     const TDateTime local = DateTimeFromUnixTime(universal.toSecsSinceEpoch() - qint64(zoneMinutes) * 60);
     if (local == kUnknownTime)
         return std::nullopt;
@@ -151,9 +153,9 @@ std::optional<TDateTime> ParseEmailDate(const QString& input)
 
 QString EmailValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options)
 {
-    const QLatin1StringView header = tag == TMetaTagType::Email_DateSent ? "Date:"_L1
+    const QLatin1StringView header = tag == TMetaTagType::Email_DateSent  ? "Date:"_L1
                                      : tag == TMetaTagType::Email_Subject ? "Subject:"_L1
-                                                                           : "From:"_L1;
+                                                                          : "From:"_L1;
     LineReader reader(filePath);
     QByteArray bytes;
     while (reader.next(bytes)) {

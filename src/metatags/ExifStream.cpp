@@ -4,8 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TmdFileStream::TmdFileStream(const QString& fileName)
-    : m_file(fileName)
+TmdFileStream::TmdFileStream(const QString& fileName) : m_file(fileName)
 {
     m_file.throwUnlessOpen();
     load(0);

@@ -63,14 +63,13 @@ std::optional<TDateTime> ParseExifDate(const QString& text)
 std::array<QString, 3> TExifReader::readFields(const QString& filePath)
 {
     switch (wayOf(filePath)) {
-    case ExifWay::None:
-        return {};
+    case ExifWay::None: return {};
     case ExifWay::Tiff: {
         const TiffFile tiff(filePath);
-        return {tiff.asciiField(TIFFTAG_DATETIME), tiff.asciiField(TIFFTAG_MODEL), tiff.asciiField(TIFFTAG_MAKE)};
+        return {tiff.asciiField(TIFFTAG_DATETIME), tiff.asciiField(TIFFTAG_MODEL),
+                tiff.asciiField(TIFFTAG_MAKE)};
     }
-    case ExifWay::Jpeg:
-        break;
+    case ExifWay::Jpeg: break;
     }
     const QStringList names = {u"DateTimeOriginal"_s, u"Model"_s, u"Make"_s};
     QStringList lines;

@@ -9,20 +9,14 @@
 namespace {
 
 // libtiff reads through these callbacks, so the file is opened by its wide path like any other.
-FileReader& fileOf(thandle_t handle)
-{
-    return *static_cast<FileReader*>(handle);
-}
+FileReader& fileOf(thandle_t handle) { return *static_cast<FileReader*>(handle); }
 
 tmsize_t readProc(thandle_t handle, void* buffer, tmsize_t size)
 {
     return tmsize_t(fileOf(handle).read(static_cast<char*>(buffer), size));
 }
 
-tmsize_t writeProc(thandle_t, void*, tmsize_t)
-{
-    return -1;
-}
+tmsize_t writeProc(thandle_t, void*, tmsize_t) { return -1; }
 
 toff_t seekProc(thandle_t handle, toff_t offset, int whence)
 {
@@ -36,35 +30,20 @@ toff_t seekProc(thandle_t handle, toff_t offset, int whence)
     return file.seek(target) ? toff_t(target) : toff_t(-1);
 }
 
-int closeProc(thandle_t)
-{
-    return 0;
-}
+int closeProc(thandle_t) { return 0; }
 
-toff_t sizeProc(thandle_t handle)
-{
-    return toff_t(qMax<qint64>(fileOf(handle).size(), 0));
-}
+toff_t sizeProc(thandle_t handle) { return toff_t(qMax<qint64>(fileOf(handle).size(), 0)); }
 
-int mapProc(thandle_t, void**, toff_t*)
-{
-    return 0;
-}
+int mapProc(thandle_t, void**, toff_t*) { return 0; }
 
-void unmapProc(thandle_t, void*, toff_t)
-{
-}
+void unmapProc(thandle_t, void*, toff_t) {}
 
 // Returning 1 keeps the report from the library's process-wide handlers.
-int silence(TIFF*, void*, const char*, const char*, va_list)
-{
-    return 1;
-}
+int silence(TIFF*, void*, const char*, const char*, va_list) { return 1; }
 
 } // namespace
 
-TiffFile::TiffFile(const QString& fileName)
-    : m_file(fileName)
+TiffFile::TiffFile(const QString& fileName) : m_file(fileName)
 {
     if (!m_file.isOpen())
         return;
@@ -72,8 +51,8 @@ TiffFile::TiffFile(const QString& fileName)
     TIFFOpenOptionsSetErrorHandlerExtR(options, &silence, nullptr);
     TIFFOpenOptionsSetWarningHandlerExtR(options, &silence, nullptr);
     // "m" keeps libtiff from asking for a memory map.
-    m_tiff = TIFFClientOpenExt("tiff", "rm", &m_file, &readProc, &writeProc, &seekProc, &closeProc,
-                               &sizeProc, &mapProc, &unmapProc, options);
+    m_tiff = TIFFClientOpenExt("tiff", "rm", &m_file, &readProc, &writeProc, &seekProc, &closeProc, &sizeProc,
+                               &mapProc, &unmapProc, options);
     TIFFOpenOptionsFree(options);
 }
 

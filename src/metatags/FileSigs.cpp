@@ -12,7 +12,8 @@ constexpr TFileSigRecord sig(const char* pattern, const char* extension, const c
 } // namespace
 
 const std::array<TFileSigRecord, 68> FileSigs = {
-    sig("00000002FFFFFFFFFFFFFFFF0000000000000000000000000000000000000000000000000000000000000000000000", "MAC", "MacPaint Bitmap Graphic"),
+    sig("00000002FFFFFFFFFFFFFFFF0000000000000000000000000000000000000000000000000000000000000000000000",
+        "MAC", "MacPaint Bitmap Graphic"),
     sig("24464C3240282329205350535320444154412046494C45", "SAV", "SPSS Data"),
     sig("4C0000000114020000000000C000000000000046", "LNK", "Windows Shortcut"),
     sig("000100005374616E64617264204A6574204442", "MDB", "Microsoft Access Database"),
@@ -86,10 +87,7 @@ const qsizetype PrefixLength = 2 * FileSigs.front().Pattern.size();
 
 namespace {
 
-int hexDigitValue(char digit)
-{
-    return digit <= '9' ? digit - '0' : digit - 'A' + 10;
-}
+int hexDigitValue(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }
 
 /// Compares digit by digit, as if the bytes were written out in hex: "?" is any half byte.
 bool matches(QLatin1StringView pattern, const QByteArray& prefix)
@@ -108,10 +106,7 @@ bool matches(QLatin1StringView pattern, const QByteArray& prefix)
     return true;
 }
 
-QString lowerExtension(const TFileSigRecord& record)
-{
-    return QString(record.Extension).toLower();
-}
+QString lowerExtension(const TFileSigRecord& record) { return QString(record.Extension).toLower(); }
 
 } // namespace
 

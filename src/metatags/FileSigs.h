@@ -10,8 +10,8 @@
 /// A file type known by its leading bytes.
 struct TFileSigRecord
 {
-    QLatin1StringView Pattern;     // upper-case hex, two digits a byte; "?" is any one digit
-    QLatin1StringView Extension;   // upper case, no dot; alternatives separated by "|"
+    QLatin1StringView Pattern;   // upper-case hex, two digits a byte; "?" is any one digit
+    QLatin1StringView Extension; // upper case, no dot; alternatives separated by "|"
     QLatin1StringView Description;
 };
 

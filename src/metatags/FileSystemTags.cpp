@@ -20,23 +20,14 @@ QString FileSystemTagValue(TMetaTagType tag, const QString& filePath, const Item
                            const MetaTagOptions& options)
 {
     switch (tag) {
-    case TMetaTagType::Date_Now:
-        return FormatDateTime(options.DateTimeFormat, Now(), options.Locale);
-    case TMetaTagType::File_SizeBytes:
-        return QString::number(entry.size);
-    case TMetaTagType::File_SizeKB:
-        return QString::number(entry.size / 1024);
-    case TMetaTagType::File_SizeMB:
-        return QString::number(entry.size / 1048576);
-    case TMetaTagType::File_DateCreated:
-        return formatTime(entry.created, options);
-    case TMetaTagType::File_DateModified:
-        return formatTime(entry.modified, options);
-    case TMetaTagType::File_FolderName:
-        return ParentFolderName(filePath);
-    case TMetaTagType::File_DOSName:
-        return ShortFileName(filePath);
-    default:
-        return QString();
+    case TMetaTagType::Date_Now: return FormatDateTime(options.DateTimeFormat, Now(), options.Locale);
+    case TMetaTagType::File_SizeBytes: return QString::number(entry.size);
+    case TMetaTagType::File_SizeKB: return QString::number(entry.size / 1024);
+    case TMetaTagType::File_SizeMB: return QString::number(entry.size / 1048576);
+    case TMetaTagType::File_DateCreated: return formatTime(entry.created, options);
+    case TMetaTagType::File_DateModified: return formatTime(entry.modified, options);
+    case TMetaTagType::File_FolderName: return ParentFolderName(filePath);
+    case TMetaTagType::File_DOSName: return ShortFileName(filePath);
+    default: return QString();
     }
 }

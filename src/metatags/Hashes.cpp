@@ -37,7 +37,8 @@ public:
     const EVP_MD* get() const
     {
         if (!m_md)
-            throw MorvaneError(u"%1 is not available from the crypto library."_s.arg(QLatin1StringView(m_name)));
+            throw MorvaneError(
+                u"%1 is not available from the crypto library."_s.arg(QLatin1StringView(m_name)));
         return m_md;
     }
 
@@ -49,7 +50,8 @@ private:
 class OpenSslDigest final : public Digest
 {
 public:
-    explicit OpenSslDigest(const FetchedAlgorithm& algorithm) : m_md(algorithm.get()), m_context(EVP_MD_CTX_new())
+    explicit OpenSslDigest(const FetchedAlgorithm& algorithm)
+        : m_md(algorithm.get()), m_context(EVP_MD_CTX_new())
     {
         if (!m_context || !EVP_DigestInit_ex(m_context.get(), m_md, nullptr))
             throw std::bad_alloc();
@@ -69,7 +71,10 @@ public:
     }
 
 private:
-    struct ContextFree { void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); } };
+    struct ContextFree
+    {
+        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+    };
     const EVP_MD* m_md;
     std::unique_ptr<EVP_MD_CTX, ContextFree> m_context;
 };
@@ -104,10 +109,8 @@ std::unique_ptr<Digest> makeDigest(TMetaTagType tag)
         static const FetchedAlgorithm sha1("SHA1");
         return std::make_unique<OpenSslDigest>(sha1);
     }
-    case TMetaTagType::Hash_CRC32:
-        return std::make_unique<Crc32Digest>();
-    default:
-        return nullptr;
+    case TMetaTagType::Hash_CRC32: return std::make_unique<Crc32Digest>();
+    default: return nullptr;
     }
 }
 

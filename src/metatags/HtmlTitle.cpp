@@ -29,10 +29,7 @@ char16_t asciiLower(QChar c)
     return u >= 'A' && u <= 'Z' ? char16_t(u - 'A' + 'a') : u;
 }
 
-bool isHtmlSpace(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
-}
+bool isHtmlSpace(QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f'; }
 
 struct TagMatch
 {
@@ -155,7 +152,8 @@ QString HtmlTitle(const QString& filePath)
         block.remove(0, 2);
     }
     TitleScanner scanner;
-    while (!block.isEmpty() && !scanner.feed(utf16 ? QString(utf16->decode(block)) : QString::fromLatin1(block)))
+    while (!block.isEmpty()
+           && !scanner.feed(utf16 ? QString(utf16->decode(block)) : QString::fromLatin1(block)))
         block = file.read(kBlockSize);
     if (!scanner.found())
         return QString();

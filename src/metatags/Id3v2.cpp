@@ -23,8 +23,23 @@ constexpr std::array<const char*, kFrameCount> kFrames22 = {
     "TCR", "TLA", "WXX", "TOR", "TOA", "TT1", "TOT", "TSI",
 };
 enum FrameIndex {
-    Title, Artist, Album, Track, Year, Genre, Comment, Composer, Encoder,
-    Copyright, Language, Link, RecordingTime, OriginalArtist, ContentGroup, OriginalAlbum, FileSize,
+    Title,
+    Artist,
+    Album,
+    Track,
+    Year,
+    Genre,
+    Comment,
+    Composer,
+    Encoder,
+    Copyright,
+    Language,
+    Link,
+    RecordingTime,
+    OriginalArtist,
+    ContentGroup,
+    OriginalAlbum,
+    FileSize,
 };
 
 // Each frame's content is read up to this many bytes; the rest is skipped.
@@ -70,12 +85,9 @@ QString decodeFrame(const QByteArray& raw)
         if (text.startsWith("\xFF\xFE"))
             return TrimBlanks(decodeUtf16(text.sliced(2), QStringDecoder::Utf16LE));
         return TrimBlanks(decodeUtf16(text, QStringDecoder::Utf16LE));
-    case Utf16BigEndian:
-        return TrimBlanks(decodeUtf16(text, QStringDecoder::Utf16BE));
-    case Utf8:
-        return TrimBlanks(QString::fromUtf8(UntilNul(text)));
-    default:
-        return TrimBlanks(DecodeFileText(UntilNul(text), "ISO-8859-1"));
+    case Utf16BigEndian: return TrimBlanks(decodeUtf16(text, QStringDecoder::Utf16BE));
+    case Utf8: return TrimBlanks(QString::fromUtf8(UntilNul(text)));
+    default: return TrimBlanks(DecodeFileText(UntilNul(text), "ISO-8859-1"));
     }
 }
 
@@ -248,7 +260,8 @@ bool TID3v2::ReadFromFile(const QString& fileName)
                                              : version4FrameSize(tag, frame + 4, content);
         position = content + size;
 
-        const bool compressed = (VersionID == 3 && (frame[9] & 0x80)) || (VersionID == 4 && (frame[9] & 0x08));
+        const bool compressed =
+            (VersionID == 3 && (frame[9] & 0x80)) || (VersionID == 4 && (frame[9] & 0x08));
         if (compressed)
             continue;
         for (int i = 0; i < kFrameCount; ++i) {

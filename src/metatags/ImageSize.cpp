@@ -19,7 +19,10 @@ class FileReaderDevice final : public QIODevice
 {
 public:
     // Unbuffered, so that pos() in readData is where the reader wants its bytes.
-    explicit FileReaderDevice(FileReader& file) : m_file(file) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit FileReaderDevice(FileReader& file) : m_file(file)
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return m_file.size(); }

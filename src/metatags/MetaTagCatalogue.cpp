@@ -30,14 +30,16 @@ const std::array<TMetaTagRecord, 40> MetaTagCatalogue = {
     row(TMetaTagType::EXIF_Date, "EXIF_Date", "EXIF Original Date"),
     row(TMetaTagType::EXIF_Model, "EXIF_Model", "EXIF Camera Model"),
     row(TMetaTagType::EXIF_Make, "EXIF_Make", "EXIF Camera Make"),
-    row(TMetaTagType::Image_WidthAndHeight, "Image_WidthAndHeight", "Real Width and Height of an image in pixels"),
+    row(TMetaTagType::Image_WidthAndHeight, "Image_WidthAndHeight",
+        "Real Width and Height of an image in pixels"),
     row(TMetaTagType::Image_Width, "Image_Width", "Real Width of an image in pixels"),
     row(TMetaTagType::Image_Height, "Image_Height", "Real Height of an image in pixels"),
     row(TMetaTagType::Image_Pixels, "Image_Pixels", "Amount of pixels in the image"),
     row(TMetaTagType::Document_Title, "Document_Title", "Summary Information - Title"),
     row(TMetaTagType::Document_Subject, "Document_Subject", "Summary Information - Subject"),
     row(TMetaTagType::Document_Author, "Document_Author", "Summary Information - Author"),
-    row(TMetaTagType::Document_NumberOfPages, "Document_NumberOfPages", "Summary Information - Number of Pages"),
+    row(TMetaTagType::Document_NumberOfPages, "Document_NumberOfPages",
+        "Summary Information - Number of Pages"),
     row(TMetaTagType::Hash_MD5, "Hash_MD5", "MD5 Hash of a file"),
     row(TMetaTagType::Hash_SHA1, "Hash_SHA1", "SHA1 Hash of a file"),
     row(TMetaTagType::Hash_CRC32, "Hash_CRC32", "CRC32 Checksum of a file"),
@@ -110,7 +112,4 @@ QString WrapMetaTag(const QString& name)
     return wrapped;
 }
 
-QString UnwrapMetaTag(const QString& name)
-{
-    return withoutDelimiters(name).toString();
-}
+QString UnwrapMetaTag(const QString& name) { return withoutDelimiters(name).toString(); }

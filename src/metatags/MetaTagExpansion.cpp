@@ -13,7 +13,9 @@ namespace {
 // ever, and a link counts only when it leads to a file.
 bool hasValues(const QString& filePath, const std::optional<ItemStat>& entry)
 {
-    return entry && (entry->kind == ItemKind::File || (entry->kind == ItemKind::Link && ReachesRegularFile(filePath)));
+    return entry
+           && (entry->kind == ItemKind::File
+               || (entry->kind == ItemKind::Link && ReachesRegularFile(filePath)));
 }
 
 /// The values of one file during one expansion: the file is looked up once, each reader is

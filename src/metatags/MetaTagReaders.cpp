@@ -18,17 +18,16 @@ const auto kMetaTagReaders = std::to_array<MetaTagReaderEntry>({
     {TMetaTagType::HTML_Title, TMetaTagType::HTML_Title, &CreateMetaTagReader<THtmlReader>},
     {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, &CreateMetaTagReader<TExifReader>},
     {TMetaTagType::Image_WidthAndHeight, TMetaTagType::Image_Pixels, &CreateMetaTagReader<TImageSizeReader>},
-    {TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages, &CreateMetaTagReader<TDocumentReader>},
+    {TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages,
+     &CreateMetaTagReader<TDocumentReader>},
     {TMetaTagType::Hash_MD5, TMetaTagType::Hash_CRC32, &CreateMetaTagReader<THashReader>},
     {TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender, &CreateMetaTagReader<TEmailReader>},
     {TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height, &CreateMetaTagReader<TAviReader>},
-    {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description, &CreateMetaTagReader<TFileSigReader>},
+    {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description,
+     &CreateMetaTagReader<TFileSigReader>},
 });
 
-std::span<const MetaTagReaderEntry> MetaTagReaders()
-{
-    return kMetaTagReaders;
-}
+std::span<const MetaTagReaderEntry> MetaTagReaders() { return kMetaTagReaders; }
 
 const MetaTagReaderEntry* FindMetaTagReader(TMetaTagType tag)
 {

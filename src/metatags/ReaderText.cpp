@@ -45,7 +45,8 @@ QString DecodeFileText(QByteArrayView bytes, int windowsCodePage)
     if (const char* name = codePageName(windowsCodePage))
         return DecodeFileText(bytes, name);
     if (windowsCodePage > 0 && windowsCodePage != 65001)
-        return DecodeFileText(bytes, QByteArray("windows-" + QByteArray::number(windowsCodePage)).constData());
+        return DecodeFileText(bytes,
+                              QByteArray("windows-" + QByteArray::number(windowsCodePage)).constData());
     return DecodeFileText(bytes);
 }
 

@@ -16,7 +16,8 @@ std::optional<QByteArray> RealPath(const QString& path)
     const std::optional<QByteArray> name = SystemPath(path);
     if (path.isEmpty() || !name || name->contains('\0'))
         return std::nullopt;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(name->constData(), nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(name->constData(), nullptr),
+                                                               &std::free);
     if (!resolved)
         return std::nullopt;
     return QByteArray(resolved.get());

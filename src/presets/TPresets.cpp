@@ -66,10 +66,7 @@ bool CopyNewFile(const QString& source, const QString& target)
 
 TPresets::TPresets(QString presetsFolder) : m_folder(std::move(presetsFolder)) {}
 
-QString TPresets::PresetFileName(const QString& name) const
-{
-    return m_folder + name + kPresetExtension;
-}
+QString TPresets::PresetFileName(const QString& name) const { return m_folder + name + kPresetExtension; }
 
 bool TPresets::SavePreset(const QString& name, RuleList& rules, EngineHost& host)
 {
@@ -77,7 +74,7 @@ bool TPresets::SavePreset(const QString& name, RuleList& rules, EngineHost& host
     if (!isDefault && ItemExists(PresetFileName(name))
         && host.Ask(TMessageKind::Confirmation, NamedTextFiles::kReplaceQuestion,
                     TQuestionButtons::YesNoCancel)
-            != TAnswer::Yes)
+               != TAnswer::Yes)
         return false;
     if (!isDefault)
         m_currentPresetName = name;
@@ -138,7 +135,8 @@ bool TPresets::ImportPreset(const QString& fileName)
     if (isOutside(fileName)
         && askAboutScripts(fileName, *content, LoadRulesFromText(*content)) == TScriptVerdict::DisableScripts)
         return false;
-    return WriteNewFile(m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension), *content);
+    return WriteNewFile(m_folder + WideChangeFileExt(WideExtractFileName(fileName), kPresetExtension),
+                        *content);
 }
 
 bool TPresets::isOutside(const QString& fileName) const
@@ -165,10 +163,7 @@ bool TPresets::RenamePreset(const QString& name, const QString& newName) const
     return WideRenameFile(PresetFileName(name), PresetFileName(newName));
 }
 
-bool TPresets::DeletePreset(const QString& name) const
-{
-    return ForceDeleteFile(PresetFileName(name));
-}
+bool TPresets::DeletePreset(const QString& name) const { return ForceDeleteFile(PresetFileName(name)); }
 
 void TPresets::LoadDefaultPreset(bool saveAndLoadDefaultPreset, RuleList& rules)
 {

@@ -51,7 +51,8 @@ public:
 private:
     bool writePreset(const QString& name, RuleList& rules) const;
     bool isOutside(const QString& fileName) const;
-    TScriptVerdict askAboutScripts(const QString& fileName, const QByteArray& content, const TRules& rules) const;
+    TScriptVerdict askAboutScripts(const QString& fileName, const QByteArray& content,
+                                   const TRules& rules) const;
 
     QString m_folder;
     QString m_currentPresetName;

@@ -37,19 +37,16 @@ struct FieldOf<T R::*>
 };
 
 // The names are literals, so they are taken without a copy.
-inline QString keyName(QStringView name)
-{
-    return QString::fromRawData(name.data(), name.size());
-}
+inline QString keyName(QStringView name) { return QString::fromRawData(name.data(), name.size()); }
 
 template <auto Field>
 constexpr auto ConfigKeyOfAnyKind(QStringView name, std::span<const ConfigEnumName> values)
 {
     using Rule = typename FieldOf<decltype(Field)>::Rule;
     using T = typename FieldOf<decltype(Field)>::Type;
-    static_assert(std::is_same_v<T, QString> || std::is_same_v<T, bool> || std::is_same_v<T, int>
-                      || std::is_enum_v<T>,
-                  "a Config field is a text, a boolean, an integer or an enumeration");
+    static_assert(
+        std::is_same_v<T, QString> || std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_enum_v<T>,
+        "a Config field is a text, a boolean, an integer or an enumeration");
     constexpr ConfigFieldKind kind = std::is_same_v<T, QString> ? ConfigFieldKind::Text
                                      : std::is_same_v<T, bool>  ? ConfigFieldKind::Boolean
                                      : std::is_same_v<T, int>   ? ConfigFieldKind::Integer
@@ -110,7 +107,8 @@ QString WriteConfigKeys(std::span<const ConfigKey<std::type_identity_t<Rule>>> k
 
 /// Every key is read; a missing one resets its field (empty, 0 or false).
 template <typename Rule>
-void ReadConfigKeys(std::span<const ConfigKey<std::type_identity_t<Rule>>> keys, const QString& config, Rule& rule)
+void ReadConfigKeys(std::span<const ConfigKey<std::type_identity_t<Rule>>> keys, const QString& config,
+                    Rule& rule)
 {
     for (const ConfigKey<Rule>& key : keys)
         key.read(config, config_keys::keyName(key.field.name), rule);

@@ -90,10 +90,7 @@ QString EncodeConfigValue(const QString& value)
     return out;
 }
 
-QString DecodeConfigValue(const QString& encoded)
-{
-    return decodeValue(encoded);
-}
+QString DecodeConfigValue(const QString& encoded) { return decodeValue(encoded); }
 
 void WriteConfigString(QString& config, const QString& key, const QString& value)
 {

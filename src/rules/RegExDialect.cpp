@@ -15,9 +15,9 @@ const QString kNonSpaceSet = u"\\x{0}-\\x{8}\\x{B}\\x{E}-\\x{1F}\\x{21}-\\x{10FF
 const QString kRussianLower = u"\u0430-\u044F\u0451"_s; // а-я and ё
 const QString kRussianUpper = u"\u0410-\u042F\u0401"_s; // А-Я and Ё
 
-constexpr char16_t kSmallA = u'\u0430';   // а
-constexpr char16_t kSmallYa = u'\u044F';  // я
-constexpr char16_t kCapitalA = u'\u0410'; // А
+constexpr char16_t kSmallA = u'\u0430';    // а
+constexpr char16_t kSmallYa = u'\u044F';   // я
+constexpr char16_t kCapitalA = u'\u0410';  // А
 constexpr char16_t kCapitalYa = u'\u042F'; // Я
 
 // Modifiers that change how the expression text itself is read; PCRE2 keeps its own
@@ -55,15 +55,9 @@ private:
     {
         const QChar c = m_in.at(m_pos);
         switch (c.unicode()) {
-        case u'\\':
-            translateEscape();
-            return;
-        case u'[':
-            translateClass();
-            return;
-        case u'(':
-            translateGroupOpen();
-            return;
+        case u'\\': translateEscape(); return;
+        case u'[': translateClass(); return;
+        case u'(': translateGroupOpen(); return;
         case u')':
             if (m_scopes.size() > 1)
                 m_scopes.pop_back();
@@ -82,8 +76,7 @@ private:
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
         }
         m_out += c;
         ++m_pos;
@@ -243,12 +236,8 @@ private:
             QString& setList = negate ? off : on;
             QString& clearList = negate ? on : off;
             switch (c.unicode()) {
-            case u'g':
-                clearList += u'U';
-                break;
-            case u'r':
-                changed.russianRanges = !negate;
-                break;
+            case u'g': clearList += u'U'; break;
+            case u'r': changed.russianRanges = !negate; break;
             case u'm':
                 changed.multiLine = !negate;
                 setList += c;
@@ -257,9 +246,7 @@ private:
                 changed.extended = !negate;
                 setList += c;
                 break;
-            default:
-                setList += c;
-                break;
+            default: setList += c; break;
             }
         }
         if (pos >= m_in.size() || (m_in.at(pos) != u')' && m_in.at(pos) != u':'))
@@ -389,8 +376,9 @@ QString RegExDialect::replace(const QString& subject, const RegExTemplate& repla
     qsizetype copied = 0;
     qsizetype offset = 0;
     while (offset <= subject.size()) {
-        const QRegularExpressionMatch match = m_regex.match(subject, offset, QRegularExpression::NormalMatch,
-            QRegularExpression::DontCheckSubjectStringMatchOption);
+        const QRegularExpressionMatch match =
+            m_regex.match(subject, offset, QRegularExpression::NormalMatch,
+                          QRegularExpression::DontCheckSubjectStringMatchOption);
         if (!match.hasMatch())
             break;
         const qsizetype start = match.capturedStart();

@@ -22,18 +22,13 @@ struct BooleanWord
 constexpr BooleanWord kBooleanWords[] = {{u"yes", true}, {u"no", false},  {u"true", true}, {u"false", false},
                                          {u"on", true},  {u"off", false}, {u"1", true},    {u"0", false}};
 
-QString keyName(const ConfigField& field)
-{
-    return field.name.toString();
-}
+QString keyName(const ConfigField& field) { return field.name.toString(); }
 
 QString validValues(const ConfigField& field)
 {
     switch (field.kind) {
-    case ConfigFieldKind::Text:
-        return u"any text"_s;
-    case ConfigFieldKind::Integer:
-        return u"a whole number"_s;
+    case ConfigFieldKind::Text: return u"any text"_s;
+    case ConfigFieldKind::Integer: return u"a whole number"_s;
     case ConfigFieldKind::Boolean: {
         QStringList words;
         for (const BooleanWord& word : kBooleanWords)
@@ -54,12 +49,11 @@ QString validValues(const ConfigField& field)
 QString storedValue(const TRule& rule, const ConfigField& field, const QString& typed)
 {
     const auto invalid = [&] {
-        return MorvaneError(u"\"%1\" is not a value of %2 (%3); valid: %4"_s.arg(typed, keyName(field), rule.Name,
-                                                                                  validValues(field)));
+        return MorvaneError(u"\"%1\" is not a value of %2 (%3); valid: %4"_s.arg(
+            typed, keyName(field), rule.Name, validValues(field)));
     };
     switch (field.kind) {
-    case ConfigFieldKind::Text:
-        return typed;
+    case ConfigFieldKind::Text: return typed;
     case ConfigFieldKind::Integer: {
         bool ok = false;
         const int number = typed.toInt(&ok, 10);
@@ -91,12 +85,9 @@ QString shownValue(const ConfigField& field, const QString& config)
 {
     const QString key = keyName(field);
     switch (field.kind) {
-    case ConfigFieldKind::Text:
-        return ReadConfigString(config, key);
-    case ConfigFieldKind::Integer:
-        return QString::number(ReadConfigInt(config, key));
-    case ConfigFieldKind::Boolean:
-        return ReadConfigBool(config, key) ? u"yes"_s : u"no"_s;
+    case ConfigFieldKind::Text: return ReadConfigString(config, key);
+    case ConfigFieldKind::Integer: return QString::number(ReadConfigInt(config, key));
+    case ConfigFieldKind::Boolean: return ReadConfigBool(config, key) ? u"yes"_s : u"no"_s;
     case ConfigFieldKind::Enumeration: {
         const int number = ReadConfigInt(config, key);
         for (const ConfigEnumName& value : field.values) {
@@ -200,8 +191,8 @@ std::unique_ptr<TRule> RuleFromReadableForm(const QString& text)
             // Keys never hold spaces, so "Text=a, Where=prefix" reads too; values keep theirs.
             const ConfigField& field = fieldNamed(*rule, (equals < 0 ? item : item.first(equals)).trimmed());
             if (equals < 0)
-                throw MorvaneError(u"%1 of %2 needs a value (%1=VALUE; valid: %3)"_s.arg(keyName(field), rule->Name,
-                                                                                         validValues(field)));
+                throw MorvaneError(u"%1 of %2 needs a value (%1=VALUE; valid: %3)"_s.arg(
+                    keyName(field), rule->Name, validValues(field)));
             if (given.contains(field.name))
                 throw MorvaneError(u"%1 of %2 is given twice"_s.arg(keyName(field), rule->Name));
             given[field.name] = storedValue(*rule, field, unescaped(item.sliced(equals + 1)));

@@ -11,15 +11,9 @@ const QString ScriptsFolder::kSavePrompt = u"Введите имя скрипт�
 namespace {
 
 // Scripts are 8-bit text, stored and shown as they stand.
-QString decodeScript(const QByteArray& bytes)
-{
-    return AnsiToWide(bytes);
-}
+QString decodeScript(const QByteArray& bytes) { return AnsiToWide(bytes); }
 
-QByteArray encodeScript(const QString& text)
-{
-    return WideToAnsi(text);
-}
+QByteArray encodeScript(const QString& text) { return WideToAnsi(text); }
 
 } // namespace
 

@@ -12,10 +12,7 @@
 class TRule
 {
 public:
-    TRule(QString name, QString description)
-        : Name(std::move(name)), Description(std::move(description))
-    {
-    }
+    TRule(QString name, QString description) : Name(std::move(name)), Description(std::move(description)) {}
     virtual ~TRule() = default;
 
     TRule(const TRule&) = delete;

@@ -23,12 +23,8 @@ bool startsWord(const QString& text, qsizetype i)
 }
 
 constexpr ConfigEnumName kStyleNames[] = {
-    {0, u"None"},
-    {1, u"AllLower"},
-    {2, u"AllUpper"},
-    {3, u"CapitalizeEveryWord"},
-    {4, u"InvertCase"},
-    {5, u"FirstLetterCapital"},
+    {0, u"None"},       {1, u"AllLower"},           {2, u"AllUpper"}, {3, u"CapitalizeEveryWord"},
+    {4, u"InvertCase"}, {5, u"FirstLetterCapital"},
 };
 
 } // namespace
@@ -130,8 +126,7 @@ void TRuleCase::changeCase(QString& text) const
         }
         break;
     }
-    case Style::None:
-        break;
+    case Style::None: break;
     }
 }
 

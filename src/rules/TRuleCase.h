@@ -37,6 +37,6 @@ public:
 private:
     void changeCase(QString& text) const;
 
-    QStringList m_fragments; // built by Prepare
+    QStringList m_fragments;      // built by Prepare
     QStringList m_upperFragments; // the same upper-cased, what the search compares
 };

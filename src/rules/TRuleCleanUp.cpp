@@ -103,8 +103,8 @@ void TRuleCleanUp::replaceSeparator(QString& text, QStringView separator) const
 {
     const qsizetype length = separator.size();
     for (qsizetype a = text.indexOf(separator); a >= 0; a = text.indexOf(separator, a)) {
-        const bool betweenDigits = a > 0 && a + length < text.size()
-            && IsLocaleDigit(text.at(a - 1)) && IsLocaleDigit(text.at(a + length));
+        const bool betweenDigits = a > 0 && a + length < text.size() && IsLocaleDigit(text.at(a - 1))
+                                   && IsLocaleDigit(text.at(a + length));
         if (SpacesSkipVersions && betweenDigits) {
             a += 2;
             continue;

@@ -34,10 +34,8 @@ private:
     };
     // In the order they are replaced and stated.
     static constexpr Separator kSeparators[] = {
-        {&TRuleCleanUp::SpacesDot, u"."},
-        {&TRuleCleanUp::SpacesComma, u","},
-        {&TRuleCleanUp::SpacesUnderscore, u"_"},
-        {&TRuleCleanUp::SpacesPlus, u"+"},
+        {&TRuleCleanUp::SpacesDot, u"."},        {&TRuleCleanUp::SpacesComma, u","},
+        {&TRuleCleanUp::SpacesUnderscore, u"_"}, {&TRuleCleanUp::SpacesPlus, u"+"},
         {&TRuleCleanUp::SpacesWeb, u"%20"},
     };
 

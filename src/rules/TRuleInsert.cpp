@@ -32,13 +32,8 @@ QString insertAtOccurrences(const QString& name, const QString& anchor, const QS
 }
 
 constexpr ConfigEnumName kPlaceNames[] = {
-    {0, u"None"},
-    {1, u"Prefix"},
-    {2, u"SuffixAfterExtension"},
-    {3, u"SuffixBeforeExtension"},
-    {4, u"AtPosition"},
-    {5, u"AfterText"},
-    {6, u"BeforeText"},
+    {0, u"None"},       {1, u"Prefix"},    {2, u"SuffixAfterExtension"}, {3, u"SuffixBeforeExtension"},
+    {4, u"AtPosition"}, {5, u"AfterText"}, {6, u"BeforeText"},
 };
 
 } // namespace
@@ -80,12 +75,8 @@ void TRuleInsert::Apply(QString& name, const QString&)
     if (Text.isEmpty())
         return;
     switch (Where) {
-    case Place::Prefix:
-        name.prepend(Text);
-        break;
-    case Place::SuffixAfterExtension:
-        name.append(Text);
-        break;
+    case Place::Prefix: name.prepend(Text); break;
+    case Place::SuffixAfterExtension: name.append(Text); break;
     case Place::SuffixBeforeExtension:
         name.insert(name.size() - WideExtractFileExt(name).size(), Text);
         break;
@@ -93,13 +84,8 @@ void TRuleInsert::Apply(QString& name, const QString&)
         if (Position >= 1)
             name.insert(std::min<qsizetype>(Position - 1, name.size()), Text);
         break;
-    case Place::AfterText:
-        name = insertAtOccurrences(name, InsertAfterText, Text, Side::After);
-        break;
-    case Place::BeforeText:
-        name = insertAtOccurrences(name, InsertBeforeText, Text, Side::Before);
-        break;
-    case Place::None:
-        break;
+    case Place::AfterText: name = insertAtOccurrences(name, InsertAfterText, Text, Side::After); break;
+    case Place::BeforeText: name = insertAtOccurrences(name, InsertBeforeText, Text, Side::Before); break;
+    case Place::None: break;
     }
 }

@@ -7,7 +7,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 TRuleRegEx::TRuleRegEx()
-    : TRuleWithConfigKeys(u"RegEx"_s, u"Use this rule to replace text in the filenames using regular expressions."_s)
+    : TRuleWithConfigKeys(u"RegEx"_s,
+                          u"Use this rule to replace text in the filenames using regular expressions."_s)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/RegExDialect.h"
 #include "rules/ConfigKeys.h"
+#include "rules/RegExDialect.h"
 
 #include <optional>
 

@@ -28,8 +28,7 @@ bool TRuleReplace::Prepare()
 QString TRuleReplace::GetStatement()
 {
     Prepare();
-    return OccurrencesStatement(u"Replace"_s, Which, m_whatItems, &m_withItems, SkipExtension,
-                                CaseSensitive);
+    return OccurrencesStatement(u"Replace"_s, Which, m_whatItems, &m_withItems, SkipExtension, CaseSensitive);
 }
 
 std::span<const ConfigKey<TRuleReplace>> TRuleReplace::ConfigKeys()

@@ -34,17 +34,14 @@ constexpr ConfigEnumName kTypeNames[] = {
     {2, u"Random"},
 };
 constexpr ConfigEnumName kWhereNames[] = {
-    {0, u"Nowhere"},
-    {1, u"Prefix"},
-    {2, u"Suffix"},
-    {3, u"SuffixBeforeExtension"},
-    {4, u"AtPosition"},
+    {0, u"Nowhere"}, {1, u"Prefix"}, {2, u"Suffix"}, {3, u"SuffixBeforeExtension"}, {4, u"AtPosition"},
 };
 
 } // namespace
 
 TRuleSerialize::TRuleSerialize()
-    : TRuleWithConfigKeys(u"Serialize"_s, u"Use this rule to serialize the filenames (add incremented numbers)."_s)
+    : TRuleWithConfigKeys(u"Serialize"_s,
+                          u"Use this rule to serialize the filenames (add incremented numbers)."_s)
 {
 }
 
@@ -52,7 +49,8 @@ QString TRuleSerialize::GetStatement()
 {
     QString statement;
     if (Type == SerializeType::Incremental) {
-        statement = u"Serialize Incremental from "_s % QString::number(Index) % u" step "_s % QString::number(Step);
+        statement =
+            u"Serialize Incremental from "_s % QString::number(Index) % u" step "_s % QString::number(Step);
         if (ResetIfFolderChanges)
             statement += u" (reset index if folder changes)"_s;
     } else if (Type == SerializeType::Random) {
@@ -63,20 +61,11 @@ QString TRuleSerialize::GetStatement()
     if (PadToLength)
         statement += u" and pad to length "_s % QString::number(PadToLengthValue);
     switch (Where) {
-    case SerializeWhere::Prefix:
-        statement += u" as prefix"_s;
-        break;
-    case SerializeWhere::Suffix:
-        statement += u" as suffix (after extension)"_s;
-        break;
-    case SerializeWhere::SuffixBeforeExtension:
-        statement += u" as suffix (before extension)"_s;
-        break;
-    case SerializeWhere::AtPosition:
-        statement += u" at position "_s % QString::number(Position);
-        break;
-    default:
-        break;
+    case SerializeWhere::Prefix: statement += u" as prefix"_s; break;
+    case SerializeWhere::Suffix: statement += u" as suffix (after extension)"_s; break;
+    case SerializeWhere::SuffixBeforeExtension: statement += u" as suffix (before extension)"_s; break;
+    case SerializeWhere::AtPosition: statement += u" at position "_s % QString::number(Position); break;
+    default: break;
     }
     return statement;
 }
@@ -175,19 +164,14 @@ QString TRuleSerialize::padded(QString text) const
 void TRuleSerialize::place(QString& name, const QString& text) const
 {
     switch (Where) {
-    case SerializeWhere::Prefix:
-        name.prepend(text);
-        break;
-    case SerializeWhere::Suffix:
-        name.append(text);
-        break;
+    case SerializeWhere::Prefix: name.prepend(text); break;
+    case SerializeWhere::Suffix: name.append(text); break;
     case SerializeWhere::SuffixBeforeExtension:
         name.insert(name.size() - WideExtractFileExt(name).size(), text);
         break;
     case SerializeWhere::AtPosition:
         name.insert(std::clamp<qsizetype>(qsizetype(Position) - 1, 0, name.size()), text);
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -31,6 +31,6 @@ public:
 private:
     bool isStripped(QChar c);
 
-    QString m_stripSet;                 // built by Prepare
-    QHash<char16_t, bool> m_verdicts;   // per pass: whether a code unit is in the set
+    QString m_stripSet;               // built by Prepare
+    QHash<char16_t, bool> m_verdicts; // per pass: whether a code unit is in the set
 };

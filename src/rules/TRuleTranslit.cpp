@@ -33,7 +33,9 @@ constexpr ConfigEnumName kDirectionNames[] = {
 } // namespace
 
 TRuleTranslit::TRuleTranslit()
-    : TRuleWithConfigKeys(u"Translit"_s, u"Use this rule to transliterate letters in the filenames from one language into another."_s)
+    : TRuleWithConfigKeys(
+        u"Translit"_s,
+        u"Use this rule to transliterate letters in the filenames from one language into another."_s)
 {
 }
 
@@ -128,8 +130,8 @@ void TRuleTranslit::Apply(QString& name, const QString& /*path*/)
     qsizetype pos = 0;
     while (pos < text.size()) {
         qsizetype next = pos + 1;
-        const qsizetype k = firstMatchingPair(QStringView(text).sliced(pos).first(
-            std::min(m_longestSource, text.size() - pos)));
+        const qsizetype k = firstMatchingPair(
+            QStringView(text).sliced(pos).first(std::min(m_longestSource, text.size() - pos)));
         if (k >= 0) {
             const qsizetype length = m_sources.at(k).size();
             const QChar following = pos + length < text.size() ? text.at(pos + length) : QChar();

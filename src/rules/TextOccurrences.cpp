@@ -21,8 +21,8 @@ bool matchesAt(const QString& text, qsizetype p, const QString& what, Qt::CaseSe
 
 } // namespace
 
-void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
-                        TOccurrences which, Qt::CaseSensitivity cs)
+void ReplaceOccurrences(QString& text, const QString& what, const QString& with, TOccurrences which,
+                        Qt::CaseSensitivity cs)
 {
     if (what.isEmpty())
         return;
@@ -64,8 +64,7 @@ void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
             text.replace(p, what.size(), with);
         }
         break;
-    case TOccurrences::None:
-        break;
+    case TOccurrences::None: break;
     }
 }
 
@@ -92,9 +91,8 @@ static QString occurrencesWord(TOccurrences which)
     return {};
 }
 
-QString OccurrencesStatement(const QString& verb, TOccurrences which,
-                             const QStringList& whatItems, const QStringList* withItems,
-                             bool skipExtension, bool caseSensitive)
+QString OccurrencesStatement(const QString& verb, TOccurrences which, const QStringList& whatItems,
+                             const QStringList* withItems, bool skipExtension, bool caseSensitive)
 {
     QString statement = verb + occurrencesWord(which);
     for (qsizetype i = 0; i < whatItems.size(); ++i) {

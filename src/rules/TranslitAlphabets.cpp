@@ -20,10 +20,7 @@ QString decodeAlphabet(const QByteArray& bytes)
     return WithCrLfLineBreaks(text);
 }
 
-QByteArray encodeAlphabet(const QString& text)
-{
-    return text.toUtf8();
-}
+QByteArray encodeAlphabet(const QString& text) { return text.toUtf8(); }
 
 } // namespace
 

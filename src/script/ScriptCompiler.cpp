@@ -108,20 +108,11 @@ bool CompilerImpl::compile(const QString& source)
 ScriptCompiler::ScriptCompiler() : d(std::make_unique<CompilerImpl>(*this)) {}
 ScriptCompiler::~ScriptCompiler() = default;
 
-void ScriptCompiler::clear()
-{
-    d->reset();
-}
+void ScriptCompiler::clear() { d->reset(); }
 
-void ScriptCompiler::setUnitHook(UnitHook hook)
-{
-    d->setUnitHook(std::move(hook));
-}
+void ScriptCompiler::setUnitHook(UnitHook hook) { d->setUnitHook(std::move(hook)); }
 
-void ScriptCompiler::setExternalHook(ExternalHook hook)
-{
-    d->setExternalHook(std::move(hook));
-}
+void ScriptCompiler::setExternalHook(ExternalHook hook) { d->setExternalHook(std::move(hook)); }
 
 bool ScriptCompiler::addDeclaration(const QString& declaration, const QString& bindName)
 {
@@ -133,19 +124,10 @@ bool ScriptCompiler::addVariable(const QString& name, const QString& typeName)
     return d->declareVariable(name, typeName);
 }
 
-bool ScriptCompiler::compile(const QString& source)
-{
-    return d->compile(source);
-}
+bool ScriptCompiler::compile(const QString& source) { return d->compile(source); }
 
-const std::vector<CompilerMessage>& ScriptCompiler::messages() const
-{
-    return d->messages();
-}
+const std::vector<CompilerMessage>& ScriptCompiler::messages() const { return d->messages(); }
 
-std::shared_ptr<const Program> ScriptCompiler::program() const
-{
-    return d->program();
-}
+std::shared_ptr<const Program> ScriptCompiler::program() const { return d->program(); }
 
 } // namespace script

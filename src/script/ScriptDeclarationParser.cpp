@@ -12,15 +12,16 @@ namespace {
 constexpr int64_t kMaxStaticArray = 1 << 24;
 } // namespace
 
-DeclarationParser::DeclarationParser(ParseContext& context, ExpressionParser& expressions, StatementParser& statements,
-    const CompilerHooks& hooks)
+DeclarationParser::DeclarationParser(ParseContext& context, ExpressionParser& expressions,
+                                     StatementParser& statements, const CompilerHooks& hooks)
     : ParserBase(context), m_expressions(expressions), m_statements(statements), m_hooks(hooks)
 {
 }
 
 // ---- declarations of the host and the language ---------------------------------------------------
 
-bool DeclarationParser::declareImport(const QString& heading, const QString& bindName, void (*direct)(NativeCall&))
+bool DeclarationParser::declareImport(const QString& heading, const QString& bindName,
+                                      void (*direct)(NativeCall&))
 {
     Lexer lexer(heading);
     std::vector<Token> headingTokens;
@@ -41,7 +42,8 @@ bool DeclarationParser::declareImport(const QString& heading, const QString& bin
         Symbol s{SymbolKind::Import};
         s.direct = direct;
         s.index = int(prog().imports.size());
-        prog().imports.push_back(Import{sig, bindName.isEmpty() ? name : bindName, direct ? NativeFn(direct) : NativeFn()});
+        prog().imports.push_back(
+            Import{sig, bindName.isEmpty() ? name : bindName, direct ? NativeFn(direct) : NativeFn()});
         scopes().declareSystem(name.toUpper(), s); // a later declaration replaces an earlier one
     } catch (const CompileError&) {
         ok = false;
@@ -64,7 +66,10 @@ void DeclarationParser::parseProgram()
         switch (tok().kind) {
         case Tok::Const: parseConstSection(); continue;
         case Tok::Type: parseTypeSection(); continue;
-        case Tok::Var: accept(Tok::Var); parseVarSection(true); continue;
+        case Tok::Var:
+            accept(Tok::Var);
+            parseVarSection(true);
+            continue;
         case Tok::Procedure:
         case Tok::Function: parseRoutine(); continue;
         case Tok::Uses: error(u"The uses clause must come first"_s);
@@ -166,7 +171,8 @@ Value DeclarationParser::parseTypedConstValue(const Type* t)
     }
     if (t->kind == Kind::DynArray || t->kind == Kind::Variant)
         error(u"A constant of type %1 is not supported"_s.arg(typeName(t)));
-    return m_expressions.constValue(m_expressions.coerce(m_expressions.parseExpression(), t), u"the constant"_s);
+    return m_expressions.constValue(m_expressions.coerce(m_expressions.parseExpression(), t),
+                                    u"the constant"_s);
 }
 
 void DeclarationParser::parseTypeSection()
@@ -491,8 +497,8 @@ void DeclarationParser::parseRoutine()
     // Calling conventions are accepted and mean nothing here.
     auto skipConventions = [this] {
         while (at(Tok::Ident)
-            && (tok().upper == u"STDCALL"_s || tok().upper == u"CDECL"_s || tok().upper == u"REGISTER"_s
-                || tok().upper == u"PASCAL"_s || tok().upper == u"SAFECALL"_s)) {
+               && (tok().upper == u"STDCALL"_s || tok().upper == u"CDECL"_s || tok().upper == u"REGISTER"_s
+                   || tok().upper == u"PASCAL"_s || tok().upper == u"SAFECALL"_s)) {
             accept(Tok::Ident);
             accept(Tok::Semicolon);
         }

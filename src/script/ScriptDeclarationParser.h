@@ -21,14 +21,15 @@ class DeclarationParser : private ParserBase
 {
 public:
     DeclarationParser(ParseContext& context, ExpressionParser& expressions, StatementParser& statements,
-        const CompilerHooks& hooks);
+                      const CompilerHooks& hooks);
 
     /// The whole script: uses clause, declarations and the main block.
     void parseProgram();
     /// Declares a routine of the host or of the language from its heading, e.g.
     /// "function WideLength(const S: WideString): Integer;": bound later by `bindName` (the
     /// declared name when empty), or implemented by `direct`. False on a bad text.
-    bool declareImport(const QString& heading, const QString& bindName, void (*direct)(NativeCall&) = nullptr);
+    bool declareImport(const QString& heading, const QString& bindName,
+                       void (*direct)(NativeCall&) = nullptr);
 
 private:
     void parseUses();

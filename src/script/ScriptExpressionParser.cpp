@@ -10,25 +10,13 @@ namespace script {
 
 namespace {
 
-bool isCharKind(const Type* t)
-{
-    return t->kind == Kind::Char || t->kind == Kind::WideChar;
-}
+bool isCharKind(const Type* t) { return t->kind == Kind::Char || t->kind == Kind::WideChar; }
 
-bool isStringish(const Type* t)
-{
-    return t->isString() || isCharKind(t);
-}
+bool isStringish(const Type* t) { return t->isString() || isCharKind(t); }
 
-bool isWideish(const Type* t)
-{
-    return t->kind == Kind::WideString || t->kind == Kind::WideChar;
-}
+bool isWideish(const Type* t) { return t->kind == Kind::WideString || t->kind == Kind::WideChar; }
 
-bool isPlainInteger(const Type* t)
-{
-    return t->kind == Kind::Integer;
-}
+bool isPlainInteger(const Type* t) { return t->kind == Kind::Integer; }
 
 // Set element kinds that may meet: numbers with numbers, characters with characters.
 bool setElementsMeet(const Type* a, const Type* b)
@@ -144,14 +132,15 @@ ExprP ExpressionParser::coerce(ExprP e, const Type* target, const QString& what)
     case Kind::Integer:
         if (s->kind == Kind::Integer) {
             const bool fits = (s->low >= target->low && s->high <= target->high)
-                || (target->size == 8 && (s->size < 8 || s->isSigned == target->isSigned));
+                              || (target->size == 8 && (s->size < 8 || s->isSigned == target->isSigned));
             if (fits)
                 return e;
             // A constant that cannot be stored is a mistake, not a value to wrap.
-            if (const auto* lit = dynamic_cast<const Literal*>(e.get()); lit && target->size < 8
-                && (lit->value.i() < target->low || lit->value.i() > target->high))
+            if (const auto* lit = dynamic_cast<const Literal*>(e.get());
+                lit && target->size < 8 && (lit->value.i() < target->low || lit->value.i() > target->high))
                 error(u"Constant expression violates subrange bounds: %1 is not in %2..%3"_s.arg(
-                    QString::number(lit->value.i()), QString::number(target->low), QString::number(target->high)));
+                    QString::number(lit->value.i()), QString::number(target->low),
+                    QString::number(target->high)));
             return conv(ConvOp::Wrap);
         }
         if (fromVariant)
@@ -178,13 +167,13 @@ ExprP ExpressionParser::coerce(ExprP e, const Type* target, const QString& what)
         if (s->kind == Kind::Integer) {
             e = fold(std::make_unique<Convert>(types().tExtended, ConvOp::IntToFloat, std::move(e)));
             return target->floatKind == FloatKind::Single || target->floatKind == FloatKind::Currency
-                ? conv(ConvOp::RoundFloat)
-                : std::move(e);
+                       ? conv(ConvOp::RoundFloat)
+                       : std::move(e);
         }
         if (s->kind == Kind::Float)
             return target->floatKind == FloatKind::Single || target->floatKind == FloatKind::Currency
-                ? conv(ConvOp::RoundFloat)
-                : std::move(e);
+                       ? conv(ConvOp::RoundFloat)
+                       : std::move(e);
         if (fromVariant)
             return conv(ConvOp::FromVariant);
         break;
@@ -205,7 +194,8 @@ ExprP ExpressionParser::coerce(ExprP e, const Type* target, const QString& what)
             if (auto* lit = dynamic_cast<Literal*>(e.get()); lit && !lit->wideText.isEmpty())
                 return literal(target, Value(lit->wideText));
             // Spares the round trip through UTF-8.
-            if (auto* call = dynamic_cast<CallNative*>(e.get()); call && call->direct && wideResultTwin(call->direct)) {
+            if (auto* call = dynamic_cast<CallNative*>(e.get());
+                call && call->direct && wideResultTwin(call->direct)) {
                 call->direct = wideResultTwin(call->direct);
                 call->type = target;
                 return e;
@@ -240,8 +230,8 @@ ExprP ExpressionParser::coerce(ExprP e, const Type* target, const QString& what)
         break;
     default: break;
     }
-    error(u"Incompatible types: %1 expected but %2 found%3"_s.arg(typeName(target), typeName(s),
-        what.isEmpty() ? QString() : u" in "_s + what));
+    error(u"Incompatible types: %1 expected but %2 found%3"_s.arg(
+        typeName(target), typeName(s), what.isEmpty() ? QString() : u" in "_s + what));
 }
 
 ExprP ExpressionParser::cast(ExprP e, const Type* target)
@@ -255,7 +245,8 @@ ExprP ExpressionParser::cast(ExprP e, const Type* target)
     if (target->isOrdinal() && s->isString() && target->kind != Kind::Boolean) {
         // Char('x') of a one-character constant string.
         if (auto* lit = dynamic_cast<Literal*>(e.get())) {
-            const QString text = s->kind == Kind::WideString ? lit->value.w() : QString::fromUtf8(lit->value.a());
+            const QString text =
+                s->kind == Kind::WideString ? lit->value.w() : QString::fromUtf8(lit->value.a());
             if (text.size() == 1)
                 return literal(target, Value(wrapOrdinal(text[0].unicode(), target)));
         }
@@ -290,7 +281,8 @@ std::vector<ExprP> ExpressionParser::parseArgList()
 
 ExprP ExpressionParser::callRoutine(const Symbol& s, const Token& where)
 {
-    const Signature& sig = s.kind == SymbolKind::Routine ? s.routine->sig : prog().imports[size_t(s.index)].sig;
+    const Signature& sig =
+        s.kind == SymbolKind::Routine ? s.routine->sig : prog().imports[size_t(s.index)].sig;
     std::vector<ExprP> args;
     if (accept(Tok::LParen)) {
         if (!at(Tok::RParen)) {
@@ -309,25 +301,29 @@ ExprP ExpressionParser::callRoutine(const Symbol& s, const Token& where)
     return makeCall(sig, s, std::move(args), where);
 }
 
-ExprP ExpressionParser::makeCall(const Signature& sig, const Symbol& s, std::vector<ExprP> args, const Token& where)
+ExprP ExpressionParser::makeCall(const Signature& sig, const Symbol& s, std::vector<ExprP> args,
+                                 const Token& where)
 {
     if (args.size() != sig.params.size())
-        errorAt(where, u"Invalid number of parameters for '%1': %2 expected, %3 given"_s
-                           .arg(sig.name).arg(sig.params.size()).arg(args.size()));
+        errorAt(where, u"Invalid number of parameters for '%1': %2 expected, %3 given"_s.arg(sig.name)
+                           .arg(sig.params.size())
+                           .arg(args.size()));
     std::vector<bool> byRef;
     for (size_t k = 0; k < args.size(); ++k) {
         const Param& p = sig.params[k];
         byRef.push_back(p.byRef());
         if (p.byRef()) {
             const Type* at = args[k]->type;
-            const bool same = at == p.type
+            const bool same =
+                at == p.type
                 || (at->kind == p.type->kind && at->size == p.type->size && at->isSigned == p.type->isSigned
                     && at->kind != Kind::Enum && at->kind != Kind::Record && at->kind != Kind::StaticArray
                     && (at->kind != Kind::DynArray || sameType(at, p.type)))
                 || p.type->kind == Kind::Variant;
             if (!args[k]->isVariable() || !same)
-                errorAt(where, u"Parameter '%1' of '%2' is a var parameter: it needs a variable of type %3"_s
-                                   .arg(p.name, sig.name, typeName(p.type)));
+                errorAt(where,
+                        u"Parameter '%1' of '%2' is a var parameter: it needs a variable of type %3"_s.arg(
+                            p.name, sig.name, typeName(p.type)));
         } else {
             args[k] = coerce(std::move(args[k]), p.type, u"parameter '%1' of '%2'"_s.arg(p.name, sig.name));
         }
@@ -424,8 +420,9 @@ ExprP ExpressionParser::parseSelectors(ExprP e)
                 ExprP index = parseExpression();
                 if (t->isString()) {
                     index = coerce(std::move(index), types().tInteger, u"the index"_s);
-                    e = std::make_unique<StrIndex>(t->kind == Kind::WideString ? types().tWideChar : types().tChar,
-                        std::move(e), std::move(index));
+                    e = std::make_unique<StrIndex>(t->kind == Kind::WideString ? types().tWideChar
+                                                                               : types().tChar,
+                                                   std::move(e), std::move(index));
                 } else if (t->kind == Kind::StaticArray) {
                     if (!index->type->isOrdinal())
                         errorAt(where, u"Array index must be an ordinal"_s);
@@ -512,7 +509,8 @@ ExprP ExpressionParser::parseFactor()
         if (e->type->kind == Kind::Boolean)
             return fold(std::make_unique<Unary>(types().tBoolean, UnOp::NotBool, std::move(e)));
         if (e->type->kind == Kind::Variant)
-            return fold(std::make_unique<Unary>(types().tBoolean, UnOp::NotBool, coerce(std::move(e), types().tBoolean)));
+            return fold(std::make_unique<Unary>(types().tBoolean, UnOp::NotBool,
+                                                coerce(std::move(e), types().tBoolean)));
         if (isPlainInteger(e->type)) {
             const Type* rt = e->type->size >= 4 ? e->type : types().tInteger;
             return fold(std::make_unique<Unary>(rt, UnOp::NotInt, std::move(e)));
@@ -531,12 +529,15 @@ ExprP ExpressionParser::parseFactor()
             return e;
         if (e->type->kind == Kind::Float)
             return fold(std::make_unique<Unary>(e->type, UnOp::NegFloat, std::move(e)));
-        const Type* rt = e->type->size == 8 ? types().tInt64
-            : (!e->type->isSigned && e->type->size == 4) ? types().tInt64 : types().tInteger;
+        const Type* rt = e->type->size == 8                           ? types().tInt64
+                         : (!e->type->isSigned && e->type->size == 4) ? types().tInt64
+                                                                      : types().tInteger;
         // -2147483648 and -9223372036854775808 are written as a negated literal.
-        if (auto* lit = dynamic_cast<Literal*>(e.get()); lit && e->type == types().tUInt64 && uint64_t(lit->value.i()) == (1ULL << 63))
+        if (auto* lit = dynamic_cast<Literal*>(e.get());
+            lit && e->type == types().tUInt64 && uint64_t(lit->value.i()) == (1ULL << 63))
             return literal(types().tInt64, Value(INT64_MIN));
-        if (auto* lit = dynamic_cast<Literal*>(e.get()); lit && lit->value.i() == int64_t(1) << 31 && e->type == types().tInt64)
+        if (auto* lit = dynamic_cast<Literal*>(e.get());
+            lit && lit->value.i() == int64_t(1) << 31 && e->type == types().tInt64)
             return literal(types().tInteger, Value(int64_t(INT32_MIN)));
         return fold(std::make_unique<Unary>(rt, UnOp::NegInt, std::move(e)));
     }

@@ -148,8 +148,14 @@ struct ExternalRoutine
             switch (params[k]) {
             case CType::Float: s.f = float(v.f()); break;
             case CType::Double: s.d = v.f(); break;
-            case CType::AnsiText: ansi[k] = v.a(); s.p = ansi[k].constData(); break;
-            case CType::WideText: wide[k] = v.w(); s.p = wide[k].utf16(); break;
+            case CType::AnsiText:
+                ansi[k] = v.a();
+                s.p = ansi[k].constData();
+                break;
+            case CType::WideText:
+                wide[k] = v.w();
+                s.p = wide[k].utf16();
+                break;
             default: s.i = v.i(); break;
             }
             if (byRef[k]) {
@@ -163,8 +169,10 @@ struct ExternalRoutine
         ffi_arg wideRet = 0;
         errno = 0;
         const bool small = result != CType::Float && result != CType::Double && result != CType::Void
-            && result != CType::AnsiText && result != CType::WideText && result != CType::S64 && result != CType::U64;
-        ffi_call(&cif, FFI_FN(function), small ? static_cast<void*>(&wideRet) : static_cast<void*>(&ret), argPtrs.data());
+                           && result != CType::AnsiText && result != CType::WideText && result != CType::S64
+                           && result != CType::U64;
+        ffi_call(&cif, FFI_FN(function), small ? static_cast<void*>(&wideRet) : static_cast<void*>(&ret),
+                 argPtrs.data());
         g_lastError = errno;
         for (size_t k = 0; k < n; ++k) {
             if (!byRef[k])
@@ -233,7 +241,8 @@ NativeFn externalRoutine(const Signature& sig, const QString& clause, QString& e
         const Param& p = sig.params[k];
         CType t;
         if (!cTypeOf(p.type, t) || (p.byRef() && (t == CType::AnsiText || t == CType::WideText))) {
-            error = u"Parameter '%1' of type %2 cannot be passed to an external routine"_s.arg(p.name, typeName(p.type));
+            error = u"Parameter '%1' of type %2 cannot be passed to an external routine"_s.arg(
+                p.name, typeName(p.type));
             return {};
         }
         routine->params.push_back(t);
@@ -244,8 +253,9 @@ NativeFn externalRoutine(const Signature& sig, const QString& clause, QString& e
         error = u"An external routine cannot return %1"_s.arg(typeName(sig.result));
         return {};
     }
-    if (ffi_prep_cif(&routine->cif, FFI_DEFAULT_ABI, unsigned(routine->params.size()), ffiType(routine->result),
-            routine->ffiParams.data()) != FFI_OK) {
+    if (ffi_prep_cif(&routine->cif, FFI_DEFAULT_ABI, unsigned(routine->params.size()),
+                     ffiType(routine->result), routine->ffiParams.data())
+        != FFI_OK) {
         error = u"Cannot prepare the call of '%1'"_s.arg(routine->symbol);
         return {};
     }
@@ -259,7 +269,8 @@ void registerExternalSupport(ScriptExecutor& executor)
     // Compiled programs keep the addresses of the routines they found, so libraries stay loaded
     // for the process; unloading one is accepted and does nothing.
     executor.registerRoutine(u"UNLOADDLL"_s, [](NativeCall&) {});
-    executor.registerRoutine(u"DLLGETLASTERROR"_s, [](NativeCall& c) { c.result = Value(int64_t(g_lastError)); });
+    executor.registerRoutine(u"DLLGETLASTERROR"_s,
+                             [](NativeCall& c) { c.result = Value(int64_t(g_lastError)); });
 }
 
 } // namespace script

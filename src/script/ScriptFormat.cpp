@@ -225,8 +225,9 @@ QString pascalFormat(const QString& format, const ValueVec& args)
             if (!a.isInt())
                 badFormat(format);
             const int64_t v = a.i();
-            QString digits = type == u'u' ? QString::number(v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v))
-                                          : QString::number(v < 0 ? 0 - uint64_t(v) : uint64_t(v));
+            QString digits =
+                type == u'u' ? QString::number(v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v))
+                             : QString::number(v < 0 ? 0 - uint64_t(v) : uint64_t(v));
             if (precision > digits.size())
                 digits = digits.rightJustified(precision, u'0');
             text = (type == u'd' && v < 0 ? u"-"_s : QString()) + digits;
@@ -237,7 +238,9 @@ QString pascalFormat(const QString& format, const ValueVec& args)
             if (!a.isInt())
                 badFormat(format);
             const int64_t v = a.i();
-            text = QString::number(v < 0 && v >= INT32_MIN && type == u'x' ? uint64_t(uint32_t(v)) : uint64_t(v), 16).toUpper();
+            text = QString::number(
+                       v < 0 && v >= INT32_MIN && type == u'x' ? uint64_t(uint32_t(v)) : uint64_t(v), 16)
+                       .toUpper();
             if (type == u'p')
                 text = text.rightJustified(16, u'0');
             else if (precision > text.size())

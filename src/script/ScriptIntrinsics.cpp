@@ -14,23 +14,86 @@ namespace script {
 namespace {
 
 enum Intrinsic {
-    Length, SetLength, Copy, Pos, Delete, Insert, Inc, Dec, Low, High, SizeOf, Ord, Chr, Succ, Pred,
-    Abs, Sqr, Include, Exclude, GetArrayLength, SetArrayLength, Random, Trim, TrimLeft, TrimRight,
-    UpperCase, LowerCase, AnsiUpperCase, AnsiLowerCase, StringOfChar, Assigned, PadL, PadR, PadZ,
-    StrGet, StrSet, WStrGet, WStrSet,
+    Length,
+    SetLength,
+    Copy,
+    Pos,
+    Delete,
+    Insert,
+    Inc,
+    Dec,
+    Low,
+    High,
+    SizeOf,
+    Ord,
+    Chr,
+    Succ,
+    Pred,
+    Abs,
+    Sqr,
+    Include,
+    Exclude,
+    GetArrayLength,
+    SetArrayLength,
+    Random,
+    Trim,
+    TrimLeft,
+    TrimRight,
+    UpperCase,
+    LowerCase,
+    AnsiUpperCase,
+    AnsiLowerCase,
+    StringOfChar,
+    Assigned,
+    PadL,
+    PadR,
+    PadZ,
+    StrGet,
+    StrSet,
+    WStrGet,
+    WStrSet,
 };
 
 const std::pair<const char16_t*, Intrinsic> kIntrinsics[] = {
-    {u"LENGTH", Length}, {u"SETLENGTH", SetLength}, {u"COPY", Copy}, {u"POS", Pos},
-    {u"DELETE", Delete}, {u"INSERT", Insert}, {u"INC", Inc}, {u"DEC", Dec}, {u"LOW", Low},
-    {u"HIGH", High}, {u"SIZEOF", SizeOf}, {u"ORD", Ord}, {u"CHR", Chr}, {u"SUCC", Succ},
-    {u"PRED", Pred}, {u"ABS", Abs}, {u"SQR", Sqr}, {u"INCLUDE", Include}, {u"EXCLUDE", Exclude},
-    {u"GETARRAYLENGTH", GetArrayLength}, {u"SETARRAYLENGTH", SetArrayLength}, {u"RANDOM", Random},
-    {u"TRIM", Trim}, {u"TRIMLEFT", TrimLeft}, {u"TRIMRIGHT", TrimRight}, {u"UPPERCASE", UpperCase},
-    {u"LOWERCASE", LowerCase}, {u"ANSIUPPERCASE", AnsiUpperCase}, {u"ANSILOWERCASE", AnsiLowerCase},
-    {u"STRINGOFCHAR", StringOfChar}, {u"REPLICATE", StringOfChar}, {u"ASSIGNED", Assigned},
-    {u"PADL", PadL}, {u"PADR", PadR}, {u"PADZ", PadZ}, {u"STRGET", StrGet}, {u"STRSET", StrSet},
-    {u"WSTRGET", WStrGet}, {u"WSTRSET", WStrSet},
+    {u"LENGTH", Length},
+    {u"SETLENGTH", SetLength},
+    {u"COPY", Copy},
+    {u"POS", Pos},
+    {u"DELETE", Delete},
+    {u"INSERT", Insert},
+    {u"INC", Inc},
+    {u"DEC", Dec},
+    {u"LOW", Low},
+    {u"HIGH", High},
+    {u"SIZEOF", SizeOf},
+    {u"ORD", Ord},
+    {u"CHR", Chr},
+    {u"SUCC", Succ},
+    {u"PRED", Pred},
+    {u"ABS", Abs},
+    {u"SQR", Sqr},
+    {u"INCLUDE", Include},
+    {u"EXCLUDE", Exclude},
+    {u"GETARRAYLENGTH", GetArrayLength},
+    {u"SETARRAYLENGTH", SetArrayLength},
+    {u"RANDOM", Random},
+    {u"TRIM", Trim},
+    {u"TRIMLEFT", TrimLeft},
+    {u"TRIMRIGHT", TrimRight},
+    {u"UPPERCASE", UpperCase},
+    {u"LOWERCASE", LowerCase},
+    {u"ANSIUPPERCASE", AnsiUpperCase},
+    {u"ANSILOWERCASE", AnsiLowerCase},
+    {u"STRINGOFCHAR", StringOfChar},
+    {u"REPLICATE", StringOfChar},
+    {u"ASSIGNED", Assigned},
+    {u"PADL", PadL},
+    {u"PADR", PadR},
+    {u"PADZ", PadZ},
+    {u"STRGET", StrGet},
+    {u"STRSET", StrSet},
+    {u"WSTRGET", WStrGet},
+    {u"WSTRSET", WStrSet},
 };
 
 constexpr int64_t kMaxLength = kMaxStringLength;
@@ -119,12 +182,30 @@ void stringOfChar(NativeCall& call)
     call.result = Value(QByteArray(qsizetype(n), char(call.i(0))));
 }
 // The two string kinds, alike for the routines below.
-template <class Text> const Text& textArg(NativeCall& call, int k);
-template <> const QString& textArg<QString>(NativeCall& call, int k) { return call.w(k); }
-template <> const QByteArray& textArg<QByteArray>(NativeCall& call, int k) { return call.a(k); }
-template <class Text> Text& textVar(NativeCall& call, int k);
-template <> QString& textVar<QString>(NativeCall& call, int k) { return call.arg(k).w(); }
-template <> QByteArray& textVar<QByteArray>(NativeCall& call, int k) { return call.arg(k).a(); }
+template <class Text>
+const Text& textArg(NativeCall& call, int k);
+template <>
+const QString& textArg<QString>(NativeCall& call, int k)
+{
+    return call.w(k);
+}
+template <>
+const QByteArray& textArg<QByteArray>(NativeCall& call, int k)
+{
+    return call.a(k);
+}
+template <class Text>
+Text& textVar(NativeCall& call, int k);
+template <>
+QString& textVar<QString>(NativeCall& call, int k)
+{
+    return call.arg(k).w();
+}
+template <>
+QByteArray& textVar<QByteArray>(NativeCall& call, int k)
+{
+    return call.arg(k).a();
+}
 int64_t unitCode(QChar unit) { return unit.unicode(); }
 int64_t unitCode(char unit) { return uint8_t(unit); }
 void setUnit(QString& text, qsizetype k, int64_t code) { text[k] = QChar(char16_t(code)); }
@@ -170,7 +251,8 @@ void setCharAt(NativeCall& call)
 void randomInt(NativeCall& call)
 {
     const int64_t n = call.i(0);
-    call.result = Value(n <= 0 ? int64_t(0) : int64_t(std::uniform_int_distribution<int64_t>(0, n - 1)(randomGenerator())));
+    call.result = Value(
+        n <= 0 ? int64_t(0) : int64_t(std::uniform_int_distribution<int64_t>(0, n - 1)(randomGenerator())));
 }
 void randomFloat(NativeCall& call)
 {
@@ -184,7 +266,10 @@ struct StepNode final : Expr
     const Type* varType;
     int sign;
     StepNode(const Type* v, ExprP x, ExprP d, int s, const Type* voidType)
-        : var(std::move(x)), delta(std::move(d)), varType(v), sign(s) { type = voidType; }
+        : var(std::move(x)), delta(std::move(d)), varType(v), sign(s)
+    {
+        type = voidType;
+    }
     Value eval(Exec& ex) const override
     {
         const int64_t d = delta ? delta->eval(ex).i() : 1;
@@ -199,7 +284,10 @@ struct SetBitNode final : Expr
 {
     ExprP set, elem;
     bool on;
-    SetBitNode(const Type* voidType, ExprP s, ExprP e, bool o) : set(std::move(s)), elem(std::move(e)), on(o) { type = voidType; }
+    SetBitNode(const Type* voidType, ExprP s, ExprP e, bool o) : set(std::move(s)), elem(std::move(e)), on(o)
+    {
+        type = voidType;
+    }
     Value eval(Exec& ex) const override
     {
         const int64_t e = elem->eval(ex).i();
@@ -215,7 +303,10 @@ struct SetArrayLengthNode final : Expr
     ExprP arr, length;
     const Type* elem;
     SetArrayLengthNode(const Type* voidType, ExprP a, ExprP n, const Type* e)
-        : arr(std::move(a)), length(std::move(n)), elem(e) { type = voidType; }
+        : arr(std::move(a)), length(std::move(n)), elem(e)
+    {
+        type = voidType;
+    }
     Value eval(Exec& ex) const override
     {
         const int64_t n = std::max<int64_t>(0, length->eval(ex).i());
@@ -238,7 +329,11 @@ struct AbsNode final : Expr
 {
     ExprP x;
     bool square;
-    AbsNode(ExprP v, bool sq) : x(std::move(v)), square(sq) { type = x->type; isConst = x->isConst; }
+    AbsNode(ExprP v, bool sq) : x(std::move(v)), square(sq)
+    {
+        type = x->type;
+        isConst = x->isConst;
+    }
     Value eval(Exec& ex) const override
     {
         const Value v = x->eval(ex);
@@ -271,8 +366,15 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
     const QString name = where.text;
     auto count = [&](size_t lo, size_t hi) {
         if (args.size() < lo || args.size() > hi)
-            errorAt(where, lo == hi ? u"Invalid number of parameters for '%1': %2 expected, %3 given"_s.arg(name).arg(lo).arg(args.size())
-                                    : u"Invalid number of parameters for '%1': %2 to %3 expected, %4 given"_s.arg(name).arg(lo).arg(hi).arg(args.size()));
+            errorAt(
+                where,
+                lo == hi
+                    ? u"Invalid number of parameters for '%1': %2 expected, %3 given"_s.arg(name).arg(lo).arg(
+                        args.size())
+                    : u"Invalid number of parameters for '%1': %2 to %3 expected, %4 given"_s.arg(name)
+                          .arg(lo)
+                          .arg(hi)
+                          .arg(args.size()));
     };
     auto typeOf = [&](size_t k) { return args[k]->type; };
     auto bad = [&](size_t k) -> ExprP {
@@ -293,13 +395,18 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         call->line = where.line;
         return call;
     };
-    auto isWide = [&](size_t k) { return typeOf(k)->kind == Kind::WideString || typeOf(k)->kind == Kind::WideChar; };
-    auto stringArg = [&](size_t k, bool wide) { args[k] = m_expressions.coerce(std::move(args[k]), wide ? t.tWide : t.tAnsi); };
+    auto isWide = [&](size_t k) {
+        return typeOf(k)->kind == Kind::WideString || typeOf(k)->kind == Kind::WideChar;
+    };
+    auto stringArg = [&](size_t k, bool wide) {
+        args[k] = m_expressions.coerce(std::move(args[k]), wide ? t.tWide : t.tAnsi);
+    };
     auto intArg = [&](size_t k) { args[k] = m_expressions.coerce(std::move(args[k]), t.tInt64); };
     // A one-string routine keeps the kind of its argument.
     auto stringFn = [&](void (*wideFn)(NativeCall&), void (*ansiFn)(NativeCall&)) {
         count(1, 1);
-        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar && typeOf(0)->kind != Kind::Variant)
+        if (!typeOf(0)->isString() && typeOf(0)->kind != Kind::Char && typeOf(0)->kind != Kind::WideChar
+            && typeOf(0)->kind != Kind::Variant)
             return bad(0);
         const bool wide = isWide(0) || typeOf(0)->kind == Kind::Variant;
         stringArg(0, wide);
@@ -320,10 +427,13 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         if (a->kind == Kind::StaticArray)
             return m_expressions.literal(a->index, Value(high ? a->high : a->low));
         if (a->isOrdinal() && dynamic_cast<TypeRef*>(args[0].get()))
-            return m_expressions.literal(a->kind == Kind::Integer ? (a->size == 8 ? t.tInt64 : (a->isSigned ? t.tInteger : t.tInt64)) : a,
+            return m_expressions.literal(
+                a->kind == Kind::Integer ? (a->size == 8 ? t.tInt64 : (a->isSigned ? t.tInteger : t.tInt64))
+                                         : a,
                 Value(high ? a->high : a->low));
         if (a->kind == Kind::DynArray)
-            return high ? direct(highArray, t.tInteger) : m_expressions.literal(t.tInteger, Value(int64_t(0)));
+            return high ? direct(highArray, t.tInteger)
+                        : m_expressions.literal(t.tInteger, Value(int64_t(0)));
         if (a->isString()) {
             if (!high)
                 return m_expressions.literal(t.tInteger, Value(int64_t(1)));
@@ -360,9 +470,11 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         const Type* a = typeOf(0);
         intArg(1);
         if (a->kind == Kind::DynArray)
-            return std::make_unique<SetArrayLengthNode>(t.tVoid, std::move(args[0]), std::move(args[1]), a->elem);
+            return std::make_unique<SetArrayLengthNode>(t.tVoid, std::move(args[0]), std::move(args[1]),
+                                                        a->elem);
         if (id == SetLength && a->isString())
-            return direct(a->kind == Kind::WideString ? setLengthWide : setLengthAnsi, t.tVoid, {true, false});
+            return direct(a->kind == Kind::WideString ? setLengthWide : setLengthAnsi, t.tVoid,
+                          {true, false});
         return bad(0);
     }
     case Copy: {
@@ -387,7 +499,8 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
             return bad(0);
         intArg(1);
         intArg(2);
-        return direct(typeOf(0)->kind == Kind::WideString ? deleteWide : deleteAnsi, t.tVoid, {true, false, false});
+        return direct(typeOf(0)->kind == Kind::WideString ? deleteWide : deleteAnsi, t.tVoid,
+                      {true, false, false});
     }
     case Insert: {
         count(3, 3);
@@ -409,7 +522,8 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         ExprP delta;
         if (args.size() == 2)
             delta = m_expressions.coerce(std::move(args[1]), t.tInt64);
-        return std::make_unique<StepNode>(a, std::move(args[0]), std::move(delta), id == Inc ? 1 : -1, t.tVoid);
+        return std::make_unique<StepNode>(a, std::move(args[0]), std::move(delta), id == Inc ? 1 : -1,
+                                          t.tVoid);
     }
     case Succ:
     case Pred: {
@@ -417,9 +531,11 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         const Type* a = typeOf(0);
         if (!a->isOrdinal())
             return bad(0);
-        ExprP sum = std::make_unique<IntBinary>(t.tInt64, id == Succ ? BinOp::Add : BinOp::Sub,
-            std::move(args[0]), m_expressions.literal(t.tInt64, Value(int64_t(1))));
-        return m_expressions.fold(std::make_unique<Convert>(a, ConvOp::Wrap, m_expressions.fold(std::move(sum))));
+        ExprP sum =
+            std::make_unique<IntBinary>(t.tInt64, id == Succ ? BinOp::Add : BinOp::Sub, std::move(args[0]),
+                                        m_expressions.literal(t.tInt64, Value(int64_t(1))));
+        return m_expressions.fold(
+            std::make_unique<Convert>(a, ConvOp::Wrap, m_expressions.fold(std::move(sum))));
     }
     case Low: return ordinalBound(false);
     case High: return ordinalBound(true);
@@ -488,7 +604,8 @@ ExprP IntrinsicCalls::build(int id, const Token& where, std::vector<ExprP>& args
         const bool wide = textThenInteger();
         using Fn = void (*)(NativeCall&);
         const Fn wideFns[] = {pad<QString, ' ', true>, pad<QString, ' ', false>, pad<QString, '0', true>};
-        const Fn ansiFns[] = {pad<QByteArray, ' ', true>, pad<QByteArray, ' ', false>, pad<QByteArray, '0', true>};
+        const Fn ansiFns[] = {pad<QByteArray, ' ', true>, pad<QByteArray, ' ', false>,
+                              pad<QByteArray, '0', true>};
         return direct((wide ? wideFns : ansiFns)[id - PadL], wide ? t.tWide : t.tAnsi);
     }
     case StrGet:

@@ -11,21 +11,54 @@ namespace {
 const QHash<QString, Tok>& keywords()
 {
     static const QHash<QString, Tok> table = {
-        {u"AND"_s, Tok::And}, {u"ARRAY"_s, Tok::Array}, {u"BEGIN"_s, Tok::Begin},
-        {u"CASE"_s, Tok::Case}, {u"CONST"_s, Tok::Const}, {u"DIV"_s, Tok::Div}, {u"DO"_s, Tok::Do},
-        {u"DOWNTO"_s, Tok::Downto}, {u"ELSE"_s, Tok::Else}, {u"END"_s, Tok::End_},
-        {u"EXCEPT"_s, Tok::Except}, {u"EXTERNAL"_s, Tok::External}, {u"FINALLY"_s, Tok::Finally},
-        {u"FOR"_s, Tok::For}, {u"FORWARD"_s, Tok::Forward}, {u"FUNCTION"_s, Tok::Function},
-        {u"IF"_s, Tok::If}, {u"IN"_s, Tok::In}, {u"IS"_s, Tok::Is}, {u"MOD"_s, Tok::Mod},
-        {u"NIL"_s, Tok::Nil}, {u"NOT"_s, Tok::Not}, {u"OF"_s, Tok::Of}, {u"OR"_s, Tok::Or},
-        {u"OUT"_s, Tok::Out}, {u"PROCEDURE"_s, Tok::Procedure}, {u"PROGRAM"_s, Tok::Program},
-        {u"RECORD"_s, Tok::Record}, {u"REPEAT"_s, Tok::Repeat}, {u"SET"_s, Tok::Set},
-        {u"SHL"_s, Tok::Shl}, {u"SHR"_s, Tok::Shr}, {u"THEN"_s, Tok::Then}, {u"TO"_s, Tok::To},
-        {u"TRY"_s, Tok::Try}, {u"TYPE"_s, Tok::Type}, {u"UNTIL"_s, Tok::Until},
-        {u"USES"_s, Tok::Uses}, {u"VAR"_s, Tok::Var}, {u"WHILE"_s, Tok::While},
-        {u"WITH"_s, Tok::With}, {u"XOR"_s, Tok::Xor}, {u"LABEL"_s, Tok::Label},
-        {u"GOTO"_s, Tok::Goto}, {u"UNIT"_s, Tok::Unit}, {u"INTERFACE"_s, Tok::Interface},
-        {u"IMPLEMENTATION"_s, Tok::Implementation}, {u"CLASS"_s, Tok::Class},
+        {u"AND"_s, Tok::And},
+        {u"ARRAY"_s, Tok::Array},
+        {u"BEGIN"_s, Tok::Begin},
+        {u"CASE"_s, Tok::Case},
+        {u"CONST"_s, Tok::Const},
+        {u"DIV"_s, Tok::Div},
+        {u"DO"_s, Tok::Do},
+        {u"DOWNTO"_s, Tok::Downto},
+        {u"ELSE"_s, Tok::Else},
+        {u"END"_s, Tok::End_},
+        {u"EXCEPT"_s, Tok::Except},
+        {u"EXTERNAL"_s, Tok::External},
+        {u"FINALLY"_s, Tok::Finally},
+        {u"FOR"_s, Tok::For},
+        {u"FORWARD"_s, Tok::Forward},
+        {u"FUNCTION"_s, Tok::Function},
+        {u"IF"_s, Tok::If},
+        {u"IN"_s, Tok::In},
+        {u"IS"_s, Tok::Is},
+        {u"MOD"_s, Tok::Mod},
+        {u"NIL"_s, Tok::Nil},
+        {u"NOT"_s, Tok::Not},
+        {u"OF"_s, Tok::Of},
+        {u"OR"_s, Tok::Or},
+        {u"OUT"_s, Tok::Out},
+        {u"PROCEDURE"_s, Tok::Procedure},
+        {u"PROGRAM"_s, Tok::Program},
+        {u"RECORD"_s, Tok::Record},
+        {u"REPEAT"_s, Tok::Repeat},
+        {u"SET"_s, Tok::Set},
+        {u"SHL"_s, Tok::Shl},
+        {u"SHR"_s, Tok::Shr},
+        {u"THEN"_s, Tok::Then},
+        {u"TO"_s, Tok::To},
+        {u"TRY"_s, Tok::Try},
+        {u"TYPE"_s, Tok::Type},
+        {u"UNTIL"_s, Tok::Until},
+        {u"USES"_s, Tok::Uses},
+        {u"VAR"_s, Tok::Var},
+        {u"WHILE"_s, Tok::While},
+        {u"WITH"_s, Tok::With},
+        {u"XOR"_s, Tok::Xor},
+        {u"LABEL"_s, Tok::Label},
+        {u"GOTO"_s, Tok::Goto},
+        {u"UNIT"_s, Tok::Unit},
+        {u"INTERFACE"_s, Tok::Interface},
+        {u"IMPLEMENTATION"_s, Tok::Implementation},
+        {u"CLASS"_s, Tok::Class},
     };
     return table;
 }
@@ -35,9 +68,12 @@ bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 int hexDigit(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
     return -1;
 }
 
@@ -307,8 +343,15 @@ bool Lexer::run(std::vector<Token>& out)
                 return false;
         } else {
             const QChar n = peek(1);
-            auto two = [&](Tok k) { t.kind = k; advance(); advance(); };
-            auto one = [&](Tok k) { t.kind = k; advance(); };
+            auto two = [&](Tok k) {
+                t.kind = k;
+                advance();
+                advance();
+            };
+            auto one = [&](Tok k) {
+                t.kind = k;
+                advance();
+            };
             switch (c.unicode()) {
             case u'+': one(Tok::Plus); break;
             case u'-': one(Tok::Minus); break;
@@ -316,13 +359,18 @@ bool Lexer::run(std::vector<Token>& out)
             case u'/': one(Tok::Slash); break;
             case u'=': one(Tok::Eq); break;
             case u'<':
-                if (n == u'>') two(Tok::NotEq);
-                else if (n == u'=') two(Tok::LessEq);
-                else one(Tok::Less);
+                if (n == u'>')
+                    two(Tok::NotEq);
+                else if (n == u'=')
+                    two(Tok::LessEq);
+                else
+                    one(Tok::Less);
                 break;
             case u'>':
-                if (n == u'=') two(Tok::GreaterEq);
-                else one(Tok::Greater);
+                if (n == u'=')
+                    two(Tok::GreaterEq);
+                else
+                    one(Tok::Greater);
                 break;
             case u'(': one(Tok::LParen); break;
             case u')': one(Tok::RParen); break;
@@ -331,17 +379,20 @@ bool Lexer::run(std::vector<Token>& out)
             case u',': one(Tok::Comma); break;
             case u';': one(Tok::Semicolon); break;
             case u':':
-                if (n == u'=') two(Tok::Assign);
-                else one(Tok::Colon);
+                if (n == u'=')
+                    two(Tok::Assign);
+                else
+                    one(Tok::Colon);
                 break;
             case u'.':
-                if (n == u'.') two(Tok::DotDot);
-                else one(Tok::Dot);
+                if (n == u'.')
+                    two(Tok::DotDot);
+                else
+                    one(Tok::Dot);
                 break;
             case u'^': one(Tok::Caret); break;
             case u'@': one(Tok::At); break;
-            default:
-                return fail(u"Unexpected character '%1'"_s.arg(c), t.line, t.col);
+            default: return fail(u"Unexpected character '%1'"_s.arg(c), t.line, t.col);
             }
         }
         out.push_back(std::move(t));

@@ -8,25 +8,93 @@
 namespace script {
 
 enum class Tok {
-    End, Ident, Int, Float, String,
+    End,
+    Ident,
+    Int,
+    Float,
+    String,
     // symbols
-    Plus, Minus, Star, Slash, Eq, NotEq, Less, LessEq, Greater, GreaterEq, LParen, RParen,
-    LBracket, RBracket, Comma, Semicolon, Colon, Assign, Dot, DotDot, Caret, At,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Eq,
+    NotEq,
+    Less,
+    LessEq,
+    Greater,
+    GreaterEq,
+    LParen,
+    RParen,
+    LBracket,
+    RBracket,
+    Comma,
+    Semicolon,
+    Colon,
+    Assign,
+    Dot,
+    DotDot,
+    Caret,
+    At,
     // keywords
-    And, Array, Begin, Case, Const, Div, Do, Downto, Else, End_, Except, External, Finally, For,
-    Forward, Function, If, In, Is, Mod, Nil, Not, Of, Or, Out, Procedure, Program, Record, Repeat,
-    Set, Shl, Shr, Then, To, Try, Type, Until, Uses, Var, While, With, Xor, Label, Goto, Unit,
-    Interface, Implementation, Class,
+    And,
+    Array,
+    Begin,
+    Case,
+    Const,
+    Div,
+    Do,
+    Downto,
+    Else,
+    End_,
+    Except,
+    External,
+    Finally,
+    For,
+    Forward,
+    Function,
+    If,
+    In,
+    Is,
+    Mod,
+    Nil,
+    Not,
+    Of,
+    Or,
+    Out,
+    Procedure,
+    Program,
+    Record,
+    Repeat,
+    Set,
+    Shl,
+    Shr,
+    Then,
+    To,
+    Try,
+    Type,
+    Until,
+    Uses,
+    Var,
+    While,
+    With,
+    Xor,
+    Label,
+    Goto,
+    Unit,
+    Interface,
+    Implementation,
+    Class,
 };
 
 struct Token
 {
     Tok kind = Tok::End;
     int line = 1, col = 1;
-    QString text;   // identifier as written, string literal contents
-    QByteArray bytes; // a string literal as 8-bit text: #0..#255 are those bytes, the rest UTF-8
+    QString text;          // identifier as written, string literal contents
+    QByteArray bytes;      // a string literal as 8-bit text: #0..#255 are those bytes, the rest UTF-8
     bool wideOnly = false; // the literal holds a character that only a WideString can
-    QString upper;  // identifier upper-cased
+    QString upper;         // identifier upper-cased
     uint64_t intValue = 0;
     double floatValue = 0;
 };

@@ -9,15 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace script {
 
-void raise(const QString& message)
-{
-    throw RuntimeError{message, ErrorKind::Exception, message};
-}
+void raise(const QString& message) { throw RuntimeError{message, ErrorKind::Exception, message}; }
 
-void raise(ErrorKind kind, const QString& message)
-{
-    throw RuntimeError{message, kind, QString()};
-}
+void raise(ErrorKind kind, const QString& message) { throw RuntimeError{message, kind, QString()}; }
 
 namespace {
 
@@ -41,8 +35,8 @@ class ValueBuffer
 public:
     explicit ValueBuffer(size_t capacity)
         : m_data(capacity <= kInline ? reinterpret_cast<Value*>(m_inline)
-                                     : static_cast<Value*>(::operator new(capacity * sizeof(Value))))
-        , m_heap(capacity > kInline)
+                                     : static_cast<Value*>(::operator new(capacity * sizeof(Value)))),
+          m_heap(capacity > kInline)
     {
     }
     ~ValueBuffer()
@@ -359,7 +353,8 @@ Value CallScript::eval(Exec& ex) const
 {
     char marker;
     if (&marker < ex.stackLimit)
-        raise(ErrorKind::OutOfStackRange, u"Stack overflow: too deep recursion in '%1'"_s.arg(routine->sig.name));
+        raise(ErrorKind::OutOfStackRange,
+              u"Stack overflow: too deep recursion in '%1'"_s.arg(routine->sig.name));
     ex.checkCancel();
     const size_t slots = routine->slotTypes.size();
     ValueVec frame(slots);
@@ -461,10 +456,7 @@ void StrCharAssign::exec(Exec& ex) const
     }
 }
 
-void Compound::exec(Exec& ex) const
-{
-    execList(body, ex);
-}
+void Compound::exec(Exec& ex) const { execList(body, ex); }
 
 void IfStmt::exec(Exec& ex) const
 {

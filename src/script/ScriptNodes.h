@@ -10,7 +10,11 @@ struct Literal final : Expr
 {
     Value value;
     QString wideText; // an 8-bit string literal as a WideString reads it ('#$E9' is U+00E9)
-    Literal(const Type* t, Value v) : value(std::move(v)) { type = t; isConst = true; }
+    Literal(const Type* t, Value v) : value(std::move(v))
+    {
+        type = t;
+        isConst = true;
+    }
     Value eval(Exec&) const override { return value; }
     const Value* peek(Exec&) const override { return &value; }
 };
@@ -62,8 +66,7 @@ struct ArrayIndex final : Expr
 {
     ExprP base, index;
     int64_t low;
-    ArrayIndex(const Type* t, ExprP b, ExprP i, int64_t lo)
-        : base(std::move(b)), index(std::move(i)), low(lo)
+    ArrayIndex(const Type* t, ExprP b, ExprP i, int64_t lo) : base(std::move(b)), index(std::move(i)), low(lo)
     {
         type = t;
         height = over({base.get(), index.get()});
@@ -87,8 +90,18 @@ struct StrIndex final : Expr
 };
 
 enum class ConvOp {
-    Wrap, IntToFloat, RoundFloat, AnsiToWide, WideToAnsi, CharToAnsi, CharToWide, WideCharToWide,
-    WideCharToAnsi, ToVariant, FromVariant, StaticToDyn,
+    Wrap,
+    IntToFloat,
+    RoundFloat,
+    AnsiToWide,
+    WideToAnsi,
+    CharToAnsi,
+    CharToWide,
+    WideCharToWide,
+    WideCharToAnsi,
+    ToVariant,
+    FromVariant,
+    StaticToDyn,
 };
 
 struct Convert final : Expr
@@ -136,14 +149,20 @@ enum class BinOp { Add, Sub, Mul, Div, IntDiv, Mod, And, Or, Xor, Shl, Shr };
 struct IntBinary final : BinaryExpr
 {
     BinOp op;
-    IntBinary(const Type* t, BinOp operation, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(operation) {}
+    IntBinary(const Type* t, BinOp operation, ExprP a, ExprP b)
+        : BinaryExpr(t, std::move(a), std::move(b)), op(operation)
+    {
+    }
     Value eval(Exec& ex) const override;
 };
 
 struct FloatBinary final : BinaryExpr
 {
     BinOp op;
-    FloatBinary(const Type* t, BinOp operation, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(operation) {}
+    FloatBinary(const Type* t, BinOp operation, ExprP a, ExprP b)
+        : BinaryExpr(t, std::move(a), std::move(b)), op(operation)
+    {
+    }
     Value eval(Exec& ex) const override;
 };
 
@@ -179,7 +198,10 @@ struct Logical final : BinaryExpr
 struct SetBinary final : BinaryExpr
 {
     BinOp op; // Add union, Sub difference, Mul intersection
-    SetBinary(const Type* t, BinOp operation, ExprP a, ExprP b) : BinaryExpr(t, std::move(a), std::move(b)), op(operation) {}
+    SetBinary(const Type* t, BinOp operation, ExprP a, ExprP b)
+        : BinaryExpr(t, std::move(a), std::move(b)), op(operation)
+    {
+    }
     Value eval(Exec& ex) const override;
 };
 
@@ -221,7 +243,7 @@ struct CallScript final : Expr
 struct CallNative final : Expr
 {
     void (*direct)(NativeCall&) = nullptr; // standard routines
-    int import = -1;                        // host and external routines
+    int import = -1;                       // host and external routines
     std::vector<ExprP> args;
     std::vector<bool> byRef;
     bool readOnly = false; // no var parameters: variable arguments need no copy

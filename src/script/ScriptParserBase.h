@@ -39,7 +39,10 @@ protected:
     std::vector<Token> parseNameList() { return m_context.tokens.parseNameList(); }
     QString found() const { return m_context.tokens.found(); }
     [[noreturn]] void error(const QString& text) const { m_context.tokens.error(text); }
-    [[noreturn]] static void errorAt(const Token& where, const QString& text) { TokenCursor::errorAt(where, text); }
+    [[noreturn]] static void errorAt(const Token& where, const QString& text)
+    {
+        TokenCursor::errorAt(where, text);
+    }
 
     ParseContext& m_context;
 };

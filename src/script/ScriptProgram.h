@@ -1,8 +1,8 @@
 #pragma once
 
+#include "script/ScriptTypes.h"
 #include <algorithm>
 #include <initializer_list>
-#include "script/ScriptTypes.h"
 
 #include <QHash>
 
@@ -17,11 +17,31 @@ struct Routine;
 
 /// The kinds of run-time error, in the order of the language's type TIFException.
 enum class ErrorKind : uint8_t {
-    NoError, CannotImport, InvalidType, InternalError, InvalidHeader, InvalidOpcode,
-    InvalidOpcodeParameter, NoMainProc, OutOfGlobalVarsRange, OutOfProcRange, OutOfRange,
-    OutOfStackRange, TypeMismatch, UnexpectedEof, VersionError, DivideByZero, MathError,
-    CouldNotCallProc, OutofRecordRange, OutOfMemory, Exception, NullPointerException,
-    NullVariantError, InterfaceNotSupported, CustomError,
+    NoError,
+    CannotImport,
+    InvalidType,
+    InternalError,
+    InvalidHeader,
+    InvalidOpcode,
+    InvalidOpcodeParameter,
+    NoMainProc,
+    OutOfGlobalVarsRange,
+    OutOfProcRange,
+    OutOfRange,
+    OutOfStackRange,
+    TypeMismatch,
+    UnexpectedEof,
+    VersionError,
+    DivideByZero,
+    MathError,
+    CouldNotCallProc,
+    OutofRecordRange,
+    OutOfMemory,
+    Exception,
+    NullPointerException,
+    NullVariantError,
+    InterfaceNotSupported,
+    CustomError,
 };
 
 /// A run-time error of a script: ends the run unless a try/except catches it. `param` is
@@ -54,7 +74,7 @@ struct Exec
     /// (and set the flag) while a script loops without end.
     const std::function<void()>* poll = nullptr;
     mutable unsigned pollCountdown = kPollEvery;
-    const NativeFn* bound = nullptr; // host routines, indexed like Program::imports
+    const NativeFn* bound = nullptr;  // host routines, indexed like Program::imports
     const char* stackLimit = nullptr; // the lowest stack address a script call may use
     QString exceptionMessage;
     ErrorKind exceptionKind = ErrorKind::NoError;
@@ -92,8 +112,14 @@ struct NativeCall
     Value& arg(int k) { return args[k].deref(); }
     /// A wide-string argument to build the result from: taken over when the call owns it
     /// (a temporary), copied when it is the caller's variable or a constant.
-    QString takeW(int k) { return args[k].tag() == Value::Tag::Ref ? args[k].deref().w() : std::move(args[k].w()); }
-    QByteArray takeA(int k) { return args[k].tag() == Value::Tag::Ref ? args[k].deref().a() : std::move(args[k].a()); }
+    QString takeW(int k)
+    {
+        return args[k].tag() == Value::Tag::Ref ? args[k].deref().w() : std::move(args[k].w());
+    }
+    QByteArray takeA(int k)
+    {
+        return args[k].tag() == Value::Tag::Ref ? args[k].deref().a() : std::move(args[k].a());
+    }
     int64_t i(int k) { return arg(k).i(); }
     double f(int k) { return arg(k).f(); }
     const QString& w(int k) { return arg(k).w(); }
@@ -184,8 +210,8 @@ struct Routine
 struct Import
 {
     Signature sig;
-    QString bindName;  // the name the executor binds it by
-    NativeFn fn;       // standard and external routines come with their implementation
+    QString bindName; // the name the executor binds it by
+    NativeFn fn;      // standard and external routines come with their implementation
 };
 
 struct Program

@@ -38,8 +38,9 @@ void SymbolScopes::declare(const QString& name, Symbol symbol, const Token& wher
         auto host = m_system.constFind(upper);
         if (host != m_system.constEnd() && host->kind == SymbolKind::GlobalVar
             && !(symbol.kind == SymbolKind::GlobalVar && symbol.index == host->index))
-            TokenCursor::errorAt(
-                where, u"Duplicate identifier '%1': the host already declares it as %2"_s.arg(name, typeName(host->type)));
+            TokenCursor::errorAt(where,
+                                 u"Duplicate identifier '%1': the host already declares it as %2"_s.arg(
+                                     name, typeName(host->type)));
     }
     scope.insert(upper, std::move(symbol));
 }

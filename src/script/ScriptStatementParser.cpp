@@ -97,17 +97,18 @@ StmtP StatementParser::parseSimpleStatement()
 {
     const Token start = tok();
     // Exit, Break and Continue are ordinary identifiers that a script may redefine.
-    const Flow flow = isIdent(start, u"EXIT") ? Flow::Exit
-        : isIdent(start, u"BREAK")            ? Flow::Break
-        : isIdent(start, u"CONTINUE")         ? Flow::Continue
-                                              : Flow::Normal;
+    const Flow flow = isIdent(start, u"EXIT")       ? Flow::Exit
+                      : isIdent(start, u"BREAK")    ? Flow::Break
+                      : isIdent(start, u"CONTINUE") ? Flow::Continue
+                                                    : Flow::Normal;
     if (flow != Flow::Normal && !lookup(start.upper)) {
         accept(Tok::Ident);
         if (flow != Flow::Exit && m_loopDepth == 0)
             errorAt(start, u"'%1' outside of a loop"_s.arg(start.text));
         if (accept(Tok::LParen)) {
             if (!at(Tok::RParen))
-                error(u"'%1' takes no value%2"_s.arg(start.text, flow == Flow::Exit ? u": set Result, then call Exit"_s : QString()));
+                error(u"'%1' takes no value%2"_s.arg(
+                    start.text, flow == Flow::Exit ? u": set Result, then call Exit"_s : QString()));
             expect(Tok::RParen);
         }
         auto f = std::make_unique<FlowStmt>(flow);
@@ -133,7 +134,8 @@ StmtP StatementParser::parseSimpleStatement()
         if (auto* si = dynamic_cast<StrIndex*>(target.get())) {
             m_expressions.requireVariable(*si->base, start);
             auto a = node<StrCharAssign>(start.line);
-            const Type* charType = si->base->type->kind == Kind::WideString ? types().tWideChar : types().tChar;
+            const Type* charType =
+                si->base->type->kind == Kind::WideString ? types().tWideChar : types().tChar;
             a->value = m_expressions.coerce(m_expressions.parseExpression(), charType);
             a->str = std::move(si->base);
             a->index = std::move(si->index);
@@ -187,9 +189,12 @@ StmtP StatementParser::parseCase()
         CaseStmt::Branch b;
         for (;;) {
             CaseStmt::Label label;
-            label.low = m_expressions.constValue(m_expressions.coerce(m_expressions.parseSimpleExpression(), st), u"a case label"_s);
-            label.high = accept(Tok::DotDot) ? m_expressions.constValue(m_expressions.coerce(m_expressions.parseSimpleExpression(), st), u"a case label"_s)
-                                             : label.low;
+            label.low = m_expressions.constValue(
+                m_expressions.coerce(m_expressions.parseSimpleExpression(), st), u"a case label"_s);
+            label.high =
+                accept(Tok::DotDot) ? m_expressions.constValue(
+                    m_expressions.coerce(m_expressions.parseSimpleExpression(), st), u"a case label"_s)
+                                    : label.low;
             b.labels.push_back(std::move(label));
             if (!accept(Tok::Comma))
                 break;

@@ -1,8 +1,8 @@
 // Standard routines with one fixed signature, declared in the language's own words.
 #include "script/ScriptStdLib.h"
 
-#include "script/ScriptDeclarationParser.h"
 #include "script/ScriptConvert.h"
+#include "script/ScriptDeclarationParser.h"
 #include "script/ScriptFormat.h"
 #include "script/ScriptStrings.h"
 
@@ -20,10 +20,7 @@ std::mt19937_64& randomGenerator()
 
 namespace {
 
-QString text(NativeCall& call, int k)
-{
-    return QString::fromUtf8(call.a(k));
-}
+QString text(NativeCall& call, int k) { return QString::fromUtf8(call.a(k)); }
 
 // Integers as StrToInt reads them: optional leading spaces or tabs and sign, decimal or $hex /
 // 0x hex, and nothing after the digits.
@@ -149,13 +146,28 @@ QString exceptionText(ErrorKind kind, const QString& param)
 
 // The type codes of variants, as VarType reports them; a script compares them with these
 // constants.
-enum VariantTypeCode : int64_t { VarEmpty = 0, VarInteger = 3, VarDouble = 5, VarOleStr = 8, VarInt64 = 20, VarString = 0x100 };
+enum VariantTypeCode : int64_t {
+    VarEmpty = 0,
+    VarInteger = 3,
+    VarDouble = 5,
+    VarOleStr = 8,
+    VarInt64 = 20,
+    VarString = 0x100
+};
 const std::pair<const char16_t*, int64_t> kVariantTypeCodes[] = {
-    {u"VAREMPTY", VarEmpty}, {u"VARNULL", 1}, {u"VARSMALLINT", 2}, {u"VARINTEGER", VarInteger}, {u"VARSINGLE", 4},
-    {u"VARDOUBLE", VarDouble}, {u"VARCURRENCY", 6}, {u"VARDATE", 7}, {u"VAROLESTR", VarOleStr}, {u"VARDISPATCH", 9},
-    {u"VARERROR", 10}, {u"VARBOOLEAN", 11}, {u"VARVARIANT", 12}, {u"VARUNKNOWN", 13}, {u"VARSHORTINT", 16},
-    {u"VARBYTE", 17}, {u"VARWORD", 18}, {u"VARLONGWORD", 19}, {u"VARINT64", VarInt64}, {u"VARSTRING", VarString},
-    {u"VARANY", 0x101}, {u"VARUSTRING", 0x102}, {u"VARTYPEMASK", 0xFFF}, {u"VARARRAY", 0x2000}, {u"VARBYREF", 0x4000},
+    {u"VAREMPTY", VarEmpty},   {u"VARNULL", 1},
+    {u"VARSMALLINT", 2},       {u"VARINTEGER", VarInteger},
+    {u"VARSINGLE", 4},         {u"VARDOUBLE", VarDouble},
+    {u"VARCURRENCY", 6},       {u"VARDATE", 7},
+    {u"VAROLESTR", VarOleStr}, {u"VARDISPATCH", 9},
+    {u"VARERROR", 10},         {u"VARBOOLEAN", 11},
+    {u"VARVARIANT", 12},       {u"VARUNKNOWN", 13},
+    {u"VARSHORTINT", 16},      {u"VARBYTE", 17},
+    {u"VARWORD", 18},          {u"VARLONGWORD", 19},
+    {u"VARINT64", VarInt64},   {u"VARSTRING", VarString},
+    {u"VARANY", 0x101},        {u"VARUSTRING", 0x102},
+    {u"VARTYPEMASK", 0xFFF},   {u"VARARRAY", 0x2000},
+    {u"VARBYREF", 0x4000},
 };
 
 int64_t variantTypeCode(const Value& v)
@@ -191,50 +203,78 @@ void formatWide(NativeCall& call) { call.result = Value(formatText(call)); }
 
 const StdRoutine kStdRoutines[] = {
     {u"function IntToStr(I: Int64): string;", intToStr},
-    {u"function StrToInt(const S: string): Integer;", [](NativeCall& call) { strToIntImpl(call, INT32_MIN, INT32_MAX); }},
-    {u"function StrToIntDef(const S: string; Def: Integer): Integer;", [](NativeCall& call) { strToIntDefImpl(call, INT32_MIN, INT32_MAX); }},
-    {u"function StrToInt64(const S: string): Int64;", [](NativeCall& call) { strToIntImpl(call, INT64_MIN, INT64_MAX); }},
-    {u"function StrToInt64Def(const S: string; Def: Int64): Int64;", [](NativeCall& call) { strToIntDefImpl(call, INT64_MIN, INT64_MAX); }},
+    {u"function StrToInt(const S: string): Integer;",
+     [](NativeCall& call) { strToIntImpl(call, INT32_MIN, INT32_MAX); }},
+    {u"function StrToIntDef(const S: string; Def: Integer): Integer;",
+     [](NativeCall& call) { strToIntDefImpl(call, INT32_MIN, INT32_MAX); }},
+    {u"function StrToInt64(const S: string): Int64;",
+     [](NativeCall& call) { strToIntImpl(call, INT64_MIN, INT64_MAX); }},
+    {u"function StrToInt64Def(const S: string; Def: Int64): Int64;",
+     [](NativeCall& call) { strToIntDefImpl(call, INT64_MIN, INT64_MAX); }},
     {u"function StrToFloat(const S: string): Extended;",
-        [](NativeCall& call) {
-            bool ok = false;
-            const QByteArray t = call.a(0).trimmed();
-            const double v = t.toDouble(&ok);
-            if (!ok || t.isEmpty())
-                raise(u"'%1' is not a valid floating point value"_s.arg(text(call, 0)));
-            call.result = Value(v);
-        }},
+     [](NativeCall& call) {
+         bool ok = false;
+         const QByteArray t = call.a(0).trimmed();
+         const double v = t.toDouble(&ok);
+         if (!ok || t.isEmpty())
+             raise(u"'%1' is not a valid floating point value"_s.arg(text(call, 0)));
+         call.result = Value(v);
+     }},
     {u"function FloatToStr(E: Extended): string;", floatToStr},
     {u"function Format(const Fmt: string; const Args: array of const): string;", format},
-    {u"function CompareStr(const S1, S2: string): Integer;", [](NativeCall& call) { call.result = Value(int64_t(compareBytes(call.a(0), call.a(1)))); }},
+    {u"function CompareStr(const S1, S2: string): Integer;",
+     [](NativeCall& call) { call.result = Value(int64_t(compareBytes(call.a(0), call.a(1)))); }},
     {u"function CompareText(const S1, S2: string): Integer;",
-        [](NativeCall& call) { call.result = Value(int64_t(compareBytes(asciiCase(call.a(0), false), asciiCase(call.a(1), false)))); }},
-    {u"function SameStr(const S1, S2: string): Boolean;", [](NativeCall& call) { call.result = Value(int64_t(call.a(0) == call.a(1))); }},
+     [](NativeCall& call) {
+         call.result = Value(int64_t(compareBytes(asciiCase(call.a(0), false), asciiCase(call.a(1), false))));
+     }},
+    {u"function SameStr(const S1, S2: string): Boolean;",
+     [](NativeCall& call) { call.result = Value(int64_t(call.a(0) == call.a(1))); }},
     {u"function SameText(const S1, S2: string): Boolean;",
-        [](NativeCall& call) { call.result = Value(int64_t(asciiCase(call.a(0), false) == asciiCase(call.a(1), false))); }},
-    {u"function Round(E: Extended): Int64;", [](NativeCall& call) { call.result = Value(toInt64(std::nearbyint(call.f(0)), u"Round")); }},
-    {u"function Trunc(E: Extended): Int64;", [](NativeCall& call) { call.result = Value(toInt64(std::trunc(call.f(0)), u"Trunc")); }},
-    {u"function Int(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(std::trunc(call.f(0))); }},
-    {u"function Frac(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(call.f(0) - std::trunc(call.f(0))); }},
-    {u"function Sqrt(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(checkedReal(std::sqrt(call.f(0)))); }},
-    {u"function Sin(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(std::sin(call.f(0))); }},
-    {u"function Cos(E: Extended): Extended;", [](NativeCall& call) { call.result = Value(std::cos(call.f(0))); }},
+     [](NativeCall& call) {
+         call.result = Value(int64_t(asciiCase(call.a(0), false) == asciiCase(call.a(1), false)));
+     }},
+    {u"function Round(E: Extended): Int64;",
+     [](NativeCall& call) { call.result = Value(toInt64(std::nearbyint(call.f(0)), u"Round")); }},
+    {u"function Trunc(E: Extended): Int64;",
+     [](NativeCall& call) { call.result = Value(toInt64(std::trunc(call.f(0)), u"Trunc")); }},
+    {u"function Int(E: Extended): Extended;",
+     [](NativeCall& call) { call.result = Value(std::trunc(call.f(0))); }},
+    {u"function Frac(E: Extended): Extended;",
+     [](NativeCall& call) { call.result = Value(call.f(0) - std::trunc(call.f(0))); }},
+    {u"function Sqrt(E: Extended): Extended;",
+     [](NativeCall& call) { call.result = Value(checkedReal(std::sqrt(call.f(0)))); }},
+    {u"function Sin(E: Extended): Extended;",
+     [](NativeCall& call) { call.result = Value(std::sin(call.f(0))); }},
+    {u"function Cos(E: Extended): Extended;",
+     [](NativeCall& call) { call.result = Value(std::cos(call.f(0))); }},
     {u"function Pi: Extended;", [](NativeCall& call) { call.result = Value(M_PI); }},
-    {u"function Odd(X: Int64): Boolean;", [](NativeCall& call) { call.result = Value(int64_t(call.i(0) & 1)); }},
+    {u"function Odd(X: Int64): Boolean;",
+     [](NativeCall& call) { call.result = Value(int64_t(call.i(0) & 1)); }},
     {u"function IntToHex(Value: Int64; Digits: Integer): string;",
-        [](NativeCall& call) {
-            const int64_t v = call.i(0);
-            const uint64_t u = v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v);
-            call.result = Value(QByteArray::number(qulonglong(u), 16).toUpper().rightJustified(std::clamp<int64_t>(call.i(1), 0, 64), '0'));
-        }},
+     [](NativeCall& call) {
+         const int64_t v = call.i(0);
+         const uint64_t u = v < 0 && v >= INT32_MIN ? uint64_t(uint32_t(v)) : uint64_t(v);
+         call.result = Value(QByteArray::number(qulonglong(u), 16)
+                                 .toUpper()
+                                 .rightJustified(std::clamp<int64_t>(call.i(1), 0, 64), '0'));
+     }},
     {u"procedure RaiseException(Ex: TIFException; const Msg: string);",
-        [](NativeCall& call) { throw RuntimeError{text(call, 1), ErrorKind(call.i(0)), text(call, 1)}; }},
-    {u"function GetExceptionMessage: string;", [](NativeCall& call) { call.result = Value(call.exec.exceptionMessage.toUtf8()); }},
-    {u"function ExceptionType: TIFException;", [](NativeCall& call) { call.result = Value(int64_t(call.exec.exceptionKind)); }},
-    {u"function ExceptionParam: string;", [](NativeCall& call) { call.result = Value(call.exec.exceptionParam.toUtf8()); }},
+     [](NativeCall& call) {
+         throw RuntimeError{text(call, 1), ErrorKind(call.i(0)), text(call, 1)};
+     }},
+    {u"function GetExceptionMessage: string;",
+     [](NativeCall& call) { call.result = Value(call.exec.exceptionMessage.toUtf8()); }},
+    {u"function ExceptionType: TIFException;",
+     [](NativeCall& call) { call.result = Value(int64_t(call.exec.exceptionKind)); }},
+    {u"function ExceptionParam: string;",
+     [](NativeCall& call) { call.result = Value(call.exec.exceptionParam.toUtf8()); }},
     {u"function ExceptionToString(Er: TIFException; const Param: string): string;",
-        [](NativeCall& call) { call.result = Value(exceptionText(ErrorKind(call.i(0)), text(call, 1)).toUtf8()); }},
-    {u"function VarType(const V: Variant): TVarType;", [](NativeCall& call) { call.result = Value(variantTypeCode(call.arg(0))); }},
+     [](NativeCall& call) {
+         call.result = Value(exceptionText(ErrorKind(call.i(0)), text(call, 1)).toUtf8());
+     }},
+    {u"function VarType(const V: Variant): TVarType;",
+     [](NativeCall& call) { call.result = Value(variantTypeCode(call.arg(0))); }},
 };
 
 } // namespace
@@ -252,11 +292,12 @@ NativeFnPtr wideResultTwin(NativeFnPtr fn)
 
 void declareBuiltinNames(SymbolScopes& scopes, TypeTable& types)
 {
-    for (const char16_t* n : {u"INTEGER", u"LONGINT", u"INT64", u"UINT64", u"QWORD", u"CARDINAL",
-             u"LONGWORD", u"DWORD", u"BYTE", u"WORD", u"SHORTINT", u"SMALLINT", u"BOOLEAN", u"CHAR",
-             u"ANSICHAR", u"WIDECHAR", u"SINGLE", u"DOUBLE", u"REAL", u"EXTENDED", u"CURRENCY",
-             u"TDATETIME", u"STRING", u"ANSISTRING", u"WIDESTRING", u"UNICODESTRING", u"VARIANT",
-             u"TSTRINGSARRAY", u"TVARTYPE", u"PCHAR"}) {
+    for (const char16_t* n :
+         {u"INTEGER",    u"LONGINT",       u"INT64",    u"UINT64",        u"QWORD",    u"CARDINAL",
+          u"LONGWORD",   u"DWORD",         u"BYTE",     u"WORD",          u"SHORTINT", u"SMALLINT",
+          u"BOOLEAN",    u"CHAR",          u"ANSICHAR", u"WIDECHAR",      u"SINGLE",   u"DOUBLE",
+          u"REAL",       u"EXTENDED",      u"CURRENCY", u"TDATETIME",     u"STRING",   u"ANSISTRING",
+          u"WIDESTRING", u"UNICODESTRING", u"VARIANT",  u"TSTRINGSARRAY", u"TVARTYPE", u"PCHAR"}) {
         Symbol s{SymbolKind::Type};
         s.type = types.builtin(QString::fromUtf16(n));
         scopes.declareSystem(QString::fromUtf16(n), s);
@@ -277,13 +318,31 @@ void declareBuiltinNames(SymbolScopes& scopes, TypeTable& types)
     e.kind = Kind::Enum;
     e.name = u"TIFException"_s;
     e.size = 1;
-    e.enumNames = {u"erNoError"_s, u"erCannotImport"_s, u"erInvalidType"_s, u"ErInternalError"_s,
-        u"erInvalidHeader"_s, u"erInvalidOpcode"_s, u"erInvalidOpcodeParameter"_s, u"erNoMainProc"_s,
-        u"erOutOfGlobalVarsRange"_s, u"erOutOfProcRange"_s, u"ErOutOfRange"_s, u"erOutOfStackRange"_s,
-        u"ErTypeMismatch"_s, u"erUnexpectedEof"_s, u"erVersionError"_s, u"ErDivideByZero"_s,
-        u"ErMathError"_s, u"erCouldNotCallProc"_s, u"erOutofRecordRange"_s, u"erOutOfMemory"_s,
-        u"erException"_s, u"erNullPointerException"_s, u"erNullVariantError"_s,
-        u"erInterfaceNotSupported"_s, u"erCustomError"_s};
+    e.enumNames = {u"erNoError"_s,
+                   u"erCannotImport"_s,
+                   u"erInvalidType"_s,
+                   u"ErInternalError"_s,
+                   u"erInvalidHeader"_s,
+                   u"erInvalidOpcode"_s,
+                   u"erInvalidOpcodeParameter"_s,
+                   u"erNoMainProc"_s,
+                   u"erOutOfGlobalVarsRange"_s,
+                   u"erOutOfProcRange"_s,
+                   u"ErOutOfRange"_s,
+                   u"erOutOfStackRange"_s,
+                   u"ErTypeMismatch"_s,
+                   u"erUnexpectedEof"_s,
+                   u"erVersionError"_s,
+                   u"ErDivideByZero"_s,
+                   u"ErMathError"_s,
+                   u"erCouldNotCallProc"_s,
+                   u"erOutofRecordRange"_s,
+                   u"erOutOfMemory"_s,
+                   u"erException"_s,
+                   u"erNullPointerException"_s,
+                   u"erNullVariantError"_s,
+                   u"erInterfaceNotSupported"_s,
+                   u"erCustomError"_s};
     e.high = e.enumNames.size() - 1;
     const Type* exceptionType = types.add(e);
     Symbol ts{SymbolKind::Type};

@@ -79,8 +79,10 @@ TypeTable::TypeTable()
     tDateTime = named(add(floatType(u"TDateTime"_s, FloatKind::Double, 8)), {u"TDATETIME"_s});
     // PChar is for routines of shared libraries: a string, handed over as a pointer to its
     // zero-terminated bytes.
-    tAnsi = named(add(simpleType(Kind::AnsiString, u"AnsiString"_s, 8)), {u"STRING"_s, u"ANSISTRING"_s, u"PCHAR"_s});
-    tWide = named(add(simpleType(Kind::WideString, u"WideString"_s, 8)), {u"WIDESTRING"_s, u"UNICODESTRING"_s});
+    tAnsi = named(add(simpleType(Kind::AnsiString, u"AnsiString"_s, 8)),
+                  {u"STRING"_s, u"ANSISTRING"_s, u"PCHAR"_s});
+    tWide =
+        named(add(simpleType(Kind::WideString, u"WideString"_s, 8)), {u"WIDESTRING"_s, u"UNICODESTRING"_s});
     tVariant = named(add(simpleType(Kind::Variant, u"Variant"_s, 16)), {u"VARIANT"_s});
     tNil = add(simpleType(Kind::Nil, u"nil"_s, 8));
     Type sa = simpleType(Kind::DynArray, u"TStringsArray"_s, 8);
@@ -213,7 +215,8 @@ bool sameType(const Type* a, const Type* b)
     case Kind::Integer: return a->size == b->size && a->isSigned == b->isSigned;
     case Kind::Float: return a->floatKind == b->floatKind;
     case Kind::DynArray: return sameType(a->elem, b->elem);
-    case Kind::Set: return a->elem == b->elem || (a->elem->kind == b->elem->kind && a->elem->kind != Kind::Enum);
+    case Kind::Set:
+        return a->elem == b->elem || (a->elem->kind == b->elem->kind && a->elem->kind != Kind::Enum);
     case Kind::Enum:
     case Kind::Record:
     case Kind::StaticArray: return false;

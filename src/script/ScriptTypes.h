@@ -11,8 +11,21 @@
 namespace script {
 
 enum class Kind {
-    Void, Integer, Boolean, Char, WideChar, Enum, Float, AnsiString, WideString,
-    Set, Record, StaticArray, DynArray, Variant, Nil,
+    Void,
+    Integer,
+    Boolean,
+    Char,
+    WideChar,
+    Enum,
+    Float,
+    AnsiString,
+    WideString,
+    Set,
+    Record,
+    StaticArray,
+    DynArray,
+    Variant,
+    Nil,
 };
 
 enum class FloatKind { Single, Double, Extended, Currency };
@@ -35,7 +48,7 @@ struct Type
     bool isSigned = true;
     int64_t low = 0, high = 0; // ordinal range; bounds of a static array
     FloatKind floatKind = FloatKind::Double;
-    const Type* elem = nullptr; // array element, set element
+    const Type* elem = nullptr;  // array element, set element
     const Type* index = nullptr; // index type of a static array
     QStringList enumNames;
     std::vector<Field> fields;
@@ -44,8 +57,8 @@ struct Type
 
     bool isOrdinal() const
     {
-        return kind == Kind::Integer || kind == Kind::Boolean || kind == Kind::Char
-            || kind == Kind::WideChar || kind == Kind::Enum;
+        return kind == Kind::Integer || kind == Kind::Boolean || kind == Kind::Char || kind == Kind::WideChar
+               || kind == Kind::Enum;
     }
     bool isString() const { return kind == Kind::AnsiString || kind == Kind::WideString; }
     bool isNumeric() const { return kind == Kind::Integer || kind == Kind::Float; }
@@ -65,7 +78,7 @@ public:
     const Type *tVoid, *tInteger, *tInt64, *tCardinal, *tByte, *tWord, *tShortInt, *tSmallInt;
     const Type *tBoolean, *tChar, *tWideChar, *tDouble, *tExtended, *tSingle, *tCurrency;
     const Type *tAnsi, *tWide, *tVariant, *tNil, *tDateTime, *tStringsArray, *tArrayOfConst;
-    const Type *tUInt64;
+    const Type* tUInt64;
 
 private:
     std::deque<Type> m_types;

@@ -126,7 +126,8 @@ private:
     }
 
     Tag m_tag;
-    union {
+    union
+    {
         int64_t m_i;
         double m_f;
         Value* m_ref;

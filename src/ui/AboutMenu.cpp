@@ -18,8 +18,10 @@ AboutMenu::AboutMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&wind
         TCommandItem item;
         TAboutPage page;
     } pages[] = {
-        {{u"MenuItem_About"_s, u"О программе"_s, {QKeySequence(Qt::Key_F1)}, u"Сведения о программе"_s}, TAboutPage::About},
-        {{u"MenuItem_Guide"_s, u"Описание"_s, {}, u"Краткое описание работы с программой"_s}, TAboutPage::Guide},
+        {{u"MenuItem_About"_s, u"О программе"_s, {QKeySequence(Qt::Key_F1)}, u"Сведения о программе"_s},
+         TAboutPage::About},
+        {{u"MenuItem_Guide"_s, u"Описание"_s, {}, u"Краткое описание работы с программой"_s},
+         TAboutPage::Guide},
         {{u"MenuItem_History"_s, u"Что нового?"_s, {}, u"История версий"_s}, TAboutPage::History},
     };
     for (const auto& entry : pages)

@@ -28,30 +28,46 @@ const QString FileMenu::kAddFilesFilter = u"All files (*)"
                                           ";;Documents (*.doc *.txt *.xls)"
                                           ";;Music (*.mp3 *.wma *.wav *.ogg)"_s;
 
-FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&window), m_window(window), m_dialogs(dialogs)
+FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs)
+    : QObject(&window), m_window(window), m_dialogs(dialogs)
 {
     QMenu& menu = *window.Menu_File();
     const TCommandPlace place{window};
-    place.Add(menu, {u"MenuItem_Undo"_s, u"Отменить"_s, {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                     u"Вернуть переименованным файлам прежние имена"_s},
+    place.Add(menu,
+              {u"MenuItem_Undo"_s,
+               u"Отменить"_s,
+               {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+               u"Вернуть переименованным файлам прежние имена"_s},
               [this] { m_window.UndoLastRename(); });
-    place.Add(menu, {u"MenuItem_Paste"_s, u"Вставить"_s, {QKeySequence(Qt::CTRL | Qt::Key_V)},
-                     u"Добавить файлы из Буфера обмена"_s},
+    place.Add(menu,
+              {u"MenuItem_Paste"_s,
+               u"Вставить"_s,
+               {QKeySequence(Qt::CTRL | Qt::Key_V)},
+               u"Добавить файлы из Буфера обмена"_s},
               [this] { Paste(); });
     menu.addSeparator();
-    QAction* addFiles = place.Add(menu, {u"MenuItem_AddFiles"_s, u"Добавить файлы"_s, {QKeySequence(Qt::Key_F3)},
-                                         u"Добавить файлы (F3)"_s},
-                                  [this] { AddFiles(); });
-    QAction* addFolders = place.Add(menu, {u"MenuItem_AddFolder"_s, u"Добавить папку"_s, {QKeySequence(Qt::Key_F4)},
-                                           u"Добавить папки или файлы из папки (F4)"_s},
+    QAction* addFiles = place.Add(
+        menu,
+        {u"MenuItem_AddFiles"_s, u"Добавить файлы"_s, {QKeySequence(Qt::Key_F3)}, u"Добавить файлы (F3)"_s},
+        [this] { AddFiles(); });
+    QAction* addFolders = place.Add(menu,
+                                    {u"MenuItem_AddFolder"_s,
+                                     u"Добавить папку"_s,
+                                     {QKeySequence(Qt::Key_F4)},
+                                     u"Добавить папки или файлы из папки (F4)"_s},
                                     [this] { AddFolders(); });
-    place.Add(menu, {u"MenuItem_Preview"_s, u"Предпросмотр"_s, {QKeySequence(Qt::Key_F5)},
-                     u"Сгенерировать и подтвердить новые имена (F5)"_s},
+    place.Add(menu,
+              {u"MenuItem_Preview"_s,
+               u"Предпросмотр"_s,
+               {QKeySequence(Qt::Key_F5)},
+               u"Сгенерировать и подтвердить новые имена (F5)"_s},
               [this] { m_window.PreviewFiles(); });
-    place.Add(menu, {u"MenuItem_Rename"_s, u"Переименовать"_s, {QKeySequence(Qt::Key_F6)}, u"Переименовать (F6)"_s},
+    place.Add(menu,
+              {u"MenuItem_Rename"_s, u"Переименовать"_s, {QKeySequence(Qt::Key_F6)}, u"Переименовать (F6)"_s},
               [this] { m_window.RenameFiles(); });
     menu.addSeparator();
-    place.Add(menu, {u"MenuItem_Exit"_s, u"Выход"_s, {QKeySequence(Qt::ALT | Qt::Key_F4)}, u"Закрыть программу"_s},
+    place.Add(menu,
+              {u"MenuItem_Exit"_s, u"Выход"_s, {QKeySequence(Qt::ALT | Qt::Key_F4)}, u"Закрыть программу"_s},
               [this] { m_window.close(); });
 
     if (auto* steps = window.findChild<StepsToolBar*>()) {
@@ -86,7 +102,8 @@ void FileMenu::Paste()
 
 void FileMenu::AddFiles()
 {
-    const QStringList files = Prompts::OpenFiles(&m_window, u"Добавить файлы"_s, m_addFilesFolder, kAddFilesFilter);
+    const QStringList files =
+        Prompts::OpenFiles(&m_window, u"Добавить файлы"_s, m_addFilesFolder, kAddFilesFilter);
     if (files.isEmpty())
         return;
     m_addFilesFolder = WideExtractFilePath(files.front());

@@ -17,7 +17,8 @@ QAction* TCommandPlace::Add(QMenu& menu, const TCommandItem& item, std::function
         keysOwner->addAction(action);
     }
     QWidget* guard = &window;
-    QObject::connect(action, &QAction::triggered, &menu, [guard, run = std::move(run)] { RunCommand(guard, run); });
+    QObject::connect(action, &QAction::triggered, &menu,
+                     [guard, run = std::move(run)] { RunCommand(guard, run); });
     return action;
 }
 

@@ -20,39 +20,64 @@ OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&
 {
     QMenu& menu = *window.PopupMenu_Options();
     const TCommandPlace place{window};
-    place.Add(menu, {u"MenuItem_FitColumns"_s, u"Автоподбор ширины колонок"_s, {}, u"Подогнать ширину колонок под их текст"_s},
+    place.Add(menu,
+              {u"MenuItem_FitColumns"_s,
+               u"Автоподбор ширины колонок"_s,
+               {},
+               u"Подогнать ширину колонок под их текст"_s},
               [this] { m_window.FitColumns(); });
-    place.Add(menu, {u"MenuItem_ValidateNames"_s, u"Подтвердить новые имена"_s, {}, u"Проверить новые имена на ошибки"_s},
-              [this] { m_window.ValidateNewNames(true); });
-    place.Add(menu, {u"MenuItem_HighlightChanged"_s, u"Подсветить измененные имена"_s, {},
-                     u"Показывать измененные новые имена красным"_s},
+    place.Add(
+        menu,
+        {u"MenuItem_ValidateNames"_s, u"Подтвердить новые имена"_s, {}, u"Проверить новые имена на ошибки"_s},
+        [this] { m_window.ValidateNewNames(true); });
+    place.Add(menu,
+              {u"MenuItem_HighlightChanged"_s,
+               u"Подсветить измененные имена"_s,
+               {},
+               u"Показывать измененные новые имена красным"_s},
               [this] {
                   TSettings& settings = m_window.Settings();
                   settings.HighlightChangedNames = !settings.HighlightChangedNames;
                   m_window.FilesModel().SetHighlightChangedNames(settings.HighlightChangedNames);
               });
-    place.Add(menu, {u"MenuItem_AnalyzeText"_s, u"Анализировать пробную строку"_s, {},
-                     u"Применить правила к любой строке в анализаторе"_s},
+    place.Add(menu,
+              {u"MenuItem_AnalyzeText"_s,
+               u"Анализировать пробную строку"_s,
+               {},
+               u"Применить правила к любой строке в анализаторе"_s},
               [&dialogs] { dialogs.Analyzer().ShowAnalyzer(); });
     menu.addSeparator();
-    place.Add(menu, {u"MenuItem_ExportUndoPaths"_s, u"Экспорт списка файлов и путей для отмены"_s, {},
-                     u"Записать пути файлов и пути, по которым их можно вернуть"_s},
+    place.Add(menu,
+              {u"MenuItem_ExportUndoPaths"_s,
+               u"Экспорт списка файлов и путей для отмены"_s,
+               {},
+               u"Записать пути файлов и пути, по которым их можно вернуть"_s},
               [this] { ExportList(TExportMode::UndoPaths); });
-    place.Add(menu, {u"MenuItem_ExportNewNames"_s, u"Экспорт списка файлов и новых имен"_s, {},
-                     u"Записать пути файлов и их новые имена"_s},
+    place.Add(menu,
+              {u"MenuItem_ExportNewNames"_s,
+               u"Экспорт списка файлов и новых имен"_s,
+               {},
+               u"Записать пути файлов и их новые имена"_s},
               [this] { ExportList(TExportMode::NewNames); });
-    place.Add(menu, {u"MenuItem_ImportNewNames"_s, u"Импорт списка файлов и новых имен"_s, {},
-                     u"Заменить список файлов записанным списком путей и новых имен"_s},
+    place.Add(menu,
+              {u"MenuItem_ImportNewNames"_s,
+               u"Импорт списка файлов и новых имен"_s,
+               {},
+               u"Заменить список файлов записанным списком путей и новых имен"_s},
               [this] { ImportList(); });
     menu.addSeparator();
-    place.Add(menu, {u"MenuItem_ImportPathLists"_s, u"Импорт списка файлов из: *.m3u, *.pls, *.txt"_s, {},
-                     u"Добавить файлы из списков воспроизведения и текстовых списков"_s},
+    place.Add(menu,
+              {u"MenuItem_ImportPathLists"_s,
+               u"Импорт списка файлов из: *.m3u, *.pls, *.txt"_s,
+               {},
+               u"Добавить файлы из списков воспроизведения и текстовых списков"_s},
               [this] { ImportPathLists(); });
 }
 
 QString OptionsMenu::withFilterExtension(const QString& fileName, const QString& filter)
 {
-    return ListFileNameForFilter(fileName, filter.endsWith(u"(*.txt)"_s) ? TListFilter::Txt : TListFilter::Csv);
+    return ListFileNameForFilter(fileName,
+                                 filter.endsWith(u"(*.txt)"_s) ? TListFilter::Txt : TListFilter::Csv);
 }
 
 bool OptionsMenu::ExportList(TExportMode mode)

@@ -1,9 +1,9 @@
 #include "ui/OwnRowDrag.h"
 
 #include <QDrag>
-#include <QWidget>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QWidget>
 
 void StartOwnRowDrag(QWidget& source, const QString& kind)
 {

@@ -18,18 +18,29 @@ PresetsMenu::PresetsMenu(TForm_Main& window) : QObject(&window), m_window(window
 {
     QMenu& menu = *window.Menu_Presets();
     const TCommandPlace place{window};
-    place.Add(menu, {u"MenuItem_SavePreset"_s, u"Сохранить как"_s, {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                     u"Сохранить список правил как набор"_s},
+    place.Add(menu,
+              {u"MenuItem_SavePreset"_s,
+               u"Сохранить как"_s,
+               {QKeySequence(Qt::CTRL | Qt::Key_S)},
+               u"Сохранить список правил как набор"_s},
               [this] { SavePreset(); });
     menu.addSeparator();
-    place.Add(menu, {u"MenuItem_ManagePresets"_s, u"Управление..."_s, {QKeySequence(Qt::CTRL | Qt::Key_M)},
-                     u"Загрузить, копировать, переименовать и удалить наборы"_s},
-              [this] { ManagePresets(); })
+    place
+        .Add(menu,
+             {u"MenuItem_ManagePresets"_s,
+              u"Управление..."_s,
+              {QKeySequence(Qt::CTRL | Qt::Key_M)},
+              u"Загрузить, копировать, переименовать и удалить наборы"_s},
+             [this] { ManagePresets(); })
         ->setEnabled(false);
-    place.Add(menu, {u"MenuItem_BrowsePresets"_s, u"Обзор..."_s, {}, u"Открыть папку наборов в файловом менеджере"_s},
-              [this] { BrowsePresets(); })
+    place
+        .Add(
+            menu,
+            {u"MenuItem_BrowsePresets"_s, u"Обзор..."_s, {}, u"Открыть папку наборов в файловом менеджере"_s},
+            [this] { BrowsePresets(); })
         ->setEnabled(false);
-    place.Add(menu, {u"MenuItem_AddPresets"_s, u"Импорт..."_s, {}, u"Скопировать файлы наборов в папку наборов"_s},
+    place.Add(menu,
+              {u"MenuItem_AddPresets"_s, u"Импорт..."_s, {}, u"Скопировать файлы наборов в папку наборов"_s},
               [this] { ImportPresets(); });
     menu.addSeparator();
     place.Add(menu, {u"MenuItem_ReScanPresets"_s, u"Пересканировать"_s, {}, u"Перечитать папку наборов"_s},

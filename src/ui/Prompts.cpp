@@ -12,8 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 // Only the UI thread prompts, so the innermost scripted answerer needs no lock.
 ScriptedPrompts* g_scripted = nullptr;
 
@@ -50,17 +49,19 @@ QString Displayed(const QString& text)
     return shown;
 }
 
-PromptReply Scripted(const PromptRequest& request)
-{
-    return g_scripted->Answer(request);
-}
+PromptReply Scripted(const PromptRequest& request) { return g_scripted->Answer(request); }
 
-QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString& title,
-                       const QString& start, const QString& filter, QString* selectedFilter)
+QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString& title, const QString& start,
+                       const QString& filter, QString* selectedFilter)
 {
-    PromptRequest request{kind, TMessageKind::Information, title, {},
-                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
-                          start, filter};
+    PromptRequest request{kind,
+                          TMessageKind::Information,
+                          title,
+                          {},
+                          {TPromptButton::Ok, TPromptButton::Cancel},
+                          TPromptButton::Ok,
+                          start,
+                          filter};
     if (g_scripted) {
         const PromptReply reply = Scripted(request);
         if (selectedFilter)
@@ -172,8 +173,7 @@ void Prompts::Tell(QWidget* parent, TMessageKind kind, const QString& text)
     Message(parent, kind, text, {TPromptButton::Ok}, TPromptButton::Ok);
 }
 
-TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text,
-                     TQuestionButtons buttons)
+TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
     std::vector<TPromptButton> shown;
     switch (buttons) {
@@ -182,8 +182,7 @@ TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text,
         shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel};
         break;
     case TQuestionButtons::YesNoNoToAllYesToAll:
-        shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::NoToAll,
-                 TPromptButton::YesToAll};
+        shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::NoToAll, TPromptButton::YesToAll};
         break;
     }
     switch (Message(parent, kind, text, shown, TPromptButton::Yes)) {
@@ -247,27 +246,27 @@ QString Prompts::SaveFile(QWidget* parent, const QString& title, const QString& 
 
 QString Prompts::Folder(QWidget* parent, const QString& title, const QString& startFolder)
 {
-    PromptRequest request{PromptRequest::Kind::Folder, TMessageKind::Information, title, {},
-                          {TPromptButton::Ok, TPromptButton::Cancel}, TPromptButton::Ok,
-                          startFolder, {}};
+    PromptRequest request{PromptRequest::Kind::Folder,
+                          TMessageKind::Information,
+                          title,
+                          {},
+                          {TPromptButton::Ok, TPromptButton::Cancel},
+                          TPromptButton::Ok,
+                          startFolder,
+                          {}};
     if (g_scripted) {
         PromptReply reply = Scripted(request);
-        return reply.button == TPromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front()
-                                                                           : QString();
+        return reply.button == TPromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front() : QString();
     }
     return QFileDialog::getExistingDirectory(parent, title, startFolder);
 }
 
-ScriptedPrompts::ScriptedPrompts(Answerer answerer)
-    : m_answerer(std::move(answerer)), m_previous(g_scripted)
+ScriptedPrompts::ScriptedPrompts(Answerer answerer) : m_answerer(std::move(answerer)), m_previous(g_scripted)
 {
     g_scripted = this;
 }
 
-ScriptedPrompts::~ScriptedPrompts()
-{
-    g_scripted = m_previous;
-}
+ScriptedPrompts::~ScriptedPrompts() { g_scripted = m_previous; }
 
 PromptReply ScriptedPrompts::Answer(const PromptRequest& request)
 {

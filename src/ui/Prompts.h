@@ -47,15 +47,9 @@ struct PromptReply
     QString filter{};
 };
 
-inline PromptReply Press(TPromptButton button)
-{
-    return PromptReply{button, {}, {}};
-}
+inline PromptReply Press(TPromptButton button) { return PromptReply{button, {}, {}}; }
 
-inline PromptReply Choice(int index)
-{
-    return PromptReply{TPromptButton::Ok, {}, {}, index};
-}
+inline PromptReply Choice(int index) { return PromptReply{TPromptButton::Ok, {}, {}, index}; }
 
 /// A text a message offers folded away, with the caption of the button that unfolds it.
 struct PromptDetails
@@ -66,8 +60,7 @@ struct PromptDetails
 
 /// The only place that shows message boxes, input prompts and file dialogs. While a
 /// ScriptedPrompts object lives, it answers them instead of a person.
-namespace Prompts
-{
+namespace Prompts {
 /// The fixed title of each kind of message box.
 QString TitleOf(TMessageKind kind);
 QString CaptionOf(TPromptButton button);
@@ -90,10 +83,10 @@ std::optional<QString> Input(QWidget* parent, const QString& title, const QStrin
 /// asks before replacing a file. `selectedFilter`, when given, receives the filter chosen.
 QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
                       const QString& filter, QString* selectedFilter = nullptr);
-QString OpenFile(QWidget* parent, const QString& title, const QString& startFolder,
-                 const QString& filter, QString* selectedFilter = nullptr);
-QString SaveFile(QWidget* parent, const QString& title, const QString& startPath,
-                 const QString& filter, QString* selectedFilter = nullptr);
+QString OpenFile(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
+                 QString* selectedFilter = nullptr);
+QString SaveFile(QWidget* parent, const QString& title, const QString& startPath, const QString& filter,
+                 QString* selectedFilter = nullptr);
 QString Folder(QWidget* parent, const QString& title, const QString& startFolder);
 } // namespace Prompts
 

@@ -21,7 +21,8 @@ QString ShownStatement(const QString& statement)
 
 QString QuestionText(const TOutsideScripts& outside)
 {
-    QString text = u"Набор правил открыт не из папки наборов:\r%1\r\r"_s.arg(outside.fileName)
+    QString text =
+        u"Набор правил открыт не из папки наборов:\r%1\r\r"_s.arg(outside.fileName)
         + u"В нём есть правила-скрипты. Скрипт может переименовывать, изменять и удалять файлы, "
           u"запускать программы и загружать библиотеки. Разрешайте только скрипты, которым доверяете.\r"_s;
     for (const TScriptRuleText& script : outside.scripts)

@@ -13,7 +13,11 @@ SettingsMenu::SettingsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject
 {
     QMenu& menu = *window.Menu_Settings();
     const TCommandPlace place{window};
-    place.Add(menu, {u"MenuItem_Settings"_s, u"Настройки..."_s, {QKeySequence(Qt::Key_F8)}, u"Открыть настройки программы"_s},
+    place.Add(menu,
+              {u"MenuItem_Settings"_s,
+               u"Настройки..."_s,
+               {QKeySequence(Qt::Key_F8)},
+               u"Открыть настройки программы"_s},
               [&dialogs] { dialogs.Settings().ShowOnPage(); });
     menu.addSeparator();
     const struct
@@ -29,6 +33,7 @@ SettingsMenu::SettingsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject
         {u"MenuItem_SettingsMisc"_s, u"Разное"_s, TSettingsPage::Misc},
     };
     for (const auto& item : pages)
-        place.Add(menu, {item.name, item.caption, {}, u"Открыть настройки на странице «%1»"_s.arg(item.caption)},
+        place.Add(menu,
+                  {item.name, item.caption, {}, u"Открыть настройки на странице «%1»"_s.arg(item.caption)},
                   [&dialogs, page = item.page] { dialogs.Settings().ShowOnPage(page); });
 }

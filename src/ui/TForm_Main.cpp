@@ -68,7 +68,8 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
 class SealedTable
 {
 public:
-    SealedTable(FilesTableModel& model, QAbstractItemView& view, bool seal) : m_model(model), m_view(view), m_seal(seal)
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, bool seal)
+        : m_model(model), m_view(view), m_seal(seal)
     {
         if (!m_seal)
             return;
@@ -156,13 +157,15 @@ void TForm_Main::buildLayout()
     QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
     auto* rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
     rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
-                                       u"Добавить новое правило (Ins)"_s, TIcon::AddRule));
+                                           u"Добавить новое правило (Ins)"_s, TIcon::AddRule));
     rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
-                                       u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule));
+                                           u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule));
     rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
-                                       u"Переместить выбранное правило вверх (Ctrl+Up)"_s, TIcon::RuleUp));
+                                           u"Переместить выбранное правило вверх (Ctrl+Up)"_s,
+                                           TIcon::RuleUp));
     rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
-                                       u"Переместить выбранное правило вниз (Ctrl+Down)"_s, TIcon::RuleDown));
+                                           u"Переместить выбранное правило вниз (Ctrl+Down)"_s,
+                                           TIcon::RuleDown));
     rulesButtons->addStretch();
     column->addWidget(rulesPanel);
 
@@ -182,8 +185,8 @@ void TForm_Main::buildLayout()
     QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
-    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s, u"Дополнительные опции"_s,
-                                 TIcon::Options);
+    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s,
+                                     u"Дополнительные опции"_s, TIcon::Options);
     filesButtons->addWidget(m_optionsButton);
     filesColumn->addWidget(filesPanel);
     m_filesView = new FilesTableView(*m_filesModel, filesArea);
@@ -383,10 +386,7 @@ void TForm_Main::SyncWithTable()
     m_files.SyncWithTable(rows);
 }
 
-void TForm_Main::AddRow(TRenFile& entry)
-{
-    m_filesModel->AddRow(entry);
-}
+void TForm_Main::AddRow(TRenFile& entry) { m_filesModel->AddRow(entry); }
 
 void TForm_Main::DeleteRows(const std::vector<int>& rows)
 {
@@ -438,10 +438,7 @@ void TForm_Main::RebuildTable()
     EndTableUpdate(tuFilesAdded);
 }
 
-void TForm_Main::DropSort()
-{
-    m_filesModel->DropSort();
-}
+void TForm_Main::DropSort() { m_filesModel->DropSort(); }
 
 void TForm_Main::Resort()
 {
@@ -456,21 +453,16 @@ void TForm_Main::FitColumns()
     EndWaitCursor();
 }
 
-void TForm_Main::SpreadColumns()
-{
-    m_filesView->SpreadColumns();
-}
+void TForm_Main::SpreadColumns() { m_filesView->SpreadColumns(); }
 
-void TForm_Main::FitRuleColumns()
-{
-    m_rulesView->FitRuleColumns();
-}
+void TForm_Main::FitRuleColumns() { m_rulesView->FitRuleColumns(); }
 
 void TForm_Main::UpdateStatusBar()
 {
     const qsizetype count = m_files.Count();
-    m_statusText->setText(count == 0 ? u"%1 файл(а,ов)"_s.arg(0)
-                                     : u"%1 файл(а,ов) (%2)"_s.arg(count).arg(FormatFileSize(m_files.TotalSize())));
+    m_statusText->setText(count == 0
+                              ? u"%1 файл(а,ов)"_s.arg(0)
+                              : u"%1 файл(а,ов) (%2)"_s.arg(count).arg(FormatFileSize(m_files.TotalSize())));
 }
 
 void TForm_Main::PlaceDragHint(const QString& text, bool setText)
@@ -523,10 +515,7 @@ void TForm_Main::AddPaths(const QStringList& paths)
     });
 }
 
-void TForm_Main::AddPath(const QString& path)
-{
-    AddPaths({path});
-}
+void TForm_Main::AddPath(const QString& path) { AddPaths({path}); }
 
 void TForm_Main::AttachChannel(TssSimpleIPC& channel)
 {
@@ -637,7 +626,8 @@ void TForm_Main::PreviewFiles()
             // Without real-time update the pass may run on several threads: the table
             // reads no entry until they are done.
             const SealedTable sealed(*m_filesModel, *m_filesView, !settings.realTimeUpdate);
-            outcome = ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
+            outcome =
+                ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
         }
         if (outcome.result == TPreviewResult::Aborted)
             return tuAborted;
@@ -645,13 +635,15 @@ void TForm_Main::PreviewFiles()
             qsizetype done = outcome.previewed;
             if (scriptStopped && m_host.InterruptedEntry()) {
                 // The entry the script was stopped in keeps the new name it had.
-                m_filesModel->Entry(m_filesModel->RowOf(*m_host.InterruptedEntry()))->SetNewName(m_host.NewNameBefore());
+                m_filesModel->Entry(m_filesModel->RowOf(*m_host.InterruptedEntry()))
+                    ->SetNewName(m_host.NewNameBefore());
                 --done;
             }
-            m_host.Tell(TMessageKind::Information,
-                        u"Предпросмотр остановлен.\rНовые имена получили %1 из %2 файл(ов), у остальных остались прежние."_s
-                            .arg(std::max<qsizetype>(done, 0))
-                            .arg(m_files.Count()));
+            m_host.Tell(
+                TMessageKind::Information,
+                u"Предпросмотр остановлен.\rНовые имена получили %1 из %2 файл(ов), у остальных остались прежние."_s
+                    .arg(std::max<qsizetype>(done, 0))
+                    .arg(m_files.Count()));
             return tuAborted;
         }
         if (m_filesModel->SortColumn() == fcNewName)
@@ -697,12 +689,10 @@ void TForm_Main::UndoLastRename()
 void TForm_Main::ValidateNewNames(bool showSuccess)
 {
     RunTableCommand([&] {
-        ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet, m_host);
+        ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet,
+                           m_host);
         return tuDone;
     });
 }
 
-void TForm_Main::EditNewName()
-{
-    m_filesView->EditNewName();
-}
+void TForm_Main::EditNewName() { m_filesView->EditNewName(); }

@@ -11,7 +11,8 @@
 
 WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(window)
 {
-    connect(&window, &TForm_Main::AnalyzeNameRequested, this, [this](const QString& name) { Analyzer().ShowAnalyzer(name); });
+    connect(&window, &TForm_Main::AnalyzeNameRequested, this,
+            [this](const QString& name) { Analyzer().ShowAnalyzer(name); });
 }
 
 TForm_HelpString& WindowDialogs::Help()

@@ -18,10 +18,7 @@ WindowHost::WindowHost(QWidget& window) : m_window(window) {}
 
 WindowHost::~WindowHost() = default;
 
-void WindowHost::Tell(TMessageKind kind, const QString& text)
-{
-    Prompts::Tell(&m_window, kind, text);
-}
+void WindowHost::Tell(TMessageKind kind, const QString& text) { Prompts::Tell(&m_window, kind, text); }
 
 TAnswer WindowHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
@@ -65,10 +62,7 @@ bool WindowHost::Progress(const TPassProgress& progress)
     return look();
 }
 
-bool WindowHost::KeepGoing()
-{
-    return look();
-}
+bool WindowHost::KeepGoing() { return look(); }
 
 void WindowHost::Repaint()
 {

@@ -50,20 +50,11 @@ QStringList filesOfUrlLines(const QList<QByteArray>& lines)
 
 } // namespace
 
-void CopyFilesToClipboard(const QStringList& paths)
-{
-    putFiles(paths, PasteEffect::Copy);
-}
+void CopyFilesToClipboard(const QStringList& paths) { putFiles(paths, PasteEffect::Copy); }
 
-void CutFilesToClipboard(const QStringList& paths)
-{
-    putFiles(paths, PasteEffect::Move);
-}
+void CutFilesToClipboard(const QStringList& paths) { putFiles(paths, PasteEffect::Move); }
 
-int ClipboardFileCount()
-{
-    return int(ClipboardFiles().size());
-}
+int ClipboardFileCount() { return int(ClipboardFiles().size()); }
 
 QStringList ClipboardFiles()
 {
@@ -81,10 +72,7 @@ QStringList FilesFromMimeData(const QMimeData& data)
     return {};
 }
 
-QByteArray FileUrl(const QString& path)
-{
-    return "file://" + EncodeFileName(path).toPercentEncoding("/");
-}
+QByteArray FileUrl(const QString& path) { return "file://" + EncodeFileName(path).toPercentEncoding("/"); }
 
 std::optional<QString> PathFromFileUrl(QByteArrayView url)
 {

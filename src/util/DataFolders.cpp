@@ -16,14 +16,10 @@ namespace {
 QString SubfolderName(DataFolder kind)
 {
     switch (kind) {
-    case DataFolder::Presets:
-        return u"Presets"_s;
-    case DataFolder::Scripts:
-        return u"Scripts"_s;
-    case DataFolder::Translits:
-        return u"Translits"_s;
-    case DataFolder::Help:
-        break;
+    case DataFolder::Presets: return u"Presets"_s;
+    case DataFolder::Scripts: return u"Scripts"_s;
+    case DataFolder::Translits: return u"Translits"_s;
+    case DataFolder::Help: break;
     }
     return u"Help"_s;
 }
@@ -117,7 +113,7 @@ QString DataFolders::folder(DataFolder kind) const
 
 QStringList DataFolders::searchFolders(DataFolder kind) const
 {
-    QStringList result {folder(kind)};
+    QStringList result{folder(kind)};
     if (m_portable)
         return result;
     const QString name = SubfolderName(kind) + kPathDelimiter;

@@ -37,10 +37,7 @@ TDateTime JoinDayAndTime(qint64 day, double timeOfDay)
     return day >= 0 ? double(day) + timeOfDay : double(day) - timeOfDay;
 }
 
-bool IsLeapYear(int year)
-{
-    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
+bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
 // glibc loads the zone on the first conversion and keeps it for localtime_r;
 // calling tzset here once makes that explicit and keeps later calls cheap.
@@ -66,12 +63,13 @@ bool IsValidDate(int year, int month, int day)
 
 bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result)
 {
-    if (!IsValidDate(parts.year, parts.month, parts.day) || parts.hour < 0 || parts.hour > 23 || parts.minute < 0
-        || parts.minute > 59 || parts.second < 0 || parts.second > 59 || parts.millisecond < 0
-        || parts.millisecond > 999)
+    if (!IsValidDate(parts.year, parts.month, parts.day) || parts.hour < 0 || parts.hour > 23
+        || parts.minute < 0 || parts.minute > 59 || parts.second < 0 || parts.second > 59
+        || parts.millisecond < 0 || parts.millisecond > 999)
         return false;
     const qint64 day = DaysFromCivil(parts.year, unsigned(parts.month), unsigned(parts.day)) + kUnixEpochDays;
-    const qint64 ms = ((qint64(parts.hour) * 60 + parts.minute) * 60 + parts.second) * 1000 + parts.millisecond;
+    const qint64 ms =
+        ((qint64(parts.hour) * 60 + parts.minute) * 60 + parts.second) * 1000 + parts.millisecond;
     result = JoinDayAndTime(day, double(ms) / double(kMsPerDay));
     return true;
 }

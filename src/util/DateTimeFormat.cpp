@@ -6,15 +6,9 @@ namespace {
 
 constexpr int kMaxNesting = 2;
 
-QString padded(int number, int width)
-{
-    return QString::number(number).rightJustified(width, u'0');
-}
+QString padded(int number, int width) { return QString::number(number).rightJustified(width, u'0'); }
 
-char16_t upperAscii(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
+char16_t upperAscii(char16_t c) { return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c; }
 
 bool isAsciiLetter(char16_t c)
 {
@@ -39,7 +33,8 @@ bool amPmFollows(QStringView pattern, qsizetype from)
         } else if (c == u'"' || c == u'\'') {
             quote = c;
         } else if ((c == u'a' || c == u'A')
-                   && (startsWithIgnoringCase(pattern, i, "am/pm"_L1) || startsWithIgnoringCase(pattern, i, "a/p"_L1)
+                   && (startsWithIgnoringCase(pattern, i, "am/pm"_L1)
+                       || startsWithIgnoringCase(pattern, i, "a/p"_L1)
                        || startsWithIgnoringCase(pattern, i, "ampm"_L1))) {
             return true;
         }
@@ -86,19 +81,11 @@ QString patternFromLocaleFormat(QStringView format)
         case u'd':
         case u'y':
         case u's':
-        case u'z':
-            pattern += QString(run, c);
-            break;
-        case u'M':
-            pattern += QString(run, u'm');
-            break;
-        case u'm':
-            pattern += QString(run, u'n');
-            break;
+        case u'z': pattern += QString(run, c); break;
+        case u'M': pattern += QString(run, u'm'); break;
+        case u'm': pattern += QString(run, u'n'); break;
         case u'h':
-        case u'H':
-            pattern += QString(qMin<qsizetype>(run, 2), u'h');
-            break;
+        case u'H': pattern += QString(qMin<qsizetype>(run, 2), u'h'); break;
         case u'a':
         case u'A':
             if (i + 1 < format.size() && (format[i + 1] == u'p' || format[i + 1] == u'P'))
@@ -107,9 +94,7 @@ QString patternFromLocaleFormat(QStringView format)
             break;
         case u't': // the time zone has no token here
             break;
-        default:
-            appendLiteral(pattern, format.mid(i, run));
-            break;
+        default: appendLiteral(pattern, format.mid(i, run)); break;
         }
         i += run;
     }
@@ -170,14 +155,13 @@ private:
     {
         const DateTimeParts& p = m_parts;
         switch (token) {
-        case u'Y':
-            m_result += count <= 2 ? padded(p.year % 100, 2) : padded(p.year, 4);
-            return count;
+        case u'Y': m_result += count <= 2 ? padded(p.year % 100, 2) : padded(p.year, 4); return count;
         case u'M':
             if (count <= 2)
                 m_result += padded(p.month, int(count));
             else
-                m_result += m_locale.monthName(p.month, count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
+                m_result +=
+                    m_locale.monthName(p.month, count == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
             return count;
         case u'D':
             if (count <= 2)
@@ -194,15 +178,9 @@ private:
             m_result += padded(hour, int(qMin<qsizetype>(count, 2)));
             return count;
         }
-        case u'N':
-            m_result += padded(p.minute, int(qMin<qsizetype>(count, 2)));
-            return count;
-        case u'S':
-            m_result += padded(p.second, int(qMin<qsizetype>(count, 2)));
-            return count;
-        case u'Z':
-            m_result += padded(p.millisecond, count == 1 ? 1 : 3);
-            return count;
+        case u'N': m_result += padded(p.minute, int(qMin<qsizetype>(count, 2))); return count;
+        case u'S': m_result += padded(p.second, int(qMin<qsizetype>(count, 2))); return count;
+        case u'Z': m_result += padded(p.millisecond, count == 1 ? 1 : 3); return count;
         case u'T':
             append(localeTimeFormat(count == 1 ? QLocale::ShortFormat : QLocale::LongFormat));
             return count;
@@ -213,20 +191,11 @@ private:
                 append(localeTimeFormat(QLocale::LongFormat));
             }
             return count;
-        case u'E':
-            m_result += padded(p.year, count == 1 ? 1 : 2);
-            return count;
-        case u'G':
-            m_result += eraName(m_locale);
-            return count;
-        case u'A':
-            return appendAmPmOrDayName(pattern, at);
-        case u'/':
-            m_result += separatorOf(m_locale.dateFormat(QLocale::ShortFormat), u'/');
-            return 1;
-        case u':':
-            m_result += separatorOf(m_locale.timeFormat(QLocale::ShortFormat), u':');
-            return 1;
+        case u'E': m_result += padded(p.year, count == 1 ? 1 : 2); return count;
+        case u'G': m_result += eraName(m_locale); return count;
+        case u'A': return appendAmPmOrDayName(pattern, at);
+        case u'/': m_result += separatorOf(m_locale.dateFormat(QLocale::ShortFormat), u'/'); return 1;
+        case u':': m_result += separatorOf(m_locale.timeFormat(QLocale::ShortFormat), u':'); return 1;
         case u'"':
         case u'\'': {
             const qsizetype close = pattern.indexOf(starter, at + 1);
@@ -234,9 +203,7 @@ private:
             m_result += pattern.mid(at + 1, end - at - 1);
             return close < 0 ? end - at : end - at + 1;
         }
-        default:
-            m_result += starter;
-            return 1;
+        default: m_result += starter; return 1;
         }
     }
 

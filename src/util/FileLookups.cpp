@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <memory>
 
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -29,10 +28,7 @@ ItemKind KindOf(unsigned mode)
     return ItemKind::Other;
 }
 
-TDateTime Convert(const statx_timestamp& t)
-{
-    return DateTimeFromUnixTime(t.tv_sec, t.tv_nsec);
-}
+TDateTime Convert(const statx_timestamp& t) { return DateTimeFromUnixTime(t.tv_sec, t.tv_nsec); }
 
 // The file type of what path leads to, links followed; 0 when it leads nowhere.
 mode_t FollowedType(const QString& path)
@@ -73,7 +69,8 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
     QString firstName;
     while (const dirent* entry = readdir(dir.get())) {
         const QString name = DecodeFileName(entry->d_name);
-        if (IsDotOrDotDot(entry->d_name) || !mask->matches(name) || (first && !NameOrderLess(name, firstName)))
+        if (IsDotOrDotDot(entry->d_name) || !mask->matches(name)
+            || (first && !NameOrderLess(name, firstName)))
             continue;
         if (auto item = StatItemAt(dirfd(dir.get()), entry->d_name, times)) {
             first = item;
@@ -91,7 +88,8 @@ std::vector<ItemStat> StatFoldersHolding(const QString& path)
     const QByteArray folder = EncodeFileName(WideExtractFileDir(path));
     if (folder.isEmpty() || folder.contains('\0'))
         return folders;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.constData(), nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.constData(), nullptr),
+                                                               &std::free);
     if (!resolved)
         return folders;
     QByteArray prefix(resolved.get());
@@ -117,7 +115,7 @@ std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes tim
 {
     struct statx sx = {};
     const unsigned mask = STATX_TYPE | STATX_SIZE | STATX_INO
-        | (times == StatTimes::Convert ? STATX_ATIME | STATX_MTIME | STATX_BTIME : 0u);
+                          | (times == StatTimes::Convert ? STATX_ATIME | STATX_MTIME | STATX_BTIME : 0u);
     if (statx(folderFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, mask, &sx) != 0)
         return std::nullopt;
     ItemStat result;
@@ -136,10 +134,7 @@ std::optional<ItemStat> StatItemAt(int folderFd, const char* name, StatTimes tim
     return result;
 }
 
-bool IsSameItem(const ItemStat& a, const ItemStat& b)
-{
-    return a.device == b.device && a.inode == b.inode;
-}
+bool IsSameItem(const ItemStat& a, const ItemStat& b) { return a.device == b.device && a.inode == b.inode; }
 
 qint64 FileSizeOrZero(const QString& path)
 {
@@ -176,10 +171,7 @@ TDateTime FileTimeModified(const QString& fileName)
     return item ? item->modified : 0;
 }
 
-bool ItemExists(const QString& path)
-{
-    return StatItem(path).has_value();
-}
+bool ItemExists(const QString& path) { return StatItem(path).has_value(); }
 
 bool WideFileExists(const QString& fileName)
 {
@@ -187,10 +179,7 @@ bool WideFileExists(const QString& fileName)
     return item && item->kind != ItemKind::Folder;
 }
 
-bool ReachesRegularFile(const QString& path)
-{
-    return FollowedType(path) == S_IFREG;
-}
+bool ReachesRegularFile(const QString& path) { return FollowedType(path) == S_IFREG; }
 
 bool WideDirectoryExists(const QString& dir)
 {
@@ -198,10 +187,7 @@ bool WideDirectoryExists(const QString& dir)
     return item && item->kind == ItemKind::Folder;
 }
 
-bool ReachesFolder(const QString& path)
-{
-    return FollowedType(path) == S_IFDIR;
-}
+bool ReachesFolder(const QString& path) { return FollowedType(path) == S_IFDIR; }
 
 QString ShortFileName(const QString& path)
 {

@@ -10,10 +10,7 @@ namespace {
 
 constexpr int kMaxRuns = 30;
 
-char32_t FoldAscii(char32_t c)
-{
-    return c >= U'a' && c <= U'z' ? c - 32 : c;
-}
+char32_t FoldAscii(char32_t c) { return c >= U'a' && c <= U'z' ? c - 32 : c; }
 
 std::u32string Folded(const QString& s)
 {
@@ -106,23 +103,17 @@ bool FileMask::matches(const QString& name) const
 bool FileMask::matchesOne(const Token& token, char32_t c)
 {
     switch (token.kind) {
-    case Token::Literal:
-        return c == token.ch;
-    case Token::AnyOne:
-        return true;
+    case Token::Literal: return c == token.ch;
+    case Token::AnyOne: return true;
     case Token::Set:
         for (const auto& [first, last] : token.ranges) {
             if (c >= first && c <= last)
                 return !token.negated;
         }
         return token.negated;
-    case Token::AnyRun:
-        break;
+    case Token::AnyRun: break;
     }
     return false;
 }
 
-bool MatchesFileMask(const QString& name, const QString& mask)
-{
-    return FileMask(mask).matches(name);
-}
+bool MatchesFileMask(const QString& name, const QString& mask) { return FileMask(mask).matches(name); }

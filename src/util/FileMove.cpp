@@ -22,15 +22,9 @@ namespace {
 
 constexpr int kNoError = 0;
 
-int LastError()
-{
-    return errno ? errno : EIO;
-}
+int LastError() { return errno ? errno : EIO; }
 
-bool Lstat(const QByteArray& path, struct stat& st)
-{
-    return lstat(path.constData(), &st) == 0;
-}
+bool Lstat(const QByteArray& path, struct stat& st) { return lstat(path.constData(), &st) == 0; }
 
 bool SameItem(const struct stat& a, const struct stat& b)
 {
@@ -124,7 +118,8 @@ int CopyExtendedAttributes(int in, int out)
         value.resize(size_t(valueSize));
         if (valueSize > 0 && fgetxattr(in, name, value.data(), value.size()) < 0)
             return errno;
-        if (fsetxattr(out, name, value.data(), size_t(valueSize), 0) != 0 && errno != ENOTSUP && errno != EPERM)
+        if (fsetxattr(out, name, value.data(), size_t(valueSize), 0) != 0 && errno != ENOTSUP
+            && errno != EPERM)
             return errno;
     }
     return kNoError;
@@ -165,18 +160,16 @@ int CreateHiddenCopy(const QByteArray& to, HiddenCopy& copy)
     return errno;
 }
 
-QByteArray ProcFdPath(const UniqueFd& fd)
-{
-    return "/proc/self/fd/" + QByteArray::number(fd.get());
-}
+QByteArray ProcFdPath(const UniqueFd& fd) { return "/proc/self/fd/" + QByteArray::number(fd.get()); }
 
 // Publishes the copy at the target, never replacing anything there.
 int PublishNew(HiddenCopy& copy, const QByteArray& to)
 {
     if (copy.name.isEmpty())
-        return linkat(AT_FDCWD, ProcFdPath(copy.fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW) == 0
-            ? kNoError
-            : errno;
+        return linkat(AT_FDCWD, ProcFdPath(copy.fd).constData(), AT_FDCWD, to.constData(), AT_SYMLINK_FOLLOW)
+                       == 0
+                   ? kNoError
+                   : errno;
     const int error = RenameNoReplace(copy.name, to);
     if (error == kNoError)
         copy.name.clear();
@@ -188,7 +181,8 @@ int NameHiddenCopy(HiddenCopy& copy, const QByteArray& to)
 {
     for (int attempt = 0; attempt < 10 && copy.name.isEmpty(); ++attempt) {
         const QByteArray name = HiddenTemporaryName(to);
-        if (linkat(AT_FDCWD, ProcFdPath(copy.fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        if (linkat(AT_FDCWD, ProcFdPath(copy.fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
+            == 0)
             copy.name = name;
         else if (errno != EEXIST)
             return errno;
@@ -249,8 +243,8 @@ int RemoveSource(const QByteArray& from, const struct stat& copied)
     int error = kNoError;
     if (!Lstat(claimed, now))
         error = LastError();
-    else if (!SameItem(now, copied) || now.st_size != copied.st_size || now.st_mtim.tv_sec != copied.st_mtim.tv_sec
-             || now.st_mtim.tv_nsec != copied.st_mtim.tv_nsec)
+    else if (!SameItem(now, copied) || now.st_size != copied.st_size
+             || now.st_mtim.tv_sec != copied.st_mtim.tv_sec || now.st_mtim.tv_nsec != copied.st_mtim.tv_nsec)
         error = EBUSY;
     else if (unlink(claimed.constData()) != 0)
         error = LastError();
@@ -383,7 +377,8 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     const QByteArray& target = *targetName;
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
-    int error = existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
+    int error =
+        existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};
         struct stat b = {};

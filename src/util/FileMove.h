@@ -12,8 +12,7 @@
 // removed, if it is still the file that was copied; a file that gives way at the
 // target is set aside until the source is gone.
 
-enum class ExistingTarget
-{
+enum class ExistingTarget {
     Keep,    // fail with EEXIST when anything is at the target
     Replace, // a file (or link) at the target is replaced in one step; a folder never
 };

@@ -67,7 +67,7 @@ void AppendDecodedFileName(QString& text, QByteArrayView bytes)
             cp = char32_t(p[0] & 0x0F) << 12 | char32_t(p[1] & 0x3F) << 6 | (p[2] & 0x3F);
         else
             cp = char32_t(p[0] & 0x07) << 18 | char32_t(p[1] & 0x3F) << 12 | char32_t(p[2] & 0x3F) << 6
-                | (p[3] & 0x3F);
+                 | (p[3] & 0x3F);
         if (IsFileNameEscape(char16_t(cp)) && cp <= 0xFFFF) {
             for (int i = 0; i < length; ++i)
                 *out++ = FileNameEscape(p[i]);

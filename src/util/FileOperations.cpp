@@ -2,8 +2,8 @@
 
 #include "util/DirectoryStream.h"
 #include "util/FileLookups.h"
-#include "util/FileNameCodec.h"
 #include "util/FileMove.h"
+#include "util/FileNameCodec.h"
 #include "util/FileReader.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
@@ -16,11 +16,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
-#include <unistd.h>
-#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -108,7 +108,8 @@ bool WriteBesideAndPublish(const QByteArray& target, std::optional<mode_t> mode,
     if (!fd)
         return false;
     int error = 0;
-    if ((mode && fchmod(fd.get(), *mode) != 0) || !WriteAll(fd.get(), content.constData(), content.size()) || fsync(fd.get()) != 0)
+    if ((mode && fchmod(fd.get(), *mode) != 0) || !WriteAll(fd.get(), content.constData(), content.size())
+        || fsync(fd.get()) != 0)
         error = errno ? errno : EIO;
     fd.reset();
     if (error == 0) {

@@ -6,8 +6,7 @@
 
 // Whole-file reads and writes and folder operations on wide paths.
 
-enum class ReadFailure
-{
+enum class ReadFailure {
     GiveEmpty, // an error while reading gives empty content
     Raise,     // raises "Cannot read file "path". reason": nothing half-read is used
 };

@@ -18,10 +18,7 @@ constexpr qint64 kHeadBytes = 1 << 16;
 
 } // namespace
 
-FileReader::FileReader(const QString& path, ReadPattern pattern)
-{
-    open(path, pattern);
-}
+FileReader::FileReader(const QString& path, ReadPattern pattern) { open(path, pattern); }
 
 bool FileReader::open(const QString& path, ReadPattern pattern)
 {

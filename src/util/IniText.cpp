@@ -19,10 +19,7 @@ QByteArrayView TrimmedLine(QByteArrayView line)
     return line.sliced(first, last - first);
 }
 
-QString Folded(const QString& name)
-{
-    return name.toCaseFolded();
-}
+QString Folded(const QString& name) { return name.toCaseFolded(); }
 
 qsizetype LineEnd(QByteArrayView text, qsizetype from)
 {
@@ -62,7 +59,7 @@ IniText::Section& IniText::appendSection(const QString& name)
     const QString folded = Folded(name);
     if (!m_firstSection.contains(folded))
         m_firstSection.insert(folded, m_sections.size());
-    m_sections.append(Section {name, {}, {}});
+    m_sections.append(Section{name, {}, {}});
     return m_sections.last();
 }
 
@@ -91,7 +88,8 @@ IniText IniText::parse(QByteArrayView text)
         const qsizetype equals = line.indexOf('=');
         if (!current || equals < 0)
             continue;
-        current->add(DecodeFileName(TrimmedLine(line.first(equals))), DecodeFileName(TrimmedLine(line.sliced(equals + 1))));
+        current->add(DecodeFileName(TrimmedLine(line.first(equals))),
+                     DecodeFileName(TrimmedLine(line.sliced(equals + 1))));
     }
     return ini;
 }
@@ -164,7 +162,4 @@ QByteArray IniText::toText() const
     return text;
 }
 
-bool IniText::save(const QString& fileName) const
-{
-    return FileReplaceContent(fileName, toText());
-}
+bool IniText::save(const QString& fileName) const { return FileReplaceContent(fileName, toText()); }

@@ -19,7 +19,7 @@ namespace {
 constexpr bool isPlain(char16_t c)
 {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xDF)
-        || (c >= 0x0400 && c <= 0x045F);
+           || (c >= 0x0400 && c <= 0x045F);
 }
 
 bool isPlainText(QStringView text)
@@ -47,7 +47,7 @@ char16_t unitKey(QChar c, Qt::CaseSensitivity cs)
 {
     const auto isOwnKey = [](QChar u) {
         return !u.isSurrogate() && u.combiningClass() == 0 && u.decompositionTag() == QChar::NoDecomposition
-            && !(u.unicode() >= 0xAC00 && u.unicode() <= 0xD7A3); // Hangul syllables decompose
+               && !(u.unicode() >= 0xAC00 && u.unicode() <= 0xD7A3); // Hangul syllables decompose
     };
     if (!isOwnKey(c))
         return 0;
@@ -101,10 +101,7 @@ const QCollator& collator(Qt::CaseSensitivity cs)
     return cs == Qt::CaseSensitive ? cached->sensitive : cached->insensitive;
 }
 
-int sign(int order)
-{
-    return (order > 0) - (order < 0);
-}
+int sign(int order) { return (order > 0) - (order < 0); }
 
 // The locale's order of the canonical keys, which "equal" compares, so that the
 // order is total and puts texts in the same place exactly when they are equal;
@@ -121,30 +118,15 @@ int compare(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 
 } // namespace
 
-bool IsPlainLocaleText(QStringView text)
-{
-    return isPlainText(text);
-}
+bool IsPlainLocaleText(QStringView text) { return isPlainText(text); }
 
-bool LocaleTextEqual(QStringView a, QStringView b)
-{
-    return equal(a, b, Qt::CaseSensitive);
-}
+bool LocaleTextEqual(QStringView a, QStringView b) { return equal(a, b, Qt::CaseSensitive); }
 
-bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b)
-{
-    return equal(a, b, Qt::CaseInsensitive);
-}
+bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b) { return equal(a, b, Qt::CaseInsensitive); }
 
-int LocaleCompareText(QStringView a, QStringView b)
-{
-    return compare(a, b, Qt::CaseSensitive);
-}
+int LocaleCompareText(QStringView a, QStringView b) { return compare(a, b, Qt::CaseSensitive); }
 
-int LocaleCompareTextIgnoringCase(QStringView a, QStringView b)
-{
-    return compare(a, b, Qt::CaseInsensitive);
-}
+int LocaleCompareTextIgnoringCase(QStringView a, QStringView b) { return compare(a, b, Qt::CaseInsensitive); }
 
 LocaleSortKey::LocaleSortKey(QStringView text)
     : m_canonical(canonicalKey(text, Qt::CaseInsensitive)),
@@ -159,50 +141,23 @@ int LocaleSortKey::compare(const LocaleSortKey& other) const
     return order != 0 ? order : sign(m_canonical.compare(other.m_canonical));
 }
 
-bool IsLocaleLetter(QChar c)
-{
-    return c.isLetter();
-}
+bool IsLocaleLetter(QChar c) { return c.isLetter(); }
 
-bool IsLocaleDigit(QChar c)
-{
-    return c.isDigit();
-}
+bool IsLocaleDigit(QChar c) { return c.isDigit(); }
 
-bool IsLocaleLetterOrDigit(QChar c)
-{
-    return c.isLetter() || c.isDigit();
-}
+bool IsLocaleLetterOrDigit(QChar c) { return c.isLetter() || c.isDigit(); }
 
-bool IsLocaleUpper(QChar c)
-{
-    return c.isUpper();
-}
+bool IsLocaleUpper(QChar c) { return c.isUpper(); }
 
-bool IsLocaleLower(QChar c)
-{
-    return c.isLower();
-}
+bool IsLocaleLower(QChar c) { return c.isLower(); }
 
-bool IsLocaleSpace(QChar c)
-{
-    return c.isSpace();
-}
+bool IsLocaleSpace(QChar c) { return c.isSpace(); }
 
-bool IsLocaleBlank(QChar c)
-{
-    return c == u'\t' || c.category() == QChar::Separator_Space;
-}
+bool IsLocaleBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }
 
-bool IsLocalePunct(QChar c)
-{
-    return c.isPunct() || c.isSymbol();
-}
+bool IsLocalePunct(QChar c) { return c.isPunct() || c.isSymbol(); }
 
-bool IsLocaleControl(QChar c)
-{
-    return c.category() == QChar::Other_Control;
-}
+bool IsLocaleControl(QChar c) { return c.category() == QChar::Other_Control; }
 
 bool IsLocaleHexDigit(QChar c)
 {

@@ -44,8 +44,8 @@ bool IsLocaleDigit(QChar c); // decimal digits of any script
 bool IsLocaleLetterOrDigit(QChar c);
 bool IsLocaleUpper(QChar c);
 bool IsLocaleLower(QChar c);
-bool IsLocaleSpace(QChar c);    // blanks, tabs, line and page breaks
-bool IsLocaleBlank(QChar c);    // a space or a tab
-bool IsLocalePunct(QChar c);    // punctuation and symbols
+bool IsLocaleSpace(QChar c); // blanks, tabs, line and page breaks
+bool IsLocaleBlank(QChar c); // a space or a tab
+bool IsLocalePunct(QChar c); // punctuation and symbols
 bool IsLocaleControl(QChar c);
 bool IsLocaleHexDigit(QChar c); // 0-9, A-F, a-f

@@ -52,8 +52,8 @@ QString NamedTextFiles::load(const QString& caption)
     return QString();
 }
 
-NamedTextFiles::SaveResult NamedTextFiles::save(
-    const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace)
+NamedTextFiles::SaveResult NamedTextFiles::save(const QString& typedName, const QString& text,
+                                                const std::function<bool()>& confirmReplace)
 {
     const QString name = RemoveAmpersands(typedName);
     if (name.isEmpty())

@@ -39,7 +39,8 @@ public:
     QString load(const QString& caption);
     /// Writes `text` under the typed name. An existing file is replaced only when
     /// `confirmReplace` answers true. Raises when writing fails.
-    SaveResult save(const QString& typedName, const QString& text, const std::function<bool()>& confirmReplace);
+    SaveResult save(const QString& typedName, const QString& text,
+                    const std::function<bool()>& confirmReplace);
 
     /// The name last loaded or saved: the default for the next save.
     QString lastName() const { return m_lastName; }

@@ -13,10 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-qsizetype NameStart(const QString& f)
-{
-    return f.lastIndexOf(kPathDelimiter) + 1;
-}
+qsizetype NameStart(const QString& f) { return f.lastIndexOf(kPathDelimiter) + 1; }
 
 qsizetype ExtensionStart(const QString& f)
 {
@@ -26,10 +23,7 @@ qsizetype ExtensionStart(const QString& f)
 
 } // namespace
 
-QString WideExtractFilePath(const QString& f)
-{
-    return f.left(NameStart(f));
-}
+QString WideExtractFilePath(const QString& f) { return f.left(NameStart(f)); }
 
 QString WideExtractFileDir(const QString& f)
 {
@@ -40,15 +34,9 @@ QString WideExtractFileDir(const QString& f)
     return f.left(keepDelimiter ? start : start - 1);
 }
 
-QString WideExtractFileDrive(const QString&)
-{
-    return {};
-}
+QString WideExtractFileDrive(const QString&) { return {}; }
 
-QString WideExtractFileName(const QString& f)
-{
-    return f.mid(NameStart(f));
-}
+QString WideExtractFileName(const QString& f) { return f.mid(NameStart(f)); }
 
 QString WideExtractFileExt(const QString& f)
 {
@@ -56,10 +44,7 @@ QString WideExtractFileExt(const QString& f)
     return dot < 0 ? QString() : f.mid(dot);
 }
 
-QString WideExtractBaseName(const QString& f)
-{
-    return SplitBaseAndExt(f).base;
-}
+QString WideExtractBaseName(const QString& f) { return SplitBaseAndExt(f).base; }
 
 QString WideChangeFileExt(const QString& f, const QString& ext)
 {
@@ -103,10 +88,7 @@ bool IsValidFileName(const QString& s)
     return true;
 }
 
-bool IsAbsolutePath(const QString& path)
-{
-    return path.startsWith(kPathDelimiter);
-}
+bool IsAbsolutePath(const QString& path) { return path.startsWith(kPathDelimiter); }
 
 namespace {
 

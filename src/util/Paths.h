@@ -54,5 +54,6 @@ inline QString WideExtractShortPathName(const QString& f) { return f; }
 QString WideGetCurrentDir();
 bool WideSetCurrentDir(const QString& dir);
 /// name itself when an item of that name exists, otherwise the first folder of
-/// dirList (separated by ";"; a ":" belongs to a folder's name) that holds it, joined with name; empty when none.
+/// dirList (separated by ";"; a ":" belongs to a folder's name) that holds it, joined with name; empty when
+/// none.
 QString WideFileSearch(const QString& name, const QString& dirList);

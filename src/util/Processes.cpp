@@ -94,10 +94,7 @@ pid_t spawnProgram(const QList<QByteArray>& arguments, StandardStreams streams, 
 
 constexpr int kCancelPollMs = 50;
 
-bool cancelled(const std::atomic<bool>* cancel)
-{
-    return cancel && cancel->load(std::memory_order_relaxed);
-}
+bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
 int openProcessFd(pid_t pid)
 {
@@ -246,7 +243,8 @@ std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram, con
     return words ? RunProgram(*words, waitForProgram, cancel) : kProgramNotStarted;
 }
 
-std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram, const std::atomic<bool>* cancel)
+std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram,
+                         const std::atomic<bool>* cancel)
 {
     const pid_t pid = spawnProgram(arguments, {}, Session::OwnSession);
     if (pid < 0)
@@ -260,7 +258,8 @@ std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram
     return 0;
 }
 
-std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output, const std::atomic<bool>* cancel)
+std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output,
+                             const std::atomic<bool>* cancel)
 {
     output.clear();
     int pipeFds[2];

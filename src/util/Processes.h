@@ -22,11 +22,11 @@ std::optional<QList<QByteArray>> SplitCommandWords(const QByteArray& commandLine
 /// gives 0 as soon as the program runs. kProgramNotStarted when it cannot be started.
 /// A set cancel flag ends the wait early and kills the program's session (exit code 137).
 std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram,
-    const std::atomic<bool>* cancel = nullptr);
+                             const std::atomic<bool>* cancel = nullptr);
 
 /// ExecuteProgram for a program given by its arguments, the first naming it.
 std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram,
-    const std::atomic<bool>* cancel = nullptr);
+                         const std::atomic<bool>* cancel = nullptr);
 
 /// Runs a command line (UTF-8) with its standard output and standard error on one pipe and
 /// an empty standard input, and collects what it writes until it has ended and the pipe is
@@ -35,4 +35,4 @@ std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram
 /// program runs in a process group of its own: a set cancel flag kills that group and gives
 /// what was read so far (exit code 137).
 std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output,
-    const std::atomic<bool>* cancel = nullptr);
+                             const std::atomic<bool>* cancel = nullptr);

@@ -36,7 +36,7 @@ struct ListedEntry
 {
     QString name; // decoded on the reading thread
     bool isFolder = false;
-    ItemKind kind = ItemKind::Other;         // with size: the facts of a file, when asked for
+    ItemKind kind = ItemKind::Other; // with size: the facts of a file, when asked for
     qint64 size = 0;
     std::unique_ptr<FolderListing> contents; // folders only, when they are scanned too
 };
@@ -91,7 +91,7 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* en
 // and entries without a type from the file system are looked up in any case.
 // Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
 std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
-    EnteredFolders& entered)
+                                    EnteredFolders& entered)
 {
     // The names are decoded into one buffer and sorted there; each entry's own text is
     // made afterwards in name order, so the passes that later walk the entries in that
@@ -124,7 +124,7 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
     });
     const auto nameOf = [&names](const Key& key) { return QStringView(names).sliced(key.from, key.length); };
     std::sort(keys.begin(), keys.end(),
-        [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
+              [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
     std::vector<ListedEntry> entries;
     entries.reserve(keys.size());
     for (const Key& key : keys) {
@@ -279,8 +279,8 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
 }
 
 template <typename AddFile>
-void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask, FileFacts facts,
-    const ScanProgress& progress, AddFile addFile)
+void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask,
+               FileFacts facts, const ScanProgress& progress, AddFile addFile)
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
@@ -294,25 +294,26 @@ void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, c
 } // namespace
 
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
-    const QString& mask)
+                 const QString& mask)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
+    ScanFiles(
+        dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
         [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
+                          bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
     ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
-        [&](const QString& folder, QString&& name, const ListedEntry& entry) {
-            take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
-        });
+              [&](const QString& folder, QString&& name, const ListedEntry& entry) {
+                  take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
+              });
 }
 
 namespace {
 
-void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles,
-    EnteredFolders& entered)
+void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
+                    bool includeHiddenFiles, EnteredFolders& entered)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
@@ -330,7 +331,8 @@ void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubf
 
 } // namespace
 
-void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles)
+void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
+                        bool includeHiddenFiles)
 {
     EnteredFolders entered;
     ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
@@ -342,15 +344,14 @@ bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
     const std::optional<QByteArray> folder = SystemPath(WideIncludeTrailingPathDelimiter(dir));
     if (!folder)
         return false;
-    ReadFolder(*folder, includeHiddenFiles, nullptr,
-        [&](int dirFd, const char* name, unsigned char type) {
-            if (type == DT_UNKNOWN) {
-                const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
-                found = facts && facts->kind == ItemKind::Folder;
-            } else {
-                found = type == DT_DIR;
-            }
-            return !found;
-        });
+    ReadFolder(*folder, includeHiddenFiles, nullptr, [&](int dirFd, const char* name, unsigned char type) {
+        if (type == DT_UNKNOWN) {
+            const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
+            found = facts && facts->kind == ItemKind::Folder;
+        } else {
+            found = type == DT_DIR;
+        }
+        return !found;
+    });
     return found;
 }

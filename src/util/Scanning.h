@@ -20,7 +20,7 @@
 /// mask; "", "*" and "*.*" take every file. An invalid mask raises the mask error
 /// before anything is read.
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
-    const QString& mask);
+                 const QString& mask);
 
 /// Takes one file of a scan: its folder (with the final "/", one text shared by all
 /// the files of that folder), its name and its facts (type and size only).
@@ -34,7 +34,7 @@ using ScanProgress = std::function<bool(qsizetype entriesRead)>;
 /// adding needs no further lookup by path; the files go to take in the same order.
 /// A file that vanished meanwhile is left out.
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-    bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
+                          bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
 
 /// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
 /// no further than the first.
@@ -42,4 +42,5 @@ bool HasSubfolders(const QString& dir, bool includeHiddenFiles);
 
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each
 /// folder is followed by its own subfolders.
-void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders, bool includeHiddenFiles);
+void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
+                        bool includeHiddenFiles);

@@ -18,16 +18,10 @@ namespace {
 
 const QString kTextType = u"text/plain"_s;
 
-bool startProgram(const QList<QByteArray>& arguments)
-{
-    return RunProgram(arguments, false) == 0;
-}
+bool startProgram(const QList<QByteArray>& arguments) { return RunProgram(arguments, false) == 0; }
 
 // Folders holding applications/, most important first.
-QStringList dataFolders()
-{
-    return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
-}
+QStringList dataFolders() { return QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation); }
 
 // The mimeapps.list files in the order the desktops consult them.
 QStringList mimeAppsLists()
@@ -35,7 +29,8 @@ QStringList mimeAppsLists()
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     for (const QString& data : dataFolders())
         folders.append(data + u"/applications"_s);
-    const QStringList desktops = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(u':', Qt::SkipEmptyParts);
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").toLower().split(u':', Qt::SkipEmptyParts);
     QStringList lists;
     for (const QString& folder : folders) {
         for (const QString& desktop : desktops)
@@ -65,7 +60,11 @@ QString unescapedValue(const QString& value)
             continue;
         }
         const QChar next = value[++i];
-        text.append(next == u's' ? u' ' : next == u'n' ? u'\n' : next == u't' ? u'\t' : next == u'r' ? u'\r' : next);
+        text.append(next == u's'   ? u' '
+                    : next == u'n' ? u'\n'
+                    : next == u't' ? u'\t'
+                    : next == u'r' ? u'\r'
+                                   : next);
     }
     return text;
 }
@@ -79,8 +78,10 @@ std::optional<QList<QByteArray>> entryCommand(const QString& entryFile, const QS
     const QString group = u"Desktop Entry"_s;
     if (entry.value(group, u"Terminal"_s).compare(u"true"_s, Qt::CaseInsensitive) == 0)
         return std::nullopt;
-    const std::optional<QList<QByteArray>> words = SplitCommandWords(unescapedValue(entry.value(group, u"Exec"_s)).toUtf8());
-    if (!words || words->isEmpty() || QStandardPaths::findExecutable(QString::fromUtf8(words->first())).isEmpty())
+    const std::optional<QList<QByteArray>> words =
+        SplitCommandWords(unescapedValue(entry.value(group, u"Exec"_s)).toUtf8());
+    if (!words || words->isEmpty()
+        || QStandardPaths::findExecutable(QString::fromUtf8(words->first())).isEmpty())
         return std::nullopt;
 
     QList<QByteArray> command;
@@ -105,7 +106,8 @@ std::optional<QList<QByteArray>> defaultTextEditor(const QString& path)
 {
     const QStringList folders = dataFolders();
     for (const QString& list : mimeAppsLists()) {
-        const QStringList ids = readIni(list).value(u"Default Applications"_s, kTextType).split(u';', Qt::SkipEmptyParts);
+        const QStringList ids =
+            readIni(list).value(u"Default Applications"_s, kTextType).split(u';', Qt::SkipEmptyParts);
         for (const QString& id : ids) {
             for (const QString& folder : folders) {
                 const QString entryFile = folder + u"/applications/"_s + id.trimmed();
@@ -125,10 +127,7 @@ bool ShellOpen(const QString& path)
     return name && startProgram({"xdg-open", *name});
 }
 
-bool ExploreFolder(const QString& path)
-{
-    return ReachesFolder(path) && ShellOpen(path);
-}
+bool ExploreFolder(const QString& path) { return ReachesFolder(path) && ShellOpen(path); }
 
 bool OpenInNotepad(const QString& path)
 {
@@ -137,8 +136,8 @@ bool OpenInNotepad(const QString& path)
         return false;
     if (const std::optional<QList<QByteArray>> command = defaultTextEditor(file))
         return startProgram(*command);
-    static const QList<QByteArray> editors = {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma",
-        "xed", "featherpad", "geany"};
+    static const QList<QByteArray> editors = {
+        "gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "geany"};
     for (const QByteArray& editor : editors) {
         if (!QStandardPaths::findExecutable(QString::fromLatin1(editor)).isEmpty())
             return startProgram({editor, EncodeFileName(file)});

@@ -91,7 +91,8 @@ std::optional<TrashFolder> trashFor(const QByteArray& path, dev_t device)
     const QByteArray uid = QByteArray::number(geteuid());
     // A shared .Trash counts only when it is a real folder with the sticky bit.
     const auto shared = statOf(base + "/.Trash", false);
-    if (shared && S_ISDIR(shared->st_mode) && (shared->st_mode & S_ISVTX) && privateFolder(base + "/.Trash/" + uid))
+    if (shared && S_ISDIR(shared->st_mode) && (shared->st_mode & S_ISVTX)
+        && privateFolder(base + "/.Trash/" + uid))
         return TrashFolder{base + "/.Trash/" + uid, top};
     if (privateFolder(base + "/.Trash-" + uid))
         return TrashFolder{base + "/.Trash-" + uid, top};
@@ -101,7 +102,8 @@ std::optional<TrashFolder> trashFor(const QByteArray& path, dev_t device)
 QByteArray trashInfo(const QByteArray& pathEntry)
 {
     const QString now = QDateTime::currentDateTime().toString(u"yyyy-MM-dd'T'HH:mm:ss"_s);
-    return "[Trash Info]\nPath=" + pathEntry.toPercentEncoding("/") + "\nDeletionDate=" + now.toLatin1() + '\n';
+    return "[Trash Info]\nPath=" + pathEntry.toPercentEncoding("/") + "\nDeletionDate=" + now.toLatin1()
+           + '\n';
 }
 
 // The item under its parent's real path, so the trash and its Path entry are those
@@ -122,7 +124,8 @@ std::optional<QByteArray> resolvedParentPath(const QByteArray& item)
 
 bool DeleteToRecycleBin(const QString& path)
 {
-    const std::optional<QByteArray> systemPath = SystemPath(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
+    const std::optional<QByteArray> systemPath =
+        SystemPath(WideExcludeTrailingPathDelimiter(WideExpandFileName(path)));
     if (!systemPath)
         return false;
     const QByteArray& given = *systemPath;
@@ -138,8 +141,8 @@ bool DeleteToRecycleBin(const QString& path)
         return false;
 
     const QByteArray pathEntry = trash->topdir.isEmpty() ? item
-                                 : trash->topdir == "/" ? item.mid(1)
-                                                        : item.mid(trash->topdir.size() + 1);
+                                 : trash->topdir == "/"  ? item.mid(1)
+                                                         : item.mid(trash->topdir.size() + 1);
     const QByteArray name = item.mid(item.lastIndexOf('/') + 1).left(kMaxTrashNameBytes);
     for (int attempt = 1; attempt <= kMaxNameAttempts; ++attempt) {
         const QByteArray trashName = attempt == 1 ? name : name + '.' + QByteArray::number(attempt);
@@ -153,7 +156,8 @@ bool DeleteToRecycleBin(const QString& path)
         const QByteArray infoText = trashInfo(pathEntry);
         const bool written = WriteAll(fd, infoText.constData(), infoText.size());
         const bool closed = close(fd) == 0;
-        const int moveError = written && closed ? RenameNoReplace(item, trash->path + "/files/" + trashName) : EIO;
+        const int moveError =
+            written && closed ? RenameNoReplace(item, trash->path + "/files/" + trashName) : EIO;
         if (moveError == 0)
             return true;
         unlink(infoFile.constData());

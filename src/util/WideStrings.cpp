@@ -8,15 +8,9 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-void WideSetLength(QString& s, qsizetype newLength)
-{
-    s.resize(qMax<qsizetype>(newLength, 0), u' ');
-}
+void WideSetLength(QString& s, qsizetype newLength) { s.resize(qMax<qsizetype>(newLength, 0), u' '); }
 
-void WideArraySetLength(TStringsArray& a, qsizetype newLength)
-{
-    a.resize(qMax<qsizetype>(newLength, 0));
-}
+void WideArraySetLength(TStringsArray& a, qsizetype newLength) { a.resize(qMax<qsizetype>(newLength, 0)); }
 
 QChar WideGetChar(const QString& s, qsizetype index)
 {
@@ -46,10 +40,7 @@ void WideDelete(QString& s, qsizetype index, qsizetype count)
     s.remove(index - 1, count);
 }
 
-qsizetype WidePos(const QString& substr, const QString& s)
-{
-    return WidePosEx(substr, s, 1);
-}
+qsizetype WidePos(const QString& substr, const QString& s) { return WidePosEx(substr, s, 1); }
 
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset)
 {
@@ -103,19 +94,14 @@ QString WideReverse(const QString& s)
     return result;
 }
 
-QByteArray WideToAnsi(const QString& ws)
-{
-    return ws.toUtf8();
-}
+QByteArray WideToAnsi(const QString& ws) { return ws.toUtf8(); }
 
-QString AnsiToWide(QByteArrayView s)
-{
-    return QString::fromUtf8(s);
-}
+QString AnsiToWide(QByteArrayView s) { return QString::fromUtf8(s); }
 
 QString Utf8ToWideOrEmpty(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = utf8.decode(bytes);
     return utf8.hasError() ? QString() : text;
 }
@@ -131,10 +117,7 @@ QString MapEachCodeUnit(const QString& s, Map map)
     return result;
 }
 
-int CompareUnits(char16_t a, char16_t b)
-{
-    return a == b ? 0 : a < b ? -1 : 1;
-}
+int CompareUnits(char16_t a, char16_t b) { return a == b ? 0 : a < b ? -1 : 1; }
 
 } // namespace
 
@@ -152,10 +135,7 @@ QChar LowerCaseCodeUnit(QChar c)
     return c.toLower();
 }
 
-QString WideUpperCase(const QString& s)
-{
-    return MapEachCodeUnit(s, UpperCaseCodeUnit);
-}
+QString WideUpperCase(const QString& s) { return MapEachCodeUnit(s, UpperCaseCodeUnit); }
 
 int CompareNames(QStringView a, QStringView b)
 {
@@ -167,7 +147,8 @@ int CompareNames(QStringView a, QStringView b)
         const char16_t y = b[i].unicode();
         if (x == y)
             continue;
-        if (const int folded = CompareUnits(UpperCaseCodeUnit(a[i]).unicode(), UpperCaseCodeUnit(b[i]).unicode()))
+        if (const int folded =
+                CompareUnits(UpperCaseCodeUnit(a[i]).unicode(), UpperCaseCodeUnit(b[i]).unicode()))
             return folded;
         if (exact == 0)
             exact = CompareUnits(x, y);
@@ -177,15 +158,9 @@ int CompareNames(QStringView a, QStringView b)
     return exact;
 }
 
-void SortByName(QStringList& names)
-{
-    std::sort(names.begin(), names.end(), NameOrderLess);
-}
+void SortByName(QStringList& names) { std::sort(names.begin(), names.end(), NameOrderLess); }
 
-QString WideLowerCase(const QString& s)
-{
-    return MapEachCodeUnit(s, LowerCaseCodeUnit);
-}
+QString WideLowerCase(const QString& s) { return MapEachCodeUnit(s, LowerCaseCodeUnit); }
 
 QString TrimBlanks(const QString& s)
 {
@@ -198,7 +173,4 @@ QString TrimBlanks(const QString& s)
     return s.mid(first, last - first);
 }
 
-QString RemoveAmpersands(const QString& s)
-{
-    return TrimBlanks(s).remove(u'&');
-}
+QString RemoveAmpersands(const QString& s) { return TrimBlanks(s).remove(u'&'); }

@@ -20,7 +20,7 @@ class Instance
 {
 public:
     explicit Instance(const QStringList& arguments, const QString& folder = QString(), int listenDelayMs = 0,
-        int patienceMs = 5000)
+                      int patienceMs = 5000)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"MORVANE_HELPER_LISTEN_DELAY_MS"_s, QString::number(listenDelayMs));
@@ -76,7 +76,7 @@ public:
     }
 
 private:
-    template<typename Condition>
+    template <typename Condition>
     bool waitUntil(Condition done)
     {
         QDeadlineTimer deadline(20000);
@@ -156,8 +156,8 @@ void TestCommandLine::handsPathsToTheRunningInstanceInOrder()
 
     QVERIFY(first.waitFor("received " + QFile::encodeName(folder.path()) + "/ünï ✓"));
     const QList<QByteArray> expected = {"instance first", "listening", "received /abs/one",
-        "received " + QFile::encodeName(folder.path()) + "/two words",
-        "received " + QFile::encodeName(folder.path()) + "/ünï ✓"};
+                                        "received " + QFile::encodeName(folder.path()) + "/two words",
+                                        "received " + QFile::encodeName(folder.path()) + "/ünï ✓"};
     QCOMPARE(first.lines(), expected);
 }
 
@@ -168,7 +168,9 @@ void TestCommandLine::handOffKeepsBytesThatAreNotUtf8()
 
     // Raw bytes reach the sender's argv only past QProcess, which would re-encode them.
     QByteArray output;
-    QCOMPARE(ExecConsoleApp("'" MORVANE_INSTANCE_HELPER "' --enqueue 'bad\xff\xfe' '/U+F7FF \xef\x9f\xbf'", output), 0u);
+    QCOMPARE(ExecConsoleApp("'" MORVANE_INSTANCE_HELPER "' --enqueue 'bad\xff\xfe' '/U+F7FF \xef\x9f\xbf'",
+                            output),
+             0u);
     QCOMPARE(output, "instance other\n"_ba);
     QVERIFY(first.waitFor("received /U+F7FF \xef\x9f\xbf"));
     QVERIFY(first.lines().contains("received " + workingFolder() + "/bad\xff\xfe"));
@@ -268,8 +270,10 @@ void TestCommandLine::uninstallWarnsWhileAnotherInstanceRuns()
     QVERIFY(first.waitFor("listening"));
     Instance second({u"--uninstall"_s});
     QCOMPARE(second.finish(), 0);
-    QCOMPARE(second.lines(), (QList<QByteArray>{"instance other",
-                                 "warning Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."}));
+    QCOMPARE(
+        second.lines(),
+        (QList<QByteArray>{"instance other",
+                           "warning Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."}));
 }
 
 void TestCommandLine::printingSwitchesExit_data()
@@ -301,8 +305,7 @@ void TestCommandLine::lateCommandLine_data()
 
     const QString here = QDir::currentPath();
     QTest::newRow("nothing to do") << QStringList() << QStringList();
-    QTest::newRow("every argument is a path")
-        << QStringList{u"/a"_s, u"b"_s} << QStringList{u"add /a|b"_s};
+    QTest::newRow("every argument is a path") << QStringList{u"/a"_s, u"b"_s} << QStringList{u"add /a|b"_s};
     QTest::newRow("enqueue itself is left out")
         << QStringList{u"--enqueue"_s, u"/a"_s, u"/b"_s} << QStringList{u"add /a|/b"_s};
     QTest::newRow("enqueue alone adds nothing") << QStringList{u"--enqueue"_s} << QStringList();
@@ -311,7 +314,8 @@ void TestCommandLine::lateCommandLine_data()
     QTest::newRow("a switch counts only first")
         << QStringList{u"/a"_s, u"--load"_s} << QStringList{u"add /a|--load"_s};
     QTest::newRow("load takes the preset by its full path")
-        << QStringList{u"--load"_s, u"p.mvp"_s, u"/ignored"_s} << QStringList{u"load "_s + here + u"/p.mvp"_s};
+        << QStringList{u"--load"_s, u"p.mvp"_s, u"/ignored"_s}
+        << QStringList{u"load "_s + here + u"/p.mvp"_s};
     QTest::newRow("load without a file loads nothing") << QStringList{u"--load"_s} << QStringList();
 }
 

@@ -44,7 +44,8 @@ void TestFileManager::initTestCase()
     if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
         QSKIP("dbus-daemon is not installed");
     m_address = u"unix:path="_s + m_folder.filePath(u"bus"_s);
-    m_daemon.start(u"dbus-daemon"_s, {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--address="_s + m_address});
+    m_daemon.start(u"dbus-daemon"_s,
+                   {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--address="_s + m_address});
     QVERIFY(m_daemon.waitForStarted());
     QTRY_VERIFY(QFile::exists(m_folder.filePath(u"bus"_s)));
 }
@@ -72,7 +73,8 @@ void TestFileManager::asksTheFileManager()
 {
     QDBusConnection service = QDBusConnection::connectToBus(m_address, u"file manager"_s);
     FakeFileManager manager;
-    QVERIFY(service.registerObject(u"/org/freedesktop/FileManager1"_s, &manager, QDBusConnection::ExportAllSlots));
+    QVERIFY(service.registerObject(u"/org/freedesktop/FileManager1"_s, &manager,
+                                   QDBusConnection::ExportAllSlots));
     QVERIFY(service.registerService(u"org.freedesktop.FileManager1"_s));
 
     const QDBusConnection bus = QDBusConnection::connectToBus(m_address, u"caller"_s);

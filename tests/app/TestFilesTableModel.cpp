@@ -68,7 +68,9 @@ private Q_SLOTS:
         model.MoveRows({0}, 4);
         QCOMPARE(Names(model), (QStringList{u"d.txt"_s, u"a.txt"_s, u"c.txt"_s, u"b.txt"_s}));
 
-        model.DeleteRowsWhere([](const TRenFile& entry) { return entry.GetName() != u"a.txt"_s && entry.GetName() != u"b.txt"_s; });
+        model.DeleteRowsWhere([](const TRenFile& entry) {
+            return entry.GetName() != u"a.txt"_s && entry.GetName() != u"b.txt"_s;
+        });
         QCOMPARE(Names(model), (QStringList{u"a.txt"_s, u"b.txt"_s}));
         QCOMPARE(files.Count(), 2);
         QCOMPARE(model.RowOf(*files.Items(1)), 1);
@@ -137,9 +139,9 @@ private Q_SLOTS:
         QCOMPARE(FilesTableModel::StateImage(sized), 5);
         TRenFile dir(folder.path());
         QCOMPARE(FilesTableModel::StateImage(dir), 6);
-        const std::pair<TRenFileState, int> states[] = {{rsRenameFailed, 1}, {rsRenamed, 2}, {rsInvalidName, 3},
-                                                        {rsTargetExists, 3}, {rsPathTooLong, 3}, {rsDuplicate, 3},
-                                                        {rsValid, 4}};
+        const std::pair<TRenFileState, int> states[] = {
+            {rsRenameFailed, 1}, {rsRenamed, 2},   {rsInvalidName, 3}, {rsTargetExists, 3},
+            {rsPathTooLong, 3},  {rsDuplicate, 3}, {rsValid, 4}};
         for (const auto& [state, image] : states) {
             sized.State = state;
             QCOMPARE(FilesTableModel::StateImage(sized), image);
@@ -177,16 +179,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("names"); // as added
         QTest::addColumn<QStringList>("sorted");
         QTest::newRow("names ignoring case")
-            << int(fcName) << int(Qt::AscendingOrder) << QStringList{u"b"_s, u"C"_s, u"a"_s} << QStringList{u"a"_s, u"b"_s, u"C"_s};
+            << int(fcName) << int(Qt::AscendingOrder) << QStringList{u"b"_s, u"C"_s, u"a"_s}
+            << QStringList{u"a"_s, u"b"_s, u"C"_s};
         QTest::newRow("names descending")
-            << int(fcName) << int(Qt::DescendingOrder) << QStringList{u"b"_s, u"C"_s, u"a"_s} << QStringList{u"C"_s, u"b"_s, u"a"_s};
+            << int(fcName) << int(Qt::DescendingOrder) << QStringList{u"b"_s, u"C"_s, u"a"_s}
+            << QStringList{u"C"_s, u"b"_s, u"a"_s};
         QTest::newRow("digits as numbers") << int(fcNameDigits) << int(Qt::AscendingOrder)
                                            << QStringList{u"track10"_s, u"track2"_s, u"track"_s}
                                            << QStringList{u"track"_s, u"track2"_s, u"track10"_s};
-        QTest::newRow("name lengths") << int(fcNameLength) << int(Qt::AscendingOrder)
-                                      << QStringList{u"ccc"_s, u"a"_s, u"bb"_s} << QStringList{u"a"_s, u"bb"_s, u"ccc"_s};
+        QTest::newRow("name lengths")
+            << int(fcNameLength) << int(Qt::AscendingOrder) << QStringList{u"ccc"_s, u"a"_s, u"bb"_s}
+            << QStringList{u"a"_s, u"bb"_s, u"ccc"_s};
         QTest::newRow("extensions") << int(fcExtension) << int(Qt::AscendingOrder)
-                                    << QStringList{u"x.txt"_s, u"y.JPG"_s, u"z"_s} << QStringList{u"z"_s, u"y.JPG"_s, u"x.txt"_s};
+                                    << QStringList{u"x.txt"_s, u"y.JPG"_s, u"z"_s}
+                                    << QStringList{u"z"_s, u"y.JPG"_s, u"x.txt"_s};
     }
 
     void sortKeys()

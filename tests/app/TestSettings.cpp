@@ -66,9 +66,12 @@ void TestSettings::firstRunWritesEveryKeyWithItsDefault()
     TSettings settings;
     LoadSettings(settings, path);
     QVERIFY(SaveSettings(settings, path));
-    QCOMPARE(readFile(path),
-        "[Settings]\r\nDisplayMsgOnSuccessfulRename=1\r\nClearRulesListOnRename=0\r\nClearFilesTableOnRename=0\r\n"
-        "AlwaysOnTop=0\r\nRememberLocation=0\r\nAutoSizeTable=1\r\nValidateOnPreview=1\r\nResortOnAddedFiles=1\r\n"
+    QCOMPARE(
+        readFile(path),
+        "[Settings]\r\nDisplayMsgOnSuccessfulRename=1\r\nClearRulesListOnRename=0\r\nClearFilesTableOnRename="
+        "0\r\n"
+        "AlwaysOnTop=0\r\nRememberLocation=0\r\nAutoSizeTable=1\r\nValidateOnPreview=1\r\nResortOnAddedFiles="
+        "1\r\n"
         "SaveAndLoadDefaultPreset=0\r\nAutoPreviewOnRulesChange=1\r\nAutoPreviewOnFilesAdded=1\r\n"
         "OverwriteWithNewName=0\r\nDragFilesText=Перетащите сюда свои файлы\r\n"
         "AddRulesText=Нажмите, чтобы добавить правило\r\nFilesTableColumns=\r\nPreviewRealTimeUpdate=0\r\n"
@@ -85,24 +88,35 @@ void TestSettings::readingRules_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected"); // as written back
 
-    QTest::newRow("a word is no boolean") << "[Settings]\nAlwaysOnTop=yes"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"0"_s;
-    QTest::newRow("true is no integer either") << "[Settings]\nAutoSizeTable=true"_ba << u"Settings"_s << u"AutoSizeTable"_s << u"1"_s;
-    QTest::newRow("hexadecimal after 0x") << "[Settings]\nAlwaysOnTop=0x1"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"1"_s;
-    QTest::newRow("any integer but 0 is on") << "[Settings]\nAlwaysOnTop=2"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"1"_s;
-    QTest::newRow("hexadecimal zero is off") << "[Settings]\nAutoSizeTable=0X00"_ba << u"Settings"_s << u"AutoSizeTable"_s << u"0"_s;
-    QTest::newRow("names ignore case") << "[settings]\nalwaysONtop = 1"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"1"_s;
-    QTest::newRow("strings are trimmed, quotes kept") << "[MetaTags]\nDateTimeFormat =  \"yyyy mm\"  "_ba
-                                                      << u"MetaTags"_s << u"DateTimeFormat"_s << u"\"yyyy mm\""_s;
-    QTest::newRow("a string of blanks is empty") << "[Settings]\nDragFilesText=   "_ba << u"Settings"_s << u"DragFilesText"_s << QString();
-    QTest::newRow("the value runs from the first =") << "[Settings]\nFilesTableColumns=a=b"_ba << u"Settings"_s
-                                                     << u"FilesTableColumns"_s << u"a=b"_s;
-    QTest::newRow("a key in the wrong section is not read") << "[Folders]\nSupport=0"_ba << u"MetaTags"_s << u"Support"_s << u"1"_s;
-    QTest::newRow("hexadecimal takes all 32 bits") << "[Settings]\nRememberLocation=1\n[Position]\nPosX=0xFFFFFFFF"_ba
-                                                   << u"Position"_s << u"PosX"_s << u"-1"_s;
-    QTest::newRow("a bare 0x is no number") << "[Settings]\nRememberLocation=1\n[Position]\nPosY=0x"_ba
-                                            << u"Position"_s << u"PosY"_s << u"0"_s;
-    QTest::newRow("too large for 32 bits") << "[Settings]\nRememberLocation=1\n[Position]\nWidth=4294967296"_ba
-                                           << u"Position"_s << u"Width"_s << u"0"_s;
+    QTest::newRow("a word is no boolean")
+        << "[Settings]\nAlwaysOnTop=yes"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"0"_s;
+    QTest::newRow("true is no integer either")
+        << "[Settings]\nAutoSizeTable=true"_ba << u"Settings"_s << u"AutoSizeTable"_s << u"1"_s;
+    QTest::newRow("hexadecimal after 0x")
+        << "[Settings]\nAlwaysOnTop=0x1"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"1"_s;
+    QTest::newRow("any integer but 0 is on")
+        << "[Settings]\nAlwaysOnTop=2"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"1"_s;
+    QTest::newRow("hexadecimal zero is off")
+        << "[Settings]\nAutoSizeTable=0X00"_ba << u"Settings"_s << u"AutoSizeTable"_s << u"0"_s;
+    QTest::newRow("names ignore case")
+        << "[settings]\nalwaysONtop = 1"_ba << u"Settings"_s << u"AlwaysOnTop"_s << u"1"_s;
+    QTest::newRow("strings are trimmed, quotes kept")
+        << "[MetaTags]\nDateTimeFormat =  \"yyyy mm\"  "_ba << u"MetaTags"_s << u"DateTimeFormat"_s
+        << u"\"yyyy mm\""_s;
+    QTest::newRow("a string of blanks is empty")
+        << "[Settings]\nDragFilesText=   "_ba << u"Settings"_s << u"DragFilesText"_s << QString();
+    QTest::newRow("the value runs from the first =")
+        << "[Settings]\nFilesTableColumns=a=b"_ba << u"Settings"_s << u"FilesTableColumns"_s << u"a=b"_s;
+    QTest::newRow("a key in the wrong section is not read")
+        << "[Folders]\nSupport=0"_ba << u"MetaTags"_s << u"Support"_s << u"1"_s;
+    QTest::newRow("hexadecimal takes all 32 bits")
+        << "[Settings]\nRememberLocation=1\n[Position]\nPosX=0xFFFFFFFF"_ba << u"Position"_s << u"PosX"_s
+        << u"-1"_s;
+    QTest::newRow("a bare 0x is no number")
+        << "[Settings]\nRememberLocation=1\n[Position]\nPosY=0x"_ba << u"Position"_s << u"PosY"_s << u"0"_s;
+    QTest::newRow("too large for 32 bits")
+        << "[Settings]\nRememberLocation=1\n[Position]\nWidth=4294967296"_ba << u"Position"_s << u"Width"_s
+        << u"0"_s;
     QTest::newRow("negative decimal") << "[Settings]\nRememberLocation=1\n[Position]\nHeight=-20"_ba
                                       << u"Position"_s << u"Height"_s << u"-20"_s;
 }
@@ -140,11 +154,13 @@ void TestSettings::positionIsKeptOnlyWithRememberLocation()
     QVERIFY(SaveSettings(settings, path));
     const QByteArray text = readFile(path);
     QVERIFY(!text.contains("; a comment"));
-    QVERIFY(text.startsWith("[Settings]\r\nRememberLocation=0\r\nUnknownKey=kept\r\nDisplayMsgOnSuccessfulRename=1\r\n"));
-    QVERIFY(text.endsWith("[Position]\r\nPosX=5\r\nPosY=6\r\nWidth=700\r\nHeight=500\r\n\r\n"
-                          "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\n\r\n"
-                          "[Folders]\r\nAddFilesFromFolders=1\r\nAddFoldersAsFiles=0\r\nIncludeSubfolders=1\r\n"
-                          "IncludeHiddenFiles=0\r\nSkipRootFoldersAsFiles=0\r\n\r\n"));
+    QVERIFY(text.startsWith(
+        "[Settings]\r\nRememberLocation=0\r\nUnknownKey=kept\r\nDisplayMsgOnSuccessfulRename=1\r\n"));
+    QVERIFY(
+        text.endsWith("[Position]\r\nPosX=5\r\nPosY=6\r\nWidth=700\r\nHeight=500\r\n\r\n"
+                      "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\n\r\n"
+                      "[Folders]\r\nAddFilesFromFolders=1\r\nAddFoldersAsFiles=0\r\nIncludeSubfolders=1\r\n"
+                      "IncludeHiddenFiles=0\r\nSkipRootFoldersAsFiles=0\r\n\r\n"));
 
     // Turned on, the missing keys read as 0 rather than as what the values were.
     writeFile(path, "[Settings]\nRememberLocation=1\n[Position]\nPosY=6\n"_ba);
@@ -160,8 +176,9 @@ void TestSettings::positionIsKeptOnlyWithRememberLocation()
 
 void TestSettings::badInputKeepsWhatCanBeRead()
 {
-    QByteArray file = "junk before any section\n[Settings]\nAlwaysOnTop=1\n\x01\x02\xff\xfe\x00garbage\n"
-                      "a key without equals\n[Folders\nIncludeSubfolders=0\n=no key\nMine=\xff\x80 bytes\n"_ba;
+    QByteArray file =
+        "junk before any section\n[Settings]\nAlwaysOnTop=1\n\x01\x02\xff\xfe\x00garbage\n"
+        "a key without equals\n[Folders\nIncludeSubfolders=0\n=no key\nMine=\xff\x80 bytes\n"_ba;
     QByteArray filler;
     while (filler.size() < 10 * 1024 * 1024)
         filler += "line of junk without an equals sign, and [brackets\n";
@@ -223,7 +240,8 @@ void TestSettings::placementClamping_data()
     QTest::newRow("fits as it is") << QRect(100, 50, 800, 600) << QRect(100, 50, 800, 600);
     QTest::newRow("wider than the desktop") << QRect(300, 0, 5000, 600) << QRect(0, 0, 1920, 600);
     QTest::newRow("negatives become 0") << QRect(-50, -10, -5, 600) << QRect(0, 0, 0, 600);
-    QTest::newRow("pulled back from the far edges") << QRect(1800, 1000, 400, 300) << QRect(1520, 780, 400, 300);
+    QTest::newRow("pulled back from the far edges")
+        << QRect(1800, 1000, 400, 300) << QRect(1520, 780, 400, 300);
 }
 
 void TestSettings::placementClamping()
@@ -243,13 +261,15 @@ void TestSettings::placementClamping()
 void TestSettings::filesTableColumns_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QList<int>>("leftmost");  // the visible columns, from the left
+    QTest::addColumn<QList<int>>("leftmost"); // the visible columns, from the left
     QTest::addColumn<QString>("savedAs");
 
-    QTest::newRow("listed in order, junk and strangers skipped") << u"4|0|99|x|3"_s << QList<int>{4, 0, 3} << u"4|0|3|"_s;
+    QTest::newRow("listed in order, junk and strangers skipped")
+        << u"4|0|99|x|3"_s << QList<int>{4, 0, 3} << u"4|0|3|"_s;
     QTest::newRow("negative indexes name no column") << u"|-1|12|"_s << QList<int>{12} << u"12|"_s;
-    QTest::newRow("nothing listed keeps the layout") << u"x||"_s << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
-                                                     << u"0|1|2|3|4|5|6|7|8|9|10|11|12|"_s;
+    QTest::newRow("nothing listed keeps the layout")
+        << u"x||"_s << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}
+        << u"0|1|2|3|4|5|6|7|8|9|10|11|12|"_s;
 }
 
 void TestSettings::filesTableColumns()

@@ -19,12 +19,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QByteArray kSystemActions = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n<action>\n"
-                                  "\t<name>Open Terminal Here</name>\n\t<unique-id>1-1</unique-id>\n"
-                                  "\t<command>exo-open --launch TerminalEmulator</command>\n</action>\n</actions>\n";
+const QByteArray kSystemActions =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<actions>\n<action>\n"
+    "\t<name>Open Terminal Here</name>\n\t<unique-id>1-1</unique-id>\n"
+    "\t<command>exo-open --launch TerminalEmulator</command>\n</action>\n</actions>\n";
 
-const QByteArray kUserMimeApps = "# the user's own\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
-                                 "[Default Applications]\ntext/plain=gedit.desktop\n\n[Removed Associations]\n";
+const QByteArray kUserMimeApps =
+    "# the user's own\n[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+    "[Default Applications]\ntext/plain=gedit.desktop\n\n[Removed Associations]\n";
 
 // Where a tricky program path would break naive quoting, escaping or field codes.
 const QString kOddFolder = u"/my \"odd\" $dir/it's 100%f \\ `x`"_s;
@@ -131,7 +133,8 @@ void TestShellIntegration::presetAssociationComesAndGoes()
     RegisterPresetAssociation(true, program());
     QVERIFY(IsPresetAssociationRegistered());
 
-    QCOMPARE(read(u"config/mimeapps.list"_s),
+    QCOMPARE(
+        read(u"config/mimeapps.list"_s),
         "# the user's own\n[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
         "text/plain=gedit.desktop\napplication/x-morvane-preset=morvane-preset.desktop;\n\n[Removed Associations]\n"_ba);
     QVERIFY(read(u"data/mime/packages/morvane-preset.xml"_s).contains("<glob pattern=\"*.mvp\"/>"));
@@ -140,7 +143,11 @@ void TestShellIntegration::presetAssociationComesAndGoes()
     QVERIFY(entry.contains(" --load %f\n"));
     if (!QStandardPaths::findExecutable(u"desktop-file-validate"_s).isEmpty()) {
         QByteArray report;
-        QCOMPARE(ExecConsoleApp("desktop-file-validate '" + QFile::encodeName(path(u"data/applications/morvane-preset.desktop"_s)) + "'", report), 0u);
+        QCOMPARE(ExecConsoleApp("desktop-file-validate '"
+                                    + QFile::encodeName(path(u"data/applications/morvane-preset.desktop"_s))
+                                    + "'",
+                                report),
+                 0u);
     }
     const bool compiled = !QStandardPaths::findExecutable(u"update-mime-database"_s).isEmpty();
     if (compiled)
@@ -167,14 +174,17 @@ void TestShellIntegration::presetAssociationTakenOverStillCounts()
 
 void TestShellIntegration::contextMenusAreIndependentSwitches()
 {
-    const QStringList scripts = {u"data/nautilus/scripts/Добавить в Morvane"_s, u"config/caja/scripts/Добавить в Morvane"_s};
+    const QStringList scripts = {u"data/nautilus/scripts/Добавить в Morvane"_s,
+                                 u"config/caja/scripts/Добавить в Morvane"_s};
     RegisterContextMenu(ContextMenuClass::Folders, true, program());
     QVERIFY(IsContextMenuRegistered(ContextMenuClass::Folders));
     QVERIFY(!IsContextMenuRegistered(ContextMenuClass::AllFiles));
-    QVERIFY(read(u"data/kio/servicemenus/morvane-add-folders.desktop"_s).contains("\nMimeType=inode/directory;\n"));
+    QVERIFY(read(u"data/kio/servicemenus/morvane-add-folders.desktop"_s)
+                .contains("\nMimeType=inode/directory;\n"));
     QVERIFY(read(u"data/nemo/actions/morvane-add-folders.nemo_action"_s).contains("\nExtensions=dir;\n"));
     QVERIFY(read(u"config/Thunar/uca.xml"_s).startsWith(kSystemActions.left(kSystemActions.size() - 11)));
-    for (const QString& file : {u"data/kio/servicemenus/morvane-add-folders.desktop"_s, scripts[0], scripts[1]}) {
+    for (const QString& file :
+         {u"data/kio/servicemenus/morvane-add-folders.desktop"_s, scripts[0], scripts[1]}) {
         struct stat info;
         QVERIFY(stat(QFile::encodeName(path(file)).constData(), &info) == 0);
         QCOMPARE(info.st_mode & 0777, mode_t(0755));
@@ -183,7 +193,8 @@ void TestShellIntegration::contextMenusAreIndependentSwitches()
     RegisterContextMenu(ContextMenuClass::AllFiles, true, program());
     RegisterContextMenu(ContextMenuClass::AllFiles, true, program());
     QVERIFY(IsContextMenuRegistered(ContextMenuClass::AllFiles));
-    QVERIFY(read(u"data/kio/servicemenus/morvane-add-files.desktop"_s).contains("\nMimeType=all/allfiles;\n"));
+    QVERIFY(
+        read(u"data/kio/servicemenus/morvane-add-files.desktop"_s).contains("\nMimeType=all/allfiles;\n"));
     QCOMPARE(read(u"config/Thunar/uca.xml"_s).count("<unique-id>morvane-add-files</unique-id>"), 1);
 
     RegisterContextMenu(ContextMenuClass::Folders, false);
@@ -207,18 +218,20 @@ void TestShellIntegration::commandsQuoteTheProgramPath()
     QVERIFY(chmod(QFile::encodeName(program()).constData(), 0755) == 0);
     RegisterContextMenu(ContextMenuClass::Folders, true, program());
 
-    const QList<QByteArray> expected {QFile::encodeName(program()), "--enqueue", "SELECTION"};
+    const QList<QByteArray> expected{QFile::encodeName(program()), "--enqueue", "SELECTION"};
     // Dolphin's menu is a desktop entry; a .nemo_action is a key file of the same escapes.
     for (const QString& file : {u"data/kio/servicemenus/morvane-add-folders.desktop"_s,
-             u"data/nemo/actions/morvane-add-folders.nemo_action"_s}) {
+                                u"data/nemo/actions/morvane-add-folders.nemo_action"_s}) {
         const std::optional<QByteArray> exec = keyFileValue(read(file), "Exec");
         QVERIFY2(exec, qPrintable(file));
         QCOMPARE(expandedWords(*exec, 'F'), expected);
     }
     RegisterPresetAssociation(true, program());
-    const std::optional<QByteArray> load = keyFileValue(read(u"data/applications/morvane-preset.desktop"_s), "Exec");
+    const std::optional<QByteArray> load =
+        keyFileValue(read(u"data/applications/morvane-preset.desktop"_s), "Exec");
     QVERIFY(load);
-    QCOMPARE(expandedWords(*load, 'f'), (QList<QByteArray>{QFile::encodeName(program()), "--load", "SELECTION"}));
+    QCOMPARE(expandedWords(*load, 'f'),
+             (QList<QByteArray>{QFile::encodeName(program()), "--load", "SELECTION"}));
 
     QXmlStreamReader thunar(read(u"config/Thunar/uca.xml"_s));
     QString command;
@@ -242,7 +255,8 @@ void TestShellIntegration::unwritableFolderRaises()
         RegisterPresetAssociation(true, program());
         QFAIL("no error raised");
     } catch (const MorvaneError& error) {
-        QCOMPARE(error.message(), u"Failed to create key "_s + path(u"blocker/data/mime/packages/morvane-preset.xml"_s));
+        QCOMPARE(error.message(),
+                 u"Failed to create key "_s + path(u"blocker/data/mime/packages/morvane-preset.xml"_s));
     }
     QVERIFY(!IsPresetAssociationRegistered());
     RegisterPresetAssociation(false);
@@ -264,7 +278,8 @@ void TestShellIntegration::uninstallRemovesEverythingThenWarns()
         removedFirst = !IsContextMenuRegistered(ContextMenuClass::Folders);
         warnings.append(text);
     });
-    QCOMPARE(warnings, QStringList{u"Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."_s});
+    QCOMPARE(warnings,
+             QStringList{u"Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить..."_s});
     QVERIFY(removedFirst);
     QVERIFY(!IsPresetAssociationRegistered());
     QVERIFY(!IsContextMenuRegistered(ContextMenuClass::Folders));

@@ -28,10 +28,7 @@ QByteArray frame(quint8 kind, const QByteArray& data, quint32 declaredSize)
     return bytes + data;
 }
 
-QByteArray frame(quint8 kind, const QByteArray& data)
-{
-    return frame(kind, data, quint32(data.size()));
-}
+QByteArray frame(quint8 kind, const QByteArray& data) { return frame(kind, data, quint32(data.size())); }
 
 QByteArray utf16(const QString& text)
 {

@@ -63,11 +63,12 @@ void TestCli::renamesAFolderAndUndoesIt()
     MakeFile(root + u"/.hidden"_s, "H");
     const QString undoList = dir.path() + u"/undo.csv"_s;
 
-    const CliRun rename = RunCli({u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s, u"--rename"_s, u"--undo-list"_s, undoList, root});
+    const CliRun rename =
+        RunCli({u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s, u"--rename"_s, u"--undo-list"_s, undoList, root});
     QCOMPARE(rename.status, 0);
     const QByteArray r = root.toUtf8();
-    QCOMPARE(Sorted(rename.out), Sorted(r + "/a.jpg\tx_a.jpg\tvalid\n" + r + "/trip/b.jpg\tx_b.jpg\tvalid\n" + r
-                                        + "/x_a.jpg\t\trenamed\n" + r + "/trip/x_b.jpg\t\trenamed\n"));
+    QCOMPARE(Sorted(rename.out), Sorted(r + "/a.jpg\tx_a.jpg\tvalid\n" + r + "/trip/b.jpg\tx_b.jpg\tvalid\n"
+                                        + r + "/x_a.jpg\t\trenamed\n" + r + "/trip/x_b.jpg\t\trenamed\n"));
     QCOMPARE(FileReadContent(root + u"/x_a.jpg"_s), "A");
     QCOMPARE(FileReadContent(root + u"/trip/x_b.jpg"_s), "B");
     QVERIFY(ItemExists(root + u"/.hidden"_s));
@@ -85,16 +86,19 @@ void TestCli::fieldsAreEscapedAndStatesNamed()
     const QString tabbed = MakeFile(dir.path() + u"/a\tb\\c"_s);
     MakeFile(dir.path() + u"/taken"_s);
     const QString other = MakeFile(dir.path() + u"/other"_s);
-    const CliRun run = RunCli({u"--rule"_s, u"Replace:TEXTWHAT:b;TEXTWITH:?;WHICH:3"_s, tabbed, other, dir.path() + u"/taken"_s});
+    const CliRun run = RunCli(
+        {u"--rule"_s, u"Replace:TEXTWHAT:b;TEXTWITH:?;WHICH:3"_s, tabbed, other, dir.path() + u"/taken"_s});
     QCOMPARE(run.status, 0);
     const QByteArray d = dir.path().toUtf8();
-    QCOMPARE(run.out, d + "/a\\tb\\\\c\ta\\t?\\\\c\tinvalid-name\n" + d + "/other\tother\tvalid\n" + d + "/taken\ttaken\tvalid\n");
+    QCOMPARE(run.out, d + "/a\\tb\\\\c\ta\\t?\\\\c\tinvalid-name\n" + d + "/other\tother\tvalid\n" + d
+                          + "/taken\ttaken\tvalid\n");
 
     const CliRun plain = RunCli({u"--no-validate"_s, other});
     QCOMPARE(plain.out, d + "/other\tother\tnone\n");
     const CliRun clash = RunCli({u"--rule"_s, u"Replace:TEXTWHAT:other;TEXTWITH:taken;WHICH:3"_s, other});
     QCOMPARE(clash.out, d + "/other\ttaken\ttarget-exists\n");
-    const CliRun twice = RunCli({other, u"--list"_s, MakeFile(dir.path() + u"/list.m3u"_s, "#EXTM3U\r\nother\r\n")});
+    const CliRun twice =
+        RunCli({other, u"--list"_s, MakeFile(dir.path() + u"/list.m3u"_s, "#EXTM3U\r\nother\r\n")});
     QCOMPARE(twice.out, d + "/other\tother\tvalid\n" + d + "/other\tother\tduplicate\n");
 }
 
@@ -111,11 +115,13 @@ void TestCli::jsonHasTheSameEntries()
     QCOMPARE(entry[u"newName"_s].toString(), u"5_f.txt"_s);
     QCOMPARE(entry[u"state"_s].toString(), u"valid"_s);
 
-    const CliRun noTags = RunCli({u"--no-tags"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
+    const CliRun noTags =
+        RunCli({u"--no-tags"_s, u"--rule"_s, u"Insert:TEXT::File_SizeBytes:_;WHERE:1"_s, file});
     QVERIFY(noTags.out.contains(":File_SizeBytes:_f.txt"));
 
     // A rename prints one document, the entries after the pass.
-    const CliRun rename = RunCli({u"--json"_s, u"--rename"_s, u"--rule"_s, u"Insert:TEXT:r_;WHERE:1"_s, file});
+    const CliRun rename =
+        RunCli({u"--json"_s, u"--rename"_s, u"--rule"_s, u"Insert:TEXT:r_;WHERE:1"_s, file});
     QCOMPARE(rename.status, 0);
     QJsonParseError error;
     const QJsonArray after = QJsonDocument::fromJson(rename.out, &error).array();
@@ -132,7 +138,8 @@ void TestCli::overwriteOnlyWhenAsked()
     const QString program = ProgramWithSettings(dir, "[Settings]\r\nOverwriteWithNewName=1\r\n");
     const QString source = MakeFile(dir.path() + u"/new"_s, "N");
     const QString target = MakeFile(dir.path() + u"/old"_s, "O");
-    const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s, source};
+    const QStringList arguments = {u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:new;TEXTWITH:old;WHICH:3"_s,
+                                   source};
     const CliRun refused = RunCli(arguments, program);
     QCOMPARE(refused.status, 1);
     QVERIFY(refused.out.endsWith("\told\tfailed\n"));
@@ -164,8 +171,9 @@ void TestCli::undoListHoldsSeparatorsQuotesAndLineBreaks()
         paths.append(MakeFile(dir.path() + u'/' + name, name.toUtf8()));
     for (const QString& list : {u"/undo.csv"_s, u"/undo.txt"_s}) {
         const QString undoList = dir.path() + list;
-        const CliRun rename = RunCli(QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s,
-                                                 u"--undo-list"_s, undoList} + paths);
+        const CliRun rename = RunCli(
+            QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x_;WHERE:1"_s, u"--undo-list"_s, undoList}
+            + paths);
         QCOMPARE(rename.status, 0);
         QVERIFY(ItemExists(dir.path() + u"/x_Smith, John.mp3"_s));
         const CliRun undo = RunCli({u"--import"_s, undoList, u"--rename"_s});
@@ -192,9 +200,11 @@ void TestCli::importWithRulesPreviewsEveryLine()
 void TestCli::rulesComeFromFileThenOptions()
 {
     QTemporaryDir dir;
-    const QString rules = MakeFile(dir.path() + u"/chain.mvp"_s,
-                                   "[Rule1]\r\nName=Insert\r\nConfig=TEXT:a;WHERE:1\r\n[Rule2]\r\nName=Case\r\nConfig=\r\n");
-    const CliRun run = RunCli({u"--rules"_s, rules, u"--rule"_s, u"Insert:TEXT:z;WHERE:2"_s, u"--show-rules"_s});
+    const QString rules =
+        MakeFile(dir.path() + u"/chain.mvp"_s,
+                 "[Rule1]\r\nName=Insert\r\nConfig=TEXT:a;WHERE:1\r\n[Rule2]\r\nName=Case\r\nConfig=\r\n");
+    const CliRun run =
+        RunCli({u"--rules"_s, rules, u"--rule"_s, u"Insert:TEXT:z;WHERE:2"_s, u"--show-rules"_s});
     QCOMPARE(run.status, 0);
     const QList<QByteArray> lines = run.out.trimmed().split('\n');
     QCOMPARE(lines.size(), 3);
@@ -207,11 +217,13 @@ void TestCli::rulesComeFromFileThenOptions()
 void TestCli::presetByName()
 {
     // The presets folder of the build is shared: use a name of this run only.
-    const QString folder = DataFolders::resolve(QStringLiteral(MORVANE_CLI), QProcessEnvironment::systemEnvironment())
-                               .presetsFolder();
+    const QString folder =
+        DataFolders::resolve(QStringLiteral(MORVANE_CLI), QProcessEnvironment::systemEnvironment())
+            .presetsFolder();
     const QString name = u"cli-test-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     WideForceDirectories(folder);
-    const QString preset = MakeFile(folder + name + u".mvp"_s, "[Rule1]\r\nName=Insert\r\nConfig=TEXT:p_;WHERE:1\r\n");
+    const QString preset =
+        MakeFile(folder + name + u".mvp"_s, "[Rule1]\r\nName=Insert\r\nConfig=TEXT:p_;WHERE:1\r\n");
     const CliRun run = RunCli({u"--preset"_s, name, u"--names"_s, u"x"_s});
     WideDeleteFile(preset);
     QCOMPARE(run.status, 0);
@@ -239,7 +251,9 @@ void TestCli::readsTheSettingsFileBesideIt()
 void TestCli::namesRunsEachTextOnItsOwn()
 {
     // Serialize counts within one pass; every text is a pass of its own.
-    const CliRun run = RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s, u"--names"_s, u"a"_s, u"b\nc"_s});
+    const CliRun run =
+        RunCli({u"--rule"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1"_s,
+                u"--names"_s, u"a"_s, u"b\nc"_s});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, "1a\n1b\\nc\n");
 }
@@ -255,8 +269,11 @@ void TestCli::exitStatus_data()
     QTest::newRow("missing rules file") << QStringList{u"--rules"_s, u"/nonexistent/r.mvp"_s, u"/tmp"_s} << 2;
     QTest::newRow("unknown rule type") << QStringList{u"--rule"_s, u"Nothing:X:1"_s, u"/tmp"_s} << 2;
     QTest::newRow("invalid mask") << QStringList{u"--mask"_s, u"[a"_s, u"/tmp"_s} << 2;
-    QTest::newRow("undo list without rename") << QStringList{u"--undo-list"_s, u"/tmp/u.csv"_s, u"/tmp"_s} << 2;
-    QTest::newRow("failed rename") << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"/nonexistent/file"_s} << 1;
+    QTest::newRow("undo list without rename")
+        << QStringList{u"--undo-list"_s, u"/tmp/u.csv"_s, u"/tmp"_s} << 2;
+    QTest::newRow("failed rename") << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s,
+                                                  u"/nonexistent/file"_s}
+                                   << 1;
 }
 
 void TestCli::exitStatus()

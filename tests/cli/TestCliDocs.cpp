@@ -1,5 +1,5 @@
-#include "support/CliProcess.h"
 #include "rules/RuleRegistry.h"
+#include "support/CliProcess.h"
 
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -14,10 +14,7 @@ QString Generated(const QString& name)
     return QString::fromUtf8(FileReadContent(QStringLiteral(MORVANE_BINARY_DIR "/doc/") + name));
 }
 
-QString Help()
-{
-    return QString::fromUtf8(RunCli({u"--help"_s}).out);
-}
+QString Help() { return QString::fromUtf8(RunCli({u"--help"_s}).out); }
 
 } // namespace
 
@@ -82,7 +79,8 @@ void TestCliDocs::manualPageRendersCleanly()
         QSKIP("groff is not installed");
     for (const QString& page : {u"morvane-cli.1"_s, u"morvane.1"_s}) {
         QProcess render;
-        render.start(groff, {u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s, QStringLiteral(MORVANE_BINARY_DIR "/doc/") + page});
+        render.start(groff, {u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s,
+                             QStringLiteral(MORVANE_BINARY_DIR "/doc/") + page});
         QVERIFY(render.waitForFinished(30000));
         QCOMPARE(render.exitCode(), 0);
         QCOMPARE(render.readAllStandardError(), QByteArray());

@@ -17,10 +17,7 @@ namespace {
 
 constexpr int kFiles = 20000;
 
-QString FileName(int n)
-{
-    return u"f%1"_s.arg(n, 5, 10, QChar(u'0'));
-}
+QString FileName(int n) { return u"f%1"_s.arg(n, 5, 10, QChar(u'0')); }
 
 /// Waits until something is moved into the folder: the rename pass has begun.
 bool WaitForFirstMove(int watch)
@@ -56,7 +53,8 @@ void TestCliInterrupt::renameStopsAfterItsEntryAndUndoesFromItsList()
     // A file, not a pipe: nobody reads while the test waits.
     const QString output = dir.path() + u"/out.txt"_s;
     process.setStandardOutputFile(output);
-    process.start(QStringLiteral(MORVANE_CLI), {u"--with"_s, u"Insert:Text=x_"_s, u"--rename"_s, u"--undo-list"_s, undoList, folder});
+    process.start(QStringLiteral(MORVANE_CLI),
+                  {u"--with"_s, u"Insert:Text=x_"_s, u"--rename"_s, u"--undo-list"_s, undoList, folder});
     QVERIFY(process.waitForStarted());
     const bool moving = WaitForFirstMove(watch);
     // The second Ctrl+C comes while the pass winds down; it must not cut the undo list short.
@@ -86,7 +84,8 @@ void TestCliInterrupt::renameStopsAfterItsEntryAndUndoesFromItsList()
     QCOMPARE(undo.status, 0);
     QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), kFiles);
     for (int n = 0; n < kFiles; ++n)
-        QVERIFY2(FileReadContent(folder + u'/' + FileName(n)) == QByteArray::number(n), qPrintable(FileName(n)));
+        QVERIFY2(FileReadContent(folder + u'/' + FileName(n)) == QByteArray::number(n),
+                 qPrintable(FileName(n)));
 }
 
 void TestCliInterrupt::previewEndsAtOnceWithNothingChanged()

@@ -52,8 +52,9 @@ void TestCliProgress::showsOneLineOnATerminalForALongRun()
     for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
         MakeFile(dir.path() + u'/' + name);
     // The preview takes more than a second: its last entries and the rename are shown.
-    const QStringList slowRename = {u"--with"_s, u"PascalScript:Source=begin Sleep(500); FileName := 'x' + FileName; end."_s,
-                                    u"--rename"_s, dir.path()};
+    const QStringList slowRename = {
+        u"--with"_s, u"PascalScript:Source=begin Sleep(500); FileName := 'x' + FileName; end."_s,
+        u"--rename"_s, dir.path()};
     const QByteArray shown = TerminalErrorOutput(slowRename);
     QVERIFY2(shown.startsWith("\rmorvane-cli: preview ") && shown.contains("\rmorvane-cli: rename ")
                  && shown.contains(" of 3\033[K"),

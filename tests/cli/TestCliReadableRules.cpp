@@ -1,5 +1,5 @@
-#include "support/CliProcess.h"
 #include "rules/RuleRegistry.h"
+#include "support/CliProcess.h"
 
 #include <QSet>
 #include <QTest>
@@ -29,10 +29,12 @@ const QList<RoundTrip>& RoundTrips()
         {u"Extension: Extension=jpeg, Append=TRUE"_s, u"Extension:EXTENSION:jpeg;APPEND:1"_s},
         {u"Strip:CheckDigits=1,CheckUserDefined=yes,TextUserDefined=_ "_s,
          u"Strip:CHECKDIGITS:1;CHECKUSERDEFINED:1;TEXTUSERDEFINED:%5F+;SKIPEXTENSION:1"_s},
-        {u"Case:What=AllUpper,ExtensionAlwaysLowerCase=on"_s, u"Case:WHAT:2;SKIPEXTENSION:1;EXTENSIONALWAYSLOWERCASE:1"_s},
+        {u"Case:What=AllUpper,ExtensionAlwaysLowerCase=on"_s,
+         u"Case:WHAT:2;SKIPEXTENSION:1;EXTENSIONALWAYSLOWERCASE:1"_s},
         {u"Serialize:Index=10,Step=-2,Where=SuffixBeforeExtension,PadToLength=yes,PadToLengthValue=3"_s,
          u"Serialize:TYPE:1;WHERE:3;POSITION:1;INDEX:10;STEP:%2D2;LENGTH:1;UNIQUE:1;PADTOLENGTH:1;PADTOLENGTHVALUE:3"_s},
-        {u"Serialize"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1;PADTOLENGTH:0;PADTOLENGTHVALUE:1"_s},
+        {u"Serialize"_s,
+         u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;LENGTH:1;UNIQUE:1;PADTOLENGTH:0;PADTOLENGTHVALUE:1"_s},
         {u"CleanUp:SpacesDot=yes,SpacesFix=off"_s, u"CleanUp:SPACESDOT:1;SPACESFIX:0;SKIPEXTENSION:1"_s},
         {u"Translit:Alphabet=ж=zh\\r\\nш=sh,Direction=backward"_s,
          u"Translit:ALPHABET:%D0%B6%3Dzh%0D%0A%D1%88%3Dsh;DIRECTION:2;SKIPEXTENSION:1"_s},
@@ -40,7 +42,8 @@ const QList<RoundTrip>& RoundTrips()
          u"RegEx:EXPRESSION:%5E%28%5Cd%2B%29%5F%28%2E%2A%29%24;REPLACE:%242%5F%241;SKIPEXTENSION:1"_s},
         {u"PascalScript:Source=begin FileName := 'x' + FileName; end."_s,
          u"PascalScript:SOURCE:begin+FileName+%3A%3D+%27x%27+%2B+FileName%3B+end%2E"_s},
-        {u"UserInput:Input=one\\rtwo,LeaveOriginalExtension=yes"_s, u"UserInput:INPUT:one%0Dtwo;LEAVEORIGINALEXTENSION:1"_s},
+        {u"UserInput:Input=one\\rtwo,LeaveOriginalExtension=yes"_s,
+         u"UserInput:INPUT:one%0Dtwo;LEAVEORIGINALEXTENSION:1"_s},
     };
     return trips;
 }
@@ -101,8 +104,8 @@ void TestCliReadableRules::everyTypeIsCovered()
 
 void TestCliReadableRules::keepsCommandLineOrder()
 {
-    const CliRun run = RunCli({u"--with"_s, u"Insert:Text=a"_s, u"--rule"_s, u"Insert:TEXT:b;WHERE:1"_s, u"--with"_s,
-                               u"Insert:Text=c"_s, u"--names"_s, u"x"_s});
+    const CliRun run = RunCli({u"--with"_s, u"Insert:Text=a"_s, u"--rule"_s, u"Insert:TEXT:b;WHERE:1"_s,
+                               u"--with"_s, u"Insert:Text=c"_s, u"--names"_s, u"x"_s});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, "cbax\n");
 }
@@ -114,18 +117,25 @@ void TestCliReadableRules::badSettings_data()
 
     QTest::newRow("unknown type") << u"Nothing:Text=a"_s
                                   << u"unknown rule type \"Nothing\"; the types: Insert, Delete, Remove,"_s;
-    QTest::newRow("unknown key") << u"Insert:Txt=a"_s
-                                 << u"Insert has no key \"Txt\"; its keys: Text, Where, Position, InsertAfterText, InsertBeforeText"_s;
-    QTest::newRow("enumeration name") << u"Insert:Where=front"_s
-                                      << u"\"front\" is not a value of Where (Insert); valid: None (0), Prefix (1),"_s;
-    QTest::newRow("enumeration number") << u"Translit:Direction=0"_s
-                                        << u"\"0\" is not a value of Direction (Translit); valid: Forward (1), Backward (2)"_s;
-    QTest::newRow("boolean") << u"Case:SkipExtension=maybe"_s
-                             << u"\"maybe\" is not a value of SkipExtension (Case); valid: yes, no, true, false, on, off, 1, 0"_s;
-    QTest::newRow("integer") << u"Serialize:Index=ten"_s << u"\"ten\" is not a value of Index (Serialize); valid: a whole number"_s;
-    QTest::newRow("integer out of range") << u"Serialize:Index=99999999999"_s << u"is not a value of Index (Serialize)"_s;
+    QTest::newRow("unknown key")
+        << u"Insert:Txt=a"_s
+        << u"Insert has no key \"Txt\"; its keys: Text, Where, Position, InsertAfterText, InsertBeforeText"_s;
+    QTest::newRow("enumeration name")
+        << u"Insert:Where=front"_s
+        << u"\"front\" is not a value of Where (Insert); valid: None (0), Prefix (1),"_s;
+    QTest::newRow("enumeration number")
+        << u"Translit:Direction=0"_s
+        << u"\"0\" is not a value of Direction (Translit); valid: Forward (1), Backward (2)"_s;
+    QTest::newRow("boolean")
+        << u"Case:SkipExtension=maybe"_s
+        << u"\"maybe\" is not a value of SkipExtension (Case); valid: yes, no, true, false, on, off, 1, 0"_s;
+    QTest::newRow("integer") << u"Serialize:Index=ten"_s
+                             << u"\"ten\" is not a value of Index (Serialize); valid: a whole number"_s;
+    QTest::newRow("integer out of range")
+        << u"Serialize:Index=99999999999"_s << u"is not a value of Index (Serialize)"_s;
     QTest::newRow("empty number") << u"Serialize:Step="_s << u"\"\" is not a value of Step (Serialize)"_s;
-    QTest::newRow("missing value") << u"Insert:Where"_s << u"Where of Insert needs a value (Where=VALUE; valid: None (0),"_s;
+    QTest::newRow("missing value") << u"Insert:Where"_s
+                                   << u"Where of Insert needs a value (Where=VALUE; valid: None (0),"_s;
     QTest::newRow("empty setting") << u"Insert:Text=a,,Where=1"_s << u"Insert has no key \"\""_s;
     QTest::newRow("twice") << u"Insert:Where=1,WHERE=2"_s << u"Where of Insert is given twice"_s;
 }

@@ -39,7 +39,8 @@ void TestCliRenameSafety::anExistingUndoListIsNeverReplaced()
     QTemporaryDir dir;
     const QString a = MakeFile(dir.path() + u"/a"_s, "A");
     const QString undoList = dir.path() + u"/undo.csv"_s;
-    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"--undo-list"_s, undoList};
+    const QStringList rename = {u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"--undo-list"_s,
+                                undoList};
     QCOMPARE(RunCli(rename + QStringList{a}).status, 0);
     const QByteArray first = FileReadContent(undoList);
     QCOMPARE(first, dir.path().toUtf8() + "/xa," + a.toUtf8() + "\r\n");
@@ -53,7 +54,8 @@ void TestCliRenameSafety::anExistingUndoListIsNeverReplaced()
 
     // Nor is an entry of the pass taken for the list.
     const QString b = MakeFile(dir.path() + u"/b.csv"_s, "B");
-    const CliRun onEntry = RunCli({u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"--undo-list"_s, b, b});
+    const CliRun onEntry =
+        RunCli({u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"--undo-list"_s, b, b});
     QCOMPARE(onEntry.status, 2);
     QCOMPARE(FileReadContent(b), "B");
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
@@ -98,7 +100,8 @@ void TestCliRenameSafety::plannedUndoListStaysWhenItsRewriteFails()
     const QString d = dir.path();
     QVERIFY(WideForceDirectories(d + u"/old"_s));
     const QString moves = MovesList(d + u"/moves.csv"_s, {{d + u"/old"_s, d + u"/new"_s}});
-    const CliRun run = RunCli({u"--import"_s, moves, u"--rename"_s, u"--undo-list"_s, d + u"/old/undo.csv"_s});
+    const CliRun run =
+        RunCli({u"--import"_s, moves, u"--rename"_s, u"--undo-list"_s, d + u"/old/undo.csv"_s});
     QCOMPARE(run.status, 1);
     QVERIFY(run.err.contains("it still lists every planned rename"));
     const QString planned = d + u"/new/undo.csv"_s;
@@ -124,15 +127,16 @@ void TestCliRenameSafety::failuresAreToldAndCounted_data()
 {
     QTest::addColumn<QStringList>("arguments"); // "@" stands for the test folder
     QTest::addColumn<int>("status");
-    QTest::addColumn<QByteArray>("err");    // standard error holds this
-    QTest::addColumn<QByteArray>("out");    // and standard output this line
+    QTest::addColumn<QByteArray>("err"); // standard error holds this
+    QTest::addColumn<QByteArray>("out"); // and standard output this line
 
     QTest::newRow("failed rename says why")
         << QStringList{u"--rename"_s, u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:b;WHICH:3"_s, u"@/a"_s} << 1
         << QByteArray("cannot rename \"@/a\" to \"@/b\": File exists") << QByteArray("@/a\tb\tfailed\n");
     QTest::newRow("every new name empty")
-        << QStringList{u"--rename"_s, u"--rule"_s, u"RegEx:EXPRESSION:.*;REPLACE:;SKIPEXTENSION:0"_s, u"@/a"_s} << 1
-        << QByteArray("Все новые имена пустые!") << QByteArray("@/a\t\tinvalid-name\n");
+        << QStringList{u"--rename"_s, u"--rule"_s, u"RegEx:EXPRESSION:.*;REPLACE:;SKIPEXTENSION:0"_s,
+                       u"@/a"_s}
+        << 1 << QByteArray("Все новые имена пустые!") << QByteArray("@/a\t\tinvalid-name\n");
     QTest::newRow("missing list") << QStringList{u"--list"_s, u"@/none.m3u"_s} << 2
                                   << QByteArray("the list \"@/none.m3u\" does not exist") << QByteArray();
     QTest::newRow("list of another kind") << QStringList{u"--list"_s, u"@/a"_s} << 2
@@ -144,8 +148,8 @@ void TestCliRenameSafety::failuresAreToldAndCounted_data()
         << QStringList{u"--rules"_s, u"@/mixed.mvp"_s, u"@/a"_s} << 0
         << QByteArray("names the unknown rule type \"Bogus\"") << QByteArray("@/a\tqa\tvalid\n");
     QTest::newRow("NUL in a new name is escaped")
-        << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 0 << QByteArray()
-        << QByteArray("@/a\t\\0\tinvalid-name\n");
+        << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 0
+        << QByteArray() << QByteArray("@/a\t\\0\tinvalid-name\n");
 }
 
 void TestCliRenameSafety::failuresAreToldAndCounted()

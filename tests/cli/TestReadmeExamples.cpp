@@ -18,7 +18,8 @@ struct Example
 
 QList<Example> ReadmeExamples()
 {
-    const QString readme = QString::fromUtf8(FileReadContent(QStringLiteral(MORVANE_SOURCE_DIR "/README.md")));
+    const QString readme =
+        QString::fromUtf8(FileReadContent(QStringLiteral(MORVANE_SOURCE_DIR "/README.md")));
     const QString section = readme.section(u"\n## Examples\n"_s, 1).section(u"\n## "_s, 0, 0);
     QList<Example> examples;
     static const QRegularExpression command(u"^    (morvane-cli .*)$"_s, QRegularExpression::MultilineOption);
@@ -65,7 +66,8 @@ void TestReadmeExamples::runAsWritten()
     QProcess shell;
     shell.setWorkingDirectory(QStringLiteral(MORVANE_SOURCE_DIR));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"PATH"_s, QFileInfo(QStringLiteral(MORVANE_CLI)).absolutePath() + u':' + environment.value(u"PATH"_s));
+    environment.insert(u"PATH"_s, QFileInfo(QStringLiteral(MORVANE_CLI)).absolutePath() + u':'
+                                      + environment.value(u"PATH"_s));
     shell.setProcessEnvironment(environment);
     shell.start(u"bash"_s, {u"-c"_s, command});
     QVERIFY(shell.waitForFinished(60000));

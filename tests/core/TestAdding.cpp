@@ -32,10 +32,7 @@ QStringList Paths(const TRenFiles& files, qsizetype from = 0, qsizetype to = -1)
     return paths;
 }
 
-QSet<QString> AsSet(const QStringList& list)
-{
-    return QSet<QString>(list.begin(), list.end());
-}
+QSet<QString> AsSet(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
 
 /// root/ holds a.txt, .hidden.txt, .git/config, sub/b.txt, sub/deep/c.txt.
 QString MakeTree(const QTemporaryDir& dir)
@@ -43,7 +40,8 @@ QString MakeTree(const QTemporaryDir& dir)
     const QString root = dir.path() + u"/root"_s;
     WideForceDirectories(root + u"/sub/deep"_s);
     WideForceDirectories(root + u"/.git"_s);
-    for (const QString& file : {u"a.txt"_s, u".hidden.txt"_s, u".git/config"_s, u"sub/b.txt"_s, u"sub/deep/c.txt"_s})
+    for (const QString& file :
+         {u"a.txt"_s, u".hidden.txt"_s, u".git/config"_s, u"sub/b.txt"_s, u"sub/deep/c.txt"_s})
         MakeFile(root, file);
     return root;
 }
@@ -89,13 +87,20 @@ void TestAdding::folderFirstThenSubfoldersThenFiles()
     const QString root = MakeTree(dir);
     TRenFiles files;
     RecordingTable table;
-    FileAdder adder(files, table, FolderSettings{.addFilesFromFolders = true, .addFoldersAsFiles = true, .includeSubfolders = true, .includeHiddenFiles = false, .skipRootFoldersAsFiles = false, .mask = {}});
+    FileAdder adder(files, table,
+                    FolderSettings{.addFilesFromFolders = true,
+                                   .addFoldersAsFiles = true,
+                                   .includeSubfolders = true,
+                                   .includeHiddenFiles = false,
+                                   .skipRootFoldersAsFiles = false,
+                                   .mask = {}});
     adder.AddPath(root);
     const QStringList paths = Paths(files);
     QCOMPARE(paths.size(), 6);
     QCOMPARE(paths[0], root);
     QCOMPARE(AsSet(paths.mid(1, 2)), (QSet<QString>{root + u"/sub"_s, root + u"/sub/deep"_s}));
-    QCOMPARE(AsSet(paths.mid(3)), (QSet<QString>{root + u"/a.txt"_s, root + u"/sub/b.txt"_s, root + u"/sub/deep/c.txt"_s}));
+    QCOMPARE(AsSet(paths.mid(3)),
+             (QSet<QString>{root + u"/a.txt"_s, root + u"/sub/b.txt"_s, root + u"/sub/deep/c.txt"_s}));
     QVERIFY(files.Items(0)->GetIsFolder());
 }
 
@@ -109,7 +114,8 @@ void TestAdding::folderOptions_data()
     QTest::addColumn<QStringList>("expected"); // relative to root; "." is root itself
 
     QTest::newRow("defaults: every file below, no dot names")
-        << true << false << true << false << false << QStringList{u"a.txt"_s, u"sub/b.txt"_s, u"sub/deep/c.txt"_s};
+        << true << false << true << false << false
+        << QStringList{u"a.txt"_s, u"sub/b.txt"_s, u"sub/deep/c.txt"_s};
     QTest::newRow("without subfolders only the folder's own files")
         << true << false << false << false << false << QStringList{u"a.txt"_s};
     QTest::newRow("hidden files included")
@@ -135,9 +141,12 @@ void TestAdding::folderOptions()
     TRenFiles files;
     RecordingTable table;
     FileAdder adder(files, table,
-                    FolderSettings{.addFilesFromFolders = filesFromFolders, .addFoldersAsFiles = foldersAsFiles,
-                                   .includeSubfolders = subfolders, .includeHiddenFiles = hidden,
-                                   .skipRootFoldersAsFiles = skipRoot, .mask = {}});
+                    FolderSettings{.addFilesFromFolders = filesFromFolders,
+                                   .addFoldersAsFiles = foldersAsFiles,
+                                   .includeSubfolders = subfolders,
+                                   .includeHiddenFiles = hidden,
+                                   .skipRootFoldersAsFiles = skipRoot,
+                                   .mask = {}});
     adder.AddPaths({root});
     QSet<QString> expectedPaths;
     for (const QString& relative : expected)
@@ -165,8 +174,15 @@ void TestAdding::entriesAndRowsMatch()
     QCOMPARE(files.Count(), 4);
 
     // The root in any spelling (here it would only become an entry, never scanned).
-    FileAdder foldersOnly(files, table, FolderSettings{.addFilesFromFolders = false, .addFoldersAsFiles = true, .includeSubfolders = false, .includeHiddenFiles = false, .skipRootFoldersAsFiles = false, .mask = {}});
-    foldersOnly.AddPaths({u"//"_s, u"/."_s, u"/./"_s, dir.path() + u"/.."_s.repeated(dir.path().count(u'/'))});
+    FileAdder foldersOnly(files, table,
+                          FolderSettings{.addFilesFromFolders = false,
+                                         .addFoldersAsFiles = true,
+                                         .includeSubfolders = false,
+                                         .includeHiddenFiles = false,
+                                         .skipRootFoldersAsFiles = false,
+                                         .mask = {}});
+    foldersOnly.AddPaths(
+        {u"//"_s, u"/."_s, u"/./"_s, dir.path() + u"/.."_s.repeated(dir.path().count(u'/'))});
     QCOMPARE(files.Count(), 4);
 }
 
@@ -177,8 +193,9 @@ void TestAdding::listsAreReadByTheirExtension()
     const QString folder = dir.path() + u'/';
     QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.TXT"_s, lines)).size(), 3);
     QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.m3u"_s, lines)), QStringList{folder + u"a.mp3"_s});
-    QCOMPARE(ReadPathList(MakeFile(dir.path(), u"list.pls"_s, "[playlist]\r\nFile2=b\r\nTitle1=t\r\nFile1=a\r\n")),
-             (QStringList{folder + u"b"_s, folder + u"a"_s}));
+    QCOMPARE(
+        ReadPathList(MakeFile(dir.path(), u"list.pls"_s, "[playlist]\r\nFile2=b\r\nTitle1=t\r\nFile1=a\r\n")),
+        (QStringList{folder + u"b"_s, folder + u"a"_s}));
     QVERIFY(ReadPathList(MakeFile(dir.path(), u"list.dat"_s, lines)).isEmpty());
 }
 
@@ -188,7 +205,13 @@ void TestAdding::trailingSeparatorsAreDropped()
     const QString root = MakeTree(dir);
     TRenFiles files;
     RecordingTable table;
-    FileAdder adder(files, table, FolderSettings{.addFilesFromFolders = true, .addFoldersAsFiles = true, .includeSubfolders = false, .includeHiddenFiles = false, .skipRootFoldersAsFiles = false, .mask = {}});
+    FileAdder adder(files, table,
+                    FolderSettings{.addFilesFromFolders = true,
+                                   .addFoldersAsFiles = true,
+                                   .includeSubfolders = false,
+                                   .includeHiddenFiles = false,
+                                   .skipRootFoldersAsFiles = false,
+                                   .mask = {}});
     adder.AddPaths({root + u"/"_s, root + u"/sub//"_s, dir.path() + u"/missing/"_s});
     adder.AddEntry(root + u"/sub/deep/"_s);
     QCOMPARE(Paths(files), (QStringList{root, root + u"/a.txt"_s, root + u"/sub"_s, root + u"/sub/b.txt"_s,
@@ -213,7 +236,8 @@ void TestAdding::serializeNumbersAFolderInNameOrder()
     QStringList newNames;
     for (const auto& entry : files)
         newNames.append(entry->GetNewName());
-    QCOMPARE(newNames, (QStringList{u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s, u"4IMG_0100.jpg"_s}));
+    QCOMPARE(newNames,
+             (QStringList{u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s, u"4IMG_0100.jpg"_s}));
 }
 
 void TestAdding::reportsProgress()

@@ -38,9 +38,11 @@ void TestFileListExchange::fileNameFollowsTheFilter_data()
 
     QTest::newRow("csv appended") << u"list"_s << int(TListFilter::Csv) << u"list.csv"_s << ',';
     QTest::newRow("csv in any case kept") << u"list.CSV"_s << int(TListFilter::Csv) << u"list.CSV"_s << ',';
-    QTest::newRow("other extension gets csv") << u"list.dat"_s << int(TListFilter::Csv) << u"list.dat.csv"_s << ',';
+    QTest::newRow("other extension gets csv")
+        << u"list.dat"_s << int(TListFilter::Csv) << u"list.dat.csv"_s << ',';
     QTest::newRow("txt is tab separated") << u"list.Txt"_s << int(TListFilter::Txt) << u"list.Txt"_s << '\t';
-    QTest::newRow("csv name under the txt filter") << u"a.csv"_s << int(TListFilter::Txt) << u"a.csv.txt"_s << '\t';
+    QTest::newRow("csv name under the txt filter")
+        << u"a.csv"_s << int(TListFilter::Txt) << u"a.csv.txt"_s << '\t';
 }
 
 void TestFileListExchange::fileNameFollowsTheFilter()
@@ -76,14 +78,15 @@ void TestFileListExchange::exportWritesEveryEntryWithCrLf()
 void TestFileListExchange::importTakesTwoFieldsAndSkipsShortLines()
 {
     QTemporaryDir dir;
-    const QString txt = MakeFile(dir.path(), u"list.txt"_s,
-                                 "/p/a\tnew a\tignored\r\nno separator\r\n\r\n/p/b\t\n/p/c\t\xff\xfe\r\n/p/d,e\tf");
+    const QString txt =
+        MakeFile(dir.path(), u"list.txt"_s,
+                 "/p/a\tnew a\tignored\r\nno separator\r\n\r\n/p/b\t\n/p/c\t\xff\xfe\r\n/p/d,e\tf");
     TRenFiles files;
     files.AddFile(u"/old"_s);
     ImportFileList(files, txt);
     QCOMPARE(files.Count(), 4);
-    const QStringList expected[] = {{u"/p/a"_s, u"new a"_s}, {u"/p/b"_s, QString()}, {u"/p/c"_s, QString()},
-                                    {u"/p/d,e"_s, u"f"_s}};
+    const QStringList expected[] = {
+        {u"/p/a"_s, u"new a"_s}, {u"/p/b"_s, QString()}, {u"/p/c"_s, QString()}, {u"/p/d,e"_s, u"f"_s}};
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(files.Items(i)->GetFullPath(), expected[i][0]);
         QCOMPARE(files.Items(i)->GetNewName(), expected[i][1]);
@@ -124,8 +127,8 @@ void TestFileListExchange::unreadableFileRaisesAndKeepsTheList()
     files.AddFile(u"/kept"_s);
     QVERIFY_THROWS_EXCEPTION(MorvaneError, ImportFileList(files, dir.path() + u"/missing.csv"_s));
     QCOMPARE(files.Count(), 1);
-    QVERIFY_THROWS_EXCEPTION(MorvaneError,
-                             ExportFileList(files, dir.path() + u"/no/such/folder.csv"_s, TExportMode::NewNames));
+    QVERIFY_THROWS_EXCEPTION(
+        MorvaneError, ExportFileList(files, dir.path() + u"/no/such/folder.csv"_s, TExportMode::NewNames));
 }
 
 void TestFileListExchange::everyFieldReadsBack_data()
@@ -135,18 +138,22 @@ void TestFileListExchange::everyFieldReadsBack_data()
     QTest::addColumn<QString>("newName"); // renamed before the undo list is written
     QTest::addColumn<QByteArray>("line"); // the record of the undo list, after the folder
 
-    QTest::newRow("comma in a csv path") << u"u.csv"_s << u"Smith, John.mp3"_s << u"c"_s
-                                         << QByteArray("/c,\"%/Smith, John.mp3\"\r\n");
-    QTest::newRow("comma in a csv target") << u"u.csv"_s << u"a"_s << u"b,c"_s << QByteArray("\"%/b,c\",%/a\r\n");
-    QTest::newRow("comma in a txt list stays bare") << u"u.txt"_s << u"a,b"_s << u"c"_s << QByteArray("/c\t%/a,b\r\n");
-    QTest::newRow("tab in a txt list") << u"u.txt"_s << u"a\tb"_s << u"c"_s << QByteArray("/c\t\"%/a\tb\"\r\n");
-    QTest::newRow("tab in a csv list stays bare") << u"u.csv"_s << u"a\tb"_s << u"c"_s << QByteArray("/c,%/a\tb\r\n");
-    QTest::newRow("quotes are doubled") << u"u.csv"_s << u"say \"hi\""_s << u"c"_s
-                                        << QByteArray("/c,\"%/say \"\"hi\"\"\"\r\n");
+    QTest::newRow("comma in a csv path")
+        << u"u.csv"_s << u"Smith, John.mp3"_s << u"c"_s << QByteArray("/c,\"%/Smith, John.mp3\"\r\n");
+    QTest::newRow("comma in a csv target")
+        << u"u.csv"_s << u"a"_s << u"b,c"_s << QByteArray("\"%/b,c\",%/a\r\n");
+    QTest::newRow("comma in a txt list stays bare")
+        << u"u.txt"_s << u"a,b"_s << u"c"_s << QByteArray("/c\t%/a,b\r\n");
+    QTest::newRow("tab in a txt list")
+        << u"u.txt"_s << u"a\tb"_s << u"c"_s << QByteArray("/c\t\"%/a\tb\"\r\n");
+    QTest::newRow("tab in a csv list stays bare")
+        << u"u.csv"_s << u"a\tb"_s << u"c"_s << QByteArray("/c,%/a\tb\r\n");
+    QTest::newRow("quotes are doubled")
+        << u"u.csv"_s << u"say \"hi\""_s << u"c"_s << QByteArray("/c,\"%/say \"\"hi\"\"\"\r\n");
     QTest::newRow("line feed") << u"u.txt"_s << u"a"_s << u"b\nc"_s << QByteArray("\"%/b\nc\"\t%/a\r\n");
     QTest::newRow("carriage return") << u"u.csv"_s << u"a\rb"_s << u"c"_s << QByteArray("/c,\"%/a\rb\"\r\n");
-    QTest::newRow("carriage return and line feed") << u"u.csv"_s << u"a\r\nb"_s << u"c"_s
-                                                   << QByteArray("/c,\"%/a\r\nb\"\r\n");
+    QTest::newRow("carriage return and line feed")
+        << u"u.csv"_s << u"a\r\nb"_s << u"c"_s << QByteArray("/c,\"%/a\r\nb\"\r\n");
 }
 
 void TestFileListExchange::everyFieldReadsBack()
@@ -164,7 +171,8 @@ void TestFileListExchange::everyFieldReadsBack()
     const QString listFile = dir.path() + u'/' + list;
     ExportFileList(files, listFile, TExportMode::UndoPaths);
     const QByteArray folder = dir.path().toUtf8();
-    QCOMPARE(ContentOf(listFile), QByteArray(line).replace("/c", QByteArray(folder + "/c")).replace('%', folder));
+    QCOMPARE(ContentOf(listFile),
+             QByteArray(line).replace("/c", QByteArray(folder + "/c")).replace('%', folder));
 
     TRenFiles back;
     ImportFileList(back, listFile);
@@ -178,20 +186,21 @@ void TestFileListExchange::importReadsRecords_data()
     QTest::addColumn<QByteArray>("content");  // of a .csv list
     QTest::addColumn<QStringList>("records"); // path and new name of each entry
 
-    QTest::newRow("lone carriage returns end records") << QByteArray("a,A\rb,B\r") << QStringList{u"a|A"_s, u"b|B"_s};
-    QTest::newRow("every kind of line end") << QByteArray("a,A\r\nb,B\nc,C\rd,D")
-                                            << QStringList{u"a|A"_s, u"b|B"_s, u"c|C"_s, u"d|D"_s};
+    QTest::newRow("lone carriage returns end records")
+        << QByteArray("a,A\rb,B\r") << QStringList{u"a|A"_s, u"b|B"_s};
+    QTest::newRow("every kind of line end")
+        << QByteArray("a,A\r\nb,B\nc,C\rd,D") << QStringList{u"a|A"_s, u"b|B"_s, u"c|C"_s, u"d|D"_s};
     QTest::newRow("quoted fields of another writer")
         << QByteArray("\"/p/a b\",\"x \"\"y\"\"\",\"third, ignored\"\r\n\"\",\"\"\r\n")
         << QStringList{u"/p/a b|x \"y\""_s, u"|"_s};
-    QTest::newRow("quotes inside a bare field are kept") << QByteArray("/p/say \"hi\",n\"e\"w\r\n")
-                                                         << QStringList{u"/p/say \"hi\"|n\"e\"w"_s};
+    QTest::newRow("quotes inside a bare field are kept")
+        << QByteArray("/p/say \"hi\",n\"e\"w\r\n") << QStringList{u"/p/say \"hi\"|n\"e\"w"_s};
     QTest::newRow("text after a closing quote keeps the field as it stands")
         << QByteArray("\"/p/a\"b,c\r\n") << QStringList{u"\"/p/a\"b|c"_s};
     QTest::newRow("an unclosed quote keeps the field as it stands")
         << QByteArray("\"/p/a,b\r\nc,d\r\n") << QStringList{u"\"/p/a|b"_s, u"c|d"_s};
-    QTest::newRow("a record with a NUL is left out") << QByteArray("/p/a\0/b,x\r\n/p/c,y\0z\r\n/p/d,e\r\n", 29)
-                                                     << QStringList{u"/p/d|e"_s};
+    QTest::newRow("a record with a NUL is left out")
+        << QByteArray("/p/a\0/b,x\r\n/p/c,y\0z\r\n/p/d,e\r\n", 29) << QStringList{u"/p/d|e"_s};
 }
 
 void TestFileListExchange::importReadsRecords()

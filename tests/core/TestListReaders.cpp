@@ -45,43 +45,48 @@ void TestListReaders::textList()
 {
     const QByteArray longLine = "/" + QByteArray(299, 'x');
     const QByteArray pairAtTheCut = "/" + QByteArray(253, 'y') + "\xF0\x9F\x98\x80z";
-    const QString file = list(u"paths.txt"_s,
-        "\xEF\xBB\xBF../song.mp3\r\n\r\n   \r\n  sub/./a b.txt  \n/abs/../abs.txt\rlegacy\xE9.txt\n" + longLine + "\n" + pairAtTheCut);
-    QCOMPARE(ReadTextList(file),
-        (QStringList {root() + u"song.mp3"_s, root() + u"lists/sub/a b.txt"_s, u"/abs.txt"_s,
-            root() + u"lists/legacy\uF7E9.txt"_s, u"/"_s + QString(254, u'x'), u"/"_s + QString(253, u'y')}));
+    const QString file =
+        list(u"paths.txt"_s,
+             "\xEF\xBB\xBF../song.mp3\r\n\r\n   \r\n  sub/./a b.txt  \n/abs/../abs.txt\rlegacy\xE9.txt\n"
+                 + longLine + "\n" + pairAtTheCut);
+    QCOMPARE(ReadTextList(file), (QStringList{root() + u"song.mp3"_s, root() + u"lists/sub/a b.txt"_s,
+                                              u"/abs.txt"_s, root() + u"lists/legacy\uF7E9.txt"_s,
+                                              u"/"_s + QString(254, u'x'), u"/"_s + QString(253, u'y')}));
 }
 
 void TestListReaders::m3uList()
 {
     const QByteArray longUrl = "file:///" + QByteArray(300, 'u') + ".mp3";
-    const QString file = list(u"music.m3u"_s,
+    const QString file = list(
+        u"music.m3u"_s,
         "#EXTM3U\n#EXTINF:123,Artist - Title\n/music/a.mp3\nhttp://radio.example/stream\n  # spaced comment\n"
         "rel/b.mp3\nfile:///music/c.mp3\rfile://localhost/music/d%20%D1%8F.mp3\r\nfile:///music/%FF.mp3\n"
-        "file://elsewhere.example/x.mp3\nftp://host/y.mp3\nfile:///music/cut%00off.mp3\n" + longUrl + "\n");
-    QCOMPARE(ReadM3UList(file),
-        (QStringList {u"/music/a.mp3"_s, root() + u"lists/rel/b.mp3"_s, u"/music/c.mp3"_s, u"/music/d я.mp3"_s,
-            u"/music/\uF7FF.mp3"_s, u"/"_s + QString(300, u'u') + u".mp3"_s}));
+        "file://elsewhere.example/x.mp3\nftp://host/y.mp3\nfile:///music/cut%00off.mp3\n"
+            + longUrl + "\n");
+    QCOMPARE(ReadM3UList(file), (QStringList{u"/music/a.mp3"_s, root() + u"lists/rel/b.mp3"_s,
+                                             u"/music/c.mp3"_s, u"/music/d я.mp3"_s, u"/music/\uF7FF.mp3"_s,
+                                             u"/"_s + QString(300, u'u') + u".mp3"_s}));
 }
 
 void TestListReaders::plsList()
 {
-    const QString file = list(u"music.pls"_s,
-        "[other]\nFile1=/wrong.mp3\n[Playlist]\nFile2=two.mp3\nTitle1=Not a path\nfile1 = /one.mp3 \n"
-        "File3=http://radio.example/x\nFile4=\nNumberOfEntries=4\nMyFileName=../up.mp3\n"
-        "File5=file:///music/five%2C%20ok.mp3\nFile6=file:///six%00.mp3\n");
-    QCOMPARE(ReadPLSList(file),
-        (QStringList {root() + u"lists/two.mp3"_s, u"/one.mp3"_s, root() + u"up.mp3"_s, u"/music/five, ok.mp3"_s}));
+    const QString file =
+        list(u"music.pls"_s,
+             "[other]\nFile1=/wrong.mp3\n[Playlist]\nFile2=two.mp3\nTitle1=Not a path\nfile1 = /one.mp3 \n"
+             "File3=http://radio.example/x\nFile4=\nNumberOfEntries=4\nMyFileName=../up.mp3\n"
+             "File5=file:///music/five%2C%20ok.mp3\nFile6=file:///six%00.mp3\n");
+    QCOMPARE(ReadPLSList(file), (QStringList{root() + u"lists/two.mp3"_s, u"/one.mp3"_s, root() + u"up.mp3"_s,
+                                             u"/music/five, ok.mp3"_s}));
 }
 
 void TestListReaders::entriesWithANulAreLeftOut()
 {
     // Cut at the NUL, "/tmp\0/x" would name the folder /tmp itself.
     const QByteArray lines("/tmp\0/x\n/kept\n", 14);
-    QCOMPARE(ReadTextList(list(u"nul.txt"_s, lines)), QStringList {u"/kept"_s});
-    QCOMPARE(ReadM3UList(list(u"nul.m3u"_s, lines)), QStringList {u"/kept"_s});
+    QCOMPARE(ReadTextList(list(u"nul.txt"_s, lines)), QStringList{u"/kept"_s});
+    QCOMPARE(ReadM3UList(list(u"nul.m3u"_s, lines)), QStringList{u"/kept"_s});
     QCOMPARE(ReadPLSList(list(u"nul.pls"_s, QByteArray("[playlist]\nFile1=/tmp\0/x\nFile2=/kept\n", 37))),
-        QStringList {u"/kept"_s});
+             QStringList{u"/kept"_s});
 }
 
 void TestListReaders::missingAndUnreadable()
@@ -103,7 +108,8 @@ void TestListReaders::resolveKeepsTheCurrentDirectory()
 {
     const QString before = WideGetCurrentDir();
     QCOMPARE(ResolveListPath(u"x/../y.mp3"_s, root() + u"lists"_s), root() + u"lists/y.mp3"_s);
-    QCOMPARE(ResolveListPath(u"y.mp3"_s, root() + u"missing/"_s), WideIncludeTrailingPathDelimiter(before) + u"y.mp3"_s);
+    QCOMPARE(ResolveListPath(u"y.mp3"_s, root() + u"missing/"_s),
+             WideIncludeTrailingPathDelimiter(before) + u"y.mp3"_s);
     QCOMPARE(ResolveListPath(u"y.mp3"_s, QString()), WideIncludeTrailingPathDelimiter(before) + u"y.mp3"_s);
     QCOMPARE(WideGetCurrentDir(), before);
 }

@@ -59,8 +59,9 @@ std::vector<Result> PreviewAll(TRenFiles& files, const QStringList& chain, int t
         ExpandMetaTags(name, path, options);
     };
     ScriptedHost host;
-    const TPreviewOutcome outcome = PreviewFiles(
-        files, MakeChain(chain), expand, PreviewSettings{.validateOnPreview = false, .threads = threads}, host);
+    const TPreviewOutcome outcome =
+        PreviewFiles(files, MakeChain(chain), expand,
+                     PreviewSettings{.validateOnPreview = false, .threads = threads}, host);
     if (outcome.result != TPreviewResult::Done || outcome.previewed != files.Count())
         qFatal("preview did not finish");
     files.ValidateAll();
@@ -92,13 +93,13 @@ void TestParallelPreview::sameNamesAsOneThread_data()
         u"Case:WHAT:3;SKIPEXTENSION:1;EXTENSIONALWAYSLOWERCASE:1;FORCECASE:1;FRAGMENTSTEXT:IMG"_s,
         u"Insert:TEXT::File_FolderName: [x];WHERE:3;SKIPEXTENSION:1"_s};
     QTest::newRow("serialize counts in list order") << QStringList{
-        u"Insert:TEXT:x;WHERE:1"_s, u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;RESETIFFOLDERCHANGES:1;LENGTH:1;UNIQUE:1;PADTOLENGTH:1;PADTOLENGTHVALUE:5"_s};
+        u"Insert:TEXT:x;WHERE:1"_s,
+        u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;RESETIFFOLDERCHANGES:1;LENGTH:1;UNIQUE:1;PADTOLENGTH:1;PADTOLENGTHVALUE:5"_s};
     QTest::newRow("delete, remove, strip, translit, extension") << QStringList{
         u"Delete:FROM:1;UNTIL:1;FROMPOSITION:2;UNTILCOUNT:3;RIGHTTOLEFT:1;SKIPEXTENSION:1"_s,
         u"Remove:TEXT:a;WHICH:3;SKIPEXTENSION:0;CASESENSITIVE:0"_s,
         u"Strip:CHECKDIGITS:1;CHECKBRACKETS:1;SKIPEXTENSION:1"_s,
-        u"Translit:ALPHABET:Russian;DIRECTION:1;SKIPEXTENSION:1"_s,
-        u"Extension:EXTENSION:txt;APPEND:1"_s};
+        u"Translit:ALPHABET:Russian;DIRECTION:1;SKIPEXTENSION:1"_s, u"Extension:EXTENSION:txt;APPEND:1"_s};
 }
 
 void TestParallelPreview::sameNamesAsOneThread()

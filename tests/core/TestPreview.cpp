@@ -108,9 +108,12 @@ void TestPreview::slashOfATagValueIsNoSeparator_data()
     QTest::addColumn<QString>("newName");
     QTest::addColumn<int>("state");
 
-    QTest::newRow("title with a slash") << QByteArray("AC/DC") << QString() << u"AC/DC a.html"_s << int(rsInvalidName);
-    QTest::newRow("title climbing out") << QByteArray("../../x") << QString() << u"../../x a.html"_s << int(rsInvalidName);
-    QTest::newRow("folder typed in the rule") << QByteArray("ACDC") << u"sub/"_s << u"sub/ACDC a.html"_s << int(rsValid);
+    QTest::newRow("title with a slash")
+        << QByteArray("AC/DC") << QString() << u"AC/DC a.html"_s << int(rsInvalidName);
+    QTest::newRow("title climbing out")
+        << QByteArray("../../x") << QString() << u"../../x a.html"_s << int(rsInvalidName);
+    QTest::newRow("folder typed in the rule")
+        << QByteArray("ACDC") << u"sub/"_s << u"sub/ACDC a.html"_s << int(rsValid);
 }
 
 // A tag value is data read from a file: its "/" never addresses a folder, so the name
@@ -124,7 +127,8 @@ void TestPreview::slashOfATagValueIsNoSeparator()
 
     QTemporaryDir dir;
     TRenFiles files;
-    TRenFile* entry = files.AddFile(MakeFile(dir.path(), u"a.html"_s, "<html><title>" + title + "</title></html>"));
+    TRenFile* entry =
+        files.AddFile(MakeFile(dir.path(), u"a.html"_s, "<html><title>" + title + "</title></html>"));
     const TMetaTagExpander expand = [](QString& name, const QString& path) {
         ExpandMetaTags(name, path, MetaTagOptions{});
     };
@@ -160,9 +164,12 @@ void TestPreview::errorKeepsWhatWasComputed()
     };
     ScriptedHost host;
     const PreviewSettings validate{.validateOnPreview = true, .realTimeUpdate = false};
-    QCOMPARE(PreviewFiles(files, Chain(Insert(u"n"_s, TRuleInsert::Place::Prefix)), failOnThird, validate, host).result,
-             TPreviewResult::Aborted);
-    QCOMPARE(host.messages, QStringList{u"Предпросмотр был прерван из-за критической ошибки:\r\rbroken tag"_s});
+    QCOMPARE(
+        PreviewFiles(files, Chain(Insert(u"n"_s, TRuleInsert::Place::Prefix)), failOnThird, validate, host)
+            .result,
+        TPreviewResult::Aborted);
+    QCOMPARE(host.messages,
+             QStringList{u"Предпросмотр был прерван из-за критической ошибки:\r\rbroken tag"_s});
     QCOMPARE(host.messageKinds.first(), TMessageKind::Error);
     QCOMPARE(files.Items(0)->GetNewName(), u"n1"_s);
     QCOMPARE(files.Items(1)->GetNewName(), u"n2"_s);
@@ -183,7 +190,8 @@ void TestPreview::validatesOrClearsStates()
     PreviewFiles(files, Chain(Replace(u"a"_s, u"b"_s)), {}, validate, host);
     QCOMPARE(files.Items(0)->State, rsTargetExists);
     QCOMPARE(files.Items(1)->State, rsValid);
-    QCOMPARE(host.messages, QStringList{u"Внимание, найдено 1 неверное(ных) имя(ени,ен)!\r1 уже существуют."_s});
+    QCOMPARE(host.messages,
+             QStringList{u"Внимание, найдено 1 неверное(ных) имя(ени,ен)!\r1 уже существуют."_s});
 }
 
 void TestPreview::realTimeUpdateReportsEachMarkedEntry()
@@ -201,7 +209,8 @@ void TestPreview::realTimeUpdateReportsEachMarkedEntry()
     host.previewed.clear();
     host.onPreviewed = [&files] { files.Clear(); };
     QCOMPARE(PreviewFiles(files, Chain(Insert(u"-"_s, TRuleInsert::Place::Prefix)), {},
-                          PreviewSettings{.validateOnPreview = true, .realTimeUpdate = true}, host).result,
+                          PreviewSettings{.validateOnPreview = true, .realTimeUpdate = true}, host)
+                 .result,
              TPreviewResult::Done);
     QCOMPARE(host.previewed, QStringList{u"-a"_s});
     QCOMPARE(files.Count(), 0);

@@ -30,11 +30,15 @@ void TestRenFile::pathParts_data()
     QTest::addColumn<QString>("extension");
 
     QTest::newRow("plain file") << u"/music/a.mp3"_s << u"/music/"_s << u"a.mp3"_s << u".mp3"_s;
-    QTest::newRow("trailing separator leaves the name empty") << u"/music/"_s << u"/music/"_s << QString() << QString();
-    QTest::newRow("only the last extension") << u"/a/archive.tar.gz"_s << u"/a/"_s << u"archive.tar.gz"_s << u".gz"_s;
+    QTest::newRow("trailing separator leaves the name empty")
+        << u"/music/"_s << u"/music/"_s << QString() << QString();
+    QTest::newRow("only the last extension")
+        << u"/a/archive.tar.gz"_s << u"/a/"_s << u"archive.tar.gz"_s << u".gz"_s;
     QTest::newRow("no dot, no extension") << u"/a/README"_s << u"/a/"_s << u"README"_s << QString();
-    QTest::newRow("a leading only dot is the whole name") << u"/a/.profile"_s << u"/a/"_s << u".profile"_s << u".profile"_s;
-    QTest::newRow("backslash and colon are name characters") << u"/a/b\\c:d.txt"_s << u"/a/"_s << u"b\\c:d.txt"_s << u".txt"_s;
+    QTest::newRow("a leading only dot is the whole name")
+        << u"/a/.profile"_s << u"/a/"_s << u".profile"_s << u".profile"_s;
+    QTest::newRow("backslash and colon are name characters")
+        << u"/a/b\\c:d.txt"_s << u"/a/"_s << u"b\\c:d.txt"_s << u".txt"_s;
     QTest::newRow("relative path keeps no folder") << u"x.txt"_s << QString() << u"x.txt"_s << u".txt"_s;
 }
 

@@ -85,11 +85,16 @@ void TestRenamePass::existingTargetFailsAndKeepsBothFiles()
     host.answers = {TAnswer::No};
     outcome = RenameFiles(files, kAskBeforeOverwrite, host);
     QCOMPARE(outcome.failed, 1);
-    QCOMPARE(host.questions, QStringList{u"Исходное имя: a\rНовое имя: b\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s});
+    QCOMPARE(
+        host.questions,
+        QStringList{
+            u"Исходное имя: a\rНовое имя: b\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s});
     QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
-    ReportRenameResult(outcome, RenameSettings{.overwriteWithNewName = false, .displayMsgOnSuccessfulRename = false}, host);
+    ReportRenameResult(
+        outcome, RenameSettings{.overwriteWithNewName = false, .displayMsgOnSuccessfulRename = false}, host);
     QCOMPARE(host.messageKinds.last(), TMessageKind::Warning);
-    QCOMPARE(host.messages.last(), u"0 файл(ов) успешно переименован(о).\r1 файл(ов) переименовать не удалось!"_s);
+    QCOMPARE(host.messages.last(),
+             u"0 файл(ов) успешно переименован(о).\r1 файл(ов) переименовать не удалось!"_s);
 }
 
 void TestRenamePass::yesReplacesTheTargetInOneStep()
@@ -148,18 +153,23 @@ void TestRenamePass::replacingSparesTheItemsOfThePass()
     {
         const char* name;
         QList<std::pair<QString, QString>> moves; // file (its content is its name), new name
-        QMap<QString, QByteArray> after; // every file of the folder
+        QMap<QString, QByteArray> after;          // every file of the folder
         int failed;
     };
     const QList<Case> cases = {
         // the second entry would replace what the first has just put there
-        {"same target twice", {{u"a"_s, u"t"_s}, {u"b"_s, u"t"_s}}, {{u"b"_s, "b"}, {u"old"_s, "old"}, {u"t"_s, "a"}}, 1},
+        {"same target twice",
+         {{u"a"_s, u"t"_s}, {u"b"_s, u"t"_s}},
+         {{u"b"_s, "b"}, {u"old"_s, "old"}, {u"t"_s, "a"}},
+         1},
         // the first would replace an item the second has still to move away
         {"chain", {{u"1"_s, u"2"_s}, {u"2"_s, u"3"_s}}, {{u"1"_s, "1"}, {u"3"_s, "2"}, {u"old"_s, "old"}}, 1},
         // after "yes to all" for "old", the second fails ("old" is no folder): the file it
         // could not move away is still one of the pass, not one to delete
-        {"failed entry", {{u"c"_s, u"old"_s}, {u"a"_s, u"old/x"_s}, {u"b"_s, u"a"_s}},
-         {{u"a"_s, "a"}, {u"b"_s, "b"}, {u"old"_s, "c"}}, 2},
+        {"failed entry",
+         {{u"c"_s, u"old"_s}, {u"a"_s, u"old/x"_s}, {u"b"_s, u"a"_s}},
+         {{u"a"_s, "a"}, {u"b"_s, "b"}, {u"old"_s, "c"}},
+         2},
         // a file outside the pass still gives way
         {"other file", {{u"a"_s, u"old"_s}}, {{u"old"_s, "a"}}, 0},
     };
@@ -302,7 +312,8 @@ void TestRenamePass::nulInANewNameTouchesNothing()
 {
     QTemporaryDir dir;
     TRenFiles files;
-    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"sub"_s + QChar(u'\0') + u"x/b"_s);
+    TRenFile* entry =
+        AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"sub"_s + QChar(u'\0') + u"x/b"_s);
     ScriptedHost host;
     QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
     QCOMPARE(entry->State, rsRenameFailed);
@@ -476,7 +487,8 @@ void TestRenamePass::undoAsksAndReports()
     RenameFiles(files, RenameSettings{}, host);
     host.answers = {TAnswer::Cancel};
     QCOMPARE(UndoLastRename(files, host).undone, 0);
-    QCOMPARE(host.questions.last(), u"Вы действительно хотите отменить оставшуюся операцию для 1 файла(ов)?"_s);
+    QCOMPARE(host.questions.last(),
+             u"Вы действительно хотите отменить оставшуюся операцию для 1 файла(ов)?"_s);
     QVERIFY(ItemExists(dir.path() + u"/b"_s));
 
     host.answers = {TAnswer::Yes};

@@ -48,8 +48,10 @@ void TestValidation::singleName_data()
     QTest::newRow("another entry's file") << u"b.txt"_s << int(rsTargetExists);
     QTest::newRow("an existing folder") << u"folder"_s << int(rsTargetExists);
     QTest::newRow("invalid wins over existing") << u"folder/ "_s << int(rsInvalidName);
-    QTest::newRow("NUL in the name part") << QString(u"b.txt"_s + QChar(u'\0') + u"x"_s) << int(rsInvalidName);
-    QTest::newRow("NUL in the folder part") << QString(u"folder"_s + QChar(u'\0') + u"x/c"_s) << int(rsInvalidName);
+    QTest::newRow("NUL in the name part")
+        << QString(u"b.txt"_s + QChar(u'\0') + u"x"_s) << int(rsInvalidName);
+    QTest::newRow("NUL in the folder part")
+        << QString(u"folder"_s + QChar(u'\0') + u"x/c"_s) << int(rsInvalidName);
 }
 
 void TestValidation::singleName()
@@ -63,7 +65,9 @@ void TestValidation::singleName()
     MakeFile(dir, u"b.txt"_s);
     QVERIFY(WideCreateDir(dir + u"/folder"_s));
     TRenFile entry(MakeFile(dir, u"a.txt"_s));
-    QCOMPARE(link(EncodeFileName(QString(dir + u"/a.txt"_s)).constData(), EncodeFileName(QString(dir + u"/a-link"_s)).constData()), 0);
+    QCOMPARE(link(EncodeFileName(QString(dir + u"/a.txt"_s)).constData(),
+                  EncodeFileName(QString(dir + u"/a-link"_s)).constData()),
+             0);
     QCOMPARE(entry.ValidateNewName(newName), state == rsValid);
     QCOMPARE(int(entry.State), state);
 }
@@ -79,8 +83,12 @@ void TestValidation::pathLimits_data()
     QTest::newRow("254 bytes of two-byte letters") << cyrillic << int(rsValid);
     QTest::newRow("256 bytes of two-byte letters") << cyrillic + u"яя"_s << int(rsPathTooLong);
     QTest::newRow("long folder part") << QString(300, u'd') + u"/a"_s << int(rsPathTooLong);
-    QTest::newRow("4096-byte path") << u"/"_s + QString(QString(200, u'p') + u'/').repeated(20) + QString(75, u'e') << int(rsPathTooLong);
-    QTest::newRow("4095-byte path") << u"/"_s + QString(QString(200, u'p') + u'/').repeated(20) + QString(74, u'e') << int(rsValid);
+    QTest::newRow("4096-byte path") << u"/"_s + QString(QString(200, u'p') + u'/').repeated(20)
+                                           + QString(75, u'e')
+                                    << int(rsPathTooLong);
+    QTest::newRow("4095-byte path") << u"/"_s + QString(QString(200, u'p') + u'/').repeated(20)
+                                           + QString(74, u'e')
+                                    << int(rsValid);
 }
 
 void TestValidation::pathLimits()
@@ -148,7 +156,8 @@ void TestValidation::laterEntriesWithTheSameTargetAreDuplicates()
     QCOMPARE(files.Items(2)->State, rsDuplicate);
     QCOMPARE(files.Items(3)->State, rsDuplicate);
     QCOMPARE(files.Items(4)->State, rsDuplicate);
-    QCOMPARE(host.messages, QStringList{u"Внимание, найдено 4 неверное(ных) имя(ени,ен)!\r3 дублируются в списке."_s});
+    QCOMPARE(host.messages,
+             QStringList{u"Внимание, найдено 4 неверное(ных) имя(ени,ен)!\r3 дублируются в списке."_s});
 }
 
 void TestValidation::spellingsOfOneTargetAreDuplicates()
@@ -171,7 +180,8 @@ void TestValidation::duplicatesMatchThePairwiseRule()
 {
     QTemporaryDir dir;
     MakeFile(dir.path(), u"taken"_s);
-    const QStringList names = {u"a"_s, u"b"_s, u"c"_s, u"taken"_s, u"bad?"_s, u"sub/a"_s, u"./sub/../b"_s, QString()};
+    const QStringList names = {u"a"_s,    u"b"_s,     u"c"_s,          u"taken"_s,
+                               u"bad?"_s, u"sub/a"_s, u"./sub/../b"_s, QString()};
     QRandomGenerator random(42);
     for (int round = 0; round < 50; ++round) {
         TRenFiles files;
@@ -195,9 +205,11 @@ void TestValidation::duplicatesMatchThePairwiseRule()
         for (qsizetype i = 0; i < reference.Count(); ++i) {
             if (reference.Items(i)->State != rsValid)
                 continue;
-            const QString target = NormalizePath(reference.Items(i)->MakeAbsolute(reference.Items(i)->GetNewName()));
+            const QString target =
+                NormalizePath(reference.Items(i)->MakeAbsolute(reference.Items(i)->GetNewName()));
             for (qsizetype j = i + 1; j < reference.Count(); ++j) {
-                if (NormalizePath(reference.Items(j)->MakeAbsolute(reference.Items(j)->GetNewName())) == target) {
+                if (NormalizePath(reference.Items(j)->MakeAbsolute(reference.Items(j)->GetNewName()))
+                    == target) {
                     reference.Items(j)->State = rsDuplicate;
                     expectedResult = false;
                 }
@@ -242,8 +254,9 @@ void TestValidation::successIsToldOnlyWhenAsked()
     files.AddFile(dir.path() + u"/c"_s)->SetNewName(u"bad|"_s);
     files.AddFile(dir.path() + u"/d"_s)->SetNewName(QString(300, u'x'));
     ValidateNewNames(files, TValidationReport::ShowSuccess, host);
-    QCOMPARE(host.messages.last(),
-             u"Внимание, найдено 3 неверное(ных) имя(ени,ен)!\r1 уже существуют.\r1 превышают лимит длины пути."_s);
+    QCOMPARE(
+        host.messages.last(),
+        u"Внимание, найдено 3 неверное(ных) имя(ени,ен)!\r1 уже существуют.\r1 превышают лимит длины пути."_s);
 }
 
 QTEST_GUILESS_MAIN(TestValidation)

@@ -74,13 +74,34 @@ void TestValidationPass::initTestCase()
         MakeFile(root, name);
     // A second link to a file is another name; a link is an item of its own.
     QCOMPARE(link(EncodeFileName(QString(root + u"a/one"_s)).constData(),
-                  EncodeFileName(QString(root + u"a/hard"_s)).constData()), 0);
+                  EncodeFileName(QString(root + u"a/hard"_s)).constData()),
+             0);
     QCOMPARE(symlink("one", EncodeFileName(QString(root + u"b/soft"_s)).constData()), 0);
     m_folders = {root + u"a/"_s, root + u"b/"_s, root + u"gone/"_s, root + u"a/./"_s, u"relative/"_s};
-    m_newNames = {u"one"_s, u"Two"_s, u"two"_s, u"ONE"_s, u"hard"_s, u"soft"_s, u"new"_s, u"four"_s,
-                  u"sub"_s, u"sub/three"_s, u"sub/new"_s, u"../b/one"_s, u"./new"_s, u"."_s, u".."_s,
-                  QString(), u" "_s, u"bad?"_s, u"nul\0x"_s, QString(300, u'л'), root + u"b/four"_s,
-                  root + u"b//new"_s, root + u"a/../b/new"_s, u"другое имя"_s};
+    m_newNames = {u"one"_s,
+                  u"Two"_s,
+                  u"two"_s,
+                  u"ONE"_s,
+                  u"hard"_s,
+                  u"soft"_s,
+                  u"new"_s,
+                  u"four"_s,
+                  u"sub"_s,
+                  u"sub/three"_s,
+                  u"sub/new"_s,
+                  u"../b/one"_s,
+                  u"./new"_s,
+                  u"."_s,
+                  u".."_s,
+                  QString(),
+                  u" "_s,
+                  u"bad?"_s,
+                  u"nul\0x"_s,
+                  QString(300, u'л'),
+                  root + u"b/four"_s,
+                  root + u"b//new"_s,
+                  root + u"a/../b/new"_s,
+                  u"другое имя"_s};
 }
 
 void TestValidationPass::sameStatesAsThePlainRule_data()
@@ -100,7 +121,8 @@ void TestValidationPass::sameStatesAsThePlainRule()
         for (int i = 0; i < kEntries; ++i) {
             // Runs of one folder, as adding makes them.
             const QString& folder = m_folders[(i / 50 + round) % m_folders.size()];
-            TRenFile* entry = files.AddFile(folder, QString(ownNames[random.bounded(ownNames.size())]), ItemStat{});
+            TRenFile* entry =
+                files.AddFile(folder, QString(ownNames[random.bounded(ownNames.size())]), ItemStat{});
             const bool same = random.bounded(3) == 0;
             entry->SetNewName(same ? entry->GetName() : m_newNames[random.bounded(m_newNames.size())]);
             entry->Marked = random.bounded(5) != 0;
@@ -114,8 +136,10 @@ void TestValidationPass::sameStatesAsThePlainRule()
         QCOMPARE(outcome.allValid, expectedAllValid);
         for (qsizetype i = 0; i < files.Count(); ++i) {
             if (files.Items(i)->State != expected[size_t(i)])
-                QFAIL(qPrintable(u"%1 -> %2: %3, expected %4"_s.arg(files.Items(i)->GetFullPath(), files.Items(i)->GetNewName())
-                                     .arg(files.Items(i)->State).arg(expected[size_t(i)])));
+                QFAIL(qPrintable(u"%1 -> %2: %3, expected %4"_s
+                                     .arg(files.Items(i)->GetFullPath(), files.Items(i)->GetNewName())
+                                     .arg(files.Items(i)->State)
+                                     .arg(expected[size_t(i)])));
         }
     }
 }

@@ -39,10 +39,7 @@ Property wide(quint32 id, const QString& text)
     return {id, 31, long32(quint32(terminated.size())) + units};
 }
 
-Property int32(quint32 id, quint32 value)
-{
-    return {id, 3, long32(value)};
-}
+Property int32(quint32 id, quint32 value) { return {id, 3, long32(value)}; }
 
 Property codePage(quint16 page)
 {
@@ -65,8 +62,8 @@ QByteArray makePropertySet(const QList<Property>& properties)
     for (qsizetype i = 0; i < properties.size(); ++i)
         section += long32(properties[i].Id) + long32(offsets[i]);
     section += values;
-    const QByteArray header = QByteArray("\xFE\xFF\0\0", 4) + long32(0x00020005) + QByteArray(16, '\0') + long32(1)
-                              + QByteArray(16, '\x11') + long32(48);
+    const QByteArray header = QByteArray("\xFE\xFF\0\0", 4) + long32(0x00020005) + QByteArray(16, '\0')
+                              + long32(1) + QByteArray(16, '\x11') + long32(48);
     return header + section;
 }
 
@@ -94,31 +91,35 @@ void TestDocumentProperties::propertySet_data()
     QTest::addColumn<int>("pages");
 
     QTest::newRow("8-bit strings and a page count")
-        << makePropertySet({ansi(2, "Report"), ansi(4, "Ann"), int32(14, 12)}) << u"Report"_s << u"Ann"_s << 12;
+        << makePropertySet({ansi(2, "Report"), ansi(4, "Ann"), int32(14, 12)}) << u"Report"_s << u"Ann"_s
+        << 12;
     QTest::newRow("title stored as type 8 is not taken")
-        << makePropertySet({{2, 8, long32(4) + "Bad" + QByteArray(1, '\0')}, ansi(4, "Ann")}) << QString() << u"Ann"_s
-        << 0;
+        << makePropertySet({{2, 8, long32(4) + "Bad" + QByteArray(1, '\0')}, ansi(4, "Ann")}) << QString()
+        << u"Ann"_s << 0;
     QTest::newRow("page count with another type is not taken")
         << makePropertySet({{14, 2, QByteArray("\x05\0\0\0", 4)}}) << QString() << QString() << 0;
-    QTest::newRow("declared code page 1251") << makePropertySet({codePage(1251), ansi(2, "\xCF\xF0\xE8\xE2\xE5\xF2")})
-                                            << u"Привет"_s << QString() << 0;
+    QTest::newRow("declared code page 1251")
+        << makePropertySet({codePage(1251), ansi(2, "\xCF\xF0\xE8\xE2\xE5\xF2")}) << u"Привет"_s << QString()
+        << 0;
     QTest::newRow("valid UTF-8 is UTF-8 whatever the code page")
         << makePropertySet({codePage(1252), ansi(2, u"Отчёт"_s.toUtf8())}) << u"Отчёт"_s << QString() << 0;
-    QTest::newRow("no code page: Windows-1252") << makePropertySet({ansi(4, "Jos\xE9")}) << QString() << u"José"_s << 0;
+    QTest::newRow("no code page: Windows-1252")
+        << makePropertySet({ansi(4, "Jos\xE9")}) << QString() << u"José"_s << 0;
     QTest::newRow("later property replaces an earlier one")
         << makePropertySet({ansi(2, "One"), ansi(2, "Two")}) << u"Two"_s << QString() << 0;
-    QTest::newRow("string ends at its zero byte") << makePropertySet({ansi(2, QByteArray("Cut\0rest", 8))}) << u"Cut"_s
-                                                  << QString() << 0;
+    QTest::newRow("string ends at its zero byte")
+        << makePropertySet({ansi(2, QByteArray("Cut\0rest", 8))}) << u"Cut"_s << QString() << 0;
     QTest::newRow("UTF-16 strings (type 31)")
         << makePropertySet({codePage(1252), wide(2, u"Отчёт"_s), wide(4, u"Zoë"_s)}) << u"Отчёт"_s << u"Zoë"_s
         << 0;
-    QTest::newRow("UTF-16 string ends at its zero") << makePropertySet({wide(2, u"Cut\0rest"_s)}) << u"Cut"_s
-                                                    << QString() << 0;
+    QTest::newRow("UTF-16 string ends at its zero")
+        << makePropertySet({wide(2, u"Cut\0rest"_s)}) << u"Cut"_s << QString() << 0;
     QTest::newRow("UTF-16 string replaces an earlier 8-bit one")
         << makePropertySet({ansi(2, "One"), wide(2, u"Two"_s)}) << u"Two"_s << QString() << 0;
-    QTest::newRow("empty string of length 0") << makePropertySet({{2, 30, long32(0)}}) << QString() << QString() << 0;
-    QTest::newRow("unknown types have no data") << makePropertySet({{17, 71, {}}, ansi(2, "T")}) << u"T"_s << QString()
-                                                << 0;
+    QTest::newRow("empty string of length 0")
+        << makePropertySet({{2, 30, long32(0)}}) << QString() << QString() << 0;
+    QTest::newRow("unknown types have no data")
+        << makePropertySet({{17, 71, {}}, ansi(2, "T")}) << u"T"_s << QString() << 0;
 }
 
 void TestDocumentProperties::propertySet()
@@ -147,7 +148,8 @@ void TestDocumentProperties::brokenSectionsFail_data()
     QTest::newRow("section offset past the end") << good.first(44) + long32(5000) + good.mid(48);
     QTest::newRow("section size past the end") << good.first(48) + long32(100000) + good.mid(52);
     QTest::newRow("string length past the section") << makePropertySet({{2, 30, long32(1000) + "abc"}});
-    QTest::newRow("UTF-16 length past the section") << makePropertySet({{2, 31, long32(0x80000002) + "a\0b\0"}});
+    QTest::newRow("UTF-16 length past the section")
+        << makePropertySet({{2, 31, long32(0x80000002) + "a\0b\0"}});
     QTest::newRow("property count far too large") << good.first(52) + long32(0x10000000) + good.mid(56);
     QTest::newRow("empty stream") << QByteArray();
 }
@@ -192,16 +194,19 @@ void TestDocumentProperties::corpusFiles_data()
     QTest::addColumn<QStringList>("expected"); // title, subject, author, pages
 
     QTest::newRow("code page 1251") << u"poi-Bug49933.doc"_s
-                                    << QStringList{u"Вина Молдовы для Вас!!!"_s, u"прайс-лист"_s, u"Aндрей"_s, u"1"_s};
+                                    << QStringList{u"Вина Молдовы для Вас!!!"_s, u"прайс-лист"_s, u"Aндрей"_s,
+                                                   u"1"_s};
     QTest::newRow("code page 950, three pages")
-        << u"poi-Bug51944.doc"_s << QStringList{u"FACSIMILE TRANSMISSION"_s, QString(), u"XxxxxXxxxx"_s, u"3"_s};
+        << u"poi-Bug51944.doc"_s
+        << QStringList{u"FACSIMILE TRANSMISSION"_s, QString(), u"XxxxxXxxxx"_s, u"3"_s};
     QTest::newRow("Mac Roman, no page count")
         << u"exiftool-FlashPix.ppt"_s << QStringList{u"title"_s, u"subject"_s, u"author"_s, u"0"_s};
-    QTest::newRow("no compound file (Word 2)") << u"poi-word2.doc"_s
-                                               << QStringList{QString(), QString(), QString(), QString()};
-    QTest::newRow("a JPEG is no document") << u"exiftool-Apple.jpg"_s
-                                           << QStringList{QString(), QString(), QString(), QString()};
-    QTest::newRow("missing file") << u"no-such.doc"_s << QStringList{QString(), QString(), QString(), QString()};
+    QTest::newRow("no compound file (Word 2)")
+        << u"poi-word2.doc"_s << QStringList{QString(), QString(), QString(), QString()};
+    QTest::newRow("a JPEG is no document")
+        << u"exiftool-Apple.jpg"_s << QStringList{QString(), QString(), QString(), QString()};
+    QTest::newRow("missing file") << u"no-such.doc"_s
+                                  << QStringList{QString(), QString(), QString(), QString()};
 }
 
 void TestDocumentProperties::corpusFiles()

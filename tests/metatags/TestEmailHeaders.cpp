@@ -47,13 +47,14 @@ void TestEmailHeaders::parseDate_data()
     QTest::addColumn<QString>("universal"); // empty: no date
 
     QTest::newRow("positive zone") << u"Wed, 08 Nov 2006 14:30:00 +0300"_s << u"2006-11-08T11:30:00Z"_s;
-    QTest::newRow("negative zone with minutes") << u"Thu, 13 Feb 1969 23:32:54 -0330"_s << u"1969-02-14T03:02:54Z"_s;
-    QTest::newRow("zone name after the offset") << u"Mon, 2 May 2005 16:07:05 -0600 (MDT)"_s
-                                                << u"2005-05-02T22:07:05Z"_s;
+    QTest::newRow("negative zone with minutes")
+        << u"Thu, 13 Feb 1969 23:32:54 -0330"_s << u"1969-02-14T03:02:54Z"_s;
+    QTest::newRow("zone name after the offset")
+        << u"Mon, 2 May 2005 16:07:05 -0600 (MDT)"_s << u"2005-05-02T22:07:05Z"_s;
     QTest::newRow("no weekday, no zone") << u"22 Nov 2008 15:04:59"_s << u"2008-11-22T15:04:59Z"_s;
     QTest::newRow("month names ignore case") << u"1 jAN 2010 00:00:01 +0000"_s << u"2010-01-01T00:00:01Z"_s;
-    QTest::newRow("without seconds the minutes are 0 too") << u"Wed, 08 Nov 2006 14:30 +0300"_s
-                                                           << u"2006-11-08T11:00:00Z"_s;
+    QTest::newRow("without seconds the minutes are 0 too")
+        << u"Wed, 08 Nov 2006 14:30 +0300"_s << u"2006-11-08T11:00:00Z"_s;
     QTest::newRow("unknown month") << u"Wed, 08 Nox 2006 14:30:00 +0300"_s << QString();
     QTest::newRow("day 31 of November") << u"31 Nov 2006 10:00:00"_s << QString();
     QTest::newRow("garbage") << u"<HR>"_s << QString();
@@ -80,21 +81,21 @@ void TestEmailHeaders::headers_data()
     const int sender = int(TMetaTagType::Email_Sender);
     const int date = int(TMetaTagType::Email_DateSent);
 
-    QTest::newRow("first of two subjects") << QByteArray("From: a@b\r\nSubject: One\r\nSubject: Two\r\n\r\nBody")
-                                           << subject << u"One"_s;
+    QTest::newRow("first of two subjects")
+        << QByteArray("From: a@b\r\nSubject: One\r\nSubject: Two\r\n\r\nBody") << subject << u"One"_s;
     QTest::newRow("an empty subject does not end the search")
         << QByteArray("Subject:\nSubject:  Second  \n\n") << subject << u"Second"_s;
     QTest::newRow("header names ignore case") << QByteArray("SUBJECT: Loud\n\n") << subject << u"Loud"_s;
-    QTest::newRow("nothing after the empty line") << QByteArray("From: a@b\n\nSubject: Body text\n") << subject
-                                                  << QString();
-    QTest::newRow("bare carriage returns end lines") << QByteArray("X: 1\rFrom: Ann <a@b>\r\r") << sender
-                                                     << u"Ann <a@b>"_s;
+    QTest::newRow("nothing after the empty line")
+        << QByteArray("From: a@b\n\nSubject: Body text\n") << subject << QString();
+    QTest::newRow("bare carriage returns end lines")
+        << QByteArray("X: 1\rFrom: Ann <a@b>\r\r") << sender << u"Ann <a@b>"_s;
     QTest::newRow("continuation lines are not joined")
         << QByteArray("Subject: first\r\n part\r\n\r\n") << subject << u"first"_s;
-    QTest::newRow("encoded words stay raw") << QByteArray("Subject: =?UTF-8?B?0JDQkQ==?=\n\n") << subject
-                                            << u"=?UTF-8?B?0JDQkQ==?="_s;
-    QTest::newRow("8-bit text not in UTF-8 is Windows-1252") << QByteArray("Subject: Forma\xE7\xE3o\n\n") << subject
-                                                             << u"Formação"_s;
+    QTest::newRow("encoded words stay raw")
+        << QByteArray("Subject: =?UTF-8?B?0JDQkQ==?=\n\n") << subject << u"=?UTF-8?B?0JDQkQ==?="_s;
+    QTest::newRow("8-bit text not in UTF-8 is Windows-1252")
+        << QByteArray("Subject: Forma\xE7\xE3o\n\n") << subject << u"Formação"_s;
     QTest::newRow("date") << QByteArray("Date: Sat, 22 Nov 2008 15:04:59 +0000\n\n") << date
                           << localText(u"2008-11-22T15:04:59Z"_s);
     QTest::newRow("impossible date gives nothing, the next one counts")
@@ -103,8 +104,8 @@ void TestEmailHeaders::headers_data()
     QTest::newRow("only an impossible date") << QByteArray("Date: <HR>\n\n") << date << QString();
     const QByteArray longest = "X: " + QByteArray(64 * 1024 - 3, 'x');
     QTest::newRow("a line of 64 KiB is still a header") << longest + "\nSubject: S\n\n" << subject << u"S"_s;
-    QTest::newRow("a longer stretch without a break ends the headers")
-        << longest + "x\nSubject: S\n\n" << subject << QString();
+    QTest::newRow("a longer stretch without a break ends the headers") << longest + "x\nSubject: S\n\n"
+                                                                       << subject << QString();
     QTest::newRow("a binary file") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16) << sender << QString();
 }
 
@@ -119,8 +120,8 @@ void TestEmailHeaders::headers()
 
 void TestEmailHeaders::unopenableFileRaises()
 {
-    QVERIFY_THROWS_EXCEPTION(MorvaneError, EmailValue(m_dir.path() + u"/gone.eml"_s, TMetaTagType::Email_Subject,
-                                                      ReaderTestOptions()));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, EmailValue(m_dir.path() + u"/gone.eml"_s,
+                                                      TMetaTagType::Email_Subject, ReaderTestOptions()));
 }
 
 void TestEmailHeaders::corpusFiles_data()
@@ -132,8 +133,8 @@ void TestEmailHeaders::corpusFiles_data()
 
     QTest::newRow("plain mail") << u"mail-basic_email.eml"_s << u"2008-11-22T04:04:59Z"_s << u"Testing 123"_s
                                 << u"Mikel Lindsaar <test@lindsaar.net>"_s;
-    QTest::newRow("half-hour zone, no subject") << u"mail-example04.eml"_s << u"1969-02-14T03:02:54Z"_s << QString()
-                                                << u"Pete <pete@silly.example>"_s;
+    QTest::newRow("half-hour zone, no subject") << u"mail-example04.eml"_s << u"1969-02-14T03:02:54Z"_s
+                                                << QString() << u"Pete <pete@silly.example>"_s;
     QTest::newRow("unparseable date") << u"mail-bad_date_header.eml"_s << QString()
                                       << u"You may_be Eligible for Legitimate_Cash from_GovAgencies!"_s
                                       << u"\"Grants-Notification\" <infoz@reactive-outpost.com>"_s;

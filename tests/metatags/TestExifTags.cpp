@@ -22,10 +22,7 @@ struct Entry
     QByteArray Data; // four bytes or fewer stand in the entry, longer data after the directory
 };
 
-Entry ascii(quint16 tag, const QByteArray& text)
-{
-    return {tag, 2, quint32(text.size()), text};
-}
+Entry ascii(quint16 tag, const QByteArray& text) { return {tag, 2, quint32(text.size()), text}; }
 
 /// A TIFF block (header and directories) as EXIF carries it. Directory 0 is IFD0; an entry
 /// with tag 0x8769 or 0x8825 and no data points at the next unclaimed directory of the list.
@@ -113,10 +110,7 @@ QByteArray segment(quint8 marker, const QByteArray& payload)
     return out + payload;
 }
 
-QByteArray exifSegment(const QByteArray& tiff)
-{
-    return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff);
-}
+QByteArray exifSegment(const QByteArray& tiff) { return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff); }
 
 /// SOI, the given segments, then a scan as a real JPEG has it.
 QByteArray jpeg(const QByteArray& segments)
@@ -138,10 +132,7 @@ TiffBlock photo(bool bigEndian)
     return block;
 }
 
-QByteArray floatEntry(const TiffBlock& block)
-{
-    return block.longWord(0x3F800000);
-}
+QByteArray floatEntry(const TiffBlock& block) { return block.longWord(0x3F800000); }
 
 } // namespace
 
@@ -176,8 +167,11 @@ void TestExifTags::values_data()
 
     const QByteArray xmp = segment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>");
     TiffBlock withFloat(false);
-    withFloat.directory({{0x011A, 11, 1, floatEntry(withFloat)}, ascii(0x010F, kMake), ascii(0x0110, kModel),
-                         {0x8769, 4, 1, {}}})
+    withFloat
+        .directory({{0x011A, 11, 1, floatEntry(withFloat)},
+                    ascii(0x010F, kMake),
+                    ascii(0x0110, kModel),
+                    {0x8769, 4, 1, {}}})
         .directory({{0x9204, 12, 1, QByteArray(8, '\0')}, ascii(0x9003, kDate)});
     TiffBlock unknownType(false);
     unknownType.directory({{0x0100, 99, 1, {}}, ascii(0x010F, kMake)});
@@ -186,7 +180,8 @@ void TestExifTags::values_data()
         .directory({ascii(0x9003, kDate)})
         .directory({{0x0002, 99, 3, {}}});
     TiffBlock pastTheEnd(false);
-    pastTheEnd.directory({ascii(0x010F, kMake), ascii(0x0110, kModel), {0x011A, 5, 1, pastTheEnd.longWord(60000)}});
+    pastTheEnd.directory(
+        {ascii(0x010F, kMake), ascii(0x0110, kModel), {0x011A, 5, 1, pastTheEnd.longWord(60000)}});
     TiffBlock farExif(false);
     farExif.directory({ascii(0x010F, kMake), ascii(0x0110, kModel), {0x8769, 4, 1, farExif.longWord(70000)}});
     TiffBlock loop(false);
@@ -194,38 +189,41 @@ void TestExifTags::values_data()
     const QByteArray good = jpeg(exifSegment(photo(false).bytes()));
 
     QTest::newRow("little-endian block") << u"a.jpg"_s << good << u"Canon"_s << kDateValue;
-    QTest::newRow("big-endian block reads the same") << u"a.jpg"_s << jpeg(exifSegment(photo(true).bytes()))
-                                                     << u"Canon"_s << kDateValue;
+    QTest::newRow("big-endian block reads the same")
+        << u"a.jpg"_s << jpeg(exifSegment(photo(true).bytes())) << u"Canon"_s << kDateValue;
     QTest::newRow("upper-case .JPEG") << u"a.JPEG"_s << good << u"Canon"_s << kDateValue;
     QTest::newRow(".jpe is not a JPEG here") << u"a.jpe"_s << good << QString() << QString();
     QTest::newRow("other segments before EXIF are skipped")
-        << u"a.jpg"_s << jpeg(segment(0xE0, "JFIF\0\1\1") + segment(0xFE, "comment") + exifSegment(photo(false).bytes()))
+        << u"a.jpg"_s
+        << jpeg(segment(0xE0, "JFIF\0\1\1") + segment(0xFE, "comment") + exifSegment(photo(false).bytes()))
         << u"Canon"_s << kDateValue;
     QTest::newRow("XMP before EXIF: the later APP1 is found")
         << u"a.jpg"_s << jpeg(xmp + exifSegment(photo(false).bytes())) << u"Canon"_s << kDateValue;
-    QTest::newRow("float and double entries are passed over") << u"a.jpg"_s << jpeg(exifSegment(withFloat.bytes()))
-                                                              << u"Canon"_s << kDateValue;
-    QTest::newRow("an unknown type in IFD0 blanks all three") << u"a.jpg"_s << jpeg(exifSegment(unknownType.bytes()))
-                                                               << QString() << QString();
-    QTest::newRow("a broken GPS directory leaves the tags") << u"a.jpg"_s << jpeg(exifSegment(brokenGps.bytes()))
-                                                            << u"Canon"_s << kDateValue;
+    QTest::newRow("float and double entries are passed over")
+        << u"a.jpg"_s << jpeg(exifSegment(withFloat.bytes())) << u"Canon"_s << kDateValue;
+    QTest::newRow("an unknown type in IFD0 blanks all three")
+        << u"a.jpg"_s << jpeg(exifSegment(unknownType.bytes())) << QString() << QString();
+    QTest::newRow("a broken GPS directory leaves the tags")
+        << u"a.jpg"_s << jpeg(exifSegment(brokenGps.bytes())) << u"Canon"_s << kDateValue;
     QTest::newRow("an entry whose data lie past the end blanks all three")
         << u"a.jpg"_s << jpeg(exifSegment(pastTheEnd.bytes())) << QString() << QString();
     QTest::newRow("a directory chain that loops fails, and ends")
         << u"a.jpg"_s << jpeg(exifSegment(loop.bytes())) << QString() << QString();
-    QTest::newRow("no EXIF segment") << u"a.jpg"_s << jpeg(segment(0xE0, "JFIF\0\1\1")) << QString() << QString();
+    QTest::newRow("no EXIF segment") << u"a.jpg"_s << jpeg(segment(0xE0, "JFIF\0\1\1")) << QString()
+                                     << QString();
     QTest::newRow("APP1 that claims EXIF with a bad byte order")
         << u"a.jpg"_s << jpeg(exifSegment("XX\0\x2A")) << QString() << QString();
-    QTest::newRow("truncated inside the EXIF block") << u"a.jpg"_s << good.first(60) << QString() << QString();
-    QTest::newRow("truncated before any APP1") << u"a.jpg"_s << QByteArray("\xFF\xD8\xFF\xE0\x01\x00", 6)
-                                               << QString() << QString();
+    QTest::newRow("truncated inside the EXIF block")
+        << u"a.jpg"_s << good.first(60) << QString() << QString();
+    QTest::newRow("truncated before any APP1")
+        << u"a.jpg"_s << QByteArray("\xFF\xD8\xFF\xE0\x01\x00", 6) << QString() << QString();
     QTest::newRow("start of image only") << u"a.jpg"_s << QByteArray("\xFF\xD8") << QString() << QString();
     QTest::newRow("empty file") << u"a.jpg"_s << QByteArray() << QString() << QString();
     QTest::newRow("not a JPEG") << u"a.jpg"_s << QByteArray("GIF89a....") << QString() << QString();
 
     // The Exif directory lies beyond the 64 KiB an EXIF segment can hold: only the date is lost.
-    QTest::newRow("Exif directory out of bounds") << u"a.jpg"_s << jpeg(exifSegment(farExif.bytes()))
-                                                  << u"Canon"_s << QString();
+    QTest::newRow("Exif directory out of bounds")
+        << u"a.jpg"_s << jpeg(exifSegment(farExif.bytes())) << u"Canon"_s << QString();
 }
 
 void TestExifTags::values()
@@ -239,7 +237,8 @@ void TestExifTags::values()
     TExifReader reader;
     const MetaTagOptions options = ReaderTestOptions();
     QCOMPARE(reader.Value(TMetaTagType::EXIF_Make, path, options), make);
-    QCOMPARE(reader.Value(TMetaTagType::EXIF_Model, path, options), make.isEmpty() ? QString() : u"EOS 40D"_s);
+    QCOMPARE(reader.Value(TMetaTagType::EXIF_Model, path, options),
+             make.isEmpty() ? QString() : u"EOS 40D"_s);
     QCOMPARE(reader.Value(TMetaTagType::EXIF_Date, path, options), date);
 
     // The reader renders only the lines it needs; rendering all of them must agree.
@@ -251,9 +250,14 @@ void TestExifTags::values()
 void TestExifTags::directoryLines()
 {
     TiffBlock block(true);
-    block.directory({{0x0112, 3, 1, block.word(6)}, {0x011A, 5, 1, block.longWord(72) + block.longWord(1)},
-                     {0x9000, 7, 4, "0221"}, {0x0001, 1, 3, "\x01\x02\x03"}, {0x8769, 4, 1, {}}, {0x8825, 4, 1, {}},
-                     {0x0201, 9, 1, block.longWord(quint32(-5))}})
+    block
+        .directory({{0x0112, 3, 1, block.word(6)},
+                    {0x011A, 5, 1, block.longWord(72) + block.longWord(1)},
+                    {0x9000, 7, 4, "0221"},
+                    {0x0001, 1, 3, "\x01\x02\x03"},
+                    {0x8769, 4, 1, {}},
+                    {0x8825, 4, 1, {}},
+                    {0x0201, 9, 1, block.longWord(quint32(-5))}})
         .directory({{0xA005, 4, 1, block.longWord(99999)}})
         .directory({{0x0000, 1, 4, "\x02\x02\x00\x00"}, {0x0099, 2, 2, "N"}});
     const QString path = WriteTestFile(m_dir.path(), u"lines.jpg"_s, jpeg(exifSegment(block.bytes())));
@@ -317,7 +321,8 @@ void TestExifTags::overlappingDirectoriesAreBounded()
     const quint32 records = 8 + 2 + 12 * pointers + 4;
     QByteArray tiff = "MM" + helper.word(42) + helper.longWord(8) + helper.word(pointers);
     for (int k = 1; k <= pointers; ++k)
-        tiff += helper.word(0x8769) + helper.word(4) + helper.longWord(1) + helper.longWord(records + 12 * k - 2);
+        tiff +=
+            helper.word(0x8769) + helper.word(4) + helper.longWord(1) + helper.longWord(records + 12 * k - 2);
     tiff += helper.longWord(0);
     // Orientation=0, whose value's last word is the entry count of the directory after it.
     for (int k = 0; k < pointers + claimed; ++k)
@@ -359,10 +364,11 @@ void TestExifTags::parseDate()
 void TestExifTags::unopenableJpegRaises()
 {
     TExifReader reader;
-    QVERIFY_THROWS_EXCEPTION(MorvaneError, reader.Value(TMetaTagType::EXIF_Make, m_dir.path() + u"/gone.jpg"_s,
-                                                        ReaderTestOptions()));
+    QVERIFY_THROWS_EXCEPTION(MorvaneError, reader.Value(TMetaTagType::EXIF_Make,
+                                                        m_dir.path() + u"/gone.jpg"_s, ReaderTestOptions()));
     // TIFF files go through libtiff, which reports nothing.
-    QCOMPARE(reader.Value(TMetaTagType::EXIF_Make, m_dir.path() + u"/gone.tif"_s, ReaderTestOptions()), QString());
+    QCOMPARE(reader.Value(TMetaTagType::EXIF_Make, m_dir.path() + u"/gone.tif"_s, ReaderTestOptions()),
+             QString());
 }
 
 void TestExifTags::corpusFiles_data()
@@ -372,13 +378,15 @@ void TestExifTags::corpusFiles_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("date");
 
-    QTest::newRow("Apple") << u"exiftool-Apple.jpg"_s << u"Apple"_s << u"iPhone 7"_s << u"2016-09-28 18.18.05"_s;
-    QTest::newRow("floats in the maker note") << u"exiftool-Motorola.jpg"_s << u"Motorola"_s << u"XT1575"_s
-                                              << u"2015-09-18 11.23.37"_s;
+    QTest::newRow("Apple") << u"exiftool-Apple.jpg"_s << u"Apple"_s << u"iPhone 7"_s
+                           << u"2016-09-28 18.18.05"_s;
+    QTest::newRow("floats in the maker note")
+        << u"exiftool-Motorola.jpg"_s << u"Motorola"_s << u"XT1575"_s << u"2015-09-18 11.23.37"_s;
     QTest::newRow("APP13 and COM before APP0, ISO date in IFD0")
         << u"exiv2-table.jpg"_s << QString() << QString() << QString();
-    QTest::newRow("big-endian TIFF: DateTime of IFD0") << u"exiftool-ExifTool.tif"_s << u"Canon"_s
-                                                       << u"Canon EOS DIGITAL REBEL"_s << u"2004-02-20 08.07.49"_s;
+    QTest::newRow("big-endian TIFF: DateTime of IFD0")
+        << u"exiftool-ExifTool.tif"_s << u"Canon"_s << u"Canon EOS DIGITAL REBEL"_s
+        << u"2004-02-20 08.07.49"_s;
     QTest::newRow("TIFF with a float in IFD0 and DateTimeOriginal only in EXIF")
         << u"libtiff-custom_dir_EXIF_GPS.tiff"_s << QString() << QString() << QString();
 }

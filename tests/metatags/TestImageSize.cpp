@@ -54,16 +54,19 @@ void TestImageSize::size_data()
     QTest::newRow("JPEG named .png is no PNG") << u"b.png"_s << encoded("JPEG", 8, 8) << QString();
     QTest::newRow("other extension") << u"a.webp"_s << encoded("PNG", 8, 8) << QString();
     QTest::newRow("PNG cut inside its header") << u"c.png"_s << encoded("PNG", 8, 8).first(20) << QString();
-    QTest::newRow("JPEG cut before its frame header") << u"c.jpg"_s << encoded("JPEG", 8, 8).first(100) << QString();
+    QTest::newRow("JPEG cut before its frame header")
+        << u"c.jpg"_s << encoded("JPEG", 8, 8).first(100) << QString();
     QTest::newRow("empty file") << u"d.gif"_s << QByteArray("") << QString();
-    QTest::newRow("GIF: the logical screen") << u"pillow-dispose_bgnd_transparency.gif"_s << QByteArray()
-                                             << u"38x32"_s;
+    QTest::newRow("GIF: the logical screen")
+        << u"pillow-dispose_bgnd_transparency.gif"_s << QByteArray() << u"38x32"_s;
     QTest::newRow("BMP stored top-down") << u"pillow-pal8topdown.bmp"_s << QByteArray() << u"127x64"_s;
-    QTest::newRow("ICO: the directory entry") << u"pillow-hopper_unexpected.ico"_s << QByteArray() << u"16x32"_s;
+    QTest::newRow("ICO: the directory entry")
+        << u"pillow-hopper_unexpected.ico"_s << QByteArray() << u"16x32"_s;
     QTest::newRow("PNG sample") << u"exiftool-PNG.png"_s << QByteArray() << u"16x16"_s;
     QTest::newRow("TIFF through libtiff") << u"exiv2-mini9.tif"_s << QByteArray() << u"9x9"_s;
     QTest::newRow("TIFF, big-endian") << u"exiftool-ExifTool.tif"_s << QByteArray() << u"160x120"_s;
-    QTest::newRow("TIFF cut after the header") << u"e.tif"_s << QByteArray("MM\0\x2A\0\0\0\x08", 8) << QString();
+    QTest::newRow("TIFF cut after the header")
+        << u"e.tif"_s << QByteArray("MM\0\x2A\0\0\0\x08", 8) << QString();
 }
 
 void TestImageSize::size()
@@ -71,7 +74,8 @@ void TestImageSize::size()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, expected);
-    const QString path = content.isNull() ? ReaderCorpusFile(name) : WriteTestFile(m_dir.path(), name, content);
+    const QString path =
+        content.isNull() ? ReaderCorpusFile(name) : WriteTestFile(m_dir.path(), name, content);
     int width = 0;
     int height = 0;
     const bool found = ImageSize(path, width, height);

@@ -47,9 +47,12 @@ void TestMetaTagExpansion::initTestCase()
     m_file = WriteTestFile(m_dir.path() + u"/Rock"_s, u"naïve song.mp3"_s, QByteArray(5000, 'x'));
     QFile file(m_file);
     QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime(QDate(2006, 11, 8), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
+    QVERIFY(
+        file.setFileTime(QDateTime(QDate(2006, 11, 8), QTime(14, 5, 9)), QFileDevice::FileModificationTime));
 
-    const auto inFolder = [this](const char* name) { return QFile::encodeName(m_dir.path() + u'/' + QString::fromUtf8(name)); };
+    const auto inFolder = [this](const char* name) {
+        return QFile::encodeName(m_dir.path() + u'/' + QString::fromUtf8(name));
+    };
     QCOMPARE(::symlink("Rock/naïve song.mp3", inFolder("to-file").constData()), 0);
     QCOMPARE(::symlink("Rock", inFolder("to-folder").constData()), 0);
     QCOMPARE(::symlink("missing", inFolder("dangling").constData()), 0);
@@ -61,10 +64,7 @@ void TestMetaTagExpansion::initTestCase()
     m_socket = MakeUnopenableFile(m_dir.path(), u"socket"_s);
 }
 
-void TestMetaTagExpansion::cleanupTestCase()
-{
-    ::close(m_pipeWriter);
-}
+void TestMetaTagExpansion::cleanupTestCase() { ::close(m_pipeWriter); }
 
 void TestMetaTagExpansion::expand_data()
 {
@@ -73,7 +73,8 @@ void TestMetaTagExpansion::expand_data()
 
     QTest::newRow("tag between text") << u"x:File_SizeKB:y"_s << u"x4y"_s;
     QTest::newRow("names ignore letter case") << u"x:file_sizekb:y"_s << u"x4y"_s;
-    QTest::newRow("unknown tag stays as text") << u":Nothing: and :File_SizeBytes:"_s << u":Nothing: and 5000"_s;
+    QTest::newRow("unknown tag stays as text")
+        << u":Nothing: and :File_SizeBytes:"_s << u":Nothing: and 5000"_s;
     QTest::newRow("rejected candidate's closing colon opens the next")
         << u"a:b:File_SizeBytes:"_s << u"a:b5000"_s;
     QTest::newRow("runs of colons") << u":::File_SizeKB:"_s << u"::4"_s;
@@ -83,7 +84,8 @@ void TestMetaTagExpansion::expand_data()
     QTest::newRow("adjacent tags") << u":File_SizeKB::File_SizeMB:"_s << u"40"_s;
     QTest::newRow("same tag twice") << u":File_SizeBytes:-:File_SizeBytes:"_s << u"5000-5000"_s;
     QTest::newRow("parent folder") << u":File_FolderName:"_s << u"Rock"_s;
-    QTest::newRow("no short names: the long name in upper case") << u":File_DOSName:"_s << u"NAÏVE SONG.MP3"_s;
+    QTest::newRow("no short names: the long name in upper case")
+        << u":File_DOSName:"_s << u"NAÏVE SONG.MP3"_s;
     QTest::newRow("reader tag") << u":Hash_CRC32:"_s << u"00dbf026"_s;
 }
 
@@ -133,7 +135,8 @@ void TestMetaTagExpansion::datesUseThePattern()
     options.DateTimeFormat = u"yyyy.mm.dd"_s;
     name = u":File_DateModified:|:Date_Now:"_s;
     ExpandMetaTags(name, m_file, options);
-    QVERIFY2(QRegularExpression(u"^2006\\.11\\.08\\|\\d{4}\\.\\d\\d\\.\\d\\d$"_s).match(name).hasMatch(), qPrintable(name));
+    QVERIFY2(QRegularExpression(u"^2006\\.11\\.08\\|\\d{4}\\.\\d\\d\\.\\d\\d$"_s).match(name).hasMatch(),
+             qPrintable(name));
 }
 
 void TestMetaTagExpansion::fileTimesBeforeDayZero()
@@ -145,8 +148,10 @@ void TestMetaTagExpansion::fileTimesBeforeDayZero()
     QVERIFY(TryEncodeDateTime({1601, 1, 1, 0, 0, 0, 0, 0}, entry.modified));
     QVERIFY(TryEncodeDateTime({1899, 12, 30, 0, 0, 0, 0, 0}, entry.created));
     const MetaTagOptions options;
-    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateModified, m_file, entry, options), u"01-01-1601 00.00.00"_s);
-    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateCreated, m_file, entry, options), u"30-12-1899 00.00.00"_s);
+    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateModified, m_file, entry, options),
+             u"01-01-1601 00.00.00"_s);
+    QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateCreated, m_file, entry, options),
+             u"30-12-1899 00.00.00"_s);
     entry.created = kUnknownTime;
     QCOMPARE(FileSystemTagValue(TMetaTagType::File_DateCreated, m_file, entry, options), QString());
 }

@@ -25,9 +25,11 @@ namespace {
 
 // Files whose values differ from the tools' by this program's rules, and why.
 const QHash<QString, const char*> kKnownDifferences = {
-    {u"jpeg/exifsamples-WWL_(Polaroid)_ION230.jpg"_s, "ASCII keeps every character above 31, so the byte after a zero stays"},
+    {u"jpeg/exifsamples-WWL_(Polaroid)_ION230.jpg"_s,
+     "ASCII keeps every character above 31, so the byte after a zero stays"},
     {u"jpeg/exiv2-issue_1881_coverage.jpg"_s, "a broken entry in IFD0 fails the whole main chain"},
-    {u"jpeg/gen-cut-Canon_40D-5000B.jpg"_s, "cut in the scan: the EXIF block is whole, the tool gives up on the file"},
+    {u"jpeg/gen-cut-Canon_40D-5000B.jpg"_s,
+     "cut in the scan: the EXIF block is whole, the tool gives up on the file"},
     {u"jpeg/gen-cut-exiftool-Canon-300B.jpg"_s, "ASCII values past the cut read short instead of failing"},
     {u"id3/jaudiotagger-test23.mp3"_s, "TYER is read in a v2.4 tag too"},
     {u"id3/jaudiotagger-test51.mp3"_s, "v2.2 has no compressed frames to skip; the tools refuse the tag"},
@@ -35,8 +37,10 @@ const QHash<QString, const char*> kKnownDifferences = {
     {u"id3/mutagen-apev2-lyricsv2.mp3"_s, "the Lyrics3 album replaces the empty ID3v1 one"},
     {u"id3/mutagen-id3v1v2-combined.mp3"_s, "TYER comes before TDRC"},
     {u"eml/mail-example13.eml"_s, "\"From    :\" with blanks before the colon is no From: line"},
-    {u"eml/mail-raw_email_incorrect_header.eml"_s, "the tool refuses the header block, which is read line by line here"},
-    {u"html/chardet-_mozilla_bug426271_text-utf-8.html"_s, "valid UTF-8 is read as UTF-8; the tool assumes Windows-1252"},
+    {u"eml/mail-raw_email_incorrect_header.eml"_s,
+     "the tool refuses the header block, which is read line by line here"},
+    {u"html/chardet-_mozilla_bug426271_text-utf-8.html"_s,
+     "valid UTF-8 is read as UTF-8; the tool assumes Windows-1252"},
     {u"html/small-xhtml-1.0-strict.xhtml"_s, "only .htm and .html files; the tool's title runs to the end"},
     {u"avi/gen-cut-100B.avi"_s, "the main header is whole; the tools give up on the cut file"},
     {u"image/pillow-badheadersize.bmp"_s, "Qt's reader refuses the header"},
@@ -83,10 +87,7 @@ QString unescape(const QString& text)
     return out;
 }
 
-QString firstValue(const QString& text)
-{
-    return text.section(QChar(0), 0, 0).trimmed();
-}
+QString firstValue(const QString& text) { return text.section(QChar(0), 0, 0).trimmed(); }
 
 QString trackText(const QString& text)
 {
@@ -134,25 +135,33 @@ constexpr const char* kReaderNames[] = {"EXIF", "ID3", "document", "e-mail", "HT
 QStringList readValues(ReaderKind kind, const QString& path)
 {
     switch (kind) {
-    case ReaderKind::Exif: return readTags<TExifReader>(path, TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make);
-    case ReaderKind::Id3: return readTags<TId3Reader>(path, TMetaTagType::ID3_Artist, TMetaTagType::ID3_TrackNo);
+    case ReaderKind::Exif:
+        return readTags<TExifReader>(path, TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make);
+    case ReaderKind::Id3:
+        return readTags<TId3Reader>(path, TMetaTagType::ID3_Artist, TMetaTagType::ID3_TrackNo);
     case ReaderKind::Document:
-        return readTags<TDocumentReader>(path, TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages);
-    case ReaderKind::Email: return readTags<TEmailReader>(path, TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender);
+        return readTags<TDocumentReader>(path, TMetaTagType::Document_Title,
+                                         TMetaTagType::Document_NumberOfPages);
+    case ReaderKind::Email:
+        return readTags<TEmailReader>(path, TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender);
     case ReaderKind::Html: return {collapsed(HtmlTitle(path))};
     case ReaderKind::Avi: {
-        const QStringList all = readTags<TAviReader>(path, TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height);
+        const QStringList all =
+            readTags<TAviReader>(path, TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height);
         return {all[0], all[1], all[4], all[5]}; // the tools report no durations
     }
-    case ReaderKind::Size: return readTags<TImageSizeReader>(path, TMetaTagType::Image_Width, TMetaTagType::Image_Height);
+    case ReaderKind::Size:
+        return readTags<TImageSizeReader>(path, TMetaTagType::Image_Width, TMetaTagType::Image_Height);
     }
     return {};
 }
 
 bool handledImage(const QString& path)
 {
-    static const QStringList kExtensions = {u"jpg"_s, u"jpeg"_s, u"gif"_s, u"png"_s, u"bmp"_s, u"ico"_s, u"tif"_s, u"tiff"_s};
-    return kExtensions.contains(path.section(u'.', -1).toLower()) && !path.section(u'/', -1).startsWith(u"."_s);
+    static const QStringList kExtensions = {u"jpg"_s, u"jpeg"_s, u"gif"_s, u"png"_s,
+                                            u"bmp"_s, u"ico"_s,  u"tif"_s, u"tiff"_s};
+    return kExtensions.contains(path.section(u'.', -1).toLower())
+           && !path.section(u'/', -1).startsWith(u"."_s);
 }
 
 } // namespace
@@ -180,27 +189,37 @@ void TestReaderCorpus::files_data()
     const QStringList header = QString::fromUtf8(manifest.readLine()).trimmed().split(u'\t');
     while (!manifest.atEnd()) {
         const QStringList cells = QString::fromUtf8(manifest.readLine()).chopped(1).split(u'\t');
-        const auto cell = [&](const char* name) { return unescape(cells.value(header.indexOf(QLatin1StringView(name)))); };
+        const auto cell = [&](const char* name) {
+            return unescape(cells.value(header.indexOf(QLatin1StringView(name))));
+        };
         const QString file = cell("path");
         const QString path = folder + u'/' + file;
         const QString kind = cell("format");
         const auto row = [&](ReaderKind reader, const QStringList& expected) {
             if (!kKnownDifferences.contains(file))
-                QTest::addRow("%s %s", kReaderNames[size_t(reader)], qPrintable(file)) << path << int(reader) << expected;
+                QTest::addRow("%s %s", kReaderNames[size_t(reader)], qPrintable(file))
+                    << path << int(reader) << expected;
         };
 
         if (kind == u"jpeg"_s || kind == u"tiff"_s) {
             if (handledImage(path) && !file.endsWith(u".btf"_s)) {
                 const QString date = kind == u"jpeg"_s ? cell("exif_date") : cell("exif_ifd0_datetime");
-                row(ReaderKind::Exif, {exifDateText(date), cell("exif_model").trimmed(), cell("exif_make").trimmed()});
+                row(ReaderKind::Exif,
+                    {exifDateText(date), cell("exif_model").trimmed(), cell("exif_make").trimmed()});
             }
         } else if (kind == u"id3"_s) {
-            const QStringList v2 = {firstValue(cell("id3v2_artist")), firstValue(cell("id3v2_title")),
-                                    firstValue(cell("id3v2_album")), firstValue(cell("id3v2_year")).left(4),
-                                    firstValue(cell("id3v2_genre")).section(u')', -1), trackText(firstValue(cell("id3v2_track")))};
+            const QStringList v2 = {firstValue(cell("id3v2_artist")),
+                                    firstValue(cell("id3v2_title")),
+                                    firstValue(cell("id3v2_album")),
+                                    firstValue(cell("id3v2_year")).left(4),
+                                    firstValue(cell("id3v2_genre")).section(u')', -1),
+                                    trackText(firstValue(cell("id3v2_track")))};
             const QString v1Genre = cell("id3v1_genre");
-            const QStringList v1 = {cell("id3v1_artist").trimmed(), cell("id3v1_title").trimmed(), cell("id3v1_album").trimmed(),
-                                    cell("id3v1_year").trimmed(), v1Genre.isEmpty() ? QString() : Id3GenreName(v1Genre.toInt()),
+            const QStringList v1 = {cell("id3v1_artist").trimmed(),
+                                    cell("id3v1_title").trimmed(),
+                                    cell("id3v1_album").trimmed(),
+                                    cell("id3v1_year").trimmed(),
+                                    v1Genre.isEmpty() ? QString() : Id3GenreName(v1Genre.toInt()),
                                     trackText(cell("id3v1_track"))};
             QStringList expected;
             for (qsizetype i = 0; i < v2.size(); ++i)
@@ -214,16 +233,23 @@ void TestReaderCorpus::files_data()
                                          cell("doc_author").section(QChar(0), 0, 0)};
             // Without a page count the value is 0 when there is a summary at all.
             const bool summary = !cell("doc_codepage").isEmpty() || !strings.join(QString()).isEmpty();
-            row(ReaderKind::Document, strings + QStringList{!pages.isEmpty() ? pages : summary ? u"0"_s : QString()});
+            row(ReaderKind::Document, strings
+                                          + QStringList{!pages.isEmpty() ? pages
+                                                        : summary        ? u"0"_s
+                                                                         : QString()});
         } else if (kind == u"eml"_s) {
             QDateTime sent = QDateTime::fromString(cell("eml_date_parsed"), Qt::ISODate);
             if (sent.timeSpec() == Qt::LocalTime)
                 sent.setTimeSpec(Qt::UTC); // a date without a zone is taken as universal time
-            const QString date = sent.isValid()
-                ? FormatDateTime(options().DateTimeFormat, DateTimeFromUnixTime(sent.toSecsSinceEpoch()), options().Locale)
-                : QString();
-            const auto firstLine = [](const QString& raw) { return raw.section(u'\n', 0, 0).section(u'\r', 0, 0).trimmed(); };
-            row(ReaderKind::Email, {date, firstLine(cell("eml_subject_raw")), firstLine(cell("eml_from_raw"))});
+            const QString date =
+                sent.isValid() ? FormatDateTime(
+                    options().DateTimeFormat, DateTimeFromUnixTime(sent.toSecsSinceEpoch()), options().Locale)
+                               : QString();
+            const auto firstLine = [](const QString& raw) {
+                return raw.section(u'\n', 0, 0).section(u'\r', 0, 0).trimmed();
+            };
+            row(ReaderKind::Email,
+                {date, firstLine(cell("eml_subject_raw")), firstLine(cell("eml_from_raw"))});
         } else if (kind == u"html"_s) {
             row(ReaderKind::Html, {collapsed(cell("html_title"))});
         } else if (kind == u"avi"_s) {

@@ -41,10 +41,7 @@ void AddInsert(RuleList& list, const QString& text)
     list.AddRuleItem(&rule);
 }
 
-QString FirstText(RuleList& list)
-{
-    return static_cast<TRuleInsert&>(*list.GetRules(false).front()).Text;
-}
+QString FirstText(RuleList& list) { return static_cast<TRuleInsert&>(*list.GetRules(false).front()).Text; }
 
 } // namespace
 

@@ -23,11 +23,8 @@ QString garbleConfig(QRandomGenerator& random, const QString& real)
             text += real.mid(from, random.bounded(real.size() + 1));
             break;
         }
-        case 1:
-            text += syntax.mid(random.bounded(syntax.size()), random.bounded(1, 4));
-            break;
-        default:
-            text += QChar(char16_t(random.bounded(0x10000)));
+        case 1: text += syntax.mid(random.bounded(syntax.size()), random.bounded(1, 4)); break;
+        default: text += QChar(char16_t(random.bounded(0x10000)));
         }
     }
     return text;
@@ -35,9 +32,10 @@ QString garbleConfig(QRandomGenerator& random, const QString& real)
 
 QByteArray garbleRuleList(QRandomGenerator& random)
 {
-    static const QByteArrayList pieces = {"[", "]", "[Rule0]", "[rule0]", "\r\n", "\n", "=", " ",
-                                          "Name=", "name = Insert", "Config=", "Name=CleanUp",
-                                          "Name=RegEx", ";", "TEXT:a;WHERE:4", "%zz", "\xff\xfe", "\0"};
+    static const QByteArrayList pieces = {
+        "[",          "]", "[Rule0]",        "[rule0]",       "\r\n",     "\n",
+        "=",          " ", "Name=",          "name = Insert", "Config=",  "Name=CleanUp",
+        "Name=RegEx", ";", "TEXT:a;WHERE:4", "%zz",           "\xff\xfe", "\0"};
     QByteArray text;
     const int count = random.bounded(40);
     for (int i = 0; i < count; ++i) {

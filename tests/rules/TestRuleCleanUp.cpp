@@ -46,9 +46,12 @@ void TestRuleCleanUp::apply_data()
     QTest::newRow("closing before opening") << u"r"_s << u"a)b(c"_s << u"a)b(c"_s;
     QTest::newRow("square before round") << u"rs"_s << u"a[(]b)c"_s << u"ab)c"_s;
     QTest::newRow("curly") << u"c"_s << u"a{b}c{d}"_s << u"ac"_s;
-    QTest::newRow("separators, extension skipped") << u"._x"_s << u"my.file_name.txt"_s << u"my file name.txt"_s;
-    QTest::newRow("separators, extension included") << u"._"_s << u"my.file_name.txt"_s << u"my file name txt"_s;
-    QTest::newRow("versions are spared") << u"._vx"_s << u"Program v1.2.3_final.zip"_s << u"Program v1.2.3 final.zip"_s;
+    QTest::newRow("separators, extension skipped")
+        << u"._x"_s << u"my.file_name.txt"_s << u"my file name.txt"_s;
+    QTest::newRow("separators, extension included")
+        << u"._"_s << u"my.file_name.txt"_s << u"my file name txt"_s;
+    QTest::newRow("versions are spared")
+        << u"._vx"_s << u"Program v1.2.3_final.zip"_s << u"Program v1.2.3 final.zip"_s;
     QTest::newRow("a separator at the ends is not a version") << u".v"_s << u"1.2."_s << u"1.2 "_s;
     QTest::newRow("web spaces") << u"wx"_s << u"my%20file.txt"_s << u"my file.txt"_s;
     QTest::newRow("comma and plus") << u",+"_s << u"a,b+c"_s << u"a b c"_s;
@@ -76,7 +79,8 @@ void TestRuleCleanUp::statement_data()
     QTest::addColumn<QString>("statement");
 
     QTest::newRow("defaults") << u"fx"_s << u"Fix spaces (skip extension)"_s;
-    QTest::newRow("everything") << u"rsc.,_+wvfx"_s
+    QTest::newRow("everything")
+        << u"rsc.,_+wvfx"_s
         << u"Strip out contents of brackets (..)  [..]  {..} , Replace with spaces  \".\"  \",\"  \"_\"  \"+\"  \"%20\"  (skip versions), Fix spaces (skip extension)"_s;
     QTest::newRow("skip versions only with separators") << u"v"_s << QString();
     QTest::newRow("separators first") << u"_v"_s << u"Replace with spaces  \"_\"  (skip versions)"_s;

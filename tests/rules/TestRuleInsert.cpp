@@ -29,21 +29,37 @@ void TestRuleInsert::apply_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("prefix") << u"x "_s << Place::Prefix << 1 << QString() << u"a.txt"_s << u"x a.txt"_s;
-    QTest::newRow("suffix after extension") << u"_x"_s << Place::SuffixAfterExtension << 1 << QString() << u"a.txt"_s << u"a.txt_x"_s;
-    QTest::newRow("suffix before the last extension") << u"_x"_s << Place::SuffixBeforeExtension << 1 << QString() << u"archive.tar.gz"_s << u"archive.tar_x.gz"_s;
-    QTest::newRow("suffix before extension without one") << u"_x"_s << Place::SuffixBeforeExtension << 1 << QString() << u"README"_s << u"README_x"_s;
-    QTest::newRow("suffix before extension keeps a folder part") << u"_x"_s << Place::SuffixBeforeExtension << 1 << QString() << u"d.e/f.txt"_s << u"d.e/f_x.txt"_s;
-    QTest::newRow("at a position") << u"X"_s << Place::AtPosition << 3 << QString() << u"abc.txt"_s << u"abXc.txt"_s;
-    QTest::newRow("position past the end appends") << u"X"_s << Place::AtPosition << 20 << QString() << u"abc.txt"_s << u"abc.txtX"_s;
-    QTest::newRow("position just past the end appends") << u"X"_s << Place::AtPosition << 8 << QString() << u"abc.txt"_s << u"abc.txtX"_s;
-    QTest::newRow("position 0 does nothing") << u"X"_s << Place::AtPosition << 0 << QString() << u"abc.txt"_s << u"abc.txt"_s;
-    QTest::newRow("after every occurrence") << u"-"_s << Place::AfterText << 1 << u"a"_s << u"banana"_s << u"ba-na-na-"_s;
-    QTest::newRow("before every occurrence ignoring case") << u"-"_s << Place::BeforeText << 1 << u"A"_s << u"banana"_s << u"b-an-an-a"_s;
-    QTest::newRow("occurrences do not overlap") << u"|"_s << Place::AfterText << 1 << u"aa"_s << u"aaaaa"_s << u"aa|aa|a"_s;
-    QTest::newRow("inserted text is not searched") << u"a"_s << Place::AfterText << 1 << u"a"_s << u"aXa"_s << u"aaXaa"_s;
-    QTest::newRow("Cyrillic case-blind anchor") << u"!"_s << Place::AfterText << 1 << u"Я"_s << u"яблоко"_s << u"я!блоко"_s;
-    QTest::newRow("empty anchor does nothing") << u"-"_s << Place::AfterText << 1 << QString() << u"banana"_s << u"banana"_s;
-    QTest::newRow("empty text does nothing") << QString() << Place::Prefix << 1 << QString() << u"a.txt"_s << u"a.txt"_s;
+    QTest::newRow("suffix after extension")
+        << u"_x"_s << Place::SuffixAfterExtension << 1 << QString() << u"a.txt"_s << u"a.txt_x"_s;
+    QTest::newRow("suffix before the last extension")
+        << u"_x"_s << Place::SuffixBeforeExtension << 1 << QString() << u"archive.tar.gz"_s
+        << u"archive.tar_x.gz"_s;
+    QTest::newRow("suffix before extension without one")
+        << u"_x"_s << Place::SuffixBeforeExtension << 1 << QString() << u"README"_s << u"README_x"_s;
+    QTest::newRow("suffix before extension keeps a folder part")
+        << u"_x"_s << Place::SuffixBeforeExtension << 1 << QString() << u"d.e/f.txt"_s << u"d.e/f_x.txt"_s;
+    QTest::newRow("at a position") << u"X"_s << Place::AtPosition << 3 << QString() << u"abc.txt"_s
+                                   << u"abXc.txt"_s;
+    QTest::newRow("position past the end appends")
+        << u"X"_s << Place::AtPosition << 20 << QString() << u"abc.txt"_s << u"abc.txtX"_s;
+    QTest::newRow("position just past the end appends")
+        << u"X"_s << Place::AtPosition << 8 << QString() << u"abc.txt"_s << u"abc.txtX"_s;
+    QTest::newRow("position 0 does nothing")
+        << u"X"_s << Place::AtPosition << 0 << QString() << u"abc.txt"_s << u"abc.txt"_s;
+    QTest::newRow("after every occurrence")
+        << u"-"_s << Place::AfterText << 1 << u"a"_s << u"banana"_s << u"ba-na-na-"_s;
+    QTest::newRow("before every occurrence ignoring case")
+        << u"-"_s << Place::BeforeText << 1 << u"A"_s << u"banana"_s << u"b-an-an-a"_s;
+    QTest::newRow("occurrences do not overlap")
+        << u"|"_s << Place::AfterText << 1 << u"aa"_s << u"aaaaa"_s << u"aa|aa|a"_s;
+    QTest::newRow("inserted text is not searched")
+        << u"a"_s << Place::AfterText << 1 << u"a"_s << u"aXa"_s << u"aaXaa"_s;
+    QTest::newRow("Cyrillic case-blind anchor")
+        << u"!"_s << Place::AfterText << 1 << u"Я"_s << u"яблоко"_s << u"я!блоко"_s;
+    QTest::newRow("empty anchor does nothing")
+        << u"-"_s << Place::AfterText << 1 << QString() << u"banana"_s << u"banana"_s;
+    QTest::newRow("empty text does nothing")
+        << QString() << Place::Prefix << 1 << QString() << u"a.txt"_s << u"a.txt"_s;
     QTest::newRow("no place chosen") << u"x"_s << Place::None << 1 << QString() << u"a.txt"_s << u"a.txt"_s;
 }
 
@@ -73,8 +89,10 @@ void TestRuleInsert::statement_data()
     QTest::addColumn<QString>("statement");
 
     QTest::newRow("prefix") << Place::Prefix << u"Insert \"x\" as Prefix"_s;
-    QTest::newRow("suffix after") << Place::SuffixAfterExtension << u"Insert \"x\" as Suffix (after extension)"_s;
-    QTest::newRow("suffix before") << Place::SuffixBeforeExtension << u"Insert \"x\" as Suffix (before extension)"_s;
+    QTest::newRow("suffix after") << Place::SuffixAfterExtension
+                                  << u"Insert \"x\" as Suffix (after extension)"_s;
+    QTest::newRow("suffix before") << Place::SuffixBeforeExtension
+                                   << u"Insert \"x\" as Suffix (before extension)"_s;
     QTest::newRow("position") << Place::AtPosition << u"Insert \"x\" at Position 7"_s;
     QTest::newRow("after") << Place::AfterText << u"Insert \"x\" after \"a\""_s;
     QTest::newRow("before") << Place::BeforeText << u"Insert \"x\" before \"b\""_s;

@@ -79,10 +79,12 @@ void TestRuleListText::savesOneSectionPerRule()
     writeAll(path, "old content that must go\r\n");
 
     QVERIFY(SaveRulesToFile(rules, path));
-    QCOMPARE(readAll(path),
-             "[Rule0]\r\nName=Insert\r\nConfig=TEXT:;WHERE:1;POSITION:1;INSERTAFTERTEXT:;INSERTBEFORETEXT:\r\n\r\n"
-             "[Rule1]\r\nName=Extension\r\nConfig=EXTENSION:;APPEND:0\r\n\r\n"
-             "[Rule2]\r\nName=Insert\r\nConfig=TEXT:a+b;WHERE:1;POSITION:1;INSERTAFTERTEXT:;INSERTBEFORETEXT:\r\n\r\n");
+    QCOMPARE(
+        readAll(path),
+        "[Rule0]\r\nName=Insert\r\nConfig=TEXT:;WHERE:1;POSITION:1;INSERTAFTERTEXT:;INSERTBEFORETEXT:\r\n\r\n"
+        "[Rule1]\r\nName=Extension\r\nConfig=EXTENSION:;APPEND:0\r\n\r\n"
+        "[Rule2]\r\nName=Insert\r\nConfig=TEXT:a+b;WHERE:1;POSITION:1;INSERTAFTERTEXT:;INSERTBEFORETEXT:"
+        "\r\n\r\n");
 }
 
 void TestRuleListText::savesAnEmptyListAsAnEmptyFile()
@@ -104,12 +106,11 @@ void TestRuleListText::failsWhenTheFileCannotBeWritten()
 void TestRuleListText::loadsSectionsInFileOrder()
 {
     const QString path = m_dir.filePath(u"order.mvp"_s);
-    writeAll(path,
-             "; a comment\r\nName=before any section\r\n"
-             "[X]\r\nName=extension\r\nConfig=  EXTENSION:png;APPEND:1  \r\n"
-             "[Rule7]\r\nName=NoSuchRule\r\nConfig=TEXT:a\r\n"
-             "[abc]\r\nConfig=TEXT:b\r\n"
-             "[Rule0]\n  Name = Insert\nConfig=TEXT:c;WHERE:2;UNKNOWN:%zz\n");
+    writeAll(path, "; a comment\r\nName=before any section\r\n"
+                   "[X]\r\nName=extension\r\nConfig=  EXTENSION:png;APPEND:1  \r\n"
+                   "[Rule7]\r\nName=NoSuchRule\r\nConfig=TEXT:a\r\n"
+                   "[abc]\r\nConfig=TEXT:b\r\n"
+                   "[Rule0]\n  Name = Insert\nConfig=TEXT:c;WHERE:2;UNKNOWN:%zz\n");
     const TRules rules = LoadRulesFromFile(path);
     QCOMPARE(rules.size(), size_t(2));
     QCOMPARE(rules[0]->GetStatement(), u"Append new extension \"png\""_s);

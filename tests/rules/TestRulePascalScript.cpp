@@ -72,10 +72,13 @@ void TestRulePascalScript::apply_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("upper case") << u"begin FileName := WideUpperCase(FileName); end."_s << u"a.txt"_s << u"A.TXT"_s;
-    QTest::newRow("no assignment keeps the name") << u"var I: Integer; begin I := 1; end."_s << u"b.doc"_s << u"b.doc"_s;
+    QTest::newRow("upper case") << u"begin FileName := WideUpperCase(FileName); end."_s << u"a.txt"_s
+                                << u"A.TXT"_s;
+    QTest::newRow("no assignment keeps the name")
+        << u"var I: Integer; begin I := 1; end."_s << u"b.doc"_s << u"b.doc"_s;
     QTest::newRow("program header and routine")
-        << u"program Swap; function Ext(const S: WideString): WideString; begin Result := WideExtractFileExt(S); end;\n"
+        << u"program Swap; function Ext(const S: WideString): WideString; begin Result := "
+           u"WideExtractFileExt(S); end;\n"
            "begin FileName := WideExtractBaseName(FileName) + '_x' + Ext(FileName); end."_s
         << u"photo.jpg"_s << u"photo_x.jpg"_s;
     QTest::newRow("non-Latin text survives")
@@ -84,7 +87,8 @@ void TestRulePascalScript::apply_data()
         << u"var A: TStringsArray; begin A := WideSplitString(FileName, '-'); FileName := A[2] + A[1] + A[0]; end."_s
         << u"a-b-c"_s << u"cba"_s;
     QTest::newRow("host variable restated with its own type")
-        << u"var FileName: WideString; begin FileName := WideUpperCase(FileName); end."_s << u"a.txt"_s << u"A.TXT"_s;
+        << u"var FileName: WideString; begin FileName := WideUpperCase(FileName); end."_s << u"a.txt"_s
+        << u"A.TXT"_s;
 }
 
 void TestRulePascalScript::apply()
@@ -111,7 +115,8 @@ void TestRulePascalScript::globalsLiveOnePass()
 void TestRulePascalScript::runTimeErrorKeepsTheNameSoFar()
 {
     TRulePascalScript rule;
-    rule.Source = u"var Z: Integer; begin FileName := 'x' + FileName; Z := 10 div Z; FileName := 'never'; end."_s;
+    rule.Source =
+        u"var Z: Integer; begin FileName := 'x' + FileName; Z := 10 div Z; FileName := 'never'; end."_s;
     QCOMPARE(RunPass(rule, {u"a"_s, u"b"_s}), QStringList({u"xa"_s, u"xb"_s}));
     rule.Source = u"begin FileName := FileReadLine('/nonexistent/file', 1); end."_s;
     QCOMPARE(RunPass(rule, {u"a"_s}), QStringList({u"a"_s}));
@@ -140,12 +145,14 @@ void TestRulePascalScript::compileErrors_data()
         << u"var I: Integer; begin I := FileName; end."_s
         << u"Pascal Script: [Error] Main(1:36): Incompatible types: Integer expected but WideString found"_s;
     QTest::newRow("no final end")
-        << u"begin FileName := 'a';"_s << u"Pascal Script: [Error] Main(1:23): 'end' expected but end of file found"_s;
+        << u"begin FileName := 'a';"_s
+        << u"Pascal Script: [Error] Main(1:23): 'end' expected but end of file found"_s;
     QTest::newRow("wrong argument count")
         << u"begin FileName := WideCopy(FileName, 1); end."_s
         << u"Pascal Script: [Error] Main(1:19): Invalid number of parameters for 'WideCopy': 3 expected, 2 given"_s;
     QTest::newRow("undeclared routine")
-        << u"begin UnloadDll('x'); end."_s << u"Pascal Script: [Error] Main(1:7): Unknown identifier 'UnloadDll'"_s;
+        << u"begin UnloadDll('x'); end."_s
+        << u"Pascal Script: [Error] Main(1:7): Unknown identifier 'UnloadDll'"_s;
     QTest::newRow("host variable redeclared as Integer")
         << u"var FileName: Integer; begin FileName := FileName + 1; end."_s
         << u"Pascal Script: [Error] Main(1:5): Duplicate identifier 'FileName': the host already declares it as WideString"_s;
@@ -155,7 +162,8 @@ void TestRulePascalScript::compileErrors_data()
     QTest::newRow("host variable redeclared as a routine")
         << u"function FileName: string; begin Result := 'x'; end; begin end."_s
         << u"Pascal Script: [Error] Main(1:10): Duplicate identifier 'FileName': the host already declares it as WideString"_s;
-    QTest::newRow("unknown unit") << u"uses Foo; begin end."_s << u"Pascal Script: [Error] Main(1:6): Unit 'Foo' not found"_s;
+    QTest::newRow("unknown unit") << u"uses Foo; begin end."_s
+                                  << u"Pascal Script: [Error] Main(1:6): Unit 'Foo' not found"_s;
 }
 
 void TestRulePascalScript::compileErrors()

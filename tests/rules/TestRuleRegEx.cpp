@@ -39,12 +39,15 @@ void TestRuleRegEx::apply_data()
 
     QTest::newRow("groups swapped, extension kept")
         << u"(\\d+)-(\\d+)"_s << u"$2-$1"_s << false << true << u"track 01-02.mp3"_s << u"track 02-01.mp3"_s;
-    QTest::newRow("extension untouched when skipped") << u"a"_s << QString() << false << true << u"banana.tga"_s << u"bnn.tga"_s;
+    QTest::newRow("extension untouched when skipped")
+        << u"a"_s << QString() << false << true << u"banana.tga"_s << u"bnn.tga"_s;
     QTest::newRow("extension included when not skipped")
         << u"a"_s << QString() << false << false << u"banana.tga"_s << u"bnn.tg"_s;
-    QTest::newRow("case ignored by default") << u"A"_s << QString() << false << false << u"banana"_s << u"bnn"_s;
+    QTest::newRow("case ignored by default")
+        << u"A"_s << QString() << false << false << u"banana"_s << u"bnn"_s;
     QTest::newRow("case-sensitive") << u"A"_s << QString() << true << false << u"banana"_s << u"banana"_s;
-    QTest::newRow("\\w leaves Cyrillic alone") << u"\\w+"_s << u"x"_s << false << false << u"файл 1"_s << u"файл x"_s;
+    QTest::newRow("\\w leaves Cyrillic alone")
+        << u"\\w+"_s << u"x"_s << false << false << u"файл 1"_s << u"файл x"_s;
     QTest::newRow("invalid expression leaves the text")
         << u"["_s << u"x"_s << false << false << u"a[b.txt"_s << u"a[b.txt"_s;
     QTest::newRow("invalid expression still drops a folder part")
@@ -97,8 +100,10 @@ void TestRuleRegEx::statement_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("plain") << false << false << u"Replace pattern \"(a)\" with \"$1 b\""_s;
-    QTest::newRow("case-sensitive, no brackets") << true << false << u"Replace pattern \"(a)\" with \"$1 b\" case-sensitive"_s;
-    QTest::newRow("both") << true << true << u"Replace pattern \"(a)\" with \"$1 b\" case-sensitive (skip extension)"_s;
+    QTest::newRow("case-sensitive, no brackets")
+        << true << false << u"Replace pattern \"(a)\" with \"$1 b\" case-sensitive"_s;
+    QTest::newRow("both") << true << true
+                          << u"Replace pattern \"(a)\" with \"$1 b\" case-sensitive (skip extension)"_s;
 }
 
 void TestRuleRegEx::statement()
@@ -122,7 +127,8 @@ void TestRuleRegEx::config()
     rule.Replace = u"${1} й"_s;
     rule.CaseSensitive = true;
     rule.SkipExtension = false;
-    QCOMPARE(rule.GetConfig(), u"EXPRESSION:%28%5Cd%2B%29%3Bx%3A;REPLACE:%24%7B1%7D+%D0%B9;CASESENSITIVE:1;SKIPEXTENSION:0"_s);
+    QCOMPARE(rule.GetConfig(),
+             u"EXPRESSION:%28%5Cd%2B%29%3Bx%3A;REPLACE:%24%7B1%7D+%D0%B9;CASESENSITIVE:1;SKIPEXTENSION:0"_s);
     QVERIFY(ConfigRoundTripHolds(rule));
 
     // Every setting is replaced, a missing key reading as its empty value.

@@ -27,14 +27,21 @@ void TestRuleReplace::apply_data()
     QTest::newRow("all") << u"_"_s << u" "_s << TOccurrences::All << u"a_b_c.txt"_s << u"a b c.txt"_s;
     QTest::newRow("first") << u"_"_s << u" "_s << TOccurrences::First << u"a_b_c.txt"_s << u"a b_c.txt"_s;
     QTest::newRow("last") << u"_"_s << u" "_s << TOccurrences::Last << u"a_b_c.txt"_s << u"a_b c.txt"_s;
-    QTest::newRow("missing replacement is empty") << u"a*|*b"_s << u"x"_s << TOccurrences::All << u"abab"_s << u"xx"_s;
+    QTest::newRow("missing replacement is empty")
+        << u"a*|*b"_s << u"x"_s << TOccurrences::All << u"abab"_s << u"xx"_s;
     QTest::newRow("pairs in order") << u"a*|*b"_s << u"b*|*c"_s << TOccurrences::All << u"ab"_s << u"cc"_s;
-    QTest::newRow("replacement whole without a find separator") << u"a"_s << u"b*|*c"_s << TOccurrences::All << u"xa"_s << u"xb*|*c"_s;
-    QTest::newRow("leftward scan replaces what a change creates") << u"ab"_s << u"b"_s << TOccurrences::All << u"aab"_s << u"b"_s;
-    QTest::newRow("collated text, leftward scan") << u"αβ"_s << u"β"_s << TOccurrences::All << u"ααβ"_s << u"β"_s;
-    QTest::newRow("plain text, Greek replacement") << u"a"_s << u"α"_s << TOccurrences::All << u"aXa"_s << u"αXα"_s;
-    QTest::newRow("longer replacement is not rescanned") << u"a"_s << u"aa"_s << TOccurrences::All << u"aXa"_s << u"aaXaa"_s;
-    QTest::newRow("matching ignores case") << u"ABC"_s << u"-"_s << TOccurrences::All << u"xabcAbC"_s << u"x--"_s;
+    QTest::newRow("replacement whole without a find separator")
+        << u"a"_s << u"b*|*c"_s << TOccurrences::All << u"xa"_s << u"xb*|*c"_s;
+    QTest::newRow("leftward scan replaces what a change creates")
+        << u"ab"_s << u"b"_s << TOccurrences::All << u"aab"_s << u"b"_s;
+    QTest::newRow("collated text, leftward scan")
+        << u"αβ"_s << u"β"_s << TOccurrences::All << u"ααβ"_s << u"β"_s;
+    QTest::newRow("plain text, Greek replacement")
+        << u"a"_s << u"α"_s << TOccurrences::All << u"aXa"_s << u"αXα"_s;
+    QTest::newRow("longer replacement is not rescanned")
+        << u"a"_s << u"aa"_s << TOccurrences::All << u"aXa"_s << u"aaXaa"_s;
+    QTest::newRow("matching ignores case")
+        << u"ABC"_s << u"-"_s << TOccurrences::All << u"xabcAbC"_s << u"x--"_s;
     QTest::newRow("empty find text") << QString() << u"x"_s << TOccurrences::All << u"abc"_s << u"abc"_s;
 }
 

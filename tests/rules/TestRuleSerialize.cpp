@@ -54,7 +54,8 @@ void TestRuleSerialize::defaults()
 {
     TRuleSerialize rule;
     QCOMPARE(rule.Name, u"Serialize"_s);
-    QCOMPARE(rule.GetConfig(),
+    QCOMPARE(
+        rule.GetConfig(),
         u"TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;RESETIFFOLDERCHANGES:0;LENGTH:1;UNIQUE:1;PADTOLENGTH:0;PADTOLENGTHVALUE:1"_s);
 }
 
@@ -71,8 +72,8 @@ void TestRuleSerialize::incremental_data()
     const QStringList abc = {u"a.txt"_s, u"b.txt"_s, u"c.txt"_s};
     QTest::newRow("counts up as prefix")
         << Where::Prefix << 1 << 1 << 1 << 0 << abc << QStringList{u"1a.txt"_s, u"2b.txt"_s, u"3c.txt"_s};
-    QTest::newRow("padded with zeros")
-        << Where::Prefix << 1 << 1 << 1 << 3 << abc << QStringList{u"001a.txt"_s, u"002b.txt"_s, u"003c.txt"_s};
+    QTest::newRow("padded with zeros") << Where::Prefix << 1 << 1 << 1 << 3 << abc
+                                       << QStringList{u"001a.txt"_s, u"002b.txt"_s, u"003c.txt"_s};
     QTest::newRow("longer numbers are not cut")
         << Where::Prefix << 1 << 1234 << 1 << 3 << QStringList{u"a"_s} << QStringList{u"1234a"_s};
     QTest::newRow("counts down past zero, zeros before the minus")
@@ -89,9 +90,10 @@ void TestRuleSerialize::incremental_data()
         << Where::SuffixBeforeExtension << 1 << 7 << 1 << 0 << QStringList{u"song.mp3"_s, u"README"_s}
         << QStringList{u"song7.mp3"_s, u"README8"_s};
     QTest::newRow("before the last extension only")
-        << Where::SuffixBeforeExtension << 1 << 1 << 1 << 0 << QStringList{u"a.tar.gz"_s} << QStringList{u"a.tar1.gz"_s};
-    QTest::newRow("at a position")
-        << Where::AtPosition << 3 << 1 << 1 << 0 << QStringList{u"abcd"_s, u"ab"_s} << QStringList{u"ab1cd"_s, u"ab2"_s};
+        << Where::SuffixBeforeExtension << 1 << 1 << 1 << 0 << QStringList{u"a.tar.gz"_s}
+        << QStringList{u"a.tar1.gz"_s};
+    QTest::newRow("at a position") << Where::AtPosition << 3 << 1 << 1 << 0 << QStringList{u"abcd"_s, u"ab"_s}
+                                   << QStringList{u"ab1cd"_s, u"ab2"_s};
     QTest::newRow("position below 1 is the front")
         << Where::AtPosition << -4 << 1 << 1 << 0 << QStringList{u"ab"_s} << QStringList{u"1ab"_s};
     QTest::newRow("position past the end appends")
@@ -132,7 +134,8 @@ void TestRuleSerialize::resetIfFolderChanges_data()
     QTest::newRow("off counts on") << false << xxyx << QStringList{u"1a"_s, u"2b"_s, u"3c"_s, u"4d"_s};
     QTest::newRow("folders differing in case differ")
         << true << QStringList{u"/x/a"_s, u"/X/b"_s} << QStringList{u"1a"_s, u"1b"_s};
-    QTest::newRow("no path, no folder change") << true << QStringList{u"a"_s, u"b"_s} << QStringList{u"1a"_s, u"2b"_s};
+    QTest::newRow("no path, no folder change")
+        << true << QStringList{u"a"_s, u"b"_s} << QStringList{u"1a"_s, u"2b"_s};
 }
 
 void TestRuleSerialize::resetIfFolderChanges()
@@ -206,10 +209,12 @@ void TestRuleSerialize::statement_data()
         << u"TYPE:1;WHERE:2;INDEX:10;STEP:%2D2;RESETIFFOLDERCHANGES:1;PADTOLENGTH:1;PADTOLENGTHVALUE:4"_s
         << u"Serialize Incremental from 10 step -2 (reset index if folder changes) and pad to length 4 as suffix (after extension)"_s;
     QTest::newRow("random, unique, before the extension")
-        << u"TYPE:2;WHERE:3;LENGTH:5;UNIQUE:1"_s << u"Serialize Random with length 5 (try unique) as suffix (before extension)"_s;
-    QTest::newRow("random at a position") << u"TYPE:2;WHERE:4;POSITION:3;LENGTH:2"_s
-                                          << u"Serialize Random with length 2 at position 3"_s;
-    QTest::newRow("no type, nowhere") << u"TYPE:0;WHERE:0;PADTOLENGTH:1;PADTOLENGTHVALUE:2"_s << u" and pad to length 2"_s;
+        << u"TYPE:2;WHERE:3;LENGTH:5;UNIQUE:1"_s
+        << u"Serialize Random with length 5 (try unique) as suffix (before extension)"_s;
+    QTest::newRow("random at a position")
+        << u"TYPE:2;WHERE:4;POSITION:3;LENGTH:2"_s << u"Serialize Random with length 2 at position 3"_s;
+    QTest::newRow("no type, nowhere")
+        << u"TYPE:0;WHERE:0;PADTOLENGTH:1;PADTOLENGTHVALUE:2"_s << u" and pad to length 2"_s;
 }
 
 void TestRuleSerialize::statement()
@@ -235,7 +240,8 @@ void TestRuleSerialize::config()
     rule.Unique = false;
     rule.PadToLength = true;
     rule.PadToLengthValue = 12;
-    QCOMPARE(rule.GetConfig(),
+    QCOMPARE(
+        rule.GetConfig(),
         u"TYPE:2;WHERE:4;POSITION:%2D3;INDEX:1000;STEP:%2D7;RESETIFFOLDERCHANGES:1;LENGTH:9;UNIQUE:0;PADTOLENGTH:1;PADTOLENGTHVALUE:12"_s);
     QVERIFY(ConfigRoundTripHolds(rule));
 }
@@ -243,8 +249,9 @@ void TestRuleSerialize::config()
 void TestRuleSerialize::randomConfigs()
 {
     TRuleSerialize rule;
-    FeedRandomConfigs(rule, {u"Type"_s, u"Where"_s, u"Position"_s, u"Index"_s, u"Step"_s, u"ResetIfFolderChanges"_s,
-                                u"Length"_s, u"Unique"_s, u"PadToLength"_s, u"PadToLengthValue"_s});
+    FeedRandomConfigs(rule,
+                      {u"Type"_s, u"Where"_s, u"Position"_s, u"Index"_s, u"Step"_s, u"ResetIfFolderChanges"_s,
+                       u"Length"_s, u"Unique"_s, u"PadToLength"_s, u"PadToLengthValue"_s});
 }
 
 QTEST_GUILESS_MAIN(TestRuleSerialize)

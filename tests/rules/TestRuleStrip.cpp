@@ -30,17 +30,23 @@ void TestRuleStrip::apply_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("digits, spaces untouched") << u"d"_s << QString() << true << u"Track 01 - 2006.mp3"_s << u"Track  - .mp3"_s;
-    QTest::newRow("digits with the extension") << u"d"_s << QString() << false << u"file1.mp3"_s << u"file.mp"_s;
-    QTest::newRow("digits are the ten") << u"d"_s << QString() << false << u"a\uff12b\u00b2c\u2460d3"_s << u"a\uff12b\u00b2c\u2460d"_s;
-    QTest::newRow("full width is not case") << u"u"_s << u"a"_s << false << u"\uff21x\u00aayA"_s << u"\uff21x\u00aay"_s;
+    QTest::newRow("digits, spaces untouched")
+        << u"d"_s << QString() << true << u"Track 01 - 2006.mp3"_s << u"Track  - .mp3"_s;
+    QTest::newRow("digits with the extension")
+        << u"d"_s << QString() << false << u"file1.mp3"_s << u"file.mp"_s;
+    QTest::newRow("digits are the ten")
+        << u"d"_s << QString() << false << u"a\uff12b\u00b2c\u2460d3"_s << u"a\uff12b\u00b2c\u2460d"_s;
+    QTest::newRow("full width is not case")
+        << u"u"_s << u"a"_s << false << u"\uff21x\u00aayA"_s << u"\uff21x\u00aay"_s;
     QTest::newRow("user set ignores case") << u"u"_s << u"xY"_s << true << u"XxyYz"_s << u"z"_s;
     QTest::newRow("Cyrillic user set ignores case") << u"u"_s << u"ё"_s << true << u"ЁлЁё"_s << u"л"_s;
     QTest::newRow("symbols") << u"s"_s << QString() << true << u"a!b?c@#$%^&~`_+-=.,d.txt"_s << u"abcd.txt"_s;
     QTest::newRow("brackets") << u"b"_s << QString() << true << u"(a)[b]{c}.txt"_s << u"abc.txt"_s;
     QTest::newRow("user set ignored while unchecked") << QString() << u"a"_s << true << u"abc"_s << u"abc"_s;
-    QTest::newRow("nothing chosen keeps the name") << QString() << QString() << false << u"d/a1.txt"_s << u"d/a1.txt"_s;
-    QTest::newRow("skip extension drops a folder part") << u"d"_s << QString() << true << u"d1/a1.txt"_s << u"a.txt"_s;
+    QTest::newRow("nothing chosen keeps the name")
+        << QString() << QString() << false << u"d/a1.txt"_s << u"d/a1.txt"_s;
+    QTest::newRow("skip extension drops a folder part")
+        << u"d"_s << QString() << true << u"d1/a1.txt"_s << u"a.txt"_s;
     QTest::newRow("empty name") << u"d"_s << QString() << true << QString() << QString();
 }
 

@@ -50,16 +50,16 @@ void TestRuleUserInput::apply_data()
     const QStringList jpgs = {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s};
     QTest::newRow("extra files keep their names")
         << QStringList{u"one"_s, u"two"_s} << false << jpgs << QStringList{u"one"_s, u"two"_s, u"c.jpg"_s};
-    QTest::newRow("original extension appended")
-        << QStringList{u"one"_s, u"two"_s} << true << jpgs << QStringList{u"one.jpg"_s, u"two.jpg"_s, u"c.jpg"_s};
-    QTest::newRow("blank line gives an empty name")
-        << QStringList{u"one"_s, QString(), u"three"_s} << false << jpgs << QStringList{u"one"_s, QString(), u"three"_s};
+    QTest::newRow("original extension appended") << QStringList{u"one"_s, u"two"_s} << true << jpgs
+                                                 << QStringList{u"one.jpg"_s, u"two.jpg"_s, u"c.jpg"_s};
+    QTest::newRow("blank line gives an empty name") << QStringList{u"one"_s, QString(), u"three"_s} << false
+                                                    << jpgs << QStringList{u"one"_s, QString(), u"three"_s};
     QTest::newRow("blank line keeps only the extension")
         << QStringList{QString()} << true << QStringList{u"a.jpg"_s} << QStringList{u".jpg"_s};
     QTest::newRow("items used as they stand")
         << QStringList{u" sub/x "_s} << false << QStringList{u"a"_s} << QStringList{u" sub/x "_s};
-    QTest::newRow("extra names unused") << QStringList{u"one"_s, u"two"_s} << false << QStringList{u"a"_s}
-                                        << QStringList{u"one"_s};
+    QTest::newRow("extra names unused")
+        << QStringList{u"one"_s, u"two"_s} << false << QStringList{u"a"_s} << QStringList{u"one"_s};
 }
 
 void TestRuleUserInput::apply()
@@ -87,9 +87,9 @@ void TestRuleUserInput::statement_data()
     QTest::newRow("five items, extension")
         << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, QString()} << true
         << u"Set names of 5 file(s) to: \"1\", \"2\", \"3\", \"4\", \"\" (leave original extension)"_s;
-    QTest::newRow("more than five")
-        << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s} << false
-        << u"Set names of 7 file(s) to: \"1\", \"2\", \"3\", \"4\", \"5\", ..."_s;
+    QTest::newRow("more than five") << QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"7"_s}
+                                    << false
+                                    << u"Set names of 7 file(s) to: \"1\", \"2\", \"3\", \"4\", \"5\", ..."_s;
 }
 
 void TestRuleUserInput::statement()

@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 const QString kData = QStringLiteral(MORVANE_SOURCE_DIR "/data/");
 }
 
@@ -43,14 +42,16 @@ void TestShippedData::alphabets_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("forward");
     QTest::addColumn<QString>("backward");
-    QTest::newRow("Russian, passport scheme") << u"Русский - латиница (загранпаспорт)"_s
-        << u"Щукин Ёж и Юлия, подъезд.txt"_s << u"Shchukin Ezh i Iuliia, podieezd.txt"_s << QString();
-    QTest::newRow("Russian, GOST 7.79 B, and back") << u"Русский - латиница (ГОСТ 7.79-2000 Б)"_s
-        << u"Щука и ёжик в Цюрихе.txt"_s << u"Shhuka i yozhik v Czyurixe.txt"_s << u"Щука и ёжик в Цюрихе.txt"_s;
+    QTest::newRow("Russian, passport scheme")
+        << u"Русский - латиница (загранпаспорт)"_s << u"Щукин Ёж и Юлия, подъезд.txt"_s
+        << u"Shchukin Ezh i Iuliia, podieezd.txt"_s << QString();
+    QTest::newRow("Russian, GOST 7.79 B, and back")
+        << u"Русский - латиница (ГОСТ 7.79-2000 Б)"_s << u"Щука и ёжик в Цюрихе.txt"_s
+        << u"Shhuka i yozhik v Czyurixe.txt"_s << u"Щука и ёжик в Цюрихе.txt"_s;
     QTest::newRow("Ukrainian") << u"Українська - латиниця (КМУ 2010)"_s << u"Згорани, Їжак і Щастя.txt"_s
-        << u"Zghorany, Izhak i Shchastia.txt"_s << QString();
+                               << u"Zghorany, Izhak i Shchastia.txt"_s << QString();
     QTest::newRow("Greek") << u"Ελληνικά - Latin (ΕΛΟΤ 743)"_s << u"Αθήνα ευχαριστώ μπαμπά.txt"_s
-        << u"Athina evcharisto mpampa.txt"_s << QString();
+                           << u"Athina evcharisto mpampa.txt"_s << QString();
 }
 
 void TestShippedData::alphabets()
@@ -81,14 +82,18 @@ void TestShippedData::scripts_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("expected");
     const QString today = FormatDateTime(u"yyyy-mm-dd"_s, Now());
-    QTest::newRow("numbering counts from file to file") << u"Нумерация по порядку"_s
-        << QStringList{u"a.txt"_s, u"b.txt"_s} << QStringList{u"001 - a.txt"_s, u"002 - b.txt"_s};
-    QTest::newRow("the date of the file goes first") << u"Дата изменения в начало имени"_s
-        << QStringList{u"отчёт.txt"_s} << QStringList{today + u" отчёт.txt"_s};
-    QTest::newRow("each word capitalised, the extension kept") << u"Каждое слово с заглавной буквы"_s
-        << QStringList{u"мой ЛЕТНИЙ отпуск-2026.JPG"_s} << QStringList{u"Мой Летний Отпуск-2026.JPG"_s};
-    QTest::newRow("the extension in lower case") << u"Расширение строчными буквами"_s
-        << QStringList{u"ФОТО.JPG"_s, u"README"_s} << QStringList{u"ФОТО.jpg"_s, u"README"_s};
+    QTest::newRow("numbering counts from file to file")
+        << u"Нумерация по порядку"_s << QStringList{u"a.txt"_s, u"b.txt"_s}
+        << QStringList{u"001 - a.txt"_s, u"002 - b.txt"_s};
+    QTest::newRow("the date of the file goes first")
+        << u"Дата изменения в начало имени"_s << QStringList{u"отчёт.txt"_s}
+        << QStringList{today + u" отчёт.txt"_s};
+    QTest::newRow("each word capitalised, the extension kept")
+        << u"Каждое слово с заглавной буквы"_s << QStringList{u"мой ЛЕТНИЙ отпуск-2026.JPG"_s}
+        << QStringList{u"Мой Летний Отпуск-2026.JPG"_s};
+    QTest::newRow("the extension in lower case")
+        << u"Расширение строчными буквами"_s << QStringList{u"ФОТО.JPG"_s, u"README"_s}
+        << QStringList{u"ФОТО.jpg"_s, u"README"_s};
 }
 
 void TestShippedData::scripts()

@@ -96,9 +96,19 @@ void TestTranslitAlphabets::saveReplacesOnlyWhenConfirmed()
     QCOMPARE(alphabets.save(u"ru"_s, u"old"_s, kNo), SaveResult::Saved);
 
     int asked = 0;
-    QCOMPARE(alphabets.save(u"ru"_s, u"new"_s, [&] { ++asked; return false; }), SaveResult::NotReplaced);
+    QCOMPARE(alphabets.save(u"ru"_s, u"new"_s,
+                            [&] {
+                                ++asked;
+                                return false;
+                            }),
+             SaveResult::NotReplaced);
     QCOMPARE(readRawFile(path), QByteArray("old"));
-    QCOMPARE(alphabets.save(u"ru"_s, u"new"_s, [&] { ++asked; return true; }), SaveResult::Saved);
+    QCOMPARE(alphabets.save(u"ru"_s, u"new"_s,
+                            [&] {
+                                ++asked;
+                                return true;
+                            }),
+             SaveResult::Saved);
     QCOMPARE(readRawFile(path), QByteArray("new"));
     QCOMPARE(asked, 2);
 }
@@ -122,7 +132,8 @@ void TestTranslitAlphabets::listsAlphabetFilesOfEveryFolder()
 
     TranslitAlphabets alphabets({user.path(), shipped.path()});
     // The first folder's files come first, each folder's in name order.
-    QCOMPARE(alphabets.list(), (QStringList{u"link"_s, u"mine"_s, DecodeFileName("\xFF"), u"gone"_s, u"ru"_s}));
+    QCOMPARE(alphabets.list(),
+             (QStringList{u"link"_s, u"mine"_s, DecodeFileName("\xFF"), u"gone"_s, u"ru"_s}));
 
     // The user's own file hides the shipped one; a name that is not UTF-8 still loads.
     QCOMPARE(alphabets.load(u"mine"_s), u"user"_s);
@@ -146,7 +157,9 @@ void TestTranslitAlphabets::load_data()
     QTest::newRow("trimmed at both ends") << QByteArray("\r\n \t\xD0\xB6=zh\r\n\r\n") << u"ru"_s << u"ж=zh"_s;
     QTest::newRow("ampersands of the caption go") << QByteArray("a=b") << u"&r&u"_s << u"a=b"_s;
     QTest::newRow("not UTF-8 gives nothing") << QByteArray("\xE6=zh") << u"ru"_s << QString();
-    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF" "a=b") << u"ru"_s << u"a=b"_s;
+    QTest::newRow("byte-order mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                           "a=b")
+                                             << u"ru"_s << u"a=b"_s;
     QTest::newRow("missing file gives nothing") << QByteArray("a=b") << u"other"_s << QString();
 }
 

@@ -33,14 +33,14 @@ begin
   Print('a' + 'b');
   S := '';
   Print(IntToStr(Length(S)));
-end.)"_s
-        << uR"(it's ABC
+end.)"_s << uR"(it's ABC
 4
 Жx
 2
 ab
 0)"_s;
-    QTest::newRow("integer division, modulo and wrapping") << uR"(var I: Integer; B: Byte; C: Cardinal; L: Int64; W: Word; SI: ShortInt;
+    QTest::newRow("integer division, modulo and wrapping")
+        << uR"(var I: Integer; B: Byte; C: Cardinal; L: Int64; W: Word; SI: ShortInt;
 begin
   Print(IntToStr(-7 div 2) + ' ' + IntToStr(-7 mod 2) + ' ' + IntToStr(7 mod -2));
   I := 2147483647; I := I + 1; Print(IntToStr(I));
@@ -52,8 +52,7 @@ begin
   Print(IntToStr(1 shl 10) + ' ' + IntToStr(1024 shr 3) + ' ' + IntToStr($FF and $0F) + ' ' + IntToStr(5 or 2) + ' ' + IntToStr(6 xor 3));
   Print(IntToStr(not 0) + ' ' + IntToStr(-(-5)));
   Print(IntToStr($7FFFFFFFFFFFFFFF));
-end.)"_s
-        << uR"(-3 -1 1
+end.)"_s << uR"(-3 -1 1
 -2147483648
 0
 4294967295
@@ -73,8 +72,7 @@ begin
   Print(FloatToStr(E) + ' ' + FloatToStr(Sqrt(16)) + ' ' + FloatToStr(Abs(-2.5)) + ' ' + FloatToStr(Sqr(1.5)));
   Print(FloatToStr(1 + 0.5) + ' ' + FloatToStr(10 / 4));
   Print(FloatToStr(0.1) + ' ' + FloatToStr(1/3) + ' ' + FloatToStr(1e20) + ' ' + FloatToStr(-1.25));
-end.)"_s
-        << uR"(3.5
+end.)"_s << uR"(3.5
 2 4 -2 3
 -2 -2 0.25
 1500 4 2.5 2.25
@@ -91,8 +89,7 @@ begin
   if False and Touch then Print('never');
   if Touch and Touch then Print(IntToStr(N));
   Print(IntToStr(Ord(True xor True)) + IntToStr(Ord(not False)));
-end.)"_s
-        << uR"(safe
+end.)"_s << uR"(safe
 found
 0
 2
@@ -113,8 +110,7 @@ begin
     'n'..'z': Print('second half');
   end;
   if I > 5 then if I > 10 then Print('big') else Print('medium');
-end.)"_s
-        << uR"(zero
+end.)"_s << uR"(zero
 one or two
 one or two
 three to five
@@ -150,8 +146,7 @@ begin
     end;
   Print(S);
   for I := 3 to 1 do Print('never');
-end.)"_s
-        << uR"(54321
+end.)"_s << uR"(54321
 16
 35
 3
@@ -181,8 +176,7 @@ begin
   if IsEven(10) and IsOdd(7) then Print('parity');
   Early(X); Print(IntToStr(X));
   S := 'abc'; NR.N := 5; NR.S := 't'; SetLength(NR.A, 2); SetLength(ND, 3); Refill(S, NR, ND);
-end.)"_s
-        << uR"(21
+end.)"_s << uR"(21
 2432902008176640000
 abab
 42pair
@@ -207,8 +201,7 @@ begin
   Print(A[0] + A[1] + IntToStr(Length(A)));
   L['b'] := 4; Print(IntToStr(L['b']) + Low(L) + High(L));
   SetLength(D, 0); Print(IntToStr(Length(D)));
-end.)"_s
-        << uR"(1 10 p
+end.)"_s << uR"(1 10 p
 23 12
 6 3 2
 xy2
@@ -230,8 +223,7 @@ begin
   if [Red] + [Green] = [Red, Green] then Print('union');
   if ([Red, Green] * [Green, Blue] = [Green]) and ([Red, Green] - [Red] = [Green]) then Print('ops');
   if [Red] <= [Red, Blue] then Print('subset');
-end.)"_s
-        << uR"(abc5
+end.)"_s << uR"(abc5
 changed
 0
 2
@@ -269,8 +261,7 @@ begin
     finally
       Print('leaving ' + IntToStr(I));
     end;
-end.)"_s
-        << uR"(caught: custom failure
+end.)"_s << uR"(caught: custom failure
 finally runs
 division caught
 body
@@ -294,8 +285,7 @@ begin
   if SameText('ABC', 'abc') and not SameStr('ABC', 'abc') then Print('same');
   Print(IntToStr(CompareText('abc', 'ABD')) + ' ' + IntToStr(CompareStr('a', 'c')) + ' ' + IntToStr(CompareStr('b', 'a')));
   Print(IntToStr(StrToInt64('-9000000000')) + ' ' + FloatToStr(StrToFloat('2.5')));
-end.)"_s
-        << uR"(World|He|ld||
+end.)"_s << uR"(World|He|ld||
 5 0 0
 Hello|
 Hello, dear
@@ -308,7 +298,8 @@ ABCxyz
 same
 -1 -2 1
 -9000000000 2.5)"_s;
-    QTest::newRow("padding, character access and variant types") << uR"(var S: string; W: WideString; V: Variant;
+    QTest::newRow("padding, character access and variant types")
+        << uR"(var S: string; W: WideString; V: Variant;
 begin
   Print('[' + PadL('ab', 5) + '][' + PadR('ab', 4) + '][' + PadZ('7', 3) + '][' + PadL('abcdef', 3) + ']');
   W := 'ёж';
@@ -325,8 +316,7 @@ begin
   V := 2.5; if VarType(V) = varDouble then Print('double');
   V := W; if VarType(V) = varOleStr then Print('wide');
   V := S; if VarType(V) = varString then Print('string');
-end.)"_s
-        << uR"([   ab][ab  ][007][abcdef]
+end.)"_s << uR"([   ab][ab  ][007][abcdef]
 00ёж ---==
 aXc c ж
 ёЖ
@@ -349,8 +339,7 @@ begin
   try A[1] := 0; except Show; end;
   try StrToInt('x'); except Show; end;
   Print(ExceptionToString(erNoError, '') + '|' + ExceptionToString(erCouldNotCallProc, 'P') + '|' + ExceptionToString(erOutOfMemory, ''));
-end.)"_s
-        << uR"(24 [custom] custom
+end.)"_s << uR"(24 [custom] custom
 20 [general] Exception: general
 15 [] divide by Zero
 10 [] Out Of Range
@@ -365,8 +354,7 @@ No Error|Could not call proc (P)|Out Of Memory)"_s;
   Print(Format('%.3g|%.5g|%.3g|%.3g|%.4g|%.2g|%g|%g|%g', [123456.0, 1234.5678, 999.9, 0.000012345, -99999.0, 0.05, 0.0000012345, 1e20, 0.0]));
   Print(Format('100%% %s', ['done']));
   Print(Format('%s=%d', ['x', -12]));
-end.)"_s
-        << uR"(42|   42|42   |007|FF|00FF|7
+end.)"_s << uR"(42|   42|42   |007|FF|00FF|7
 ab|    cd|ef    |gh|cd ab
 3.14|2.3|  -2.500|3|1,234,567.89
     1|2   |1.01
@@ -387,8 +375,7 @@ begin
   Inc(C, 2); Print(C);
   if C > 'B' then Print('ordered');
   S := C + C; Print(S);
-end.)"_s
-        << uR"(65 65BC
+end.)"_s << uR"(65 65BC
 4294967295 44 -56
 Ж1046
 25
@@ -398,15 +385,15 @@ B
 D
 ordered
 DD)"_s;
-    QTest::newRow("constants, globals and case-insensitivity") << uR"(const Prefix = 'img_'; Count = 3 * 4; Sep: string = '-'; Big = Count * 1000;
+    QTest::newRow("constants, globals and case-insensitivity")
+        << uR"(const Prefix = 'img_'; Count = 3 * 4; Sep: string = '-'; Big = Count * 1000;
 var gI: Integer; gS: string; gB: Boolean; gD: Double;
 BEGIN
   print(prefix + inttostr(COUNT) + Sep + IntToStr(Big));
   if (gI = 0) and (gS = '') and not gB and (gD = 0) then Print('zeroed');
   { brace comment } (* paren comment *) // line comment
   Print(IntToStr(High(Integer)) + ' ' + IntToStr(Low(Integer)) + ' ' + IntToStr(High(Byte)) + ' ' + IntToStr(SizeOf(Integer)));
-end.)"_s
-        << uR"(img_12-12000
+end.)"_s << uR"(img_12-12000
 zeroed
 2147483647 -2147483648 255 4)"_s;
     QTest::newRow("renaming idioms") << uR"(var FileName, Base, Ext: WideString; I, P: Integer;
@@ -419,10 +406,10 @@ begin
   FileName := LowerCase(Base) + AnsiLowerCase(Ext);
   Print(FileName);
   Print(Format('%.3d_%s', [7, FileName]));
-end.)"_s
-        << uR"(my_holiday_photo.jpeg
+end.)"_s << uR"(my_holiday_photo.jpeg
 007_my_holiday_photo.jpeg)"_s;
-    QTest::newRow("variants, sets of characters, wrapping products and var arrays") << uR"(var W: WideString; V, V2: Variant; C: Cardinal; L: Int64; A: TStringsArray; I: Integer; B: Boolean; S: string;
+    QTest::newRow("variants, sets of characters, wrapping products and var arrays")
+        << uR"(var W: WideString; V, V2: Variant; C: Cardinal; L: Int64; A: TStringsArray; I: Integer; B: Boolean; S: string;
 procedure Fill(var Arr: TStringsArray; N: Integer); var K: Integer; begin SetLength(Arr, N); for K := 0 to N - 1 do Arr[K] := IntToStr(K); end;
 begin
   W := 'Hello';
@@ -445,8 +432,7 @@ begin
   Print(IntToStr(StrToInt('-2147483648')));
   Print(IntToStr(-2147483648));
   Print(IntToStr(Abs(-5)) + IntToStr(Sqr(7)) + IntToStr(Pred(10)));
-end.)"_s
-        << uR"(upper first
+end.)"_s << uR"(upper first
 Hello has 5 chars, ok
 7
 4294967295
@@ -465,7 +451,8 @@ ello
 -2147483648
 -2147483648
 5499)"_s;
-    QTest::newRow("records by value and by reference, array results, shifts and rounding") << uR"(type TRec = record A: Integer; L: array[0..2] of Integer; end;
+    QTest::newRow("records by value and by reference, array results, shifts and rounding")
+        << uR"(type TRec = record A: Integer; L: array[0..2] of Integer; end;
   TArr = array of Integer;
 var R, R2: TRec; X: TArr; I, J: Integer; S: string; L64: Int64; C: Char; D: Double;
 procedure Modify(Rv: TRec); begin Rv.A := 99; Rv.L[1] := 99; end;
@@ -489,8 +476,7 @@ begin
   I := 10; while I > 0 do begin I := I - 3; if I = 4 then Break; end; Print(IntToStr(I));
   Print(UpperCase(Format('%s-%d', ['x', 3])));
   Print(IntToStr(Round(-0.5)) + IntToStr(Round(0.5)) + IntToStr(Round(1.5)) + IntToStr(Trunc(0.99)));
-end.)"_s
-        << uR"(1 2
+end.)"_s << uR"(1 2
 77 77
 05
 16 5
@@ -505,7 +491,8 @@ chars
 4
 X-3
 0020)"_s;
-    QTest::newRow("finally runs on Exit, Continue and errors; a handler may raise again") << uR"(var Log: string;
+    QTest::newRow("finally runs on Exit, Continue and errors; a handler may raise again")
+        << uR"(var Log: string;
 function F(N: Integer): Integer;
 begin
   Result := 0;
@@ -550,8 +537,7 @@ begin
     Log := Log + 'h2:' + GetExceptionMessage;
   end;
   Print(Log);
-end.)"_s
-        << uR"(0 3
+end.)"_s << uR"(0 3
 f0 f5 f0 f2 caught:boom i1 end1 end2 i3 end3 h1 h2:second)"_s;
 }
 
@@ -577,21 +563,23 @@ void TestScriptLanguage::dialect_data()
         << u"begin Print(FloatToStr(0.00001) + ' ' + FloatToStr(1e15) + ' ' + FloatToStr(0.0001)); end."_s
         << u"1E-5 1E15 0.0001"_s;
     // reference: "1.2345000000000000E+003" (17 digits of its 80-bit Extended)
-    QTest::newRow("%e shows 15 significant digits") << u"begin Print(Format('%e', [1234.5])); end."_s
-                                                   << u"1.23450000000000E+003"_s;
+    QTest::newRow("%e shows 15 significant digits")
+        << u"begin Print(Format('%e', [1234.5])); end."_s << u"1.23450000000000E+003"_s;
     // reference: locals of simple types hold whatever the stack held
     QTest::newRow("locals start zeroed")
-        << u"procedure P; var I: Integer; D: Double; B: Boolean; begin Print(IntToStr(I) + FloatToStr(D)); if not B then Print('false'); I := 5; end;\n"
+        << u"procedure P; var I: Integer; D: Double; B: Boolean; begin Print(IntToStr(I) + FloatToStr(D)); "
+           u"if not B then Print('false'); I := 5; end;\n"
            "begin P; P; end."_s
         << u"00\nfalse\n00\nfalse"_s;
     // reference: counts the UTF-8 bytes of the source text (12) unless told its code page
-    QTest::newRow("non-Latin literals count characters") << u"begin Print(IntToStr(Length('Привет'))); end."_s << u"6"_s;
+    QTest::newRow("non-Latin literals count characters")
+        << u"begin Print(IntToStr(Length('Привет'))); end."_s << u"6"_s;
     // reference: a string[N] keeps at most N characters
-    QTest::newRow("string[N] is an ordinary string") << u"var S: string[3]; begin S := 'abcdef'; Print(S); end."_s
-                                                     << u"abcdef"_s;
+    QTest::newRow("string[N] is an ordinary string")
+        << u"var S: string[3]; begin S := 'abcdef'; Print(S); end."_s << u"abcdef"_s;
     // reference: 1E309 fits its 80-bit Extended
-    QTest::newRow("Extended is a double: overflow is an error") << u"var E: Extended; begin E := 1e308; E := E * 10; end."_s
-                                          << u"ERROR"_s;
+    QTest::newRow("Extended is a double: overflow is an error")
+        << u"var E: Extended; begin E := 1e308; E := E * 10; end."_s << u"ERROR"_s;
 }
 
 void TestScriptLanguage::dialect()

@@ -52,7 +52,8 @@ private Q_SLOTS:
         const QString bad = DecodeFileName(badName);
 
         const QList<QByteArray> urls = {FileUrl(existing), "http://example.com/remote.txt",
-                                        FileUrl(t.path(u"vanished"_s)), FileUrl(bad), FileUrl(t.path(u"folder"_s))};
+                                        FileUrl(t.path(u"vanished"_s)), FileUrl(bad),
+                                        FileUrl(t.path(u"folder"_s))};
         auto* data = new QMimeData;
         if (manager == u"gnome only"_s) {
             data->setData(u"x-special/gnome-copied-files"_s, "copy\n" + urls.join('\n'));
@@ -132,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(ItemExists(t.path(u"b.txt"_s)));
         QVERIFY(!ItemExists(t.path(u"B.txt"_s)));
         const auto& asked = answers.Asked();
-        QCOMPARE(asked[asked.size() - 2].text, u"Вы действительно хотите отменить оставшуюся операцию для 2 файла(ов)?"_s);
+        QCOMPARE(asked[asked.size() - 2].text,
+                 u"Вы действительно хотите отменить оставшуюся операцию для 2 файла(ов)?"_s);
         QCOMPARE(asked.back().text, u"Результаты отмены:\n\n2 из 2 файла(ов) успешно пересортированы!"_s);
     }
 

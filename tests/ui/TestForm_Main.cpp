@@ -25,7 +25,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-template <typename Widget> Widget* Find(const QWidget& window, const QString& name)
+template <typename Widget>
+Widget* Find(const QWidget& window, const QString& name)
 {
     auto* found = window.findChild<Widget*>(name);
     if (!found)
@@ -113,7 +114,8 @@ class TestForm_Main : public QObject
     TForm_Main& openWithThreeFiles()
     {
         TForm_Main& window = open();
-        window.AddPaths({MakeFile(*m_filesFolder, u"b.txt"_s), MakeFile(*m_filesFolder, u"a.txt"_s), MakeFile(*m_filesFolder, u"c.txt"_s)});
+        window.AddPaths({MakeFile(*m_filesFolder, u"b.txt"_s), MakeFile(*m_filesFolder, u"a.txt"_s),
+                         MakeFile(*m_filesFolder, u"c.txt"_s)});
         return window;
     }
 
@@ -140,9 +142,10 @@ private Q_SLOTS:
     {
         TForm_Main& window = open();
         QCOMPARE(window.windowTitle(), u"Morvane  [by Talrik]"_s);
-        for (const QString& name : {u"SpeedButton_AddFiles"_s, u"SpeedButton_AddFolder"_s, u"SpeedButton_Preview"_s,
-                                    u"SpeedButton_Rename"_s, u"SpeedButton_AddRule"_s, u"SpeedButton_RemoveRule"_s,
-                                    u"SpeedButton_OrderUp"_s, u"SpeedButton_OrderDown"_s, u"SpeedButton_Options"_s})
+        for (const QString& name :
+             {u"SpeedButton_AddFiles"_s, u"SpeedButton_AddFolder"_s, u"SpeedButton_Preview"_s,
+              u"SpeedButton_Rename"_s, u"SpeedButton_AddRule"_s, u"SpeedButton_RemoveRule"_s,
+              u"SpeedButton_OrderUp"_s, u"SpeedButton_OrderDown"_s, u"SpeedButton_Options"_s})
             QVERIFY2(Find<QToolButton>(window, name)->isVisible(), qPrintable(name));
         QCOMPARE(Find<QLabel>(window, u"StatusBar_Text"_s)->text(), u"0 файл(а,ов)"_s);
         auto* hint = Find<QLabel>(window, u"StaticText_DragFiles"_s);
@@ -201,7 +204,8 @@ private Q_SLOTS:
             QVERIFY(ActionCalled(menu, u"Отменить сортировку"_s));
             ActionCalled(menu, u"Имя"_s)->trigger();
         });
-        QContextMenuEvent request(QContextMenuEvent::Mouse, nameHeader, header->viewport()->mapToGlobal(nameHeader));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, nameHeader,
+                                  header->viewport()->mapToGlobal(nameHeader));
         QApplication::sendEvent(header->viewport(), &request);
         QVERIFY(header->isSectionHidden(fcName));
         QCOMPARE(window.FilesModel().SortColumn(), -1);
@@ -351,7 +355,8 @@ private Q_SLOTS:
         QSignalSpy edited(&window, &TForm_Main::EditRuleRequested);
         view.SelectRule(1);
         closeTheEditorItOpens();
-        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, view.visualRect(view.model()->index(1, 1)).center());
+        QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
+                           view.visualRect(view.model()->index(1, 1)).center());
         QCOMPARE(edited.count(), 1);
         QCOMPARE(edited.front().front().toInt(), 1);
     }

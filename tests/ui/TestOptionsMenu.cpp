@@ -29,8 +29,8 @@ private Q_SLOTS:
         QFile written(list + u".csv"_s);
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray folder = t.dir.path().toUtf8();
-        QCOMPARE(written.readAll(), folder + "/c,\r\n" + folder + "/y," + folder + "/b\r\n" + folder + "/z," + folder
-                                        + "/a\r\n");
+        QCOMPARE(written.readAll(), folder + "/c,\r\n" + folder + "/y," + folder + "/b\r\n" + folder + "/z,"
+                                        + folder + "/a\r\n");
 
         {
             ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {list}));
@@ -49,7 +49,8 @@ private Q_SLOTS:
         WindowUnderTest t;
         t.addFiles({u"a"_s});
         t.model().Entry(0)->SetNewName(u"b"_s);
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {t.path(u"names"_s)}, u"*.txt (tab separated) (*.txt)"_s));
+        ScriptedPrompts answers(
+            AnswerWith(TPromptButton::Ok, {}, {t.path(u"names"_s)}, u"*.txt (tab separated) (*.txt)"_s));
         t.action(u"MenuItem_ExportNewNames"_s).trigger();
         QFile written(t.path(u"names.txt"_s));
         QVERIFY(written.open(QIODevice::ReadOnly));

@@ -33,7 +33,8 @@ private Q_SLOTS:
         QDir().mkdir(t.path(u"from"_s));
         for (int i = 1; i <= 11; ++i) {
             // Another extension is stored as a preset all the same.
-            const QString source = t.path(u"from/p%1%2"_s.arg(i, 2, 10, QChar(u'0')).arg(i == 5 ? u".txt"_s : u".mvp"_s));
+            const QString source =
+                t.path(u"from/p%1%2"_s.arg(i, 2, 10, QChar(u'0')).arg(i == 5 ? u".txt"_s : u".mvp"_s));
             QFile file(source);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("[Rule0]\r\nID=Insert\r\nConfig=TEXT:y\r\n");

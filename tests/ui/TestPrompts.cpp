@@ -100,8 +100,8 @@ void TestPrompts::questionsReachTheScriptedAnswererWithTitleButtonsAndLineBreaks
 void TestPrompts::cancelledInputGivesNothing()
 {
     ScriptedPrompts scripted([](const PromptRequest& request) {
-        return PromptReply{request.value == u"a"_s ? TPromptButton::Cancel : TPromptButton::Ok,
-                           u"typed"_s, {}};
+        return PromptReply{
+            request.value == u"a"_s ? TPromptButton::Cancel : TPromptButton::Ok, u"typed"_s, {}};
     });
     QVERIFY(!Prompts::Input(nullptr, u"T"_s, u"P"_s, u"a"_s).has_value());
     QCOMPARE(Prompts::Input(nullptr, u"T"_s, u"P"_s, u"b"_s, 3).value(), u"typ"_s);

@@ -66,7 +66,8 @@ private Q_SLOTS:
         m_outside = m_root.path() + u"/Downloads/"_s;
         m_marker = m_root.path() + u"/marker"_s;
         m_file = m_root.path() + u"/files/a.txt"_s;
-        QVERIFY(QDir().mkpath(m_presets) && QDir().mkpath(m_outside) && QDir().mkpath(m_root.path() + u"/files"_s));
+        QVERIFY(QDir().mkpath(m_presets) && QDir().mkpath(m_outside)
+                && QDir().mkpath(m_root.path() + u"/files"_s));
         FileWriteContent(m_file, "a");
         m_settings = std::make_unique<TSettings>(); // previews on every change of the rules
         m_window = std::make_unique<TForm_Main>(*m_settings, m_presets);

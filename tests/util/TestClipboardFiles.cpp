@@ -26,7 +26,8 @@ void TestClipboardFiles::copyAndCutPutEveryFormat()
     CopyFilesToClipboard(paths);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->data(u"text/uri-list"_s), "file:///tmp/a%20b\r\nfile:///tmp/bad%FF%20100%25\r\n"_ba);
-    QCOMPARE(data->data(u"x-special/gnome-copied-files"_s), "copy\nfile:///tmp/a%20b\nfile:///tmp/bad%FF%20100%25"_ba);
+    QCOMPARE(data->data(u"x-special/gnome-copied-files"_s),
+             "copy\nfile:///tmp/a%20b\nfile:///tmp/bad%FF%20100%25"_ba);
     QVERIFY(!data->hasFormat(u"application/x-kde-cutselection"_s));
     QCOMPARE(ClipboardFileCount(), 2);
     QCOMPARE(ClipboardFiles(), paths);
@@ -58,7 +59,8 @@ void TestClipboardFiles::readsWhatFileManagersPut_data()
     QTest::newRow("another host's file is not ours")
         << u"text/uri-list"_s << "file://elsewhere.example/a\nfile:///b"_ba << QStringList{u"/b"_s};
     QTest::newRow("gnome list alone, its mark skipped")
-        << u"x-special/gnome-copied-files"_s << "cut\nfile:///a%C3%BC\nfile:///b"_ba << QStringList{u"/aü"_s, u"/b"_s};
+        << u"x-special/gnome-copied-files"_s << "cut\nfile:///a%C3%BC\nfile:///b"_ba
+        << QStringList{u"/aü"_s, u"/b"_s};
     QTest::newRow("plain text is no file list") << u"text/plain"_s << "/a"_ba << QStringList();
 }
 

@@ -42,7 +42,7 @@ void TestDataFolders::portableBesideTheExecutable()
     QCOMPARE(folders.scriptsFolder(), root() + u"opt/bin/Scripts/"_s);
     QCOMPARE(folders.translitsFolder(), root() + u"opt/bin/Translits/"_s);
     QCOMPARE(folders.helpFolder(), root() + u"opt/bin/Help/"_s);
-    QCOMPARE(folders.searchFolders(DataFolder::Translits), QStringList {root() + u"opt/bin/Translits/"_s});
+    QCOMPARE(folders.searchFolders(DataFolder::Translits), QStringList{root() + u"opt/bin/Translits/"_s});
 
     // A folder of that name is no sign.
     QVERIFY(WideForceDirectories(root() + u"other/morvane.ini"_s));
@@ -66,16 +66,19 @@ void TestDataFolders::xdgLocations()
     QCOMPARE(folders.presetsFolder(), root() + u"data/morvane/Presets/"_s);
     // The installation the executable belongs to comes before the system's.
     QCOMPARE(folders.helpFolder(), root() + u"opt/share/morvane/Help/"_s);
-    QCOMPARE(folders.searchFolders(DataFolder::Translits),
-        (QStringList {root() + u"data/morvane/Translits/"_s, root() + u"usr/share/morvane/Translits/"_s}));
+    QCOMPARE(
+        folders.searchFolders(DataFolder::Translits),
+        (QStringList{root() + u"data/morvane/Translits/"_s, root() + u"usr/share/morvane/Translits/"_s}));
     QCOMPARE(folders.searchFolders(DataFolder::Help),
-        (QStringList {root() + u"opt/share/morvane/Help/"_s, root() + u"usr/share/morvane/Help/"_s}));
+             (QStringList{root() + u"opt/share/morvane/Help/"_s, root() + u"usr/share/morvane/Help/"_s}));
 
     // A linked data folder is found like a real one.
     QVERIFY(WideForceDirectories(root() + u"elsewhere/Scripts"_s));
-    QCOMPARE(symlink("../../../elsewhere/Scripts", (root() + u"usr/share/morvane/Scripts"_s).toUtf8().constData()), 0);
+    QCOMPARE(
+        symlink("../../../elsewhere/Scripts", (root() + u"usr/share/morvane/Scripts"_s).toUtf8().constData()),
+        0);
     QCOMPARE(folders.searchFolders(DataFolder::Scripts),
-        (QStringList {root() + u"data/morvane/Scripts/"_s, root() + u"usr/share/morvane/Scripts/"_s}));
+             (QStringList{root() + u"data/morvane/Scripts/"_s, root() + u"usr/share/morvane/Scripts/"_s}));
 }
 
 void TestDataFolders::defaultsUnderHome()
@@ -94,7 +97,8 @@ void TestDataFolders::unwritableFolderIsNotPortable()
         QSKIP("root may write every folder");
     FileWriteContent(root() + u"opt/bin/morvane.ini"_s, {});
     QCOMPARE(chmod((root() + u"opt/bin"_s).toUtf8().constData(), 0555), 0);
-    const bool portable = DataFolders::resolve(root() + u"opt/bin/morvane"_s, QProcessEnvironment()).isPortable();
+    const bool portable =
+        DataFolders::resolve(root() + u"opt/bin/morvane"_s, QProcessEnvironment()).isPortable();
     chmod((root() + u"opt/bin"_s).toUtf8().constData(), 0755);
     QVERIFY(!portable);
 }

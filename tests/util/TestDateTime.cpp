@@ -90,8 +90,10 @@ void TestDateTime::unixTimesInAZone_data()
     QTest::addColumn<int>("hour");
 
     QTest::newRow("UTC") << QByteArray("UTC0") << qint64(1700000000) << 22;
-    QTest::newRow("central Europe in winter") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << qint64(1700000000) << 23;
-    QTest::newRow("central Europe in summer") << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << qint64(1690000000) << 6;
+    QTest::newRow("central Europe in winter")
+        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << qint64(1700000000) << 23;
+    QTest::newRow("central Europe in summer")
+        << QByteArray("CET-1CEST,M3.5.0,M10.5.0/3") << qint64(1690000000) << 6;
     QTest::newRow("west of Greenwich before 1970") << QByteArray("EST5") << qint64(-86400) << 19;
 }
 

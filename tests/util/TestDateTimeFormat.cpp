@@ -54,7 +54,8 @@ void TestDateTimeFormat::format_data()
     QTest::newRow("m after h is minutes") << u"C"_s << wed << u"hh:mm"_s << u"14:05"_s;
     // Free Pascal forgets the hour at a blank and gives the month here.
     QTest::newRow("m after h across a blank, then month") << u"C"_s << wed << u"hh mm mm"_s << u"14 05 11"_s;
-    QTest::newRow("another letter in between makes it the month") << u"C"_s << wed << u"hh x mm"_s << u"14 x 11"_s;
+    QTest::newRow("another letter in between makes it the month")
+        << u"C"_s << wed << u"hh x mm"_s << u"14 x 11"_s;
     QTest::newRow("m before h is the month") << u"C"_s << wed << u"mm hh"_s << u"11 14"_s;
     QTest::newRow("am/pm as written") << u"C"_s << wed << u"h am/pm"_s << u"2 pm"_s;
     QTest::newRow("AM/pm takes the written pm") << u"C"_s << wed << u"h AM/pm"_s << u"2 pm"_s;
@@ -63,7 +64,8 @@ void TestDateTimeFormat::format_data()
     QTest::newRow("A/P") << u"C"_s << earlyMorning << u"h A/P"_s << u"12 A"_s;
     QTest::newRow("noon is 12 pm") << u"C"_s << noon << u"h am/pm"_s << u"12 pm"_s;
     QTest::newRow("ampm from the locale, padded hour") << u"C"_s << wed << u"hh ampm"_s << u"02 PM"_s;
-    QTest::newRow("12-hour clock for every hour before am/pm") << u"C"_s << wed << u"hh:nn hh am/pm"_s << u"02:05 02 pm"_s;
+    QTest::newRow("12-hour clock for every hour before am/pm")
+        << u"C"_s << wed << u"hh:nn hh am/pm"_s << u"02:05 02 pm"_s;
     QTest::newRow("quoted am/pm keeps the 24-hour clock") << u"C"_s << wed << u"h 'am/pm'"_s << u"14 am/pm"_s;
     QTest::newRow("am/pm after quoted text counts") << u"C"_s << wed << u"h \"x\" am/pm"_s << u"2 x pm"_s;
     QTest::newRow("milliseconds") << u"C"_s << wed << u"z zz zzz zzzz"_s << u"7 007 007 007"_s;
@@ -78,7 +80,8 @@ void TestDateTimeFormat::format_data()
     QTest::newRow("C names") << u"C"_s << wed << u"ddd dddd aaa aaaa mmm mmmm mmmmm"_s
                              << u"Wed Wednesday Wed Wednesday Nov November November"_s;
     QTest::newRow("C separators") << u"C"_s << wed << u"d/m:y"_s << u"8/11:06"_s;
-    QTest::newRow("C date formats") << u"C"_s << wed << u"ddddd|dddddd"_s << u"8 Nov 2006|Wednesday, 8 November 2006"_s;
+    QTest::newRow("C date formats") << u"C"_s << wed << u"ddddd|dddddd"_s
+                                    << u"8 Nov 2006|Wednesday, 8 November 2006"_s;
     QTest::newRow("C time formats") << u"C"_s << wed << u"t|tt"_s << u"14:05:09|14:05:09"_s;
     QTest::newRow("empty pattern is c") << u"C"_s << wed << QString() << u"8 Nov 2006 14:05:09"_s;
 
@@ -89,7 +92,8 @@ void TestDateTimeFormat::format_data()
 
     QTest::newRow("ru_RU names") << u"ru_RU"_s << wed << u"ddd dddd mmm mmmm"_s << u"ср среда нояб. ноября"_s;
     QTest::newRow("ru_RU separators") << u"ru_RU"_s << wed << u"d/m/y h:n"_s << u"8.11.06 14:5"_s;
-    QTest::newRow("ru_RU date formats") << u"ru_RU"_s << wed << u"ddddd|dddddd"_s << u"08.11.2006|среда, 8 ноября 2006 г."_s;
+    QTest::newRow("ru_RU date formats")
+        << u"ru_RU"_s << wed << u"ddddd|dddddd"_s << u"08.11.2006|среда, 8 ноября 2006 г."_s;
     QTest::newRow("ru_RU c") << u"ru_RU"_s << wed << u"c"_s << u"08.11.2006 14:05:09"_s;
     QTest::newRow("ru_RU era") << u"ru_RU"_s << wed << u"g"_s << u"н. э."_s;
 }

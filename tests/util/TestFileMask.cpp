@@ -56,7 +56,8 @@ void TestFileMask::invalid_data()
     QTest::newRow("set not closed") << u"a[bc"_s << u"'a[bc' is an invalid mask at (5)"_s;
     QTest::newRow("range without a first character") << u"[-z]"_s << u"'[-z]' is an invalid mask at (2)"_s;
     QTest::newRow("mask holding a placeholder") << u"%2[%1"_s << u"'%2[%1' is an invalid mask at (6)"_s;
-    QTest::newRow("more than 30 stars") << QString(31, u'*') << u"'%1' is an invalid mask at (31)"_s.arg(QString(31, u'*'));
+    QTest::newRow("more than 30 stars")
+        << QString(31, u'*') << u"'%1' is an invalid mask at (31)"_s.arg(QString(31, u'*'));
 }
 
 void TestFileMask::invalid()

@@ -26,10 +26,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray Raw(const QString& path)
-{
-    return EncodeFileName(path);
-}
+QByteArray Raw(const QString& path) { return EncodeFileName(path); }
 
 // Every name in a folder, hidden ones and undecodable ones included, so
 // leftovers show (QDir skips names that are not valid UTF-8).
@@ -72,7 +69,8 @@ public:
             sigaddset(&lease, SIGUSR1);
             sigprocmask(SIG_BLOCK, &lease, nullptr);
             const int fd = open(file.constData(), O_RDONLY | O_CLOEXEC);
-            const bool held = fd >= 0 && fcntl(fd, F_SETSIG, SIGUSR1) == 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+            const bool held =
+                fd >= 0 && fcntl(fd, F_SETSIG, SIGUSR1) == 0 && fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
             if (write(ready[1], held ? "y" : "n", 1) != 1 || !held)
                 _exit(1);
             const timespec patience = {10, 0};
@@ -104,7 +102,7 @@ public:
             return false;
         int status = 0;
         const bool acted = waitpid(std::exchange(m_child, 0), &status, 0) > 0 && WIFEXITED(status)
-            && WEXITSTATUS(status) == 0;
+                           && WEXITSTATUS(status) == 0;
         return acted;
     }
 
@@ -148,9 +146,9 @@ void TestFileMove::init()
 
 void TestFileMove::sameFileSystem_data()
 {
-    QTest::addColumn<QString>("target");     // "file", "folder", "emptyFolder" or "" for none
+    QTest::addColumn<QString>("target"); // "file", "folder", "emptyFolder" or "" for none
     QTest::addColumn<bool>("sourceIsFolder");
-    QTest::addColumn<int>("mode");           // ExistingTarget
+    QTest::addColumn<int>("mode"); // ExistingTarget
     QTest::addColumn<int>("error");
 
     const int keep = int(ExistingTarget::Keep);
@@ -158,9 +156,11 @@ void TestFileMove::sameFileSystem_data()
     QTest::newRow("file to a free name") << QString() << false << keep << 0;
     QTest::newRow("folder to a free name") << QString() << true << keep << 0;
     QTest::newRow("an existing file is kept") << u"file"_s << false << keep << EEXIST;
-    QTest::newRow("an empty folder is not replaced by a folder") << u"emptyFolder"_s << true << keep << EEXIST;
+    QTest::newRow("an empty folder is not replaced by a folder")
+        << u"emptyFolder"_s << true << keep << EEXIST;
     QTest::newRow("yes to overwrite replaces a file") << u"file"_s << false << replace << 0;
-    QTest::newRow("yes to overwrite never replaces a folder") << u"emptyFolder"_s << false << replace << EEXIST;
+    QTest::newRow("yes to overwrite never replaces a folder")
+        << u"emptyFolder"_s << false << replace << EEXIST;
     QTest::newRow("a folder never replaces a folder") << u"emptyFolder"_s << true << replace << EEXIST;
     QTest::newRow("a folder never replaces a file") << u"file"_s << true << replace << EEXIST;
 }
@@ -191,14 +191,14 @@ void TestFileMove::sameFileSystem()
         QCOMPARE(WideDirectoryExists(to), sourceIsFolder);
         if (!sourceIsFolder)
             QCOMPARE(FileReadContent(to), QByteArray("new content"));
-        QCOMPARE(NamesIn(m_dir->path()), QStringList {u"target"_s});
+        QCOMPARE(NamesIn(m_dir->path()), QStringList{u"target"_s});
         return;
     }
     QVERIFY(ItemExists(from));
     QVERIFY(ItemExists(to));
     if (target == u"file"_s)
         QCOMPARE(FileReadContent(to), QByteArray("old content"));
-    QCOMPARE(NamesIn(m_dir->path()), (QStringList {u"source"_s, u"target"_s}));
+    QCOMPARE(NamesIn(m_dir->path()), (QStringList{u"source"_s, u"target"_s}));
 }
 
 void TestFileMove::sameItemUnderAnotherNameRollsBack()
@@ -209,7 +209,7 @@ void TestFileMove::sameItemUnderAnotherNameRollsBack()
     QCOMPARE(link(Raw(path(u"a"_s)).constData(), Raw(path(u"b"_s)).constData()), 0);
     QCOMPARE(MoveItem(path(u"a"_s), path(u"b"_s)), EEXIST);
     QCOMPARE(MoveItem(path(u"a"_s), path(u"b"_s), ExistingTarget::Replace), EEXIST);
-    QCOMPARE(NamesIn(m_dir->path()), (QStringList {u"a"_s, u"b"_s}));
+    QCOMPARE(NamesIn(m_dir->path()), (QStringList{u"a"_s, u"b"_s}));
     QVERIFY(!WideRenameFile(path(u"missing"_s), path(u"c"_s)));
     QVERIFY(!WideRenameFile(path(u"a"_s), path(u"no/such/folder"_s)));
 }
@@ -284,7 +284,7 @@ void TestFileMove::acrossFileSystems()
         QCOMPARE(getxattr(Raw(to).constData(), "user.morvane", value, sizeof value), 3);
         QCOMPARE(QByteArray(value), QByteArray("tag"));
     }
-    QCOMPARE(NamesIn(toDir.path()), QStringList {u"moved.jpg"_s});
+    QCOMPARE(NamesIn(toDir.path()), QStringList{u"moved.jpg"_s});
 
     // Back again onto a name that is taken: refused, both intact, nothing left over.
     write(from, "other");
@@ -403,7 +403,8 @@ void TestFileMove::acrossFileSystemsWhenTheSourceGoesMeanwhile_data()
     QTest::addColumn<bool>("replace"); // "Yes" to overwrite an old file at the target
 
     QTest::newRow("saved over: the new source stays") << int(WhenNextOpened::SaveOverIt) << false;
-    QTest::newRow("saved over, with yes: the old target stays too") << int(WhenNextOpened::SaveOverIt) << true;
+    QTest::newRow("saved over, with yes: the old target stays too")
+        << int(WhenNextOpened::SaveOverIt) << true;
     // Another mover won the source (or someone removed it): a second copy must not stay.
     QTest::newRow("removed: the copy is withdrawn") << int(WhenNextOpened::RemoveIt) << false;
     QTest::newRow("removed, with yes: the old target is back") << int(WhenNextOpened::RemoveIt) << true;

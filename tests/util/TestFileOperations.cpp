@@ -1,8 +1,8 @@
 #include "util/FileLookups.h"
+#include "util/FileMove.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/FileReader.h"
-#include "util/FileMove.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
 #include "util/Scanning.h"
@@ -13,8 +13,8 @@
 #include <QTest>
 
 #include <cerrno>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,8 +62,8 @@ void TestFileOperations::lines_data()
     QTest::newRow("a lone CR is dropped") << QByteArray("a\nb\rc\n") << qint64(2) << QByteArray("bc");
     QTest::newRow("empty file") << QByteArray() << qint64(0) << QByteArray();
     QTest::newRow("empty lines count") << QByteArray("\n\n\n") << qint64(3) << QByteArray();
-    QTest::newRow("lines across the read buffer") << QByteArray(20000, 'x') + "\nend" << qint64(2)
-                                                  << QByteArray("end");
+    QTest::newRow("lines across the read buffer")
+        << QByteArray(20000, 'x') + "\nend" << qint64(2) << QByteArray("end");
 }
 
 void TestFileOperations::lines()
@@ -97,15 +97,15 @@ void TestFileOperations::errorTexts()
     QCOMPARE(messageOf([&] { FileReadLine(missing, 1); }), openError);
     QCOMPARE(messageOf([&] { FileCountLines(missing); }), openError);
     QCOMPARE(messageOf([&] { FileReadContent(m_dir->path()); }),
-        u"Cannot open file \"%1\". Is a directory"_s.arg(m_dir->path()));
+             u"Cannot open file \"%1\". Is a directory"_s.arg(m_dir->path()));
     // A regular file that opens but fails at its first read.
     const QString unreadable = u"/proc/self/mem"_s;
     QCOMPARE(FileReadContent(unreadable), QByteArray());
     QCOMPARE(messageOf([&] { FileReadContent(unreadable, ReadFailure::Raise); }),
-        u"Cannot read file \"%1\". Input/output error"_s.arg(unreadable));
+             u"Cannot read file \"%1\". Input/output error"_s.arg(unreadable));
     const QString inMissingFolder = path(u"no/such.txt"_s);
     QCOMPARE(messageOf([&] { FileWriteContent(inMissingFolder, "x"); }),
-        u"Cannot create file \"%1\". No such file or directory"_s.arg(inMissingFolder));
+             u"Cannot create file \"%1\". No such file or directory"_s.arg(inMissingFolder));
 }
 
 void TestFileOperations::lookups()
@@ -222,7 +222,8 @@ void TestFileOperations::readerSeeksAndStreams()
 
     FileReader missing(path(u"absent"_s));
     QVERIFY(!missing.isOpen());
-    QCOMPARE(missing.openErrorText(), u"Cannot open file \"%1\". No such file or directory"_s.arg(path(u"absent"_s)));
+    QCOMPARE(missing.openErrorText(),
+             u"Cannot open file \"%1\". No such file or directory"_s.arg(path(u"absent"_s)));
     QVERIFY_THROWS_EXCEPTION(MorvaneError, missing.throwUnlessOpen());
 }
 
@@ -293,7 +294,7 @@ void TestFileOperations::listsFileNames()
 
     QStringList names = FileNamesInFolder(m_dir->path());
     names.sort();
-    QCOMPARE(names, (QStringList {u".hidden"_s, u"plain.txt"_s, u"to-file"_s, DecodeFileName("\xFF raw")}));
+    QCOMPARE(names, (QStringList{u".hidden"_s, u"plain.txt"_s, u"to-file"_s, DecodeFileName("\xFF raw")}));
     QCOMPARE(FileNamesInFolder(path(u"missing"_s)), QStringList());
     QCOMPARE(FileNamesInFolder(path(u"plain.txt"_s)), QStringList());
     // QTemporaryDir cannot remove a name that is not UTF-8.
@@ -364,12 +365,14 @@ void TestFileOperations::pathsWithANulAreRefused()
         {"MoveItem", [&] { return MoveItem(file, path(u"moved"_s)) == EINVAL; }},
         {"DeleteToRecycleBin", [&] { return !DeleteToRecycleBin(file); }},
         {"ShellOpen", [&] { return !ShellOpen(file); }},
-        {"WideScanDir", [&] {
+        {"WideScanDir",
+         [&] {
              TStringsArray found;
              WideScanDir(m_dir->path() + nul, found, true, true, QString());
              return found.isEmpty();
          }},
-        {"WideScanSubfolders", [&] {
+        {"WideScanSubfolders",
+         [&] {
              WideForceDirectories(path(u"sub"_s));
              TStringsArray found;
              WideScanSubfolders(m_dir->path() + nul, found, true, true);

@@ -29,10 +29,7 @@ void TestLocaleText::init()
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }
 
-void TestLocaleText::cleanup()
-{
-    QLocale::setDefault(QLocale::c());
-}
+void TestLocaleText::cleanup() { QLocale::setDefault(QLocale::c()); }
 
 void TestLocaleText::equality_data()
 {
@@ -77,8 +74,8 @@ void TestLocaleText::equality_data()
     // width and variants.
     for (const char* locale : {"C", "en_US", "ru_RU", "ja_JP"}) {
         for (const Case& c : cases)
-            QTest::addRow("%s %s", locale, c.name) << QString::fromLatin1(locale) << c.a << c.b << c.equal
-                                                  << c.equalIgnoringCase;
+            QTest::addRow("%s %s", locale, c.name)
+                << QString::fromLatin1(locale) << c.a << c.b << c.equal << c.equalIgnoringCase;
     }
 }
 
@@ -163,8 +160,9 @@ void TestLocaleText::orderIsTheLocales()
 
 void TestLocaleText::sortKeysOrderAsTheComparison()
 {
-    const QString texts[] = {u"a"_s, u"A"_s, u"b"_s, u"B1"_s, u"ё"_s, u"Е"_s, u"е"_s, u"é"_s, u"e\u0301"_s,
-                             u"E"_s, u"\uff21"_s, u"ǰ"_s, u"J\u030C"_s, u"track2"_s, u"track10"_s, QString()};
+    const QString texts[] = {u"a"_s,       u"A"_s,      u"b"_s,       u"B1"_s,  u"ё"_s,      u"Е"_s,
+                             u"е"_s,       u"é"_s,      u"e\u0301"_s, u"E"_s,   u"\uff21"_s, u"ǰ"_s,
+                             u"J\u030C"_s, u"track2"_s, u"track10"_s, QString()};
     for (const QString& a : texts) {
         for (const QString& b : texts) {
             QCOMPARE(LocaleSortKey(a).compare(LocaleSortKey(b)), LocaleCompareTextIgnoringCase(a, b));

@@ -62,7 +62,7 @@ void TestNumberFormats::intArrays()
 {
     QCOMPARE(IntArrayToText({0, 3, 4}), u"0|3|4|"_s);
     QCOMPARE(IntArrayToText({}), QString());
-    QCOMPARE(TextToIntArray(u"4|0|99|x||3|-2"_s), (QList<int> {4, 0, 99, 3, -2}));
+    QCOMPARE(TextToIntArray(u"4|0|99|x||3|-2"_s), (QList<int>{4, 0, 99, 3, -2}));
 }
 
 QTEST_GUILESS_MAIN(TestNumberFormats)

@@ -33,17 +33,18 @@ void TestPaths::extract_data()
 
     QTest::newRow("plain") << u"/a/b/photo.jpg"_s << u"/a/b/"_s << u"/a/b"_s << u"photo.jpg"_s << u".jpg"_s
                            << u"photo"_s;
-    QTest::newRow("only the last extension") << u"x/archive.tar.gz"_s << u"x/"_s << u"x"_s << u"archive.tar.gz"_s
-                                             << u".gz"_s << u"archive.tar"_s;
-    QTest::newRow("dot file is all extension") << u"/h/.profile"_s << u"/h/"_s << u"/h"_s << u".profile"_s
-                                               << u".profile"_s << QString();
-    QTest::newRow("dot in a folder is no extension") << u"/a.b/c"_s << u"/a.b/"_s << u"/a.b"_s << u"c"_s
-                                                     << QString() << u"c"_s;
-    QTest::newRow("root keeps its slash") << u"/etc"_s << u"/"_s << u"/"_s << u"etc"_s << QString() << u"etc"_s;
-    QTest::newRow("trailing slash gives an empty name") << u"/music/"_s << u"/music/"_s << u"/music"_s << QString()
-                                                        << QString() << QString();
-    QTest::newRow("backslash and colon are name characters") << u"a\\b:c.d"_s << QString() << QString()
-                                                             << u"a\\b:c.d"_s << u".d"_s << u"a\\b:c"_s;
+    QTest::newRow("only the last extension")
+        << u"x/archive.tar.gz"_s << u"x/"_s << u"x"_s << u"archive.tar.gz"_s << u".gz"_s << u"archive.tar"_s;
+    QTest::newRow("dot file is all extension")
+        << u"/h/.profile"_s << u"/h/"_s << u"/h"_s << u".profile"_s << u".profile"_s << QString();
+    QTest::newRow("dot in a folder is no extension")
+        << u"/a.b/c"_s << u"/a.b/"_s << u"/a.b"_s << u"c"_s << QString() << u"c"_s;
+    QTest::newRow("root keeps its slash")
+        << u"/etc"_s << u"/"_s << u"/"_s << u"etc"_s << QString() << u"etc"_s;
+    QTest::newRow("trailing slash gives an empty name")
+        << u"/music/"_s << u"/music/"_s << u"/music"_s << QString() << QString() << QString();
+    QTest::newRow("backslash and colon are name characters")
+        << u"a\\b:c.d"_s << QString() << QString() << u"a\\b:c.d"_s << u".d"_s << u"a\\b:c"_s;
 }
 
 void TestPaths::extract()
@@ -139,7 +140,8 @@ void TestPaths::currentDirAndSearch()
     QFile inColon(dir.filePath(u"a:b/there.txt"_s));
     QVERIFY(inColon.open(QIODevice::WriteOnly));
     inColon.close();
-    QCOMPARE(WideFileSearch(u"there.txt"_s, u"/nonexistent;"_s + dir.path() + u"/a:b"_s), dir.path() + u"/a:b/there.txt"_s);
+    QCOMPARE(WideFileSearch(u"there.txt"_s, u"/nonexistent;"_s + dir.path() + u"/a:b"_s),
+             dir.path() + u"/a:b/there.txt"_s);
     QCOMPARE(WideFileSearch(u"absent.txt"_s, dir.path()), QString());
 }
 

@@ -36,9 +36,12 @@ void TestProcesses::splitsWords_data()
 
     using W = QList<QByteArray>;
     QTest::newRow("blanks of any kind separate") << "  a\tb \n c  "_ba << W{"a", "b", "c"} << true;
-    QTest::newRow("single quotes keep everything") << R"(echo 'a  "b" \n $x')"_ba << W{"echo", R"(a  "b" \n $x)"} << true;
-    QTest::newRow("double quotes unescape only their five") << R"("a\"b\\c\$d\e")"_ba << W{R"(a"b\c$d\e)"} << true;
-    QTest::newRow("backslash outside quotes takes the next byte") << R"(a\ b \'c)"_ba << W{"a b", "'c"} << true;
+    QTest::newRow("single quotes keep everything")
+        << R"(echo 'a  "b" \n $x')"_ba << W{"echo", R"(a  "b" \n $x)"} << true;
+    QTest::newRow("double quotes unescape only their five")
+        << R"("a\"b\\c\$d\e")"_ba << W{R"(a"b\c$d\e)"} << true;
+    QTest::newRow("backslash outside quotes takes the next byte")
+        << R"(a\ b \'c)"_ba << W{"a b", "'c"} << true;
     QTest::newRow("quoted pieces join one word") << R"(pre'mid'"end")"_ba << W{"premidend"} << true;
     QTest::newRow("empty quotes are an empty word") << R"(a '' "")"_ba << W{"a", "", ""} << true;
     QTest::newRow("nothing is expanded") << "ls * ~ $HOME;rm"_ba << W{"ls", "*", "~", "$HOME;rm"} << true;
@@ -67,14 +70,20 @@ void TestProcesses::consoleOutputAndExitCode_data()
 
     QTest::newRow("both streams and the exit code") << "sh -c 'printf out; printf err >&2; exit 3'"_ba
                                                     << "outerr"_ba << quint32(3);
-    QTest::newRow("a read is cut at its zero byte") << R"(printf 'ab\000cd')"_ba << "ab"_ba << quint32(0);
-    QTest::newRow("standard input is empty") << "cat"_ba << ""_ba << quint32(0);
+    QTest::newRow("a read is cut at its zero byte") << R"(printf 'ab\000cd')"_ba
+                                                    << "ab"_ba << quint32(0);
+    QTest::newRow("standard input is empty") << "cat"_ba
+                                             << ""_ba << quint32(0);
     QTest::newRow("arguments reach the program unsplit") << R"(printf '[%s]' "a b" 'c  d')"_ba
                                                          << "[a b][c  d]"_ba << quint32(0);
-    QTest::newRow("a killed program") << "sh -c 'kill -9 $$'"_ba << ""_ba << quint32(128 + SIGKILL);
-    QTest::newRow("an unknown program") << "morvane-no-such-program x"_ba << ""_ba << kProgramNotStarted;
-    QTest::newRow("an empty command line") << " \t"_ba << ""_ba << kProgramNotStarted;
-    QTest::newRow("an open quote") << "echo 'a"_ba << ""_ba << kProgramNotStarted;
+    QTest::newRow("a killed program") << "sh -c 'kill -9 $$'"_ba
+                                      << ""_ba << quint32(128 + SIGKILL);
+    QTest::newRow("an unknown program") << "morvane-no-such-program x"_ba
+                                        << ""_ba << kProgramNotStarted;
+    QTest::newRow("an empty command line") << " \t"_ba
+                                           << ""_ba << kProgramNotStarted;
+    QTest::newRow("an open quote") << "echo 'a"_ba
+                                   << ""_ba << kProgramNotStarted;
 }
 
 void TestProcesses::consoleOutputAndExitCode()
@@ -91,9 +100,9 @@ void TestProcesses::consoleOutputAndExitCode()
 void TestProcesses::consoleCollectsMegabytesFromBothStreams()
 {
     QByteArray output;
-    const quint32 code = ExecConsoleApp(
-        "sh -c 'head -c 3000000 /dev/zero | tr \"\\000\" a; head -c 2000000 /dev/zero | tr \"\\000\" b >&2; exit 5'",
-        output);
+    const quint32 code = ExecConsoleApp("sh -c 'head -c 3000000 /dev/zero | tr \"\\000\" a; head -c 2000000 "
+                                        "/dev/zero | tr \"\\000\" b >&2; exit 5'",
+                                        output);
     QCOMPARE(code, 5u);
     QCOMPARE(output.size(), 5000000);
     QCOMPARE(output.count('a'), 3000000);
@@ -105,8 +114,8 @@ void TestProcesses::consoleKeepsNoDescriptorOfOurs()
     const int inheritable = open("/dev/null", O_RDONLY);
     QVERIFY(inheritable > 2);
     QByteArray output;
-    const QByteArray probe = "sh -c '[ -e /proc/$$/fd/" + QByteArray::number(inheritable)
-                             + " ] && echo open || echo closed'";
+    const QByteArray probe =
+        "sh -c '[ -e /proc/$$/fd/" + QByteArray::number(inheritable) + " ] && echo open || echo closed'";
     QCOMPARE(ExecConsoleApp(probe, output), 0u);
     close(inheritable);
     QCOMPARE(output, "closed\n"_ba);
@@ -148,7 +157,8 @@ void TestProcesses::programWithoutWaitRunsDetached()
 {
     QTemporaryDir folder;
     const QString pidFile = folder.filePath(u"pid"_s);
-    QCOMPARE(ExecuteProgram("sh -c 'echo $$ > \"$0\"; exec sleep 300' '" + pidFile.toUtf8() + "'", false), 0u);
+    QCOMPARE(ExecuteProgram("sh -c 'echo $$ > \"$0\"; exec sleep 300' '" + pidFile.toUtf8() + "'", false),
+             0u);
 
     QFile file(pidFile);
     QTRY_VERIFY(file.size() > 0);

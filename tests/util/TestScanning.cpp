@@ -1,9 +1,9 @@
-#include "util/Scanning.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/Scanning.h"
 
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -44,9 +44,8 @@ void TestScanning::initTestCase()
     QVERIFY(m_dir.isValid());
     for (const QString& folder : {u"sub/deeper"_s, u"sub/.dot"_s, u".git"_s, u"empty"_s})
         QVERIFY(WideForceDirectories(root() + folder));
-    for (const QString& file :
-        {u"a.txt"_s, u"b.JPG"_s, u".hidden.txt"_s, u"bad\uF7FF.jpg"_s, u".git/config"_s, u"sub/c.jpg"_s,
-            u"sub/.dot/e.jpg"_s, u"sub/deeper/d.jpg"_s})
+    for (const QString& file : {u"a.txt"_s, u"b.JPG"_s, u".hidden.txt"_s, u"bad\uF7FF.jpg"_s,
+                                u".git/config"_s, u"sub/c.jpg"_s, u"sub/.dot/e.jpg"_s, u"sub/deeper/d.jpg"_s})
         FileWriteContent(root() + file, file.toUtf8());
     QCOMPARE(symlink("sub", EncodeFileName(QString(root() + u"link"_s)).constData()), 0);
 }
@@ -68,21 +67,20 @@ void TestScanning::files_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QStringList>("expected"); // sorted
 
-    QTest::newRow("top level; a link to a folder is a file") << false << false << QString()
-                                                             << QStringList {u"a.txt"_s, u"b.JPG"_s,
-                                                                    u"bad\uF7FF.jpg"_s, u"link"_s};
+    QTest::newRow("top level; a link to a folder is a file")
+        << false << false << QString() << QStringList{u"a.txt"_s, u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"link"_s};
     QTest::newRow("with subfolders, never through the link")
-        << true << false << u"*.*"_s
-        << QStringList {u"a.txt"_s, u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"link"_s, u"sub/c.jpg"_s,
-               u"sub/deeper/d.jpg"_s};
+        << true << false << u"*.*"_s << QStringList{u"a.txt"_s, u"b.JPG"_s,     u"bad\uF7FF.jpg"_s,
+                                                    u"link"_s,  u"sub/c.jpg"_s, u"sub/deeper/d.jpg"_s};
     QTest::newRow("hidden files and folders only when asked")
         << true << true << u"*"_s
-        << QStringList {u".git/config"_s, u".hidden.txt"_s, u"a.txt"_s, u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"link"_s,
-               u"sub/.dot/e.jpg"_s, u"sub/c.jpg"_s, u"sub/deeper/d.jpg"_s};
+        << QStringList{u".git/config"_s,    u".hidden.txt"_s,   u"a.txt"_s,
+                       u"b.JPG"_s,          u"bad\uF7FF.jpg"_s, u"link"_s,
+                       u"sub/.dot/e.jpg"_s, u"sub/c.jpg"_s,     u"sub/deeper/d.jpg"_s};
     QTest::newRow("mask ignores ascii case and reaches escaped names")
         << true << false << u"*.jpg"_s
-        << QStringList {u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"sub/c.jpg"_s, u"sub/deeper/d.jpg"_s};
-    QTest::newRow("semicolon is no list of masks") << false << false << u"*.txt;*.jpg"_s << QStringList {};
+        << QStringList{u"b.JPG"_s, u"bad\uF7FF.jpg"_s, u"sub/c.jpg"_s, u"sub/deeper/d.jpg"_s};
+    QTest::newRow("semicolon is no list of masks") << false << false << u"*.txt;*.jpg"_s << QStringList{};
 }
 
 void TestScanning::files()
@@ -92,7 +90,7 @@ void TestScanning::files()
     QFETCH(QString, mask);
     QFETCH(QStringList, expected);
 
-    TStringsArray found {u"kept"_s};
+    TStringsArray found{u"kept"_s};
     WideScanDir(m_dir.path(), found, subfolders, hidden, mask);
     QCOMPARE(found.takeFirst(), u"kept"_s);
     QStringList names = relative(found);
@@ -142,7 +140,7 @@ void TestScanning::filesAreDepthFirstInListingOrder()
                 last = i;
             }
         }
-        return std::pair {first, last};
+        return std::pair{first, last};
     };
     for (const QString& prefix : {u"sub/"_s, u"sub/deeper/"_s, u"sub/.dot/"_s, u".git/"_s}) {
         const auto [first, last] = block(prefix);
@@ -158,10 +156,10 @@ void TestScanning::subfolders_data()
     QTest::addColumn<bool>("hidden");
     QTest::addColumn<QStringList>("expected"); // sorted
 
-    QTest::newRow("top level") << false << false << QStringList {u"empty"_s, u"sub"_s};
-    QTest::newRow("every depth") << true << false << QStringList {u"empty"_s, u"sub"_s, u"sub/deeper"_s};
+    QTest::newRow("top level") << false << false << QStringList{u"empty"_s, u"sub"_s};
+    QTest::newRow("every depth") << true << false << QStringList{u"empty"_s, u"sub"_s, u"sub/deeper"_s};
     QTest::newRow("hidden folders when asked")
-        << true << true << QStringList {u".git"_s, u"empty"_s, u"sub"_s, u"sub/.dot"_s, u"sub/deeper"_s};
+        << true << true << QStringList{u".git"_s, u"empty"_s, u"sub"_s, u"sub/.dot"_s, u"sub/deeper"_s};
 }
 
 void TestScanning::subfolders()
@@ -222,10 +220,12 @@ QStringList Relative(const QString& root, const QStringList& paths)
 void TestScanning::entriesComeInNameOrder()
 {
     // Made in an order unlike name order, with mixed case and non-ASCII names.
-    const QStringList made = {u"я.txt"_s, u"b2.txt"_s, u"_x.txt"_s, u"C/z.txt"_s, u"C/A.txt"_s, u"a.txt"_s,
-        u"ä.txt"_s, u"B10.txt"_s, u"A.txt"_s, u"Я.txt"_s, u"b.txt"_s, u"c/q.txt"_s};
-    const QStringList files = {u"A.txt"_s, u"a.txt"_s, u"b.txt"_s, u"B10.txt"_s, u"b2.txt"_s, u"C/A.txt"_s,
-        u"C/z.txt"_s, u"c/q.txt"_s, u"_x.txt"_s, u"ä.txt"_s, u"Я.txt"_s, u"я.txt"_s};
+    const QStringList made = {u"я.txt"_s,   u"b2.txt"_s, u"_x.txt"_s, u"C/z.txt"_s,
+                              u"C/A.txt"_s, u"a.txt"_s,  u"ä.txt"_s,  u"B10.txt"_s,
+                              u"A.txt"_s,   u"Я.txt"_s,  u"b.txt"_s,  u"c/q.txt"_s};
+    const QStringList files = {u"A.txt"_s,  u"a.txt"_s,   u"b.txt"_s,   u"B10.txt"_s,
+                               u"b2.txt"_s, u"C/A.txt"_s, u"C/z.txt"_s, u"c/q.txt"_s,
+                               u"_x.txt"_s, u"ä.txt"_s,   u"Я.txt"_s,   u"я.txt"_s};
     QStringList reversed = made;
     std::reverse(reversed.begin(), reversed.end());
     // The same names made elsewhere in another order list the same.
@@ -238,14 +238,16 @@ void TestScanning::entriesComeInNameOrder()
         QCOMPARE(Relative(root, found), files);
         TStringsArray withFacts;
         WideScanDirWithFacts(
-            dir.path(), [&](const QString& folder, QString&& name, const ItemStat&) { withFacts.append(folder + name); },
+            dir.path(),
+            [&](const QString& folder, QString&& name, const ItemStat&) { withFacts.append(folder + name); },
             true, false, QString());
         QCOMPARE(withFacts, found);
         TStringsArray folders;
         WideScanSubfolders(dir.path(), folders, true, false);
         QCOMPARE(Relative(root, folders), (QStringList{u"C"_s, u"c"_s}));
-        QCOMPARE(FileNamesInFolder(dir.path()), (QStringList{u"A.txt"_s, u"a.txt"_s, u"b.txt"_s, u"B10.txt"_s,
-            u"b2.txt"_s, u"_x.txt"_s, u"ä.txt"_s, u"Я.txt"_s, u"я.txt"_s}));
+        QCOMPARE(FileNamesInFolder(dir.path()),
+                 (QStringList{u"A.txt"_s, u"a.txt"_s, u"b.txt"_s, u"B10.txt"_s, u"b2.txt"_s, u"_x.txt"_s,
+                              u"ä.txt"_s, u"Я.txt"_s, u"я.txt"_s}));
     }
 }
 

@@ -56,7 +56,8 @@ void TestShellVerbs::addProgram(const QString& name)
 {
     const QString program = m_root->filePath(u"bin/"_s + name);
     const QByteArray record = QFile::encodeName(m_root->filePath(name + u".call"_s));
-    writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".part'\n/bin/mv '" + record + ".part' '" + record + "'\n");
+    writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + ".part'\n/bin/mv '" + record
+                           + ".part' '" + record + "'\n");
     QVERIFY(chmod(QFile::encodeName(program).constData(), 0755) == 0);
 }
 
@@ -99,15 +100,15 @@ void TestShellVerbs::editorChoice_data()
         << "Exec=myedit --new-window \"quoted \\\\\\\\ arg\" %f\nTerminal=false\n"_ba
         << QStringList{u"myedit"_s, u"gedit"_s} << u"myedit"_s
         << QStringList{u"--new-window"_s, u"quoted \\ arg"_s, u"FILE"_s};
-    QTest::newRow("no field code: the file goes last")
-        << "Exec=myedit -x %i\n"_ba << QStringList{u"myedit"_s} << u"myedit"_s << QStringList{u"-x"_s, u"FILE"_s};
+    QTest::newRow("no field code: the file goes last") << "Exec=myedit -x %i\n"_ba << QStringList{u"myedit"_s}
+                                                       << u"myedit"_s << QStringList{u"-x"_s, u"FILE"_s};
     QTest::newRow("a terminal program is passed over")
-        << "Exec=myedit %F\nTerminal=true\n"_ba << QStringList{u"myedit"_s, u"kate"_s, u"geany"_s} << u"kate"_s
-        << QStringList{u"FILE"_s};
+        << "Exec=myedit %F\nTerminal=true\n"_ba << QStringList{u"myedit"_s, u"kate"_s, u"geany"_s}
+        << u"kate"_s << QStringList{u"FILE"_s};
     QTest::newRow("a default that is not installed")
         << "Exec=myedit %f\n"_ba << QStringList{u"mousepad"_s} << u"mousepad"_s << QStringList{u"FILE"_s};
-    QTest::newRow("no editor at all") << QByteArray() << QStringList{u"xdg-open"_s} << u"xdg-open"_s
-                                      << QStringList{u"FILE"_s};
+    QTest::newRow("no editor at all")
+        << QByteArray() << QStringList{u"xdg-open"_s} << u"xdg-open"_s << QStringList{u"FILE"_s};
 }
 
 void TestShellVerbs::editorChoice()
@@ -121,8 +122,9 @@ void TestShellVerbs::editorChoice()
         addProgram(program);
     if (!entry.isEmpty()) {
         writeFile(m_root->filePath(u"config/mimeapps.list"_s),
-            "[Default Applications]\ntext/plain=missing.desktop;my.desktop;\n");
-        writeFile(m_root->filePath(u"data/applications/my.desktop"_s), "[Desktop Entry]\nType=Application\n" + entry);
+                  "[Default Applications]\ntext/plain=missing.desktop;my.desktop;\n");
+        writeFile(m_root->filePath(u"data/applications/my.desktop"_s),
+                  "[Desktop Entry]\nType=Application\n" + entry);
     }
     const QString file = m_root->filePath(u"notes 1.txt"_s);
     QVERIFY(OpenInNotepad(file));

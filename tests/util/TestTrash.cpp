@@ -90,9 +90,11 @@ void TestTrash::trashListReadsOurEntriesBack()
     QVERIFY(exists(m_trash + "/files/a folder/inside"));
 
     const QByteArray info = readBytes(m_trash + "/info/with blanks and 100%.trashinfo");
-    const QByteArray pathLine = "[Trash Info]\nPath=" + folder.toPercentEncoding("/") + "/with%20blanks%20and%20100%25\n";
+    const QByteArray pathLine =
+        "[Trash Info]\nPath=" + folder.toPercentEncoding("/") + "/with%20blanks%20and%20100%25\n";
     QVERIFY(info.startsWith(pathLine));
-    const QDateTime deleted = QDateTime::fromString(QString::fromLatin1(info.split('=').last().trimmed()), Qt::ISODate);
+    const QDateTime deleted =
+        QDateTime::fromString(QString::fromLatin1(info.split('=').last().trimmed()), Qt::ISODate);
     QVERIFY(qAbs(deleted.secsTo(QDateTime::currentDateTime())) < 3600);
 
     QProcess list;
@@ -162,7 +164,8 @@ void TestTrash::otherFileSystemsUseTheTrashAtTheirTop()
     unlink(trashed.constData());
     unlink(infoFile.constData());
     QVERIFY(moved && !exists(folder + '/' + name));
-    const QByteArray pathLine = "\nPath=" + QByteArray(folder.mid(9) + '/' + name).toPercentEncoding("/") + '\n';
+    const QByteArray pathLine =
+        "\nPath=" + QByteArray(folder.mid(9) + '/' + name).toPercentEncoding("/") + '\n';
     QVERIFY2(info.contains(pathLine), info.constData()); // relative to the top of its mount
 }
 
@@ -174,7 +177,8 @@ void TestTrash::linkGoesToTheTrashAsALink()
     QCOMPARE(symlink("target", QByteArray(folder + "/link to trash").constData()), 0);
     QVERIFY(DeleteToRecycleBin(QFile::decodeName(folder + "/link to trash")));
     struct stat info;
-    QVERIFY(lstat(QByteArray(m_trash + "/files/link to trash").constData(), &info) == 0 && S_ISLNK(info.st_mode));
+    QVERIFY(lstat(QByteArray(m_trash + "/files/link to trash").constData(), &info) == 0
+            && S_ISLNK(info.st_mode));
     QVERIFY(exists(folder + "/target"));
 }
 

@@ -30,10 +30,10 @@ void TestWideStrings::split_data()
     QTest::addColumn<QString>("delimiter");
     QTest::addColumn<QStringList>("pieces");
 
-    QTest::newRow("empty pieces are kept") << u"a;;b;"_s << u";"_s << QStringList {u"a"_s, {}, u"b"_s, {}};
-    QTest::newRow("empty input gives one empty piece") << QString() << u","_s << QStringList {QString()};
-    QTest::newRow("empty delimiter gives the input") << u"a,b"_s << QString() << QStringList {u"a,b"_s};
-    QTest::newRow("long delimiter") << u"1<>2<>3"_s << u"<>"_s << QStringList {u"1"_s, u"2"_s, u"3"_s};
+    QTest::newRow("empty pieces are kept") << u"a;;b;"_s << u";"_s << QStringList{u"a"_s, {}, u"b"_s, {}};
+    QTest::newRow("empty input gives one empty piece") << QString() << u","_s << QStringList{QString()};
+    QTest::newRow("empty delimiter gives the input") << u"a,b"_s << QString() << QStringList{u"a,b"_s};
+    QTest::newRow("long delimiter") << u"1<>2<>3"_s << u"<>"_s << QStringList{u"1"_s, u"2"_s, u"3"_s};
 }
 
 void TestWideStrings::split()
@@ -78,9 +78,9 @@ void TestWideStrings::editing()
 
     WideSetLength(s, 1);
     QCOMPARE(s, u"a"_s);
-    TStringsArray a {u"x"_s};
+    TStringsArray a{u"x"_s};
     WideArraySetLength(a, 3);
-    QCOMPARE(a, (QStringList {u"x"_s, {}, {}}));
+    QCOMPARE(a, (QStringList{u"x"_s, {}, {}}));
 }
 
 void TestWideStrings::padAndReverse()
@@ -112,7 +112,9 @@ void TestWideStrings::strictUtf8_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("valid") << QByteArray("a\xD1\x8F\xF0\x9F\x98\x80") << u"aя\U0001F600"_s;
-    QTest::newRow("a byte-order mark is a character") << QByteArray("\xEF\xBB\xBF" "a") << u"\uFEFFa"_s;
+    QTest::newRow("a byte-order mark is a character") << QByteArray("\xEF\xBB\xBF"
+                                                                    "a")
+                                                      << u"\uFEFFa"_s;
     QTest::newRow("stray byte") << QByteArray("ab\xFF") << QString();
     QTest::newRow("truncated sequence") << QByteArray("a\xD1") << QString();
     QTest::newRow("overlong form") << QByteArray("\xC0\xAF") << QString();

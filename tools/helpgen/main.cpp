@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 struct Token
 {
     const char16_t* pattern;
@@ -58,10 +57,7 @@ const Token kTokens[] = {
     {u"yyyy-mm-dd hh.nn.ss", u"любой другой символ означает сам себя"},
 };
 
-QString Cell(const QString& text)
-{
-    return u"<td><code>"_s + text.toHtmlEscaped() + u"</code></td>"_s;
-}
+QString Cell(const QString& text) { return u"<td><code>"_s + text.toHtmlEscaped() + u"</code></td>"_s; }
 
 QString HostRoutines()
 {
@@ -87,8 +83,8 @@ QString DateTokens()
     QString rows;
     for (const Token& token : kTokens) {
         const QString pattern = QString::fromUtf16(token.pattern);
-        rows += u"<tr>"_s + Cell(pattern) + u"<td>"_s + QString::fromUtf16(token.meaning).toHtmlEscaped() + u"</td>"_s
-                + Cell(FormatDateTime(pattern, sample, russian)) + u"</tr>\n"_s;
+        rows += u"<tr>"_s + Cell(pattern) + u"<td>"_s + QString::fromUtf16(token.meaning).toHtmlEscaped()
+                + u"</td>"_s + Cell(FormatDateTime(pattern, sample, russian)) + u"</tr>\n"_s;
     }
     return rows;
 }
@@ -102,7 +98,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     try {
-        QString page = QString::fromUtf8(FileReadContent(QString::fromLocal8Bit(argv[1]), ReadFailure::Raise));
+        QString page =
+            QString::fromUtf8(FileReadContent(QString::fromLocal8Bit(argv[1]), ReadFailure::Raise));
         page.replace(u"@HOST_ROUTINES@"_s, HostRoutines());
         page.replace(u"@DATE_TOKENS@"_s, DateTokens());
         FileWriteContent(QString::fromLocal8Bit(argv[2]), page.toUtf8());

@@ -3,7 +3,6 @@
 #include "app/Settings.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
-#include "util/FileOperations.h"
 #include "rules/TRuleInsert.h"
 #include "ui/dialogs/TForm_About.h"
 #include "ui/dialogs/TForm_Analyze.h"
@@ -13,6 +12,7 @@
 #include "ui/dialogs/TForm_PresetsManager.h"
 #include "ui/dialogs/TForm_Settings.h"
 #include "util/DataFolders.h"
+#include "util/FileOperations.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,8 +21,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 void ShootSettings(ShotWriter& shots)
 {
     TSettings settings;
@@ -37,7 +36,8 @@ void ShootSettings(ShotWriter& shots)
 void ShootHelp(ShotWriter& shots)
 {
     TForm_HelpString help(DataFolders::forThisProgram().helpFolder());
-    const QString pages[] = {u"RegEx.html"_s, u"PascalScript.html"_s, u"DateTimeFormat.html"_s, u"Missing.html"_s};
+    const QString pages[] = {u"RegEx.html"_s, u"PascalScript.html"_s, u"DateTimeFormat.html"_s,
+                             u"Missing.html"_s};
     for (const QString& page : pages) {
         help.ShowHelpPage(page);
         shots.Save(help, u"help-"_s + page.section(u'.', 0, 0));

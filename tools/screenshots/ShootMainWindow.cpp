@@ -18,18 +18,40 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 // Names as a camera, a player and an office leave them; some change only in case.
 QStringList SampleFiles(const QTemporaryDir& folder)
 {
-    static const char* const names[] = {
-        "IMG_0001.JPG", "IMG_0002.JPG", "IMG_0003.JPG", "holiday photo 1.jpg", "holiday photo 2.jpg",
-        "holiday photo 10.jpg", "Track 01 - Intro.mp3", "Track 02 - Song.mp3", "Track 03 - Outro.mp3",
-        "report.docx", "Report final (copy).docx", "notes.txt", "TODO.TXT", "budget 2024.xlsx",
-        "scan0001.pdf", "scan0002.pdf", "scan0003.pdf", "movie.mkv", "Movie Trailer.mp4", "readme.md",
-        "archive.tar.gz", "backup.zip", "photo.jpeg", "DSC_4410.NEF", "DSC_4411.NEF", "song.flac",
-        "invoice 17.pdf", "letter.odt", "slides.pptx", "data.csv"};
+    static const char* const names[] = {"IMG_0001.JPG",
+                                        "IMG_0002.JPG",
+                                        "IMG_0003.JPG",
+                                        "holiday photo 1.jpg",
+                                        "holiday photo 2.jpg",
+                                        "holiday photo 10.jpg",
+                                        "Track 01 - Intro.mp3",
+                                        "Track 02 - Song.mp3",
+                                        "Track 03 - Outro.mp3",
+                                        "report.docx",
+                                        "Report final (copy).docx",
+                                        "notes.txt",
+                                        "TODO.TXT",
+                                        "budget 2024.xlsx",
+                                        "scan0001.pdf",
+                                        "scan0002.pdf",
+                                        "scan0003.pdf",
+                                        "movie.mkv",
+                                        "Movie Trailer.mp4",
+                                        "readme.md",
+                                        "archive.tar.gz",
+                                        "backup.zip",
+                                        "photo.jpeg",
+                                        "DSC_4410.NEF",
+                                        "DSC_4411.NEF",
+                                        "song.flac",
+                                        "invoice 17.pdf",
+                                        "letter.odt",
+                                        "slides.pptx",
+                                        "data.csv"};
     QStringList paths;
     for (const char* name : names) {
         const QString path = folder.filePath(QString::fromUtf8(name));
@@ -80,7 +102,9 @@ void ShootMainWindow(ShotWriter& shots)
     QApplication::sendEvent(header->viewport(), &request);
 
     ProgressDialog progress(&window);
-    progress.ShowProgress(TPassProgress{.pass = TPassKind::Preview, .done = 412345, .total = 1000000,
+    progress.ShowProgress(TPassProgress{.pass = TPassKind::Preview,
+                                        .done = 412345,
+                                        .total = 1000000,
                                         .current = window.FilesModel().Entry(6)},
                           83000);
     progress.show();

@@ -15,8 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 void ShootMenu(ShotWriter& shots, TForm_Main& window, QMenu& menu, const QPoint& at, const QString& name)
 {
     menu.popup(at);
@@ -67,7 +66,7 @@ void ShootMenus(ShotWriter& shots)
             ShootMenu(shots, window, *submenu, at, u"menu-files-"_s + submenu->objectName().mid(9).toLower());
     // Where the button opens it: below it, at its left edge.
     if (auto* options = window.findChild<QToolButton*>(u"SpeedButton_Options"_s))
-        ShootMenu(shots, window, *window.PopupMenu_Options(), options->mapToGlobal(QPoint(0, options->height())),
-                  u"menu-options"_s);
+        ShootMenu(shots, window, *window.PopupMenu_Options(),
+                  options->mapToGlobal(QPoint(0, options->height())), u"menu-options"_s);
     window.close();
 }

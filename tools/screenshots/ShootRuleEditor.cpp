@@ -11,8 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 const QString kSampleScript = uR"(var
   Counter: Integer; { kept from one file to the next }
 begin

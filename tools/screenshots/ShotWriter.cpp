@@ -10,10 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-ShotWriter::ShotWriter(const QString& folder) : m_folder(folder)
-{
-    m_folder.mkpath(u"."_s);
-}
+ShotWriter::ShotWriter(const QString& folder) : m_folder(folder) { m_folder.mkpath(u"."_s); }
 
 void ShotWriter::Save(QWidget& window, const QString& name)
 {
@@ -43,10 +40,8 @@ void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
     const qreal ratio = top->devicePixelRatioF();
     const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(ratio));
     // A screen grab keeps pop-ups and child windows that grab() alone would miss.
-    QPixmap picture = top->screen()->grabWindow(0, top->frameGeometry().x(),
-                                                top->frameGeometry().y(),
-                                                top->frameGeometry().width(),
-                                                top->frameGeometry().height());
+    QPixmap picture = top->screen()->grabWindow(0, top->frameGeometry().x(), top->frameGeometry().y(),
+                                                top->frameGeometry().width(), top->frameGeometry().height());
     if (picture.isNull() || picture.toImage().allGray())
         picture = top->grab();
     picture.save(m_folder.filePath(file));

@@ -67,10 +67,7 @@ std::string joinedWords(const std::vector<std::string>& lines, std::size_t from 
     return text;
 }
 
-bool isOptionLine(const std::string& line)
-{
-    return line.rfind("  -", 0) == 0;
-}
+bool isOptionLine(const std::string& line) { return line.rfind("  -", 0) == 0; }
 
 Usage parseUsage(const std::string& text)
 {
@@ -96,8 +93,9 @@ Usage parseUsage(const std::string& text)
                 if (isOptionLine(line)) {
                     const std::string spec = trimmed(line.substr(0, kDescriptionColumn));
                     const auto space = spec.find(' ');
-                    options.push_back({spec.substr(0, space), space == std::string::npos ? "" : spec.substr(space + 1),
-                                       line.size() > kDescriptionColumn ? line.substr(kDescriptionColumn) : ""});
+                    options.push_back(
+                        {spec.substr(0, space), space == std::string::npos ? "" : spec.substr(space + 1),
+                         line.size() > kDescriptionColumn ? line.substr(kDescriptionColumn) : ""});
                 } else if (!options.empty()) {
                     options.back().description += ' ' + trimmed(line);
                 }
@@ -149,8 +147,9 @@ std::string manOptions(const Usage& usage)
     for (const auto& [title, options] : usage.sections) {
         out += ".SS " + roff(title) + '\n';
         for (const Option& option : options) {
-            out += ".TP\n.B " + roff(option.name) + (option.argument.empty() ? "" : " \\fI" + roff(option.argument) + "\\fR")
-                   + '\n' + roff(option.description) + '\n';
+            out += ".TP\n.B " + roff(option.name)
+                   + (option.argument.empty() ? "" : " \\fI" + roff(option.argument) + "\\fR") + '\n'
+                   + roff(option.description) + '\n';
         }
     }
     return out;
@@ -230,7 +229,9 @@ std::string zshArguments(const Usage& usage)
         case ValueKind::RuleType:
             out += "    '*" + option->name + "[" + help + "]:rule type:_morvane_cli_rule_types' \\\n";
             break;
-        case ValueKind::Text: out += "    '*" + option->name + "[" + help + "]:" + option->argument + ": ' \\\n"; break;
+        case ValueKind::Text:
+            out += "    '*" + option->name + "[" + help + "]:" + option->argument + ": ' \\\n";
+            break;
         }
     }
     return out;
@@ -272,8 +273,10 @@ int main(int argc, char* argv[])
     }
     try {
         const Usage usage = parseUsage(readFile(argv[1]));
-        if (usage.synopsis.empty() || usage.sections.empty() || usage.exitStatus.empty() || usage.ruleTypes.empty())
-            throw std::runtime_error(std::string(argv[1]) + " lacks its usage line, options, exit status or rule types");
+        if (usage.synopsis.empty() || usage.sections.empty() || usage.exitStatus.empty()
+            || usage.ruleTypes.empty())
+            throw std::runtime_error(std::string(argv[1])
+                                     + " lacks its usage line, options, exit status or rule types");
         const std::map<std::string, std::string> fields = {
             {"@VERSION@", argv[4]},
             {"@SYNOPSIS@", roff(usage.synopsis)},
@@ -290,7 +293,8 @@ int main(int argc, char* argv[])
         };
         std::string text = readFile(argv[2]);
         for (const auto& [field, value] : fields) {
-            for (auto at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+            for (auto at = text.find(field); at != std::string::npos;
+                 at = text.find(field, at + value.size()))
                 text.replace(at, field.size(), value);
         }
         std::ofstream output(argv[3], std::ios::binary | std::ios::trunc);

@@ -39,10 +39,7 @@ QString AboutTexts::History()
            u"  - morvane-cli: те же правила из командной строки."_s;
 }
 
-QString AboutTexts::Author()
-{
-    return u"Talrik"_s;
-}
+QString AboutTexts::Author() { return u"Talrik"_s; }
 
 QString AboutTexts::Rights()
 {

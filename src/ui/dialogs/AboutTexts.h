@@ -3,8 +3,7 @@
 #include <QString>
 
 // The longer texts of the about box.
-namespace AboutTexts
-{
+namespace AboutTexts {
 QString Guide();
 /// Newest first, beginning with this version.
 QString History();

@@ -13,8 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 // Bytes that are not UTF-8 keep their exact value in the path; the caption shows them as
 // the usual replacement mark.
 QString Caption(const QString& name)
@@ -79,7 +78,8 @@ QModelIndex FolderTreeModel::FindChild(const QModelIndex& parent, const QString&
     if (canFetchMore(parent))
         fetchMore(parent);
     const auto& children = childrenOf(nodeOf(parent));
-    const auto exact = std::find_if(children.begin(), children.end(), [&](const auto& c) { return c->name == name; });
+    const auto exact =
+        std::find_if(children.begin(), children.end(), [&](const auto& c) { return c->name == name; });
     if (exact != children.end())
         return indexOf(exact->get());
     const QString upper = WideUpperCase(name);
@@ -125,10 +125,7 @@ int FolderTreeModel::rowCount(const QModelIndex& parent) const
     return int(childrenOf(nodeOf(parent)).size());
 }
 
-int FolderTreeModel::columnCount(const QModelIndex&) const
-{
-    return 1;
-}
+int FolderTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
 bool FolderTreeModel::hasChildren(const QModelIndex& parent) const
 {

@@ -2,10 +2,7 @@
 
 #include "ui/Prompts.h"
 
-void PromptsHost::Tell(TMessageKind kind, const QString& text)
-{
-    Prompts::Tell(m_parent, kind, text);
-}
+void PromptsHost::Tell(TMessageKind kind, const QString& text) { Prompts::Tell(m_parent, kind, text); }
 
 TAnswer PromptsHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {

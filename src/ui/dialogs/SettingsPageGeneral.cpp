@@ -21,7 +21,8 @@ SettingsPageGeneral::SettingsPageGeneral(QWidget* parent) : SettingsPage(parent)
                   &TSettings::AddFilesFromFolders);
     addSettingBox(*inFolders, u"AddFoldersAsFiles"_s, u"Добавить файлы как папки"_s,
                   &TSettings::AddFoldersAsFiles);
-    addSettingBox(*inFolders, u"IncludeSubfolders"_s, u"Включать подкаталоги"_s, &TSettings::IncludeSubfolders);
+    addSettingBox(*inFolders, u"IncludeSubfolders"_s, u"Включать подкаталоги"_s,
+                  &TSettings::IncludeSubfolders);
     addSettingBox(*inFolders, u"IncludeHiddenFiles"_s, u"Включать скрытые файлы"_s,
                   &TSettings::IncludeHiddenFiles);
     addSettingBox(*inFolders, u"SkipRootFoldersAsFiles"_s, u"Пропускать корневые каталоги"_s,

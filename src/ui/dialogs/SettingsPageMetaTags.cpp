@@ -14,8 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 constexpr int kPatternMaxLength = 100;
 }
 
@@ -26,8 +25,9 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
     setObjectName(u"TabSheet_MetaTags"_s);
     auto* layout = new QVBoxLayout(this);
     addSettingBox(*layout, u"MetaTagSupport"_s, u"Поддержка мета тэгов"_s, &TSettings::Support);
-    addNote(*layout, u"Внимание: при обработке большого количества файлов, для увеличения производительности, "
-                     u"эту опцию лучше отключить."_s);
+    addNote(*layout,
+            u"Внимание: при обработке большого количества файлов, для увеличения производительности, "
+            u"эту опцию лучше отключить."_s);
     addSeparator(*layout);
 
     auto* grid = new QGridLayout;

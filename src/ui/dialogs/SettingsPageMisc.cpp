@@ -9,8 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 QCheckBox* addSwitch(QVBoxLayout& layout, const QString& name, const QString& caption)
 {
     auto* box = new QCheckBox(caption);
@@ -44,9 +43,10 @@ SettingsPageMisc::SettingsPageMisc(QWidget* parent) : SettingsPage(parent)
     m_filesMenu = addSwitch(*layout, u"AddToFilesContextMenu"_s,
                             u"Добавить в контекстное меню файлов (не рекомендую)"_s);
     addSeparator(*layout);
-    m_dragFilesText = addTextEdit(*layout, u"DragFilesText"_s, u"Изменить надпись \"Перетащите сюда свои файлы\":"_s);
-    m_addRulesText = addTextEdit(*layout, u"AddRulesText"_s,
-                                 u"Изменить надпись \"Нажмите, чтобы добавить правило\":"_s);
+    m_dragFilesText =
+        addTextEdit(*layout, u"DragFilesText"_s, u"Изменить надпись \"Перетащите сюда свои файлы\":"_s);
+    m_addRulesText =
+        addTextEdit(*layout, u"AddRulesText"_s, u"Изменить надпись \"Нажмите, чтобы добавить правило\":"_s);
     layout->addStretch();
 }
 

@@ -8,10 +8,11 @@ SettingsPageRename::SettingsPageRename(QWidget* parent) : SettingsPage(parent)
 {
     setObjectName(u"TabSheet_Rename"_s);
     auto* layout = new QVBoxLayout(this);
-    addSettingBox(*layout, u"DisplayMsgOnSuccessfulRename"_s, u"Выводить сообщение об успешном переименовании"_s,
+    addSettingBox(*layout, u"DisplayMsgOnSuccessfulRename"_s,
+                  u"Выводить сообщение об успешном переименовании"_s,
                   &TSettings::DisplayMsgOnSuccessfulRename);
-    addSettingBox(*layout, u"CloseProgramAfterSuccessfulRename"_s, u"Закрыть программу после переименования"_s,
-                  &TSettings::CloseProgramAfterSuccessfulRename);
+    addSettingBox(*layout, u"CloseProgramAfterSuccessfulRename"_s,
+                  u"Закрыть программу после переименования"_s, &TSettings::CloseProgramAfterSuccessfulRename);
     addSettingBox(*layout, u"ClearRulesListOnRename"_s, u"Очищать список правил после переименования"_s,
                   &TSettings::ClearRulesListOnRename);
     addSettingBox(*layout, u"ClearFilesTableOnRename"_s, u"Очищать список файлов после переименования"_s,

@@ -7,8 +7,8 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QIcon>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTabWidget>
@@ -17,8 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 // The desktop's icon of the program, in its frame.
 QLabel* Logo(QWidget* parent)
 {
@@ -128,10 +127,7 @@ void TForm_About::ShowOnPage(TAboutPage page)
     activateWindow();
 }
 
-TAboutPage TForm_About::CurrentPage() const
-{
-    return TAboutPage(m_pages->currentIndex());
-}
+TAboutPage TForm_About::CurrentPage() const { return TAboutPage(m_pages->currentIndex()); }
 
 void TForm_About::showEvent(QShowEvent* event)
 {

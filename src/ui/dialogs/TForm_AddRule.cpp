@@ -101,10 +101,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     setMinimumSize(initial);
 }
 
-TForm_AddRule::~TForm_AddRule()
-{
-    deactivate(Reading::Read);
-}
+TForm_AddRule::~TForm_AddRule() { deactivate(Reading::Read); }
 
 TFrame_Rule* TForm_AddRule::frameOf(const TRule* rule) const
 {
@@ -116,10 +113,7 @@ TFrame_Rule* TForm_AddRule::frameOf(const TRule* rule) const
     return nullptr;
 }
 
-TFrame_Rule* TForm_AddRule::CurrentFrame() const
-{
-    return frameOf(m_current);
-}
+TFrame_Rule* TForm_AddRule::CurrentFrame() const { return frameOf(m_current); }
 
 void TForm_AddRule::ActivateRule(TRule* rule)
 {

@@ -96,7 +96,8 @@ void TForm_Analyze::updateStatus()
 {
     const QTextCursor cursor = m_textIn->textCursor();
     if (cursor.hasSelection())
-        m_status->showMessage(kSelectionFormat.arg(cursor.selectionStart() + 1).arg(cursor.selectionEnd() - cursor.selectionStart()));
+        m_status->showMessage(kSelectionFormat.arg(cursor.selectionStart() + 1)
+                                  .arg(cursor.selectionEnd() - cursor.selectionStart()));
     else
         m_status->showMessage(kCaretFormat.arg(cursor.position() + 1));
 }

@@ -27,8 +27,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 // Longer than any path the system accepts, so a real path always fits.
 constexpr int kGoToPathMaxLength = 4096;
 
@@ -79,8 +78,8 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
                                       settings.AddFilesFromFolders);
     m_addFoldersAsFiles = addOption(*inOptions, u"AddFoldersAsFiles"_s, u"Добавить папки как файлы"_s,
                                     settings.AddFoldersAsFiles);
-    m_includeSubfolders = addOption(*inOptions, u"IncludeSubfolders"_s, u"Включить подкаталоги"_s,
-                                    settings.IncludeSubfolders);
+    m_includeSubfolders =
+        addOption(*inOptions, u"IncludeSubfolders"_s, u"Включить подкаталоги"_s, settings.IncludeSubfolders);
     m_includeHiddenFiles = addOption(*inOptions, u"IncludeHiddenFiles"_s, u"Включить скрытые файлы"_s,
                                      settings.IncludeHiddenFiles);
 
@@ -117,7 +116,8 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     const auto addMenuItem = [this](const QString& name, const QString& caption, auto slot) {
         auto* action = m_treeMenu->addAction(caption);
         action->setObjectName(u"MenuItem_"_s + name);
-        connect(action, &QAction::triggered, this, [this, slot] { RunCommand(this, [this, slot] { (this->*slot)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, slot] { RunCommand(this, [this, slot] { (this->*slot)(); }); });
         return action;
     };
     addMenuItem(u"ExploreFolder"_s, u"Открыть в Проводнике"_s, &TForm_Browse::exploreFolder);
@@ -129,7 +129,8 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     addMenuItem(u"GoToFolder"_s, u"Перейти к папке"_s, &TForm_Browse::goToFolder);
 
     connect(m_tree, &QTreeView::customContextMenuRequested, this, &TForm_Browse::showTreeMenu);
-    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TForm_Browse::updateStatus);
+    connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TForm_Browse::updateStatus);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TForm_Browse::updateStatus);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TForm_Browse::updateStatus);
 
@@ -182,12 +183,14 @@ void TForm_Browse::addRoots()
         m_model->AddRoot(home, u"Домашняя папка"_s, style()->standardIcon(QStyle::SP_DirHomeIcon));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents != home && ReachesFolder(documents))
-        m_model->AddRoot(documents, WideExtractFileName(documents), style()->standardIcon(QStyle::SP_DirIcon));
+        m_model->AddRoot(documents, WideExtractFileName(documents),
+                         style()->standardIcon(QStyle::SP_DirIcon));
     m_model->AddRoot(u"/"_s, u"/"_s, style()->standardIcon(QStyle::SP_DriveHDIcon));
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         const QString mountPoint = volume.rootPath();
         if (IsRemovableMediaMount(mountPoint) && volume.isReady() && ReachesFolder(mountPoint)) {
-            const QString caption = volume.displayName().isEmpty() ? WideExtractFileName(mountPoint) : volume.displayName();
+            const QString caption =
+                volume.displayName().isEmpty() ? WideExtractFileName(mountPoint) : volume.displayName();
             m_model->AddRoot(mountPoint, caption, style()->standardIcon(QStyle::SP_DriveCDIcon));
         }
     }
@@ -259,15 +262,13 @@ void TForm_Browse::updateStatus()
     m_status->showMessage(kStatusFormat.arg(m_model->FolderCount()).arg(selected));
 }
 
-void TForm_Browse::showTreeMenu(const QPoint& at)
-{
-    m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at));
-}
+void TForm_Browse::showTreeMenu(const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); }
 
 QString TForm_Browse::currentPath() const
 {
     const QModelIndex current = m_tree->currentIndex();
-    return current.isValid() && m_tree->selectionModel()->isSelected(current) ? m_model->PathOf(current) : QString();
+    return current.isValid() && m_tree->selectionModel()->isSelected(current) ? m_model->PathOf(current)
+                                                                              : QString();
 }
 
 void TForm_Browse::exploreFolder()

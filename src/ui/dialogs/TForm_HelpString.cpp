@@ -60,7 +60,8 @@ void TForm_HelpString::followLink(const QUrl& link)
         QDesktopServices::openUrl(target);
         return;
     }
-    if (target.adjusted(QUrl::RemoveFragment) == base.adjusted(QUrl::RemoveFragment) && !link.fragment().isEmpty()) {
+    if (target.adjusted(QUrl::RemoveFragment) == base.adjusted(QUrl::RemoveFragment)
+        && !link.fragment().isEmpty()) {
         m_browser->scrollToAnchor(target.fragment());
         return;
     }

@@ -30,16 +30,11 @@ struct TagGroup
 };
 
 constexpr TagGroup kGroups[] = {
-    {TMetaTagType::File_DOSName, u"Файл"},
-    {TMetaTagType::ID3_TrackNo, u"ID3"},
-    {TMetaTagType::HTML_Title, u"HTML"},
-    {TMetaTagType::EXIF_Make, u"EXIF"},
-    {TMetaTagType::Image_Pixels, u"Изображение"},
-    {TMetaTagType::Document_NumberOfPages, u"Документ"},
-    {TMetaTagType::Hash_CRC32, u"Хэш"},
-    {TMetaTagType::Email_Sender, u"E-mail"},
-    {TMetaTagType::AVI_Height, u"AVI"},
-    {TMetaTagType::FileSig_Description, u"Сигнатура файла"},
+    {TMetaTagType::File_DOSName, u"Файл"},        {TMetaTagType::ID3_TrackNo, u"ID3"},
+    {TMetaTagType::HTML_Title, u"HTML"},          {TMetaTagType::EXIF_Make, u"EXIF"},
+    {TMetaTagType::Image_Pixels, u"Изображение"}, {TMetaTagType::Document_NumberOfPages, u"Документ"},
+    {TMetaTagType::Hash_CRC32, u"Хэш"},           {TMetaTagType::Email_Sender, u"E-mail"},
+    {TMetaTagType::AVI_Height, u"AVI"},           {TMetaTagType::FileSig_Description, u"Сигнатура файла"},
 };
 
 void fillTags(QTreeWidget& tree)
@@ -68,7 +63,8 @@ void fillTags(QTreeWidget& tree)
 } // namespace
 
 TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
-    : QDialog(mainWindow, Qt::Tool), m_settings(settings), m_mainWindow(mainWindow), m_tags(new QTreeWidget), m_status(new QLabel)
+    : QDialog(mainWindow, Qt::Tool), m_settings(settings), m_mainWindow(mainWindow), m_tags(new QTreeWidget),
+      m_status(new QLabel)
 {
     setObjectName(u"Form_MetaTags"_s);
     setWindowTitle(u"Мета тэги"_s);
@@ -86,7 +82,8 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     int nameWidth = 0, descriptionWidth = 0;
     for (const TMetaTagRecord& tag : MetaTagCatalogue) {
         nameWidth = std::max(nameWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Name)));
-        descriptionWidth = std::max(descriptionWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Description)));
+        descriptionWidth =
+            std::max(descriptionWidth, m_tags->fontMetrics().horizontalAdvance(QString(tag.Description)));
     }
     const int cellPadding = 4 * m_tags->fontMetrics().averageCharWidth();
     m_tags->setMinimumWidth(m_tags->indentation() + nameWidth + descriptionWidth + 2 * cellPadding
@@ -152,10 +149,7 @@ void TForm_MetaTags::showEvent(QShowEvent* event)
     m_tags->setFocus(Qt::OtherFocusReason);
 }
 
-bool TForm_MetaTags::Pick()
-{
-    return exec() == QDialog::Accepted;
-}
+bool TForm_MetaTags::Pick() { return exec() == QDialog::Accepted; }
 
 QString TForm_MetaTags::SelectedName() const
 {

@@ -55,7 +55,8 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     resize(DesignSize(*this, 260, 300));
 
     connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
-    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { m_name->setText(item->text()); });
+    connect(m_list, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { m_name->setText(item->text()); });
     connect(m_list, &QListWidget::currentTextChanged, this, [this](const QString& name) {
         if (!name.isEmpty() && m_list->hasFocus())
             m_name->setText(name);

@@ -22,11 +22,13 @@ const QString TForm_PresetsManager::kRenameFailedMessage = u"Не удается
 const QString TForm_PresetsManager::kDeleteFailedMessage = u"Не удается удалить набор правил \"%1\"!"_s;
 const QString TForm_PresetsManager::kDeleteQuestion = u"Удалить набор правил \"%1\"?"_s;
 const QString TForm_PresetsManager::kEditWarning =
-    u"Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - нажмите "
+    u"Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - "
+    u"нажмите "
     u"Отмена.\r\rПродолжить?"_s;
 
 TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, QWidget* mainWindow)
-    : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow), m_list(new QListWidget(this))
+    : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow),
+      m_list(new QListWidget(this))
 {
     setObjectName(u"Form_PresetsManager"_s);
     setWindowTitle(u"Управление наборами"_s);
@@ -49,33 +51,49 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
         void (TForm_PresetsManager::*run)();
     };
     const Command commands[] = {
-        {u"Load", u"Загрузить", QStyle::SP_DialogOpenButton, {Qt::Key_Return, Qt::Key_Enter}, &TForm_PresetsManager::loadPreset},
+        {u"Load",
+         u"Загрузить",
+         QStyle::SP_DialogOpenButton,
+         {Qt::Key_Return, Qt::Key_Enter},
+         &TForm_PresetsManager::loadPreset},
         {u"Copy", u"Копировать", QStyle::SP_FileIcon, {}, &TForm_PresetsManager::copyPreset},
-        {u"Rename", u"Переименовать", QStyle::SP_FileDialogDetailedView, {Qt::Key_F2}, &TForm_PresetsManager::renamePreset},
-        {u"Edit", u"Изменить", QStyle::SP_FileDialogContentsView, {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
+        {u"Rename",
+         u"Переименовать",
+         QStyle::SP_FileDialogDetailedView,
+         {Qt::Key_F2},
+         &TForm_PresetsManager::renamePreset},
+        {u"Edit",
+         u"Изменить",
+         QStyle::SP_FileDialogContentsView,
+         {Qt::Key_F4},
+         &TForm_PresetsManager::editPreset},
         {u"Delete", u"Удалить", QStyle::SP_TrashIcon, {Qt::Key_Delete}, &TForm_PresetsManager::deletePreset},
     };
     for (const Command& command : commands) {
-        auto* action = new QAction(style()->standardIcon(command.icon), QString::fromUtf16(command.caption), this);
+        auto* action =
+            new QAction(style()->standardIcon(command.icon), QString::fromUtf16(command.caption), this);
         action->setObjectName(u"SpeedButton_"_s + QString::fromUtf16(command.name));
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         const auto run = command.run;
-        connect(action, &QAction::triggered, this, [this, run] { RunCommand(this, [this, run] { (this->*run)(); }); });
+        connect(action, &QAction::triggered, this,
+                [this, run] { RunCommand(this, [this, run] { (this->*run)(); }); });
         tools->addAction(action);
         addAction(action);
         tools->widgetForAction(action)->setObjectName(action->objectName());
     }
 
     m_list->setObjectName(u"ListBox_Presets"_s);
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { RunCommand(this, [this] { loadPreset(); }); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this,
+            [this] { RunCommand(this, [this] { loadPreset(); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folder);
     layout->addWidget(tools);
     layout->addWidget(m_list, 1);
     // Every command stays in sight: none hides behind the tool bar's overflow arrow.
-    setMinimumWidth(layout->contentsMargins().left() + tools->sizeHint().width() + layout->contentsMargins().right());
+    setMinimumWidth(layout->contentsMargins().left() + tools->sizeHint().width()
+                    + layout->contentsMargins().right());
     resize(DesignSize(*this, 420, 300).expandedTo(minimumSize()));
 }
 
@@ -122,7 +140,8 @@ void TForm_PresetsManager::renamePreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    const std::optional<QString> typed = Prompts::Input(this, u"Переименовать набор правил"_s, u"Новое имя:"_s, name);
+    const std::optional<QString> typed =
+        Prompts::Input(this, u"Переименовать набор правил"_s, u"Новое имя:"_s, name);
     if (!typed)
         return;
     const QString newName = RemoveAmpersands(*typed);
@@ -140,8 +159,8 @@ void TForm_PresetsManager::editPreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Warning, kEditWarning, {TPromptButton::Yes, TPromptButton::Cancel},
-                         TPromptButton::Cancel)
+    if (Prompts::Message(this, TMessageKind::Warning, kEditWarning,
+                         {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
         == TPromptButton::Yes)
         OpenInNotepad(m_presets.PresetFileName(name));
 }

@@ -32,7 +32,8 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     auto* metaTags = new SettingsPageMetaTags;
     m_misc = new SettingsPageMisc;
     m_pageList = {new SettingsPageGeneral, new SettingsPagePreview, new SettingsPageRename, metaTags, m_misc};
-    const QString titles[] = {u"Общие"_s, u"Предпросмотр"_s, u"Переименование"_s, u"Мета тэги"_s, u"Разное"_s};
+    const QString titles[] = {u"Общие"_s, u"Предпросмотр"_s, u"Переименование"_s, u"Мета тэги"_s,
+                              u"Разное"_s};
     for (size_t index = 0; index < m_pageList.size(); ++index)
         m_pages->addTab(m_pageList[index], titles[index]);
 
@@ -65,15 +66,9 @@ int TForm_Settings::ShowOnPage(std::optional<TSettingsPage> page)
     return exec();
 }
 
-void TForm_Settings::SelectPage(TSettingsPage page)
-{
-    m_pages->setCurrentIndex(int(page));
-}
+void TForm_Settings::SelectPage(TSettingsPage page) { m_pages->setCurrentIndex(int(page)); }
 
-TSettingsPage TForm_Settings::CurrentPage() const
-{
-    return TSettingsPage(m_pages->currentIndex());
-}
+TSettingsPage TForm_Settings::CurrentPage() const { return TSettingsPage(m_pages->currentIndex()); }
 
 void TForm_Settings::showEvent(QShowEvent* event)
 {

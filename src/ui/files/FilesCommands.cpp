@@ -20,10 +20,7 @@ namespace {
 // Beyond this many rows a shell action asks first.
 constexpr int kShellActionsWithoutQuestion = 10;
 
-QKeySequence Keys(QKeyCombination combination)
-{
-    return QKeySequence(combination);
-}
+QKeySequence Keys(QKeyCombination combination) { return QKeySequence(combination); }
 
 /// The new order of the rows when every block of selected rows moves by one: a block at
 /// the edge it moves to stays.
@@ -53,7 +50,8 @@ std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
 const QString FilesCommands::kShellQuestion =
     u"Вы собираетесь выполнить действие с %1 файлом(ами).\rВы действительно хотите продолжить?"_s;
 const QString FilesCommands::kClipboardQuestion =
-    u"Функция Копировать и Вырезать поместит выделенные файлы в Буфер обмена для последующего использования.\r"
+    u"Функция Копировать и Вырезать поместит выделенные файлы в Буфер обмена для последующего "
+    u"использования.\r"
     "Внимание: Все файлы будут вставлены в одну папку, независимо от того, где они располагались прежде!\r\r"
     "Продолжить?"_s;
 const QString FilesCommands::kCountMessage = u"Всего файлов: \t%1\rВыбрано:   \t%2\rВыделено: \t%3"_s;
@@ -75,60 +73,97 @@ void FilesCommands::buildMenu(QMenu& menu)
         return action;
     };
 
-    selected(place.Add(menu, {u"MenuItem_AnalyzeName"_s, u"Анализировать имя"_s, {}, u"Разобрать имя в анализаторе строк"_s},
-                       [this] { AnalyzeName(); }));
-    selected(place.Add(menu, {u"MenuItem_EditNewName"_s, u"Изменить новое имя"_s, {Keys(Qt::Key_F2)},
-                              u"Изменить новое имя вручную"_s},
+    selected(place.Add(
+        menu, {u"MenuItem_AnalyzeName"_s, u"Анализировать имя"_s, {}, u"Разобрать имя в анализаторе строк"_s},
+        [this] { AnalyzeName(); }));
+    selected(place.Add(menu,
+                       {u"MenuItem_EditNewName"_s,
+                        u"Изменить новое имя"_s,
+                        {Keys(Qt::Key_F2)},
+                        u"Изменить новое имя вручную"_s},
                        [this] { m_window.EditNewName(); }));
     menu.addSeparator();
 
     QMenu* shell = AddSubmenu(menu, u"MenuItem_Shell"_s, u"Оболочка..."_s);
     selected(shell->menuAction());
-    place.Add(*shell, {u"MenuItem_ShellOpen"_s, u"Открыть файл"_s, {Keys(Qt::CTRL | Qt::Key_Return)},
-                       u"Открыть выделенные файлы программой по умолчанию"_s},
+    place.Add(*shell,
+              {u"MenuItem_ShellOpen"_s,
+               u"Открыть файл"_s,
+               {Keys(Qt::CTRL | Qt::Key_Return)},
+               u"Открыть выделенные файлы программой по умолчанию"_s},
               [this] { RunShellAction(TShellAction::Open); });
-    place.Add(*shell, {u"MenuItem_ShellNotepad"_s, u"Открыть в Блокноте"_s,
-                       {Keys(Qt::SHIFT | Qt::Key_Return)},
-                       u"Открыть выделенные файлы в текстовом редакторе"_s},
+    place.Add(*shell,
+              {u"MenuItem_ShellNotepad"_s,
+               u"Открыть в Блокноте"_s,
+               {Keys(Qt::SHIFT | Qt::Key_Return)},
+               u"Открыть выделенные файлы в текстовом редакторе"_s},
               [this] { RunShellAction(TShellAction::OpenInNotepad); });
-    place.Add(*shell, {u"MenuItem_ShellProperties"_s, u"Свойства файла"_s,
-                       {Keys(Qt::ALT | Qt::Key_Return)},
-                       u"Показать свойства выделенных файлов"_s},
+    place.Add(*shell,
+              {u"MenuItem_ShellProperties"_s,
+               u"Свойства файла"_s,
+               {Keys(Qt::ALT | Qt::Key_Return)},
+               u"Показать свойства выделенных файлов"_s},
               [this] { RunShellAction(TShellAction::Properties); });
     shell->addSeparator();
-    place.Add(*shell, {u"MenuItem_ShellCut"_s, u"Вырезать файлы в Буфер обмена"_s, {Keys(Qt::CTRL | Qt::Key_X)},
-                       u"Вырезать выделенные файлы для вставки в файловом менеджере"_s},
+    place.Add(*shell,
+              {u"MenuItem_ShellCut"_s,
+               u"Вырезать файлы в Буфер обмена"_s,
+               {Keys(Qt::CTRL | Qt::Key_X)},
+               u"Вырезать выделенные файлы для вставки в файловом менеджере"_s},
               [this] { RunShellAction(TShellAction::Cut); });
-    place.Add(*shell, {u"MenuItem_ShellCopy"_s, u"Копировать файлы в Буфер обмена"_s, {Keys(Qt::CTRL | Qt::Key_C)},
-                       u"Копировать выделенные файлы для вставки в файловом менеджере"_s},
+    place.Add(*shell,
+              {u"MenuItem_ShellCopy"_s,
+               u"Копировать файлы в Буфер обмена"_s,
+               {Keys(Qt::CTRL | Qt::Key_C)},
+               u"Копировать выделенные файлы для вставки в файловом менеджере"_s},
               [this] { RunShellAction(TShellAction::Copy); });
     shell->addSeparator();
-    place.Add(*shell, {u"MenuItem_ShellRecycle"_s, u"Удалить файлы в Корзину"_s, {},
-                       u"Переместить выделенные файлы в Корзину"_s},
+    place.Add(*shell,
+              {u"MenuItem_ShellRecycle"_s,
+               u"Удалить файлы в Корзину"_s,
+               {},
+               u"Переместить выделенные файлы в Корзину"_s},
               [this] { RunShellAction(TShellAction::Recycle); });
 
     QMenu* mark = AddSubmenu(menu, u"MenuItem_Mark"_s, u"Выбрать..."_s);
     withRows(mark->menuAction());
-    place.Add(*mark, {u"MenuItem_MarkCheck"_s, u"Выбрать"_s, {Keys(Qt::SHIFT | Qt::Key_M)},
-                      u"Отметить выделенные строки или все, когда ничего не выделено"_s},
+    place.Add(*mark,
+              {u"MenuItem_MarkCheck"_s,
+               u"Выбрать"_s,
+               {Keys(Qt::SHIFT | Qt::Key_M)},
+               u"Отметить выделенные строки или все, когда ничего не выделено"_s},
               [this] { ChangeMarks(TMarkChange::Check); });
-    place.Add(*mark, {u"MenuItem_MarkUncheck"_s, u"Отменить выбор"_s, {Keys(Qt::SHIFT | Qt::Key_U)},
-                      u"Снять отметку с выделенных строк или со всех"_s},
+    place.Add(*mark,
+              {u"MenuItem_MarkUncheck"_s,
+               u"Отменить выбор"_s,
+               {Keys(Qt::SHIFT | Qt::Key_U)},
+               u"Снять отметку с выделенных строк или со всех"_s},
               [this] { ChangeMarks(TMarkChange::Uncheck); });
-    place.Add(*mark, {u"MenuItem_MarkInvert"_s, u"Инвертирвать выбор"_s, {Keys(Qt::Key_Insert)},
-                      u"Обратить отметки выделенных строк или всех"_s},
+    place.Add(*mark,
+              {u"MenuItem_MarkInvert"_s,
+               u"Инвертирвать выбор"_s,
+               {Keys(Qt::Key_Insert)},
+               u"Обратить отметки выделенных строк или всех"_s},
               [this] { ChangeMarks(TMarkChange::Invert); });
     mark->addSeparator();
-    place.Add(*mark, {u"MenuItem_MarkSelected"_s, u"Выбрать выделенные"_s, {},
-                      u"Отметить ровно выделенные строки"_s},
-              [this] { MarkSelected(); });
-    place.Add(*mark, {u"MenuItem_MarkByMask"_s, u"Выбрать по маске"_s, {}, u"Отметить строки, имена которых подходят под маску"_s},
+    place.Add(
+        *mark,
+        {u"MenuItem_MarkSelected"_s, u"Выбрать выделенные"_s, {}, u"Отметить ровно выделенные строки"_s},
+        [this] { MarkSelected(); });
+    place.Add(*mark,
+              {u"MenuItem_MarkByMask"_s,
+               u"Выбрать по маске"_s,
+               {},
+               u"Отметить строки, имена которых подходят под маску"_s},
               [this] { MarkByMask(); });
 
     QMenu* clear = AddSubmenu(menu, u"MenuItem_Clear"_s, u"Очистить..."_s);
     withRows(clear->menuAction());
-    place.Add(*clear, {u"MenuItem_ClearAll"_s, u"Удалить все"_s, {Keys(Qt::CTRL | Qt::Key_Delete)},
-                       u"Убрать все строки из таблицы"_s},
+    place.Add(*clear,
+              {u"MenuItem_ClearAll"_s,
+               u"Удалить все"_s,
+               {Keys(Qt::CTRL | Qt::Key_Delete)},
+               u"Убрать все строки из таблицы"_s},
               [this] { m_window.ClearTable(); });
     const struct
     {
@@ -137,55 +172,97 @@ void FilesCommands::buildMenu(QMenu& menu)
         QString tip;
         std::vector<TRenFileState> states;
     } byState[] = {
-        {u"MenuItem_ClearRenamed"_s, u"Удалить обработанные"_s, u"Убрать переименованные файлы из таблицы"_s, {rsRenamed}},
-        {u"MenuItem_ClearFailed"_s, u"Удалить необработанные"_s, u"Убрать файлы, которые не удалось переименовать"_s,
+        {u"MenuItem_ClearRenamed"_s,
+         u"Удалить обработанные"_s,
+         u"Убрать переименованные файлы из таблицы"_s,
+         {rsRenamed}},
+        {u"MenuItem_ClearFailed"_s,
+         u"Удалить необработанные"_s,
+         u"Убрать файлы, которые не удалось переименовать"_s,
          {rsRenameFailed}},
-        {u"MenuItem_ClearValid"_s, u"Удалить верные"_s, u"Убрать файлы с верными новыми именами"_s, {rsValid}},
-        {u"MenuItem_ClearInvalid"_s, u"Удалить неверные"_s, u"Убрать файлы с неверными новыми именами"_s,
+        {u"MenuItem_ClearValid"_s,
+         u"Удалить верные"_s,
+         u"Убрать файлы с верными новыми именами"_s,
+         {rsValid}},
+        {u"MenuItem_ClearInvalid"_s,
+         u"Удалить неверные"_s,
+         u"Убрать файлы с неверными новыми именами"_s,
          {rsInvalidName, rsTargetExists, rsPathTooLong, rsDuplicate}},
     };
     for (const auto& item : byState)
         place.Add(*clear, {item.name, item.caption, {}, item.tip},
                   [this, states = item.states] { m_window.DeleteRowsByState(states, true); });
     clear->addSeparator();
-    place.Add(*clear, {u"MenuItem_ClearMarked"_s, u"Удалить выбранные"_s, {}, u"Убрать отмеченные строки из таблицы"_s},
-              [this] { m_window.DeleteRowsByMark(true); });
-    place.Add(*clear, {u"MenuItem_ClearUnmarked"_s, u"Удалить невыбранные"_s, {}, u"Убрать неотмеченные строки из таблицы"_s},
+    place.Add(
+        *clear,
+        {u"MenuItem_ClearMarked"_s, u"Удалить выбранные"_s, {}, u"Убрать отмеченные строки из таблицы"_s},
+        [this] { m_window.DeleteRowsByMark(true); });
+    place.Add(*clear,
+              {u"MenuItem_ClearUnmarked"_s,
+               u"Удалить невыбранные"_s,
+               {},
+               u"Убрать неотмеченные строки из таблицы"_s},
               [this] { m_window.DeleteRowsByMark(false); });
 
     QMenu* select = AddSubmenu(menu, u"MenuItem_Select"_s, u"Выделить..."_s);
     withRows(select->menuAction());
-    place.Add(*select, {u"MenuItem_SelectAll"_s, u"Выделить все"_s, {Keys(Qt::CTRL | Qt::Key_A)}, u"Выделить все строки"_s},
-              [this] { m_window.FilesView().selectAll(); });
-    place.Add(*select, {u"MenuItem_SelectInvert"_s, u"Инвертировать выделение"_s, {Keys(Qt::CTRL | Qt::Key_I)},
-                        u"Обратить выделение каждой строки"_s},
+    place.Add(
+        *select,
+        {u"MenuItem_SelectAll"_s, u"Выделить все"_s, {Keys(Qt::CTRL | Qt::Key_A)}, u"Выделить все строки"_s},
+        [this] { m_window.FilesView().selectAll(); });
+    place.Add(*select,
+              {u"MenuItem_SelectInvert"_s,
+               u"Инвертировать выделение"_s,
+               {Keys(Qt::CTRL | Qt::Key_I)},
+               u"Обратить выделение каждой строки"_s},
               [this] { InvertSelection(); });
     select->addSeparator();
-    place.Add(*select, {u"MenuItem_SelectByLength"_s, u"Выделить по длине имени"_s, {},
-                        u"Выделить строки с именами не короче заданного"_s},
+    place.Add(*select,
+              {u"MenuItem_SelectByLength"_s,
+               u"Выделить по длине имени"_s,
+               {},
+               u"Выделить строки с именами не короче заданного"_s},
               [this] { SelectByNameLength(); });
-    place.Add(*select, {u"MenuItem_SelectByExtension"_s, u"Выделить по расширению"_s, {},
-                        u"Выделить строки с заданным расширением"_s},
+    place.Add(*select,
+              {u"MenuItem_SelectByExtension"_s,
+               u"Выделить по расширению"_s,
+               {},
+               u"Выделить строки с заданным расширением"_s},
               [this] { SelectByExtension(); });
-    place.Add(*select, {u"MenuItem_SelectByMask"_s, u"Выделить по маске"_s, {},
-                        u"Выделить строки, имена которых подходят под маску"_s},
+    place.Add(*select,
+              {u"MenuItem_SelectByMask"_s,
+               u"Выделить по маске"_s,
+               {},
+               u"Выделить строки, имена которых подходят под маску"_s},
               [this] { SelectByMask(); });
 
     QMenu* moveMenu = AddSubmenu(menu, u"MenuItem_Move"_s, u"Переместить..."_s);
     selected(moveMenu->menuAction());
-    place.Add(*moveMenu, {u"MenuItem_MoveUp"_s, u"Вверх"_s, {Keys(Qt::CTRL | Qt::Key_Up)},
-                          u"Переместить выделенные строки вверх"_s},
+    place.Add(*moveMenu,
+              {u"MenuItem_MoveUp"_s,
+               u"Вверх"_s,
+               {Keys(Qt::CTRL | Qt::Key_Up)},
+               u"Переместить выделенные строки вверх"_s},
               [this] { MoveSelected(TRowMove::Up); });
-    place.Add(*moveMenu, {u"MenuItem_MoveDown"_s, u"Вниз"_s, {Keys(Qt::CTRL | Qt::Key_Down)},
-                          u"Переместить выделенные строки вниз"_s},
+    place.Add(*moveMenu,
+              {u"MenuItem_MoveDown"_s,
+               u"Вниз"_s,
+               {Keys(Qt::CTRL | Qt::Key_Down)},
+               u"Переместить выделенные строки вниз"_s},
               [this] { MoveSelected(TRowMove::Down); });
     menu.addSeparator();
-    withRows(place.Add(menu, {u"MenuItem_Count"_s, u"Подсчитать выбранные и выделенные файлы"_s, {Keys(Qt::ALT | Qt::Key_I)},
-                              u"Показать число всех, отмеченных и выделенных строк"_s},
+    withRows(place.Add(menu,
+                       {u"MenuItem_Count"_s,
+                        u"Подсчитать выбранные и выделенные файлы"_s,
+                        {Keys(Qt::ALT | Qt::Key_I)},
+                        u"Показать число всех, отмеченных и выделенных строк"_s},
                        [this] { ShowCount(); }));
     menu.addSeparator();
-    selected(place.Add(menu, {u"MenuItem_DeleteSelected"_s, u"Удалить выделенное"_s, {Keys(Qt::Key_Delete)},
-                              u"Убрать выделенные строки из таблицы (файлы на диске остаются)"_s},
+    selected(place.Add(menu,
+                       {u"MenuItem_DeleteSelected"_s,
+                        u"Удалить выделенное"_s,
+                        {Keys(Qt::Key_Delete)},
+                        u"Убрать выделенные строки из таблицы (файлы на диске остаются)"_s},
                        [this] { m_window.DeleteSelectedRows(); }));
 
     UpdateEnabledOnOpen(menu, [this] { updateEnabled(); });
@@ -244,7 +321,8 @@ void FilesCommands::MarkByMask()
 {
     if (m_window.FilesModel().rowCount() == 0)
         return;
-    const std::optional<QString> answer = Prompts::Input(&m_window, u"Выбрать по маске"_s, u"Маска:"_s, u"*.*"_s);
+    const std::optional<QString> answer =
+        Prompts::Input(&m_window, u"Выбрать по маске"_s, u"Маска:"_s, u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -281,8 +359,8 @@ void FilesCommands::SelectByNameLength()
 {
     if (m_window.FilesModel().rowCount() == 0)
         return;
-    const std::optional<QString> answer = Prompts::Input(&m_window, u"Выделить по длине имени"_s,
-                                                         u"Количество знаков (равно или больше, чем)"_s, u"64"_s);
+    const std::optional<QString> answer = Prompts::Input(
+        &m_window, u"Выделить по длине имени"_s, u"Количество знаков (равно или больше, чем)"_s, u"64"_s);
     if (!answer)
         return;
     const qsizetype length = answer->toInt(); // 0 when it is not a number
@@ -300,7 +378,10 @@ void FilesCommands::SelectByExtension()
     const QString wanted = answer->startsWith(u'.') ? answer->mid(1) : *answer;
     selectWhere([&](int, const TRenFile& entry) {
         const QString extension = entry.GetExtension();
-        return QStringView(extension).mid(extension.startsWith(u'.') ? 1 : 0).compare(wanted, Qt::CaseInsensitive) == 0;
+        return QStringView(extension)
+                   .mid(extension.startsWith(u'.') ? 1 : 0)
+                   .compare(wanted, Qt::CaseInsensitive)
+               == 0;
     });
 }
 
@@ -308,7 +389,8 @@ void FilesCommands::SelectByMask()
 {
     if (m_window.FilesModel().rowCount() == 0)
         return;
-    const std::optional<QString> answer = Prompts::Input(&m_window, u"Выделить по маске"_s, u"Маска:"_s, u"*.*"_s);
+    const std::optional<QString> answer =
+        Prompts::Input(&m_window, u"Выделить по маске"_s, u"Маска:"_s, u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -330,7 +412,8 @@ void FilesCommands::ShowCount()
     if (model.rowCount() == 0)
         return;
     const auto rows = model.Rows();
-    const auto marked = std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
+    const auto marked =
+        std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
     Prompts::Tell(&m_window, TMessageKind::Information,
                   kCountMessage.arg(rows.size()).arg(marked).arg(m_window.FilesView().SelectedRows().size()));
 }
@@ -338,8 +421,10 @@ void FilesCommands::ShowCount()
 void FilesCommands::RunShellAction(TShellAction action)
 {
     const bool toClipboard = action == TShellAction::Copy || action == TShellAction::Cut;
-    if (toClipboard && Prompts::Message(&m_window, TMessageKind::Confirmation, kClipboardQuestion,
-                                        {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes) != TPromptButton::Yes)
+    if (toClipboard
+        && Prompts::Message(&m_window, TMessageKind::Confirmation, kClipboardQuestion,
+                            {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
+               != TPromptButton::Yes)
         return;
     const std::vector<int> rows = m_window.FilesView().SelectedRows();
     if (rows.empty())
@@ -347,7 +432,8 @@ void FilesCommands::RunShellAction(TShellAction action)
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
         && Prompts::Message(&m_window, TMessageKind::Information, kShellQuestion.arg(rows.size()),
                             {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel},
-                            TPromptButton::Yes) != TPromptButton::Yes)
+                            TPromptButton::Yes)
+               != TPromptButton::Yes)
         return;
     const FilesTableModel& model = m_window.FilesModel();
     if (action == TShellAction::Recycle) {

@@ -165,7 +165,8 @@ void FilesTableView::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton) {
         const QModelIndex index = indexAt(event->position().toPoint());
         if (index.isValid() && !selectionModel()->isRowSelected(index.row(), {}))
-            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
+                                                         | QItemSelectionModel::Rows);
         else if (index.isValid())
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
         event->accept();

@@ -44,10 +44,7 @@ inline QString MemoLines(const QPlainTextEdit& memo)
 }
 
 /// A memo's text with its lines joined by CR LF, as the rules keep multi-line texts.
-inline QString MemoText(const QPlainTextEdit& memo)
-{
-    return WithCrLfLineBreaks(MemoLines(memo));
-}
+inline QString MemoText(const QPlainTextEdit& memo) { return WithCrLfLineBreaks(MemoLines(memo)); }
 
 /// Option buttons that stand for the values of one setting; they exclude each other even
 /// when they sit in different boxes, and the setting may also have no option checked.
@@ -120,8 +117,8 @@ void CheckPlace(RadioChoice<Place>& where, QCheckBox& skipExtension, SuffixPlace
 }
 
 template <typename Place>
-Place CheckedPlace(const RadioChoice<Place>& where, const QCheckBox& skipExtension, SuffixPlaces<Place> suffix,
-                   Place none)
+Place CheckedPlace(const RadioChoice<Place>& where, const QCheckBox& skipExtension,
+                   SuffixPlaces<Place> suffix, Place none)
 {
     const Place place = where.checked(none);
     return place == suffix.afterExtension && skipExtension.isChecked() ? suffix.beforeExtension : place;

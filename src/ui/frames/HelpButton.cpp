@@ -11,6 +11,7 @@ QWidget* HelpButton(TFrame_Rule& frame, const QString& page)
 {
     auto* button = Named<QToolButton>(u"SpeedButton_Help"_s);
     button->setText(u"Справка"_s);
-    QObject::connect(button, &QToolButton::clicked, &frame, [&frame, page] { Q_EMIT frame.HelpRequested(page); });
+    QObject::connect(button, &QToolButton::clicked, &frame,
+                     [&frame, page] { Q_EMIT frame.HelpRequested(page); });
     return button;
 }

@@ -10,7 +10,8 @@
 
 using namespace Qt::StringLiterals;
 
-NamedTextMenu::NamedTextMenu(NamedTextFiles files, Captions captions, QPlainTextEdit& memo, const QString& menuName)
+NamedTextMenu::NamedTextMenu(NamedTextFiles files, Captions captions, QPlainTextEdit& memo,
+                             const QString& menuName)
     : QObject(&memo), m_files(std::move(files)), m_captions(std::move(captions)), m_memo(memo),
       m_menu(Named<QMenu>(menuName, &memo))
 {
@@ -58,7 +59,7 @@ void NamedTextMenu::Save()
         const auto confirmReplace = [window] {
             return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::kReplaceQuestion,
                                     {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
-                == TPromptButton::Yes;
+                   == TPromptButton::Yes;
         };
         const NamedTextFiles::SaveResult result = m_files.save(*typed, MemoText(m_memo), confirmReplace);
         // An answer of blanks alone is refused as a bad name; only an empty one ends quietly.

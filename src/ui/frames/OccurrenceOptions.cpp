@@ -10,8 +10,7 @@
 using namespace Qt::StringLiterals;
 
 OccurrenceOptions::OccurrenceOptions(QWidget* frame, const QString& rule)
-    : m_which(frame),
-      m_label(Named<QLabel>(u"Label_%1Occurances"_s.arg(rule), u"Удалить совпадения:"_s)),
+    : m_which(frame), m_label(Named<QLabel>(u"Label_%1Occurances"_s.arg(rule), u"Удалить совпадения:"_s)),
       m_radios(new QWidget),
       m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s)),
       m_caseSensitive(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, u"учитывать регистр"_s))

@@ -11,21 +11,18 @@ namespace {
 const QSet<QString>& reservedWords()
 {
     static const QSet<QString> words = {
-        u"and"_s, u"array"_s, u"as"_s, u"begin"_s, u"break"_s, u"case"_s, u"const"_s, u"continue"_s,
-        u"div"_s, u"do"_s, u"downto"_s, u"else"_s, u"end"_s, u"except"_s, u"exit"_s, u"external"_s,
-        u"false"_s, u"finally"_s, u"for"_s, u"forward"_s, u"function"_s, u"if"_s, u"in"_s, u"is"_s,
-        u"mod"_s, u"nil"_s, u"not"_s, u"of"_s, u"or"_s, u"out"_s, u"procedure"_s, u"program"_s,
-        u"raise"_s, u"record"_s, u"repeat"_s, u"set"_s, u"shl"_s, u"shr"_s, u"then"_s, u"to"_s,
-        u"true"_s, u"try"_s, u"type"_s, u"until"_s, u"uses"_s, u"var"_s, u"while"_s, u"with"_s,
-        u"xor"_s,
+        u"and"_s,      u"array"_s,    u"as"_s,        u"begin"_s,   u"break"_s, u"case"_s,    u"const"_s,
+        u"continue"_s, u"div"_s,      u"do"_s,        u"downto"_s,  u"else"_s,  u"end"_s,     u"except"_s,
+        u"exit"_s,     u"external"_s, u"false"_s,     u"finally"_s, u"for"_s,   u"forward"_s, u"function"_s,
+        u"if"_s,       u"in"_s,       u"is"_s,        u"mod"_s,     u"nil"_s,   u"not"_s,     u"of"_s,
+        u"or"_s,       u"out"_s,      u"procedure"_s, u"program"_s, u"raise"_s, u"record"_s,  u"repeat"_s,
+        u"set"_s,      u"shl"_s,      u"shr"_s,       u"then"_s,    u"to"_s,    u"true"_s,    u"try"_s,
+        u"type"_s,     u"until"_s,    u"uses"_s,      u"var"_s,     u"while"_s, u"with"_s,    u"xor"_s,
     };
     return words;
 }
 
-bool isIdentifierChar(QChar c)
-{
-    return c.isLetterOrNumber() || c == u'_';
-}
+bool isIdentifierChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
 
 // Colours that read on the palette in use, light or dark.
 QColor tone(int hue, int saturation)
@@ -86,7 +83,8 @@ void PascalHighlighter::highlightBlock(const QString& text)
             const qsizetype start = i;
             while (i < size && (text[i] == u'\'' || text[i] == u'#')) {
                 if (text[i] == u'#') {
-                    for (++i; i < size && (text[i].isLetterOrNumber() || text[i] == u'$'); ++i) {}
+                    for (++i; i < size && (text[i].isLetterOrNumber() || text[i] == u'$'); ++i) {
+                    }
                 } else {
                     const qsizetype close = text.indexOf(u'\'', i + 1);
                     i = close < 0 ? size : close + 1;
@@ -95,7 +93,8 @@ void PascalHighlighter::highlightBlock(const QString& text)
             setFormat(int(start), int(i - start), m_string);
         } else if (c.isDigit() || (c == u'$' && i + 1 < size && text[i + 1].isLetterOrNumber())) {
             const qsizetype start = i;
-            for (++i; i < size && (text[i].isLetterOrNumber() || text[i] == u'.'); ++i) {}
+            for (++i; i < size && (text[i].isLetterOrNumber() || text[i] == u'.'); ++i) {
+            }
             setFormat(int(start), int(i - start), m_number);
         } else if (c.isLetter() || c == u'_') {
             const qsizetype start = i;

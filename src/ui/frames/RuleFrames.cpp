@@ -24,27 +24,18 @@ std::unique_ptr<TFrame_Rule> make(QWidget* parent)
 
 // One line per rule type, in the registry's order.
 constexpr RuleFrameType kRuleFrameTypes[] = {
-    {u"Insert", &make<TFrame_RuleInsert>},
-    {u"Delete", &make<TFrame_RuleDelete>},
-    {u"Remove", &make<TFrame_RuleRemove>},
-    {u"Replace", &make<TFrame_RuleReplace>},
-    {u"Extension", &make<TFrame_RuleExtension>},
-    {u"Strip", &make<TFrame_RuleStrip>},
-    {u"Case", &make<TFrame_RuleCase>},
-    {u"Serialize", &make<TFrame_RuleSerialize>},
-    {u"CleanUp", &make<TFrame_RuleCleanUp>},
-    {u"Translit", &make<TFrame_RuleTranslit>},
-    {u"RegEx", &make<TFrame_RuleRegEx>},
-    {u"PascalScript", &make<TFrame_RulePascalScript>},
+    {u"Insert", &make<TFrame_RuleInsert>},       {u"Delete", &make<TFrame_RuleDelete>},
+    {u"Remove", &make<TFrame_RuleRemove>},       {u"Replace", &make<TFrame_RuleReplace>},
+    {u"Extension", &make<TFrame_RuleExtension>}, {u"Strip", &make<TFrame_RuleStrip>},
+    {u"Case", &make<TFrame_RuleCase>},           {u"Serialize", &make<TFrame_RuleSerialize>},
+    {u"CleanUp", &make<TFrame_RuleCleanUp>},     {u"Translit", &make<TFrame_RuleTranslit>},
+    {u"RegEx", &make<TFrame_RuleRegEx>},         {u"PascalScript", &make<TFrame_RulePascalScript>},
     {u"UserInput", &make<TFrame_RuleUserInput>},
 };
 
 } // namespace
 
-std::span<const RuleFrameType> RuleFrameTypes()
-{
-    return kRuleFrameTypes;
-}
+std::span<const RuleFrameType> RuleFrameTypes() { return kRuleFrameTypes; }
 
 std::unique_ptr<TFrame_Rule> CreateRuleFrame(const TRule& rule, QWidget* parent)
 {

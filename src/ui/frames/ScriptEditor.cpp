@@ -26,7 +26,8 @@ private:
 
 } // namespace
 
-ScriptEditor::ScriptEditor(QWidget* parent) : QPlainTextEdit(parent), m_lineNumbers(new LineNumberMargin(*this))
+ScriptEditor::ScriptEditor(QWidget* parent)
+    : QPlainTextEdit(parent), m_lineNumbers(new LineNumberMargin(*this))
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -82,8 +83,8 @@ void ScriptEditor::PaintLineNumbers(QPaintEvent* event)
     while (block.isValid() && top <= event->rect().bottom()) {
         const int height = qRound(blockBoundingRect(block).height());
         if (block.isVisible() && top + height >= event->rect().top()) {
-            painter.drawText(0, top, m_lineNumbers->width() - padding, fontMetrics().height(),
-                             Qt::AlignRight, QString::number(block.blockNumber() + 1));
+            painter.drawText(0, top, m_lineNumbers->width() - padding, fontMetrics().height(), Qt::AlignRight,
+                             QString::number(block.blockNumber() + 1));
         }
         top += height;
         block = block.next();

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QWidget>
 
-
 /// The configuration frame of one rule type: the controls that edit its settings. A frame
 /// copies settings in and out and knows nothing of the dialog around it; what it needs from
 /// there (the tag picker, the help window) it asks for through its signals.

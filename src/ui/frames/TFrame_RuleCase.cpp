@@ -27,16 +27,17 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
         {u"RadioButton_CaseFirstLetterCapital", u"Первая буква заглавная", Style::FirstLetterCapital},
     };
     for (const Option& option : kOptions) {
-        QRadioButton* radio = m_what.add(
-            Named<QRadioButton>(option.name.toString(), option.caption.toString()), option.style);
+        QRadioButton* radio =
+            m_what.add(Named<QRadioButton>(option.name.toString(), option.caption.toString()), option.style);
         // Double-clicking the checked option leaves no option checked: no case change.
         radio->installEventFilter(this);
         column->addWidget(radio);
     }
     m_what.check(Style::CapitalizeEveryWord);
 
-    auto* skipExtension = m_checks.add(
-        Named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, u"пропускать расширение"_s), &TRuleCase::SkipExtension);
+    auto* skipExtension =
+        m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, u"пропускать расширение"_s),
+                     &TRuleCase::SkipExtension);
     skipExtension->setChecked(true);
     column->addWidget(skipExtension);
     column->addWidget(m_checks.add(

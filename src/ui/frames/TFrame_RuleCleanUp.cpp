@@ -23,26 +23,30 @@ TFrame_RuleCleanUp::TFrame_RuleCleanUp(QWidget* parent) : TFrame_RuleOf(parent)
     auto* spaces = Named<QWidget>(u"Panel_Spaces"_s);
     auto* spacesGrid = new QGridLayout(spaces);
     spacesGrid->setContentsMargins(0, 0, 0, 0);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesDot"_s, u". (точка)"_s),
-                                       &TRuleCleanUp::SpacesDot), 0, 0);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesComma"_s, u", (запятая)"_s),
-                                       &TRuleCleanUp::SpacesComma), 0, 1);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesUnderscore"_s, u"_"_s),
-                                       &TRuleCleanUp::SpacesUnderscore), 0, 2);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesPlus"_s, u"+"_s),
-                                       &TRuleCleanUp::SpacesPlus), 0, 3);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesWeb"_s, u"%20"_s),
-                                       &TRuleCleanUp::SpacesWeb), 0, 4);
     spacesGrid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesSkipVersions"_s, u"пропускать ряды чисел, например версию 1.2.3"_s),
-                     &TRuleCleanUp::SpacesSkipVersions),
-        1, 0, 1, 6);
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesDot"_s, u". (точка)"_s), &TRuleCleanUp::SpacesDot), 0,
+        0);
+    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesComma"_s, u", (запятая)"_s),
+                                       &TRuleCleanUp::SpacesComma),
+                          0, 1);
+    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesUnderscore"_s, u"_"_s),
+                                       &TRuleCleanUp::SpacesUnderscore),
+                          0, 2);
+    spacesGrid->addWidget(
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesPlus"_s, u"+"_s), &TRuleCleanUp::SpacesPlus), 0, 3);
+    spacesGrid->addWidget(
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesWeb"_s, u"%20"_s), &TRuleCleanUp::SpacesWeb), 0, 4);
+    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesSkipVersions"_s,
+                                                        u"пропускать ряды чисел, например версию 1.2.3"_s),
+                                       &TRuleCleanUp::SpacesSkipVersions),
+                          1, 0, 1, 6);
     spacesGrid->setColumnStretch(5, 1);
 
     auto* fixSpaces = m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesFix"_s, u"удалять лишние пробелы"_s),
                                    &TRuleCleanUp::SpacesFix);
-    auto* skipExtension = m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s),
-                                       &TRuleCleanUp::SkipExtension);
+    auto* skipExtension =
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s),
+                     &TRuleCleanUp::SkipExtension);
     fixSpaces->setChecked(true);
     skipExtension->setChecked(true);
 

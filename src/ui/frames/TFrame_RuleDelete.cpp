@@ -25,11 +25,9 @@ QLineEdit* delimiterEdit(const QString& objectName)
 } // namespace
 
 TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_from(this),
+    : TFrame_RuleOf(parent), m_from(this),
       m_fromPosition(Named<SpinEdit>(u"SpinEdit_DeleteFromPosition"_s, 1, 260, 3)),
-      m_fromDelimiter(delimiterEdit(u"Edit_DeleteFromDelimiter"_s)),
-      m_until(this),
+      m_fromDelimiter(delimiterEdit(u"Edit_DeleteFromDelimiter"_s)), m_until(this),
       m_untilCount(Named<SpinEdit>(u"SpinEdit_DeleteUntilCount"_s, 1, 260, 3)),
       m_untilDelimiter(delimiterEdit(u"Edit_DeleteUntilDelimiter"_s)),
       m_rightToLeft(Named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, u"справа-налево"_s)),
@@ -37,8 +35,8 @@ TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
 {
     auto* fromBox = Named<QGroupBox>(u"GroupBox_From"_s, u" Начиная с "_s);
     auto* fromGrid = new QGridLayout(fromBox);
-    auto* fromPosition = m_from.add(
-        Named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, u"позиция:"_s), Start::Position);
+    auto* fromPosition =
+        m_from.add(Named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, u"позиция:"_s), Start::Position);
     auto* fromDelimiter = m_from.add(
         Named<QRadioButton>(u"RadioButton_DeleteFromDelimiter"_s, u"разделитель:"_s), Start::Delimiter);
     fromGrid->addWidget(fromPosition, 0, 0);
@@ -50,11 +48,12 @@ TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
 
     auto* untilBox = Named<QGroupBox>(u"GroupBox_Until"_s, u" До "_s);
     auto* untilGrid = new QGridLayout(untilBox);
-    auto* untilCount = m_until.add(
-        Named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, u"кол-во:"_s), End::Count);
+    auto* untilCount =
+        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, u"кол-во:"_s), End::Count);
     auto* untilDelimiter = m_until.add(
         Named<QRadioButton>(u"RadioButton_DeleteUntilDelimiter"_s, u"разделитель:"_s), End::Delimiter);
-    auto* untilEnd = m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, u"до конца"_s), End::TheEnd);
+    auto* untilEnd =
+        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, u"до конца"_s), End::TheEnd);
     untilGrid->addWidget(untilCount, 0, 0);
     untilGrid->addWidget(m_untilCount, 0, 1, Qt::AlignLeft);
     untilGrid->addWidget(untilDelimiter, 1, 0);

@@ -10,8 +10,7 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleExtension::TFrame_RuleExtension(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_extension(TextEdit(u"Edit_Extension"_s)),
+    : TFrame_RuleOf(parent), m_extension(TextEdit(u"Edit_Extension"_s)),
       m_append(Named<QCheckBox>(u"CheckBox_ExtensionAppend"_s, u"добавить к исходному имени"_s))
 {
     auto* label = Named<QLabel>(u"Label_ExtensionLabel"_s, u"Новое расширение (без точки):"_s);

@@ -19,13 +19,10 @@ constexpr SuffixPlaces<Place> kSuffix{Place::SuffixAfterExtension, Place::Suffix
 } // namespace
 
 TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_text(TextEdit(u"Edit_Insert"_s)),
-      m_where(this),
+    : TFrame_RuleOf(parent), m_text(TextEdit(u"Edit_Insert"_s)), m_where(this),
       m_skipExtension(Named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, u"пропускать расширение"_s)),
       m_position(Named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
-      m_afterText(TextEdit(u"Edit_InsertAfterText"_s)),
-      m_beforeText(TextEdit(u"Edit_InsertBeforeText"_s))
+      m_afterText(TextEdit(u"Edit_InsertAfterText"_s)), m_beforeText(TextEdit(u"Edit_InsertBeforeText"_s))
 {
     auto* metaTag = Named<QToolButton>(u"SpeedButton_InsertMetaTag"_s);
     metaTag->setText(u"Вставить мета тэг"_s);
@@ -33,15 +30,16 @@ TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
 
     auto* what = Named<QLabel>(u"Label_InsertWhat"_s, u"Что:"_s);
     what->setBuddy(m_text);
-    auto* prefix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertPrefix"_s, u"префикс"_s), Place::Prefix);
+    auto* prefix =
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPrefix"_s, u"префикс"_s), Place::Prefix);
     auto* suffix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertSuffix"_s, u"суффикс"_s),
                                Place::SuffixAfterExtension);
-    auto* position = m_where.add(Named<QRadioButton>(u"RadioButton_InsertPosition"_s, u"позиция:"_s),
-                                 Place::AtPosition);
-    auto* after = m_where.add(Named<QRadioButton>(u"RadioButton_InsertAfterText"_s, u"после:"_s),
-                              Place::AfterText);
-    auto* before = m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, u"перед:"_s),
-                               Place::BeforeText);
+    auto* position =
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPosition"_s, u"позиция:"_s), Place::AtPosition);
+    auto* after =
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertAfterText"_s, u"после:"_s), Place::AfterText);
+    auto* before =
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, u"перед:"_s), Place::BeforeText);
     prefix->setChecked(true);
     m_skipExtension->setChecked(true);
 

@@ -17,11 +17,10 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_script(Named<ScriptEditor>(u"Memo_Script"_s)),
+    : TFrame_RuleOf(parent), m_script(Named<ScriptEditor>(u"Memo_Script"_s)),
       m_scripts(new NamedTextMenu(ScriptsFolder::forThisProgram(),
-                                  {u"Выбрать скрипт..."_s, u"Сохранить скрипт..."_s, ScriptsFolder::kSaveTitle,
-                                   ScriptsFolder::kSavePrompt},
+                                  {u"Выбрать скрипт..."_s, u"Сохранить скрипт..."_s,
+                                   ScriptsFolder::kSaveTitle, ScriptsFolder::kSavePrompt},
                                   *m_script, u"PopupMenu_Scripts"_s))
 {
     m_script->setPlainText(TRulePascalScript::kDefaultSource);
@@ -49,15 +48,9 @@ TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
     grid->setRowStretch(0, 1);
 }
 
-void TFrame_RulePascalScript::write(const TRulePascalScript& rule)
-{
-    m_script->setPlainText(rule.Source);
-}
+void TFrame_RulePascalScript::write(const TRulePascalScript& rule) { m_script->setPlainText(rule.Source); }
 
-void TFrame_RulePascalScript::read(TRulePascalScript& rule) const
-{
-    rule.Source = MemoText(*m_script);
-}
+void TFrame_RulePascalScript::read(TRulePascalScript& rule) const { rule.Source = MemoText(*m_script); }
 
 void TFrame_RulePascalScript::compile()
 {

@@ -9,16 +9,16 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_expression(TextEdit(u"Edit_Expression"_s)),
+    : TFrame_RuleOf(parent), m_expression(TextEdit(u"Edit_Expression"_s)),
       m_replace(TextEdit(u"Edit_Replace"_s))
 {
     auto* expressionLabel = Named<QLabel>(u"Label4"_s, u"Выражение:"_s);
     expressionLabel->setBuddy(m_expression);
     auto* replaceLabel = Named<QLabel>(u"Label5"_s, u"Заменить:"_s);
     replaceLabel->setBuddy(m_replace);
-    auto* skipExtension = m_checks.add(
-        Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s), &TRuleRegEx::SkipExtension);
+    auto* skipExtension =
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s),
+                     &TRuleRegEx::SkipExtension);
     skipExtension->setChecked(true);
 
     auto* grid = new QGridLayout(this);
@@ -28,7 +28,8 @@ TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(m_replace, 1, 1);
     grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, u"учитывать регистр"_s),
-                                 &TRuleRegEx::CaseSensitive), 2, 1);
+                                 &TRuleRegEx::CaseSensitive),
+                    2, 1);
     grid->addWidget(skipExtension, 3, 1);
     grid->addWidget(HelpButton(*this, u"RegEx.html"_s), 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);

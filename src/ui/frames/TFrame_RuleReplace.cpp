@@ -10,9 +10,7 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleReplace::TFrame_RuleReplace(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_what(TextEdit(u"Edit_ReplaceWhat"_s)),
-      m_with(TextEdit(u"Edit_ReplaceWith"_s)),
+    : TFrame_RuleOf(parent), m_what(TextEdit(u"Edit_ReplaceWhat"_s)), m_with(TextEdit(u"Edit_ReplaceWith"_s)),
       m_options(this, u"Replace"_s)
 {
     auto* whatLabel = Named<QLabel>(u"Label_ReplaceWhat"_s, u"Найти:"_s);

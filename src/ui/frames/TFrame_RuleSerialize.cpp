@@ -24,10 +24,9 @@ QLabel* labelFor(const QString& objectName, const QString& text, QWidget* buddy)
 } // namespace
 
 TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_type(this),
-      m_where(this),
-      m_skipExtension(Named<QCheckBox>(u"RadioButton_SerializeAtSuffixSkipExtension"_s, u"пропускать расширение"_s)),
+    : TFrame_RuleOf(parent), m_type(this), m_where(this),
+      m_skipExtension(
+          Named<QCheckBox>(u"RadioButton_SerializeAtSuffixSkipExtension"_s, u"пропускать расширение"_s)),
       m_index(Named<SpinEdit>(u"SpinEdit_SerializeIndex"_s, 0, 999999999, 9)),
       m_step(Named<SpinEdit>(u"SpinEdit_SerializeStep"_s, -99999999, 99999999, 8)),
       m_length(Named<SpinEdit>(u"SpinEdit_SerializeLength"_s, 1, 260, 3)),
@@ -37,8 +36,9 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     // Each type's option heads its own box; the two still exclude each other.
     auto* incremental = Named<QGroupBox>(u"GroupBox_Incremental"_s);
     auto* incrementalGrid = new QGridLayout(incremental);
-    auto* incrementalType = m_type.add(
-        Named<QRadioButton>(u"RadioButton_SerializeTypeIncremental"_s, u"Последовательная"_s), Type::Incremental);
+    auto* incrementalType =
+        m_type.add(Named<QRadioButton>(u"RadioButton_SerializeTypeIncremental"_s, u"Последовательная"_s),
+                   Type::Incremental);
     incrementalGrid->addWidget(incrementalType, 0, 0, 1, 2);
     incrementalGrid->addWidget(labelFor(u"Label18"_s, u"Начать с:"_s, m_index), 1, 0);
     incrementalGrid->addWidget(m_index, 1, 1);
@@ -64,8 +64,10 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     incrementalType->setChecked(true);
     unique->setChecked(true);
 
-    auto* prefix = m_where.add(Named<QRadioButton>(u"RadioButton_SerializePrefix"_s, u"префикс"_s), Where::Prefix);
-    auto* suffix = m_where.add(Named<QRadioButton>(u"RadioButton_SerializeSuffix"_s, u"суффикс"_s), Where::Suffix);
+    auto* prefix =
+        m_where.add(Named<QRadioButton>(u"RadioButton_SerializePrefix"_s, u"префикс"_s), Where::Prefix);
+    auto* suffix =
+        m_where.add(Named<QRadioButton>(u"RadioButton_SerializeSuffix"_s, u"суффикс"_s), Where::Suffix);
     auto* position = m_where.add(Named<QRadioButton>(u"RadioButton_SerializePosition"_s, u"позиция:"_s),
                                  Where::AtPosition);
     prefix->setChecked(true);

@@ -25,20 +25,25 @@ TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripDigits"_s, u"Цифры:"_s),
-                                 &TRuleStrip::CheckDigits), 0, 0);
+    grid->addWidget(
+        m_checks.add(Named<QCheckBox>(u"CheckBox_StripDigits"_s, u"Цифры:"_s), &TRuleStrip::CheckDigits), 0,
+        0);
     grid->addWidget(fixedSet(u"Edit_StripDigits"_s, TRuleStrip::DigitsSet), 0, 1);
-    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripSymbols"_s, u"Символы:"_s),
-                                 &TRuleStrip::CheckSymbols), 1, 0);
+    grid->addWidget(
+        m_checks.add(Named<QCheckBox>(u"CheckBox_StripSymbols"_s, u"Символы:"_s), &TRuleStrip::CheckSymbols),
+        1, 0);
     grid->addWidget(fixedSet(u"Edit_StripSymbols"_s, TRuleStrip::SymbolsSet), 1, 1);
-    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripBrackets"_s, u"Скобки:"_s),
-                                 &TRuleStrip::CheckBrackets), 2, 0);
+    grid->addWidget(
+        m_checks.add(Named<QCheckBox>(u"CheckBox_StripBrackets"_s, u"Скобки:"_s), &TRuleStrip::CheckBrackets),
+        2, 0);
     grid->addWidget(fixedSet(u"Edit_StripBrackets"_s, TRuleStrip::BracketsSet), 2, 1);
     grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, u"Указанное:"_s),
-                                 &TRuleStrip::CheckUserDefined), 3, 0);
+                                 &TRuleStrip::CheckUserDefined),
+                    3, 0);
     grid->addWidget(m_userDefinedText, 3, 1);
-    auto* skipExtension = m_checks.add(
-        Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, u"пропускать расширение"_s), &TRuleStrip::SkipExtension);
+    auto* skipExtension =
+        m_checks.add(Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, u"пропускать расширение"_s),
+                     &TRuleStrip::SkipExtension);
     skipExtension->setChecked(true);
     grid->addWidget(skipExtension, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -12,9 +12,7 @@ using namespace Qt::StringLiterals;
 using Direction = TRuleTranslit::TranslitDirection;
 
 TFrame_RuleTranslit::TFrame_RuleTranslit(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_alphabet(Named<QPlainTextEdit>(u"Memo_Alphabet"_s)),
-      m_direction(this),
+    : TFrame_RuleOf(parent), m_alphabet(Named<QPlainTextEdit>(u"Memo_Alphabet"_s)), m_direction(this),
       m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s)),
       m_alphabets(new NamedTextMenu(TranslitAlphabets::forThisProgram(),
                                     {u"Выбрать правило транслита..."_s, u"Сохранить правило транслита..."_s,
@@ -37,9 +35,9 @@ TFrame_RuleTranslit::TFrame_RuleTranslit(QWidget* parent)
                                      Direction::Backward);
     forward->setChecked(true);
     m_skipExtension->setChecked(true);
-    auto* hint = Named<QLabel>(u"Label_HintText"_s,
-                               u"Правила траслитерации - это набор пар букв отделенных знаком равенства; они "
-                               u"применяются для передачи не английских букв буквами английского алфавита."_s);
+    auto* hint = Named<QLabel>(
+        u"Label_HintText"_s, u"Правила траслитерации - это набор пар букв отделенных знаком равенства; они "
+                             u"применяются для передачи не английских букв буквами английского алфавита."_s);
     hint->setWordWrap(true);
 
     auto* side = new QVBoxLayout;

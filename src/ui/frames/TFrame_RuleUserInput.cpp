@@ -14,8 +14,7 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleUserInput::TFrame_RuleUserInput(QWidget* parent)
-    : TFrame_RuleOf(parent),
-      m_input(Named<QPlainTextEdit>(u"Memo_Input"_s)),
+    : TFrame_RuleOf(parent), m_input(Named<QPlainTextEdit>(u"Memo_Input"_s)),
       m_leaveOriginalExtension(
           Named<QCheckBox>(u"CheckBox_LeaveOriginalExtension"_s, u"сохранить исходное расширение"_s)),
       m_options(Named<QMenu>(u"PopupMenu_Options"_s, this))
@@ -25,11 +24,12 @@ TFrame_RuleUserInput::TFrame_RuleUserInput(QWidget* parent)
     auto* label = Named<QLabel>(u"Label1"_s, u"Введите новые имена файлов:"_s);
     label->setBuddy(m_input);
 
-    QAction* load = m_options->addAction(u"Загрузить из текстового файла"_s, this, &TFrame_RuleUserInput::loadFromFile);
+    QAction* load =
+        m_options->addAction(u"Загрузить из текстового файла"_s, this, &TFrame_RuleUserInput::loadFromFile);
     load->setObjectName(u"MenuItem_Load"_s);
     m_options->addSeparator()->setObjectName(u"N1"_s);
-    QAction* paste = m_options->addAction(u"Вставить из Буфера обмена"_s, this,
-                                          &TFrame_RuleUserInput::pasteFromClipboard);
+    QAction* paste =
+        m_options->addAction(u"Вставить из Буфера обмена"_s, this, &TFrame_RuleUserInput::pasteFromClipboard);
     paste->setObjectName(u"MenuItem_Paste"_s);
     auto* optionsButton = Named<QToolButton>(u"SpeedButton_Options"_s);
     optionsButton->setText(u"Опции"_s);
@@ -70,8 +70,8 @@ void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 
 void TFrame_RuleUserInput::loadFromFile()
 {
-    const QStringList chosen = Prompts::OpenFiles(window(), QString(), QString(),
-                                                  u"All files (*);;Text files (*.txt)"_s);
+    const QStringList chosen =
+        Prompts::OpenFiles(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
     if (chosen.isEmpty())
         return;
     RunCommand(window(), [&] {

@@ -25,27 +25,48 @@ RulesCommands::RulesCommands(TForm_Main& window, WindowDialogs& dialogs)
 void RulesCommands::buildMenu(QMenu& menu)
 {
     const TCommandPlace place{m_window, &m_window.RulesView()};
-    m_add = place.Add(menu, {u"MenuItem_AddRule"_s, u"Добавить правило"_s, {QKeySequence(Qt::Key_Insert)},
-                             u"Добавить новое правило"_s},
+    m_add = place.Add(menu,
+                      {u"MenuItem_AddRule"_s,
+                       u"Добавить правило"_s,
+                       {QKeySequence(Qt::Key_Insert)},
+                       u"Добавить новое правило"_s},
                       [this] { AddRule(); });
-    m_edit = place.Add(menu, {u"MenuItem_EditRule"_s, u"Изменить правило"_s,
-                              {QKeySequence(Qt::Key_Return)}, u"Изменить выбранное правило"_s},
+    m_edit = place.Add(menu,
+                       {u"MenuItem_EditRule"_s,
+                        u"Изменить правило"_s,
+                        {QKeySequence(Qt::Key_Return)},
+                        u"Изменить выбранное правило"_s},
                        [this] { EditRule(); });
-    QAction* duplicate = place.Add(menu, {u"MenuItem_DuplicateRule"_s, u"Дублировать правило"_s,
-                                          {QKeySequence(Qt::SHIFT | Qt::Key_Insert)}, u"Добавить копию выбранного правила"_s},
+    QAction* duplicate = place.Add(menu,
+                                   {u"MenuItem_DuplicateRule"_s,
+                                    u"Дублировать правило"_s,
+                                    {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                                    u"Добавить копию выбранного правила"_s},
                                    [this] { DuplicateRule(); });
-    m_delete = place.Add(menu, {u"MenuItem_DeleteRule"_s, u"Удалить правило"_s, {QKeySequence(Qt::Key_Delete)},
-                                u"Удалить выбранное правило"_s},
+    m_delete = place.Add(menu,
+                         {u"MenuItem_DeleteRule"_s,
+                          u"Удалить правило"_s,
+                          {QKeySequence(Qt::Key_Delete)},
+                          u"Удалить выбранное правило"_s},
                          [this] { DeleteRule(); });
-    m_clear = place.Add(menu, {u"MenuItem_ClearRules"_s, u"Удалить все правила"_s, {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-                               u"Удалить все правила из списка"_s},
+    m_clear = place.Add(menu,
+                        {u"MenuItem_ClearRules"_s,
+                         u"Удалить все правила"_s,
+                         {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                         u"Удалить все правила из списка"_s},
                         [this] { m_window.Rules().ClearRules(); });
     menu.addSeparator();
-    m_up = place.Add(menu, {u"MenuItem_RuleUp"_s, u"Переместить вверх"_s, {QKeySequence(Qt::CTRL | Qt::Key_Up)},
-                            u"Переместить выбранное правило вверх"_s},
+    m_up = place.Add(menu,
+                     {u"MenuItem_RuleUp"_s,
+                      u"Переместить вверх"_s,
+                      {QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                      u"Переместить выбранное правило вверх"_s},
                      [this] { MoveRule(-1); });
-    m_down = place.Add(menu, {u"MenuItem_RuleDown"_s, u"Переместить вниз"_s, {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-                              u"Переместить выбранное правило вниз"_s},
+    m_down = place.Add(menu,
+                       {u"MenuItem_RuleDown"_s,
+                        u"Переместить вниз"_s,
+                        {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                        u"Переместить выбранное правило вниз"_s},
                        [this] { MoveRule(1); });
     m_whenSelected = {m_edit, duplicate, m_delete, m_up, m_down};
     UpdateEnabledOnOpen(menu, [this] {

@@ -59,14 +59,14 @@ int main(int argc, char* argv[])
     channel.setIPCName(InstanceName);
     const std::chrono::milliseconds patience(environmentNumber("MORVANE_HELPER_PATIENCE_MS", 5000));
     const auto warn = [](const QString& text) { say("warning", text); };
-    if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn, patience) == StartUpStep::Exit)
+    if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn, patience)
+        == StartUpStep::Exit)
         return 0;
 
     PrintingHost host;
     ProcessCommandLineLate(arguments, host);
-    QObject::connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, [](TssSimpleIPC*, const QString& text) {
-        say("received", text);
-    });
+    QObject::connect(&channel, &TssSimpleIPC::OnTextMsgRecieved,
+                     [](TssSimpleIPC*, const QString& text) { say("received", text); });
     const int listenDelay = environmentNumber("MORVANE_HELPER_LISTEN_DELAY_MS", 0);
     if (!anotherInstanceRunning && listenDelay >= 0) {
         QTimer::singleShot(listenDelay, &channel, [&channel] {

@@ -18,8 +18,8 @@ inline CliRun RunCli(const QStringList& arguments, const QString& program = QStr
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 inline QString MakeFile(const QString& path, const QByteArray& content = "x")

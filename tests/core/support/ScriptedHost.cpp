@@ -39,7 +39,4 @@ QString MakeFile(const QString& dir, const QString& name, const QByteArray& cont
     return path;
 }
 
-QByteArray ContentOf(const QString& path)
-{
-    return ItemExists(path) ? FileReadContent(path) : QByteArray();
-}
+QByteArray ContentOf(const QString& path) { return ItemExists(path) ? FileReadContent(path) : QByteArray(); }

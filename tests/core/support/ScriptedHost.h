@@ -21,7 +21,7 @@ public:
     QStringList messages;  // every text told
     QStringList questions; // every text asked
     QList<TMessageKind> messageKinds;
-    QStringList previewed; // the new name of every entry reported as previewed
+    QStringList previewed;             // the new name of every entry reported as previewed
     std::function<void()> onPreviewed; // what the user does while the window runs its events
     std::function<void()> onAsked;     // what arrives while a question is open
     QList<TPassProgress> progress;     // every progress report

@@ -21,9 +21,11 @@ namespace {
 
 QString randomValue(QRandomGenerator& random)
 {
-    static const QString kPieces[] = {u"%"_s, u"%4"_s, u"%zz"_s, u"%FF"_s, u"%C3"_s, u"%0D%0A"_s, u"+"_s, u"-1"_s,
-        u"%2D2147483648"_s, u"2147483647"_s, u"99999999999"_s, u"1"_s, u"0"_s, u"true"_s, u"%3D"_s, u"%5B"_s,
-        u"%28%3F"_s, u"%24"_s, u"%5C"_s, u"a"_s};
+    static const QString kPieces[] = {
+        u"%"_s,           u"%4"_s,     u"%zz"_s, u"%FF"_s,           u"%C3"_s,
+        u"%0D%0A"_s,      u"+"_s,      u"-1"_s,  u"%2D2147483648"_s, u"2147483647"_s,
+        u"99999999999"_s, u"1"_s,      u"0"_s,   u"true"_s,          u"%3D"_s,
+        u"%5B"_s,         u"%28%3F"_s, u"%24"_s, u"%5C"_s,           u"a"_s};
     QString value;
     const int count = random.bounded(6);
     for (int i = 0; i < count; ++i)

@@ -27,12 +27,16 @@ void TestForm_About::aboutOpensOnItsPagesAndItsLinksGoToTheDesktop()
     QVERIFY(about.isVisible());
     QVERIFY(!about.isModal());
     QCOMPARE(about.CurrentPage(), TAboutPage::History);
-    QVERIFY(Find<QPlainTextEdit>(about, u"Memo_WhatsNew"_s)->toPlainText().startsWith(u"Версия " MORVANE_VERSION));
-    QVERIFY(Find<QPlainTextEdit>(about, u"Memo_Description"_s)->toPlainText().startsWith(u"С чего начать:"_s));
+    QVERIFY(Find<QPlainTextEdit>(about, u"Memo_WhatsNew"_s)
+                ->toPlainText()
+                .startsWith(u"Версия " MORVANE_VERSION));
+    QVERIFY(
+        Find<QPlainTextEdit>(about, u"Memo_Description"_s)->toPlainText().startsWith(u"С чего начать:"_s));
 
     Q_EMIT Find<QLabel>(about, u"Label_Email"_s)->linkActivated(u"#"_s);
     QDesktopServices::unsetUrlHandler(u"mailto"_s);
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(u"mailto:"_s + TForm_About::kSupportMail + u"?subject=Morvane"_s)});
+    QCOMPARE(catcher.opened,
+             QList<QUrl>{QUrl(u"mailto:"_s + TForm_About::kSupportMail + u"?subject=Morvane"_s)});
 
     QTest::keyClick(&about, Qt::Key_Escape);
     QVERIFY(!about.isVisible());

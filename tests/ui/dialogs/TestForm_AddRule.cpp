@@ -31,7 +31,8 @@ namespace {
 
 // Opens the dialog with `open` (which runs its modal loop) and does `act` once it shows;
 // a dialog that `act` leaves open is closed, so a failing step cannot hang the test.
-std::optional<TRuleSetup> whileOpen(TForm_AddRule& dialog, const std::function<std::optional<TRuleSetup>()>& open,
+std::optional<TRuleSetup> whileOpen(TForm_AddRule& dialog,
+                                    const std::function<std::optional<TRuleSetup>()>& open,
                                     const std::function<void()>& act)
 {
     QTimer::singleShot(0, &dialog, [&dialog, act] {
@@ -46,7 +47,8 @@ std::optional<TRuleSetup> whileOpen(TForm_AddRule& dialog, const std::function<s
 
 std::optional<TRuleSetup> addRule(TForm_AddRule& dialog, const std::function<void()>& act)
 {
-    return whileOpen(dialog, [&dialog] { return dialog.AddRule(); }, act);
+    return whileOpen(
+        dialog, [&dialog] { return dialog.AddRule(); }, act);
 }
 
 template <typename Widget>
@@ -61,10 +63,7 @@ void selectType(TForm_AddRule& dialog, const QString& name)
     list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
 }
 
-TRule& prototype(const QString& name)
-{
-    return *FindRuleType(RuleRegistry(), name);
-}
+TRule& prototype(const QString& name) { return *FindRuleType(RuleRegistry(), name); }
 
 } // namespace
 
@@ -97,10 +96,7 @@ private:
     TSettings m_settings;
 };
 
-void TestForm_AddRule::initTestCase()
-{
-    qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-}
+void TestForm_AddRule::initTestCase() { qputenv("XDG_DATA_HOME", m_home.path().toUtf8()); }
 
 void TestForm_AddRule::init()
 {
@@ -154,14 +150,16 @@ void TestForm_AddRule::editingACaseRuleThenAddingOpensOnCaseWithItsSettings()
 
     QString title, button;
     bool listEnabled = true;
-    const auto saved = whileOpen(dialog, [&] { return dialog.EditRule(u"case"_s, edited.GetConfig()); }, [&] {
-        title = dialog.windowTitle();
-        button = Find<QPushButton>(dialog, u"BitBtn_Add"_s)->text();
-        listEnabled = Find<QListWidget>(dialog, u"ListBox_Rules"_s)->isEnabled();
-        QVERIFY(InFrame<QRadioButton>(dialog, u"RadioButton_CaseAllUpper"_s)->isChecked());
-        InFrame<QRadioButton>(dialog, u"RadioButton_CaseInvert"_s)->click();
-        dialog.accept();
-    });
+    const auto saved = whileOpen(
+        dialog, [&] { return dialog.EditRule(u"case"_s, edited.GetConfig()); },
+        [&] {
+            title = dialog.windowTitle();
+            button = Find<QPushButton>(dialog, u"BitBtn_Add"_s)->text();
+            listEnabled = Find<QListWidget>(dialog, u"ListBox_Rules"_s)->isEnabled();
+            QVERIFY(InFrame<QRadioButton>(dialog, u"RadioButton_CaseAllUpper"_s)->isChecked());
+            InFrame<QRadioButton>(dialog, u"RadioButton_CaseInvert"_s)->click();
+            dialog.accept();
+        });
     QCOMPARE(title, u"Изменить правило"_s);
     QCOMPARE(button, u"Сохранить правило"_s);
     QVERIFY(!listEnabled);
@@ -303,8 +301,10 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
     QTimer::singleShot(0, &dialog, [&] {
         TForm_MetaTags& picker = dialog.MetaTagPicker();
         auto* tags = Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s);
-        tags->setCurrentItem(tags->findItems(u"File_SizeKB"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0));
-        QCOMPARE(Find<QWidget>(picker, u"StatusBar"_s)->findChild<QLabel*>()->text(), u"Size of file in Kb"_s);
+        tags->setCurrentItem(
+            tags->findItems(u"File_SizeKB"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0));
+        QCOMPARE(Find<QWidget>(picker, u"StatusBar"_s)->findChild<QLabel*>()->text(),
+                 u"Size of file in Kb"_s);
         QTest::mouseClick(Find<QPushButton>(picker, u"BitBtn_Insert"_s), Qt::LeftButton);
         if (picker.isVisible())
             picker.reject();

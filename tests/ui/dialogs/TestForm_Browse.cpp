@@ -18,8 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 // A folder whose name is not UTF-8: bytes 0xFF 0xFE.
 const QString kOddName = DecodeFileName("odd\xff\xfe");
 
@@ -58,7 +57,8 @@ void TestForm_Browse::initTestCase()
     qputenv("HOME", QFile::encodeName(m_root.path()));
     for (const QString& folder : QStringList{u"A"_s, u"B/S1/S2"_s, u"H"_s, kOddName})
         QVERIFY(WideForceDirectories(at(folder)));
-    for (const QString& file : QStringList{u"A/a.jpg"_s, u"A/b.txt"_s, u"H/.h.jpg"_s, u"B/S1/c.jpg"_s, kOddName + u"/x.jpg"_s})
+    for (const QString& file :
+         QStringList{u"A/a.jpg"_s, u"A/b.txt"_s, u"H/.h.jpg"_s, u"B/S1/c.jpg"_s, kOddName + u"/x.jpg"_s})
         FileWriteContent(at(file), "x");
 }
 
@@ -77,7 +77,8 @@ void TestForm_Browse::pathsToAdd_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("files of each folder in order, by the mask")
-        << QStringList{u"A"_s, u"B"_s} << (Files | Subfolders) << u"*.jpg"_s << QStringList{u"A/a.jpg"_s, u"B/S1/c.jpg"_s};
+        << QStringList{u"A"_s, u"B"_s} << (Files | Subfolders) << u"*.jpg"_s
+        << QStringList{u"A/a.jpg"_s, u"B/S1/c.jpg"_s};
     QTest::newRow("an empty mask takes every file")
         << QStringList{u"A"_s} << int(Files) << QString() << QStringList{u"A/a.jpg"_s, u"A/b.txt"_s};
     QTest::newRow("without subfolders only the folder's own files")
@@ -87,9 +88,11 @@ void TestForm_Browse::pathsToAdd_data()
     QTest::newRow("hidden files when asked")
         << QStringList{u"H"_s} << (Files | Hidden) << u"*"_s << QStringList{u"H/.h.jpg"_s};
     QTest::newRow("folders as files: the folder, then those below it")
-        << QStringList{u"B"_s} << (Folders | Subfolders) << u"*.jpg"_s << QStringList{u"B"_s, u"B/S1"_s, u"B/S1/S2"_s};
+        << QStringList{u"B"_s} << (Folders | Subfolders) << u"*.jpg"_s
+        << QStringList{u"B"_s, u"B/S1"_s, u"B/S1/S2"_s};
     QTest::newRow("skipping root folders leaves only those below")
-        << QStringList{u"B"_s} << (Folders | Subfolders | SkipRoot) << u"*"_s << QStringList{u"B/S1"_s, u"B/S1/S2"_s};
+        << QStringList{u"B"_s} << (Folders | Subfolders | SkipRoot) << u"*"_s
+        << QStringList{u"B/S1"_s, u"B/S1/S2"_s};
     QTest::newRow("folders as files without subfolders")
         << QStringList{u"B"_s} << int(Folders) << u"*"_s << QStringList{u"B"_s};
     QTest::newRow("files first, then folders")
@@ -103,7 +106,8 @@ void TestForm_Browse::pathsToAdd_data()
         << QStringList{u"B"_s, u"B/S1"_s} << (Files | Subfolders) << u"*"_s
         << QStringList{u"B/S1/c.jpg"_s, u"B/S1/c.jpg"_s};
     QTest::newRow("a name that is not UTF-8 keeps its bytes")
-        << QStringList{kOddName} << (Files | Folders) << u"*.jpg"_s << QStringList{kOddName + u"/x.jpg"_s, kOddName};
+        << QStringList{kOddName} << (Files | Folders) << u"*.jpg"_s
+        << QStringList{kOddName + u"/x.jpg"_s, kOddName};
 }
 
 void TestForm_Browse::select(TForm_Browse& dialog, const QStringList& relatives)
@@ -170,8 +174,7 @@ void TestForm_Browse::selectionInDisplayOrderWithCtrlAndShift()
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ControlModifier, tree->visualRect(h).center());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::ShiftModifier, tree->visualRect(a).center());
     QVERIFY(tree->selectionModel()->isSelected(s1));
-    QCOMPARE(dialog.GetSelectedFolders(),
-             (QStringList{at(u"A"_s), at(u"B"_s), at(u"B/S1"_s), at(u"H"_s)}));
+    QCOMPARE(dialog.GetSelectedFolders(), (QStringList{at(u"A"_s), at(u"B"_s), at(u"B/S1"_s), at(u"H"_s)}));
 }
 
 void TestForm_Browse::goToFolderIgnoresCaseAndTheFinalSeparator()
@@ -233,7 +236,9 @@ void TestForm_Browse::statusCountsFoldersReadAndSelected()
 
 void TestForm_Browse::linksAreNotListedAndVanishedFoldersAreEmpty()
 {
-    QVERIFY(symlink(QFile::encodeName(at(u"B"_s)).constData(), QFile::encodeName(at(u"B/S1/loop"_s)).constData()) == 0);
+    QVERIFY(
+        symlink(QFile::encodeName(at(u"B"_s)).constData(), QFile::encodeName(at(u"B/S1/loop"_s)).constData())
+        == 0);
     QVERIFY(WideForceDirectories(at(u"V/gone"_s)));
     TSettings settings;
     TForm_Browse dialog(settings, nullptr);

@@ -29,9 +29,10 @@ private:
 
 void TestForm_HelpString::initTestCase()
 {
-    FileWriteContent(m_help.filePath(u"RegEx.html"_s),
-                     "<html><body><h1>Выражения</h1><a href=\"PascalScript.html#routines\">script</a> "
-                     "<a href=\"https://example.org/x\">outside</a> <a href=\"Gone.html\">gone</a></body></html>");
+    FileWriteContent(
+        m_help.filePath(u"RegEx.html"_s),
+        "<html><body><h1>Выражения</h1><a href=\"PascalScript.html#routines\">script</a> "
+        "<a href=\"https://example.org/x\">outside</a> <a href=\"Gone.html\">gone</a></body></html>");
     FileWriteContent(m_help.filePath(u"PascalScript.html"_s),
                      "<html><body><h1>Сценарии</h1><h2 id=\"routines\">Routines</h2></body></html>");
     QDesktopServices::setUrlHandler(u"https"_s, &m_catcher, "open");

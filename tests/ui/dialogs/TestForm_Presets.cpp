@@ -19,8 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 void AddInsertRule(RuleList& rules, const QString& text)
 {
     TRuleInsert rule;
@@ -140,7 +139,8 @@ void TestForm_Presets::saveCleansTheName_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("blanks trimmed, every & removed, inner blanks kept") << u"  Rock & Roll  "_s << u"Rock  Roll"_s;
+    QTest::newRow("blanks trimmed, every & removed, inner blanks kept")
+        << u"  Rock & Roll  "_s << u"Rock  Roll"_s;
     QTest::newRow("a name in any script") << u"Фото отпуска"_s << u"Фото отпуска"_s;
 }
 
@@ -273,11 +273,16 @@ void TestForm_Presets::managerRenames_data()
     QTest::addColumn<bool>("failed");
     const QStringList unchanged{u"x"_s, u"y"_s};
     QTest::newRow("a new name renames the file and the row in place")
-        << TPromptButton::Ok << u" &z "_s << QStringList{u"z"_s, u"y"_s} << QStringList{u"z"_s, u"y"_s} << false;
-    QTest::newRow("cancel does nothing") << TPromptButton::Cancel << u"z"_s << unchanged << unchanged << false;
-    QTest::newRow("only blanks and & do nothing") << TPromptButton::Ok << u" && "_s << unchanged << unchanged << false;
-    QTest::newRow("an existing name fails and both stay") << TPromptButton::Ok << u"y"_s << unchanged << unchanged << true;
-    QTest::newRow("a slash would leave the folder and fails") << TPromptButton::Ok << u"../z"_s << unchanged << unchanged << true;
+        << TPromptButton::Ok << u" &z "_s << QStringList{u"z"_s, u"y"_s} << QStringList{u"z"_s, u"y"_s}
+        << false;
+    QTest::newRow("cancel does nothing")
+        << TPromptButton::Cancel << u"z"_s << unchanged << unchanged << false;
+    QTest::newRow("only blanks and & do nothing")
+        << TPromptButton::Ok << u" && "_s << unchanged << unchanged << false;
+    QTest::newRow("an existing name fails and both stay")
+        << TPromptButton::Ok << u"y"_s << unchanged << unchanged << true;
+    QTest::newRow("a slash would leave the folder and fails")
+        << TPromptButton::Ok << u"../z"_s << unchanged << unchanged << true;
 }
 
 void TestForm_Presets::managerRenames()
@@ -333,8 +338,7 @@ void TestForm_Presets::managerEditWarnsFirst()
     Find<QAction>(manager, u"SpeedButton_Edit"_s)->trigger();
     QCOMPARE(answers.Asked().size(), size_t(1));
     QCOMPARE(answers.Asked().front().title, u"Внимание"_s);
-    QCOMPARE(answers.Asked().front().text,
-             QString(TForm_PresetsManager::kEditWarning).replace(u'\r', u'\n'));
+    QCOMPARE(answers.Asked().front().text, QString(TForm_PresetsManager::kEditWarning).replace(u'\r', u'\n'));
     QCOMPARE(answers.Asked().front().buttons, (std::vector{TPromptButton::Yes, TPromptButton::Cancel}));
 }
 

@@ -19,8 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace
-{
+namespace {
 struct BoundBox
 {
     const char16_t* box;
@@ -226,7 +225,8 @@ void TestForm_Settings::valuesOutOfRangeAndAVeryLongPatternSurviveASave()
     const QString file = m_home.filePath(u"odd.ini"_s);
     const QString longPattern = QString(10000, u'x');
     FileWriteContent(file, "[Settings]\r\nAlwaysOnTop=7\r\nAutoSizeTable=-3\r\nValidateOnPreview=0x10\r\n"
-                           "DragFilesText=" + QByteArray(5000, 'w') + "\r\n[MetaTags]\r\nDateTimeFormat="
+                           "DragFilesText="
+                               + QByteArray(5000, 'w') + "\r\n[MetaTags]\r\nDateTimeFormat="
                                + longPattern.toUtf8() + "\r\n[Folders]\r\nIncludeSubfolders=yes\r\n");
     TSettings settings;
     LoadSettings(settings, file);

@@ -113,13 +113,14 @@ private Q_SLOTS:
         // photo.jpg, photo.jpeg, PIC.JPG, noext, longer_name.txt
         QTest::newRow("extension .JPG takes jpg in any case, not jpeg")
             << u"MenuItem_SelectByExtension"_s << u".JPG"_s << QList<int>{0, 2};
-        QTest::newRow("extension without its dot") << u"MenuItem_SelectByExtension"_s << u"jpeg"_s << QList<int>{1};
+        QTest::newRow("extension without its dot")
+            << u"MenuItem_SelectByExtension"_s << u"jpeg"_s << QList<int>{1};
         QTest::newRow("an empty extension takes the names without one")
             << u"MenuItem_SelectByExtension"_s << QString() << QList<int>{3};
         QTest::newRow("length abc is read as 0 and takes every row")
             << u"MenuItem_SelectByLength"_s << u"abc"_s << QList<int>{0, 1, 2, 3, 4};
-        QTest::newRow("length 10 takes names of 10 or more") << u"MenuItem_SelectByLength"_s << u"10"_s
-                                                              << QList<int>{1, 4};
+        QTest::newRow("length 10 takes names of 10 or more")
+            << u"MenuItem_SelectByLength"_s << u"10"_s << QList<int>{1, 4};
         QTest::newRow("mask") << u"MenuItem_SelectByMask"_s << u"photo.*"_s << QList<int>{0, 1};
     }
 
@@ -172,7 +173,8 @@ private Q_SLOTS:
         QTest::newRow("a block moves down as one") << QList<int>{1, 2} << (Qt::CTRL | Qt::Key_Down)
                                                    << QStringList{u"1"_s, u"4"_s, u"2"_s, u"3"_s, u"5"_s};
         QTest::newRow("the bottom row down stays, the one above it joins")
-            << QList<int>{2, 4} << (Qt::CTRL | Qt::Key_Down) << QStringList{u"1"_s, u"2"_s, u"4"_s, u"3"_s, u"5"_s};
+            << QList<int>{2, 4} << (Qt::CTRL | Qt::Key_Down)
+            << QStringList{u"1"_s, u"2"_s, u"4"_s, u"3"_s, u"5"_s};
     }
 
     void movingRows()
@@ -219,8 +221,9 @@ private Q_SLOTS:
         QCOMPARE(answers.Asked().front().text,
                  QString(FilesCommands::kClipboardQuestion).replace(u'\r', u'\n'));
         if (questions == 2)
-            QCOMPARE(answers.Asked().back().text,
-                     u"Вы собираетесь выполнить действие с 11 файлом(ами).\nВы действительно хотите продолжить?"_s);
+            QCOMPARE(
+                answers.Asked().back().text,
+                u"Вы собираетесь выполнить действие с 11 файлом(ами).\nВы действительно хотите продолжить?"_s);
         QCOMPARE(ClipboardFiles(), paths);
     }
 

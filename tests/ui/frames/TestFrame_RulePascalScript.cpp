@@ -55,13 +55,13 @@ void TestFrame_RulePascalScript::compilingABrokenScriptShowsTheErrorAndPutsTheCa
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
 
-    QTest::newRow("unknown name on line 2") << u"begin\n  x;\nend."_s
-                                            << u"Pascal Script: [Error] Main(2:3): Unknown identifier 'x'"_s << 2 << 3;
-    QTest::newRow("unterminated string with CR line ends") << u"begin\r  FileName := 'abc;\rend."_s
-                                                           << u"Pascal Script: [Error] Main(2:15): Unterminated string"_s
-                                                           << 2 << 15;
-    QTest::newRow("a valid script compiles") << u"begin\n  FileName := WideUpperCase(FileName);\nend."_s
-                                             << u"Успешно выполнено"_s << 0 << 0;
+    QTest::newRow("unknown name on line 2")
+        << u"begin\n  x;\nend."_s << u"Pascal Script: [Error] Main(2:3): Unknown identifier 'x'"_s << 2 << 3;
+    QTest::newRow("unterminated string with CR line ends")
+        << u"begin\r  FileName := 'abc;\rend."_s
+        << u"Pascal Script: [Error] Main(2:15): Unterminated string"_s << 2 << 15;
+    QTest::newRow("a valid script compiles")
+        << u"begin\n  FileName := WideUpperCase(FileName);\nend."_s << u"Успешно выполнено"_s << 0 << 0;
 }
 
 void TestFrame_RulePascalScript::compilingABrokenScriptShowsTheErrorAndPutsTheCaretOnIt()
@@ -108,12 +108,12 @@ void TestFrame_RulePascalScript::reservedWordsAndCommentsAreHighlighted()
                 return range.format;
         return QTextCharFormat();
     };
-    QCOMPARE(formatAt(0, 0).fontWeight(), int(QFont::Bold));          // begin
-    QVERIFY(formatAt(0, 8).fontItalic());                              // the comment
-    QVERIFY(formatAt(1, 3).fontItalic());                              // its second line
-    QCOMPARE(formatAt(1, 17).fontWeight(), int(QFont::Normal));        // FileName
+    QCOMPARE(formatAt(0, 0).fontWeight(), int(QFont::Bold));              // begin
+    QVERIFY(formatAt(0, 8).fontItalic());                                 // the comment
+    QVERIFY(formatAt(1, 3).fontItalic());                                 // its second line
+    QCOMPARE(formatAt(1, 17).fontWeight(), int(QFont::Normal));           // FileName
     QVERIFY(formatAt(1, 30).foreground() != formatAt(0, 0).foreground()); // 'end' is a string
-    QCOMPARE(formatAt(2, 0).fontWeight(), int(QFont::Bold));          // end.
+    QCOMPARE(formatAt(2, 0).fontWeight(), int(QFont::Bold));              // end.
     QCOMPARE(memo->font().fixedPitch() || QFontInfo(memo->font()).fixedPitch(), true);
 }
 

@@ -65,13 +65,19 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("UTF-8 with Cyrillic names and CR LF") << QByteArray("один\r\nдва\r\n")
-                                                         << QStringList{u"один"_s, u"два"_s};
-    QTest::newRow("a blank line in the middle stays a name") << QByteArray("a\n\nb")
-                                                             << QStringList{u"a"_s, QString(), u"b"_s};
-    QTest::newRow("a byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF" "a\r\nb") << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("8-bit text that is not UTF-8 gives no names") << QByteArray("\xEE\xE4\xE8\xED\r\n") << QStringList();
-    QTest::newRow("UTF-16 gives no names") << QByteArray("\xFF\xFE" "a\0b\0", 6) << QStringList();
+    QTest::newRow("UTF-8 with Cyrillic names and CR LF")
+        << QByteArray("один\r\nдва\r\n") << QStringList{u"один"_s, u"два"_s};
+    QTest::newRow("a blank line in the middle stays a name")
+        << QByteArray("a\n\nb") << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("a byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF"
+                                                                "a\r\nb")
+                                                  << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("8-bit text that is not UTF-8 gives no names")
+        << QByteArray("\xEE\xE4\xE8\xED\r\n") << QStringList();
+    QTest::newRow("UTF-16 gives no names") << QByteArray("\xFF\xFE"
+                                                         "a\0b\0",
+                                                         6)
+                                           << QStringList();
 }
 
 void TestFrame_RuleUserInput::namesLoadFromATextFile()
@@ -82,7 +88,9 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile()
     const QString file = m_home.filePath(u"names.txt"_s);
     FileWriteContent(file, bytes);
     memo()->setPlainText(u"old"_s);
-    ScriptedPrompts scripted([file](const PromptRequest&) { return PromptReply{TPromptButton::Ok, {}, {file}}; });
+    ScriptedPrompts scripted([file](const PromptRequest&) {
+        return PromptReply{TPromptButton::Ok, {}, {file}};
+    });
     menuItem(u"MenuItem_Load"_s)->trigger();
     QCOMPARE(scripted.Asked().size(), size_t(1));
     QCOMPARE(scripted.Asked().front().kind, PromptRequest::Kind::OpenFiles);
@@ -93,7 +101,9 @@ void TestFrame_RuleUserInput::aFileThatCannotBeOpenedIsReportedAndTheNamesStay()
 {
     memo()->setPlainText(u"kept\n"_s);
     const QString missing = m_home.filePath(u"gone.txt"_s);
-    ScriptedPrompts scripted([missing](const PromptRequest&) { return PromptReply{TPromptButton::Ok, {}, {missing}}; });
+    ScriptedPrompts scripted([missing](const PromptRequest&) {
+        return PromptReply{TPromptButton::Ok, {}, {missing}};
+    });
     menuItem(u"MenuItem_Load"_s)->trigger();
     QCOMPARE(scripted.Asked().size(), size_t(2));
     QCOMPARE(scripted.Asked().back().title, u"Ошибка"_s);

@@ -119,8 +119,10 @@ void TestNamedTextMenu::oddAlphabetFilesLoadAsTheRuleReadsThem_data()
     QTest::newRow("LF line ends become CR LF") << QByteArray("а=a\nб=b\n") << u"а=a\r\nб=b"_s;
     QTest::newRow("lone CR line ends become CR LF") << QByteArray("а=a\rб=b") << u"а=a\r\nб=b"_s;
     QTest::newRow("a byte-order mark is dropped") << QByteArray("\xEF\xBB\xBF\xD0\xB0=a\r\n") << u"а=a"_s;
-    QTest::newRow("bytes that are not UTF-8 give an empty alphabet") << QByteArray("\xE0=a\r\n\xE1=b") << QString();
-    QTest::newRow("binary junk gives an empty alphabet") << QByteArray("\x00\xFF\xFE\x01\x80", 5) << QString();
+    QTest::newRow("bytes that are not UTF-8 give an empty alphabet")
+        << QByteArray("\xE0=a\r\n\xE1=b") << QString();
+    QTest::newRow("binary junk gives an empty alphabet")
+        << QByteArray("\x00\xFF\xFE\x01\x80", 5) << QString();
     QTest::newRow("blanks around are trimmed") << QByteArray("\r\n  \tж=zh\r\n\r\n") << u"ж=zh"_s;
 }
 
@@ -156,7 +158,8 @@ void TestNamedTextMenu::aLargeAlphabetAndScriptLoadWhole()
 
 void TestNamedTextMenu::aScriptLoadsWithItsLineEndsMadeCrLfAndNoByteOrderMark()
 {
-    FileWriteContent(scripts() + u"upper.pas"_s, "\xEF\xBB\xBF" "begin\n  FileName := 'ж';\rend.\r\n");
+    FileWriteContent(scripts() + u"upper.pas"_s, "\xEF\xBB\xBF"
+                                                 "begin\n  FileName := 'ж';\rend.\r\n");
     QPlainTextEdit* memo = openFrame(u"PascalScript"_s, u"Memo_Script"_s);
     choose(openMenu(u"SpeedButton_Scripts"_s, u"PopupMenu_Scripts"_s), u"upper"_s);
     QCOMPARE(m_dialog->focusWidget(), memo);
@@ -184,9 +187,11 @@ void TestNamedTextMenu::badSaveNamesAreRefusedAndNothingIsWritten()
 
     openFrame(u"Translit"_s, u"Memo_Alphabet"_s)->setPlainText(u"а=a"_s);
     ScriptedPrompts scripted([typed](const PromptRequest& request) {
-        return PromptReply{TPromptButton::Ok, request.kind == PromptRequest::Kind::Input ? typed : QString(), {}};
+        return PromptReply{
+            TPromptButton::Ok, request.kind == PromptRequest::Kind::Input ? typed : QString(), {}};
     });
-    choose(openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s), u"Сохранить правило транслита..."_s);
+    choose(openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s),
+           u"Сохранить правило транслита..."_s);
 
     QCOMPARE(scripted.Asked().front().title, u"Сохранить правило транслита"_s);
     QCOMPARE(scripted.Asked().front().text, u"Введите имя правила транслита:"_s);
@@ -228,8 +233,10 @@ void TestNamedTextMenu::ctrlSInTheScriptSavesItUnderTheLastName()
     choose(openMenu(u"SpeedButton_Scripts"_s, u"PopupMenu_Scripts"_s), u"mine"_s);
     memo->setPlainText(u"begin\n  FileName := 'x';\nend."_s);
     ScriptedPrompts scripted([](const PromptRequest& request) {
-        return PromptReply{request.kind == PromptRequest::Kind::Input ? TPromptButton::Ok : TPromptButton::Yes,
-                           request.value, {}};
+        return PromptReply{request.kind == PromptRequest::Kind::Input ? TPromptButton::Ok
+                                                                      : TPromptButton::Yes,
+                           request.value,
+                           {}};
     });
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);

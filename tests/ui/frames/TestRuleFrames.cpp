@@ -98,15 +98,17 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.InsertAfterText = u"после"_s;
         r.InsertBeforeText = u"b"_s;
     }) << true;
-    QTest::newRow("Insert as suffix before the extension") << u"Insert"_s << as<TRuleInsert>([](TRuleInsert& r) {
-        r.Where = TRuleInsert::Place::SuffixBeforeExtension;
-    }) << false;
-    QTest::newRow("Insert as suffix after the extension") << u"Insert"_s << as<TRuleInsert>([](TRuleInsert& r) {
-        r.Where = TRuleInsert::Place::SuffixAfterExtension;
-    }) << false;
-    QTest::newRow("Insert with no place") << u"Insert"_s
-                                          << as<TRuleInsert>([](TRuleInsert& r) { r.Where = TRuleInsert::Place::None; })
-                                          << false;
+    QTest::newRow("Insert as suffix before the extension")
+        << u"Insert"_s
+        << as<TRuleInsert>([](TRuleInsert& r) { r.Where = TRuleInsert::Place::SuffixBeforeExtension; })
+        << false;
+    QTest::newRow("Insert as suffix after the extension")
+        << u"Insert"_s
+        << as<TRuleInsert>([](TRuleInsert& r) { r.Where = TRuleInsert::Place::SuffixAfterExtension; })
+        << false;
+    QTest::newRow("Insert with no place")
+        << u"Insert"_s << as<TRuleInsert>([](TRuleInsert& r) { r.Where = TRuleInsert::Place::None; })
+        << false;
     QTest::newRow("Delete, every field") << u"Delete"_s << as<TRuleDelete>([](TRuleDelete& r) {
         r.From = TRuleDelete::Start::Delimiter;
         r.Until = TRuleDelete::End::Delimiter;
@@ -117,9 +119,9 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.RightToLeft = true;
         r.SkipExtension = false;
     }) << true;
-    QTest::newRow("Delete until the end") << u"Delete"_s
-                                          << as<TRuleDelete>([](TRuleDelete& r) { r.Until = TRuleDelete::End::TheEnd; })
-                                          << false;
+    QTest::newRow("Delete until the end")
+        << u"Delete"_s << as<TRuleDelete>([](TRuleDelete& r) { r.Until = TRuleDelete::End::TheEnd; })
+        << false;
     QTest::newRow("Remove, every field") << u"Remove"_s << as<TRuleRemove>([](TRuleRemove& r) {
         r.Text = u"a*|*b"_s;
         r.Which = TOccurrences::First;
@@ -149,9 +151,8 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.ForceCase = true;
         r.FragmentsText = u"CD DVD"_s;
     }) << true;
-    QTest::newRow("Case with no style") << u"Case"_s
-                                        << as<TRuleCase>([](TRuleCase& r) { r.What = TRuleCase::Style::None; })
-                                        << false;
+    QTest::newRow("Case with no style")
+        << u"Case"_s << as<TRuleCase>([](TRuleCase& r) { r.What = TRuleCase::Style::None; }) << false;
     QTest::newRow("Serialize, every field") << u"Serialize"_s << as<TRuleSerialize>([](TRuleSerialize& r) {
         r.Type = TRuleSerialize::SerializeType::Random;
         r.Where = TRuleSerialize::SerializeWhere::AtPosition;
@@ -164,18 +165,23 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.PadToLength = true;
         r.PadToLengthValue = 5;
     }) << true;
-    QTest::newRow("Serialize at the limits of its fields") << u"Serialize"_s << as<TRuleSerialize>([](TRuleSerialize& r) {
-        r.Index = 999999999;
-        r.Step = -99999999;
-        r.Length = 260;
-        r.Position = 260;
-        r.PadToLengthValue = 260;
-    }) << false;
-    QTest::newRow("Serialize as suffix before the extension") << u"Serialize"_s
-        << as<TRuleSerialize>([](TRuleSerialize& r) { r.Where = TRuleSerialize::SerializeWhere::SuffixBeforeExtension; })
+    QTest::newRow("Serialize at the limits of its fields")
+        << u"Serialize"_s << as<TRuleSerialize>([](TRuleSerialize& r) {
+               r.Index = 999999999;
+               r.Step = -99999999;
+               r.Length = 260;
+               r.Position = 260;
+               r.PadToLengthValue = 260;
+           })
         << false;
-    QTest::newRow("Serialize with no type") << u"Serialize"_s
-        << as<TRuleSerialize>([](TRuleSerialize& r) { r.Type = TRuleSerialize::SerializeType::None; }) << false;
+    QTest::newRow("Serialize as suffix before the extension")
+        << u"Serialize"_s << as<TRuleSerialize>([](TRuleSerialize& r) {
+               r.Where = TRuleSerialize::SerializeWhere::SuffixBeforeExtension;
+           })
+        << false;
+    QTest::newRow("Serialize with no type") << u"Serialize"_s << as<TRuleSerialize>([](TRuleSerialize& r) {
+        r.Type = TRuleSerialize::SerializeType::None;
+    }) << false;
     QTest::newRow("CleanUp, every field") << u"CleanUp"_s << as<TRuleCleanUp>([](TRuleCleanUp& r) {
         r.BracketsRound = r.BracketsSquare = r.BracketsCurvy = true;
         r.SpacesDot = r.SpacesComma = r.SpacesUnderscore = r.SpacesPlus = r.SpacesWeb = true;
@@ -194,29 +200,36 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.CaseSensitive = true;
         r.SkipExtension = false;
     }) << true;
-    QTest::newRow("PascalScript, every field") << u"PascalScript"_s << as<TRulePascalScript>([](TRulePascalScript& r) {
-        r.Source = u"var I: Integer;\r\nbegin\r\n  FileName := WideUpperCase(FileName);\r\nend."_s;
-    }) << true;
+    QTest::newRow("PascalScript, every field")
+        << u"PascalScript"_s << as<TRulePascalScript>([](TRulePascalScript& r) {
+               r.Source = u"var I: Integer;\r\nbegin\r\n  FileName := WideUpperCase(FileName);\r\nend."_s;
+           })
+        << true;
     QTest::newRow("UserInput, every field") << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) {
         r.Items = {u"один"_s, QString(), u"two.txt"_s};
         r.LeaveOriginalExtension = true;
     }) << true;
-    QTest::newRow("UserInput ending in an empty name") << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) {
-        r.Items = {u"a"_s, QString()};
-    }) << false;
-    QTest::newRow("UserInput with one empty name") << u"UserInput"_s
-        << as<TRuleUserInput>([](TRuleUserInput& r) { r.Items = {QString()}; }) << false;
+    QTest::newRow("UserInput ending in an empty name")
+        << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) {
+               r.Items = {u"a"_s, QString()};
+           })
+        << false;
+    QTest::newRow("UserInput with one empty name")
+        << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) { r.Items = {QString()}; }) << false;
     // Texts as the rules may hold them: a no-break space and a line separator are characters
     // of a name, not spaces or line breaks; a long text is not cut.
-    QTest::newRow("Translit with a no-break space") << u"Translit"_s << as<TRuleTranslit>([](TRuleTranslit& r) {
-        r.Alphabet = u"\u00A0=_\r\nа\u2028=a"_s;
-    }) << false;
-    QTest::newRow("PascalScript with a no-break space") << u"PascalScript"_s
+    QTest::newRow("Translit with a no-break space")
+        << u"Translit"_s
+        << as<TRuleTranslit>([](TRuleTranslit& r) { r.Alphabet = u"\u00A0=_\r\nа\u2028=a"_s; }) << false;
+    QTest::newRow("PascalScript with a no-break space")
+        << u"PascalScript"_s
         << as<TRulePascalScript>([](TRulePascalScript& r) { r.Source = u"begin\r\n  // a\u00A0b\r\nend."_s; })
         << false;
-    QTest::newRow("UserInput with a no-break space") << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) {
-        r.Items = {u"a\u00A0b"_s, u"c\u2028d"_s};
-    }) << false;
+    QTest::newRow("UserInput with a no-break space")
+        << u"UserInput"_s << as<TRuleUserInput>([](TRuleUserInput& r) {
+               r.Items = {u"a\u00A0b"_s, u"c\u2028d"_s};
+           })
+        << false;
     QTest::newRow("Insert with a long text") << u"Insert"_s << as<TRuleInsert>([](TRuleInsert& r) {
         r.Text = QString(40000, u'x');
         r.InsertAfterText = QString(40000, u'y');

@@ -7,7 +7,8 @@
 #include <QWidget>
 
 /// The child of that name, or the test stops: a renamed widget is a failure of its own.
-template <typename Widget> Widget* Find(const QWidget& window, const QString& name)
+template <typename Widget>
+Widget* Find(const QWidget& window, const QString& name)
 {
     auto* found = window.findChild<Widget*>(name);
     if (!found)
