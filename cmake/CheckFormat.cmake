@@ -1,0 +1,16 @@
+# Fails when a C++ file of the tree differs from what clang-format makes of it (.clang-format).
+find_program(CLANG_FORMAT NAMES clang-format clang-format-14)
+if(NOT CLANG_FORMAT)
+    message(FATAL_ERROR "clang-format is missing: tools/setup.sh installs it")
+endif()
+set(folders src tests bench fuzz tools)
+set(files "")
+foreach(folder ${folders})
+    file(GLOB_RECURSE found ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND files ${found})
+endforeach()
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${files}
+    WORKING_DIRECTORY ${SOURCE_DIR} RESULT_VARIABLE result ERROR_VARIABLE report)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "files not formatted as .clang-format says (run clang-format -i on them):\n${report}")
+endif()
