@@ -36,24 +36,6 @@ long g_treeFolders = 100;
 QString g_tree;       // g_treeFiles files in g_treeFolders folders
 QString g_flatFolder; // kEntries files named file_NNNNNN.txt
 
-class YesHost final : public EngineHost
-{
-public:
-    void Tell(TMessageKind, const QString&) override {}
-    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-};
-
-QString EntryName(int i)
-{
-    switch (i % 3) {
-    case 0: return u"IMG_20231224_%1.JPG"_s.arg(i, 6, 10, QChar(u'0'));
-    case 1:
-        return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0'))
-            .arg(1980 + i % 30);
-    default: return u"Report_final_v%1 (copy).docx"_s.arg(i);
-    }
-}
-
 void BM_Validate(benchmark::State& state)
 {
     TRenFiles files;

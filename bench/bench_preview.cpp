@@ -4,6 +4,7 @@
 //             counts in list order); the goal is 1M names/s;
 //   FiveRules/threads: the same without Serialize, on one thread and on the machine's.
 //   bench_preview [--benchmark_...]
+#include "BenchHosts.h"
 #include "core/EngineHost.h"
 #include "core/Preview.h"
 #include "core/TRenFiles.h"
@@ -23,24 +24,6 @@ namespace {
 
 constexpr int kFolders = 1000;
 constexpr int kFilesPerFolder = 1000;
-
-class QuietHost final : public EngineHost
-{
-public:
-    void Tell(TMessageKind, const QString&) override {}
-    TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-};
-
-QString EntryName(int i)
-{
-    switch (i % 3) {
-    case 0: return u"IMG_20231224_%1.JPG"_s.arg(i, 6, 10, QChar(u'0'));
-    case 1:
-        return u"%1 - Кино - Группа крови (live %2).mp3"_s.arg(i % 20 + 1, 2, 10, QChar(u'0'))
-            .arg(1980 + i % 30);
-    default: return u"Report_final_v%1 (copy).docx"_s.arg(i);
-    }
-}
 
 TRenFiles& Entries()
 {
@@ -92,7 +75,7 @@ void RunPreview(benchmark::State& state, bool withSerialize, int threads)
         ExpandMetaTags(name, path, options);
     };
     const PreviewSettings settings{.validateOnPreview = false, .realTimeUpdate = false, .threads = threads};
-    QuietHost host;
+    YesHost host;
     for (auto _ : state)
         PreviewFiles(files, Chain(withSerialize), expand, settings, host);
     state.counters["names/s"] =
