@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+
+#include <QEvent>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +25,35 @@ QDialog* ShownProgressDialog()
             return qobject_cast<QDialog*>(widget);
     return nullptr;
 }
+
+/// Presses "Отмена" the moment the progress dialog shows, however busy the machine is;
+/// the time of the press goes to `pressed`.
+class CancelOnShow final : public QObject
+{
+public:
+    explicit CancelOnShow(QElapsedTimer& pressed, std::function<void()> meanwhile = {})
+        : m_pressed(pressed), m_meanwhile(std::move(meanwhile))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (m_done || event->type() != QEvent::Show || watched->objectName() != u"Dialog_Progress"_s)
+            return false;
+        m_done = true;
+        if (m_meanwhile)
+            m_meanwhile();
+        m_pressed.start();
+        watched->findChild<QAbstractButton*>(u"Button_Cancel"_s)->click();
+        return false;
+    }
+
+private:
+    QElapsedTimer& m_pressed;
+    std::function<void()> m_meanwhile;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -45,24 +76,6 @@ class TestWindowProgress : public QObject
             paths.append(path);
         }
         return paths;
-    }
-
-    /// Presses "Отмена" once the dialog has shown; the time of the press goes to `pressed`.
-    static void cancelWhenShown(QElapsedTimer& pressed, const std::function<void()>& meanwhile = {})
-    {
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, &pressed, meanwhile] {
-            QDialog* dialog = ShownProgressDialog();
-            if (!dialog)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (meanwhile)
-                meanwhile();
-            pressed.start();
-            dialog->findChild<QAbstractButton*>(u"Button_Cancel"_s)->click();
-        });
-        poll->start(20);
     }
 
 private Q_SLOTS:
@@ -90,7 +103,7 @@ private Q_SLOTS:
             return Press(TPromptButton::Ok);
         });
         QElapsedTimer pressed;
-        cancelWhenShown(pressed);
+        CancelOnShow cancel(pressed);
         window.PreviewFiles();
         QVERIFY(pressed.isValid());
         // Without the cancel the script would never end; how soon it ends is for the
@@ -121,7 +134,7 @@ private Q_SLOTS:
         // A later start hands a path over meanwhile: it waits for the pass to end.
         const QString late = m_folder.filePath(u"late.txt"_s);
         QFile(late).open(QIODevice::WriteOnly);
-        cancelWhenShown(pressed, [&] { window.ChannelTextReceived(late); });
+        CancelOnShow cancel(pressed, [&] { window.ChannelTextReceived(late); });
         window.PreviewFiles();
         QVERIFY(pressed.isValid());
 
@@ -166,7 +179,7 @@ private Q_SLOTS:
             return Press(request.buttons.size() > 1 ? TPromptButton::Yes : TPromptButton::Ok);
         });
         QElapsedTimer pressed;
-        cancelWhenShown(pressed);
+        CancelOnShow cancel(pressed);
         window.RenameFiles();
         QVERIFY(pressed.isValid());
         for (int i = 0; i < 3; ++i)
