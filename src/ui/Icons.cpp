@@ -25,6 +25,7 @@ QIcon IconOf(TIcon icon)
     case TIcon::RuleUp: return Themed(u"go-up"_s, u"rule-up.svg"_s);
     case TIcon::RuleDown: return Themed(u"go-down"_s, u"rule-down.svg"_s);
     case TIcon::Options: return Themed(u"configure"_s, u"options.svg"_s);
+    case TIcon::Copy: return Themed(u"edit-copy"_s, u"copy.svg"_s);
     }
     return {};
 }

@@ -44,7 +44,6 @@ public:
     TRenFiles& Files() { return m_files; }
     RuleList& Rules() { return m_rules; }
     TPresets& Presets() { return m_presets; }
-    WindowHost& Host() { return m_host; }
     FilesTableModel& FilesModel() const { return *m_filesModel; }
     FilesTableView& FilesView() const { return *m_filesView; }
     RulesListView& RulesView() const { return *m_rulesView; }

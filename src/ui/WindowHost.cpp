@@ -81,16 +81,14 @@ bool WindowHost::look()
         m_dialog = std::make_unique<ProgressDialog>(&m_window);
         // The hourglass of the command would hide that "Отмена" can be pressed.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
-        m_dialog->ShowProgress(m_progress, now);
-        m_dialog->show();
     }
     if (m_dialog) {
         m_dialog->ShowProgress(m_progress, now);
-        // The dialog is modal: input reaches only its button.
-        Repaint();
-        m_cancelled = m_dialog->Cancelled();
-    } else {
-        Repaint();
+        if (m_dialog->isHidden())
+            m_dialog->show();
     }
+    // With the dialog up, input reaches only its button, as it is modal.
+    Repaint();
+    m_cancelled = m_dialog && m_dialog->Cancelled();
     return !m_cancelled;
 }

@@ -34,6 +34,18 @@ QStringList Paths(const TRenFiles& files, qsizetype from = 0, qsizetype to = -1)
 
 QSet<QString> AsSet(const QStringList& list) { return QSet<QString>(list.begin(), list.end()); }
 
+/// Settings that take every file of a folder (no mask).
+FolderSettings Folders(bool filesFromFolders, bool foldersAsFiles, bool subfolders, bool hidden,
+                       bool skipRoot)
+{
+    return FolderSettings{.addFilesFromFolders = filesFromFolders,
+                          .addFoldersAsFiles = foldersAsFiles,
+                          .includeSubfolders = subfolders,
+                          .includeHiddenFiles = hidden,
+                          .skipRootFoldersAsFiles = skipRoot,
+                          .mask = {}};
+}
+
 /// root/ holds a.txt, .hidden.txt, .git/config, sub/b.txt, sub/deep/c.txt.
 QString MakeTree(const QTemporaryDir& dir)
 {
@@ -87,13 +99,7 @@ void TestAdding::folderFirstThenSubfoldersThenFiles()
     const QString root = MakeTree(dir);
     TRenFiles files;
     RecordingTable table;
-    FileAdder adder(files, table,
-                    FolderSettings{.addFilesFromFolders = true,
-                                   .addFoldersAsFiles = true,
-                                   .includeSubfolders = true,
-                                   .includeHiddenFiles = false,
-                                   .skipRootFoldersAsFiles = false,
-                                   .mask = {}});
+    FileAdder adder(files, table, Folders(true, true, true, false, false));
     adder.AddPath(root);
     const QStringList paths = Paths(files);
     QCOMPARE(paths.size(), 6);
@@ -140,13 +146,7 @@ void TestAdding::folderOptions()
     const QString root = MakeTree(dir);
     TRenFiles files;
     RecordingTable table;
-    FileAdder adder(files, table,
-                    FolderSettings{.addFilesFromFolders = filesFromFolders,
-                                   .addFoldersAsFiles = foldersAsFiles,
-                                   .includeSubfolders = subfolders,
-                                   .includeHiddenFiles = hidden,
-                                   .skipRootFoldersAsFiles = skipRoot,
-                                   .mask = {}});
+    FileAdder adder(files, table, Folders(filesFromFolders, foldersAsFiles, subfolders, hidden, skipRoot));
     adder.AddPaths({root});
     QSet<QString> expectedPaths;
     for (const QString& relative : expected)
@@ -174,13 +174,7 @@ void TestAdding::entriesAndRowsMatch()
     QCOMPARE(files.Count(), 4);
 
     // The root in any spelling (here it would only become an entry, never scanned).
-    FileAdder foldersOnly(files, table,
-                          FolderSettings{.addFilesFromFolders = false,
-                                         .addFoldersAsFiles = true,
-                                         .includeSubfolders = false,
-                                         .includeHiddenFiles = false,
-                                         .skipRootFoldersAsFiles = false,
-                                         .mask = {}});
+    FileAdder foldersOnly(files, table, Folders(false, true, false, false, false));
     foldersOnly.AddPaths(
         {u"//"_s, u"/."_s, u"/./"_s, dir.path() + u"/.."_s.repeated(dir.path().count(u'/'))});
     QCOMPARE(files.Count(), 4);
@@ -205,13 +199,7 @@ void TestAdding::trailingSeparatorsAreDropped()
     const QString root = MakeTree(dir);
     TRenFiles files;
     RecordingTable table;
-    FileAdder adder(files, table,
-                    FolderSettings{.addFilesFromFolders = true,
-                                   .addFoldersAsFiles = true,
-                                   .includeSubfolders = false,
-                                   .includeHiddenFiles = false,
-                                   .skipRootFoldersAsFiles = false,
-                                   .mask = {}});
+    FileAdder adder(files, table, Folders(true, true, false, false, false));
     adder.AddPaths({root + u"/"_s, root + u"/sub//"_s, dir.path() + u"/missing/"_s});
     adder.AddEntry(root + u"/sub/deep/"_s);
     QCOMPARE(Paths(files), (QStringList{root, root + u"/a.txt"_s, root + u"/sub"_s, root + u"/sub/b.txt"_s,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 
@@ -26,9 +27,19 @@ void ShotWriter::SaveWithOverlay(QWidget& window, QWidget& overlay, const QStrin
 {
     QApplication::processEvents();
     const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(window.devicePixelRatioF()));
-    QPixmap picture = window.grab();
+    const QPixmap windowPicture = window.grab();
+    const QPixmap overlayPicture = overlay.grab();
+    // A pop-up may reach past the window (the options menu opens at the button's left edge),
+    // so the picture grows to hold both instead of cutting the pop-up off.
+    const QPoint offset = overlay.mapToGlobal(QPoint()) - window.mapToGlobal(QPoint());
+    const QRect both = window.rect().united(QRect(offset, overlay.size()));
+    const qreal ratio = windowPicture.devicePixelRatio();
+    QPixmap picture(both.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.drawPixmap(overlay.mapToGlobal(QPoint()) - window.mapToGlobal(QPoint()), overlay.grab());
+    painter.drawPixmap(-both.topLeft(), windowPicture);
+    painter.drawPixmap(offset - both.topLeft(), overlayPicture);
     painter.end();
     picture.save(m_folder.filePath(file));
 }

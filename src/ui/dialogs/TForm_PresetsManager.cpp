@@ -2,6 +2,7 @@
 
 #include "presets/TPresets.h"
 #include "ui/CommandGuard.h"
+#include "ui/Icons.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "util/Paths.h"
@@ -46,32 +47,35 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     {
         const char16_t* name;
         const char16_t* caption;
-        QStyle::StandardPixmap icon;
+        QIcon icon;
         QList<QKeySequence> keys;
         void (TForm_PresetsManager::*run)();
     };
     const Command commands[] = {
         {u"Load",
          u"Загрузить",
-         QStyle::SP_DialogOpenButton,
+         style()->standardIcon(QStyle::SP_DialogOpenButton),
          {Qt::Key_Return, Qt::Key_Enter},
          &TForm_PresetsManager::loadPreset},
-        {u"Copy", u"Копировать", QStyle::SP_FileIcon, {}, &TForm_PresetsManager::copyPreset},
+        {u"Copy", u"Копировать", IconOf(TIcon::Copy), {}, &TForm_PresetsManager::copyPreset},
         {u"Rename",
          u"Переименовать",
-         QStyle::SP_FileDialogDetailedView,
+         style()->standardIcon(QStyle::SP_FileDialogDetailedView),
          {Qt::Key_F2},
          &TForm_PresetsManager::renamePreset},
         {u"Edit",
          u"Изменить",
-         QStyle::SP_FileDialogContentsView,
+         style()->standardIcon(QStyle::SP_FileDialogContentsView),
          {Qt::Key_F4},
          &TForm_PresetsManager::editPreset},
-        {u"Delete", u"Удалить", QStyle::SP_TrashIcon, {Qt::Key_Delete}, &TForm_PresetsManager::deletePreset},
+        {u"Delete",
+         u"Удалить",
+         style()->standardIcon(QStyle::SP_TrashIcon),
+         {Qt::Key_Delete},
+         &TForm_PresetsManager::deletePreset},
     };
     for (const Command& command : commands) {
-        auto* action =
-            new QAction(style()->standardIcon(command.icon), QString::fromUtf16(command.caption), this);
+        auto* action = new QAction(command.icon, QString::fromUtf16(command.caption), this);
         action->setObjectName(u"SpeedButton_"_s + QString::fromUtf16(command.name));
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);

@@ -45,6 +45,15 @@ std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
     return order;
 }
 
+/// Asks only when the table has rows: an empty table has nothing to mark or select.
+std::optional<QString> AskWithRows(TForm_Main& window, const QString& title, const QString& prompt,
+                                   const QString& initial)
+{
+    if (window.FilesModel().rowCount() == 0)
+        return std::nullopt;
+    return Prompts::Input(&window, title, prompt, initial);
+}
+
 } // namespace
 
 const QString FilesCommands::kShellQuestion =
@@ -319,10 +328,7 @@ void FilesCommands::MarkSelected()
 
 void FilesCommands::MarkByMask()
 {
-    if (m_window.FilesModel().rowCount() == 0)
-        return;
-    const std::optional<QString> answer =
-        Prompts::Input(&m_window, u"Выбрать по маске"_s, u"Маска:"_s, u"*.*"_s);
+    const std::optional<QString> answer = AskWithRows(m_window, u"Выбрать по маске"_s, u"Маска:"_s, u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -357,10 +363,8 @@ void FilesCommands::InvertSelection()
 
 void FilesCommands::SelectByNameLength()
 {
-    if (m_window.FilesModel().rowCount() == 0)
-        return;
-    const std::optional<QString> answer = Prompts::Input(
-        &m_window, u"Выделить по длине имени"_s, u"Количество знаков (равно или больше, чем)"_s, u"64"_s);
+    const std::optional<QString> answer = AskWithRows(
+        m_window, u"Выделить по длине имени"_s, u"Количество знаков (равно или больше, чем)"_s, u"64"_s);
     if (!answer)
         return;
     const qsizetype length = answer->toInt(); // 0 when it is not a number
@@ -369,10 +373,8 @@ void FilesCommands::SelectByNameLength()
 
 void FilesCommands::SelectByExtension()
 {
-    if (m_window.FilesModel().rowCount() == 0)
-        return;
     const std::optional<QString> answer =
-        Prompts::Input(&m_window, u"Выделить по расширению"_s, u"Расширение (без точки):"_s, {});
+        AskWithRows(m_window, u"Выделить по расширению"_s, u"Расширение (без точки):"_s, {});
     if (!answer)
         return;
     const QString wanted = answer->startsWith(u'.') ? answer->mid(1) : *answer;
@@ -387,10 +389,8 @@ void FilesCommands::SelectByExtension()
 
 void FilesCommands::SelectByMask()
 {
-    if (m_window.FilesModel().rowCount() == 0)
-        return;
     const std::optional<QString> answer =
-        Prompts::Input(&m_window, u"Выделить по маске"_s, u"Маска:"_s, u"*.*"_s);
+        AskWithRows(m_window, u"Выделить по маске"_s, u"Маска:"_s, u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
