@@ -463,6 +463,16 @@ const HostRoutine kRoutines[] = {
 
 } // namespace
 
+QStringList hostRoutineDeclarations()
+{
+    QStringList declarations;
+    for (const HostRoutine& r : kDateRoutines)
+        declarations.append(QString::fromUtf16(r.declaration));
+    for (const HostRoutine& r : kRoutines)
+        declarations.append(QString::fromUtf16(r.declaration));
+    return declarations;
+}
+
 bool declareHostApi(ScriptCompiler& compiler)
 {
     bool ok = compiler.addVariable(u"FilePath"_s, u"WideString"_s)

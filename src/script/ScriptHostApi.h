@@ -12,6 +12,10 @@ class ScriptExecutor;
 /// The program's own routines for renaming scripts: string, character-class, path, file,
 /// process and date routines, declared exactly as scripts see them and bound to the utilities.
 
+/// Their declarations as scripts see them, in the order they are declared (the help page
+/// lists them from here).
+QStringList hostRoutineDeclarations();
+
 /// Declares them in the unit "SYSTEM", with the globals FileName and FilePath.
 bool declareHostApi(ScriptCompiler& compiler);
 /// Registers their implementations (date routines first, under upper-case names).
