@@ -85,10 +85,10 @@ std::optional<ItemStat> FirstMatchingItem(const QString& fileName, StatTimes tim
 std::vector<ItemStat> StatFoldersHolding(const QString& path)
 {
     std::vector<ItemStat> folders;
-    const QByteArray folder = EncodeFileName(WideExtractFileDir(path));
-    if (folder.isEmpty() || folder.contains('\0'))
+    const std::optional<QByteArray> folder = SystemPath(WideExtractFileDir(path));
+    if (!folder || folder->isEmpty())
         return folders;
-    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder.constData(), nullptr),
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(folder->constData(), nullptr),
                                                                &std::free);
     if (!resolved)
         return folders;

@@ -392,11 +392,11 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
 
 bool CanReplace(const QString& from, const QString& to)
 {
-    const QByteArray source = EncodeFileName(from);
-    const QByteArray target = EncodeFileName(to);
+    const std::optional<QByteArray> source = SystemPath(from);
+    const std::optional<QByteArray> target = SystemPath(to);
     struct stat a = {};
     struct stat b = {};
-    if (source.contains('\0') || target.contains('\0') || !Lstat(source, a) || !Lstat(target, b))
+    if (!source || !target || !Lstat(*source, a) || !Lstat(*target, b))
         return false;
     if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode))
         return false;

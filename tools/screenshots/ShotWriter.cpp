@@ -13,20 +13,23 @@ using namespace Qt::StringLiterals;
 
 ShotWriter::ShotWriter(const QString& folder) : m_folder(folder) { m_folder.mkpath(u"."_s); }
 
+QString ShotWriter::filePath(const QString& name, qreal ratio) const
+{
+    return m_folder.filePath(u"%1@%2x.png"_s.arg(name).arg(std::lround(ratio)));
+}
+
 void ShotWriter::Save(QWidget& window, const QString& name)
 {
     window.show();
     window.activateWindow();
     QApplication::processEvents();
     // The window alone needs no screen grab, whose offsets drift on the scaled offscreen screen.
-    const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(window.devicePixelRatioF()));
-    window.grab().save(m_folder.filePath(file));
+    window.grab().save(filePath(name, window.devicePixelRatioF()));
 }
 
 void ShotWriter::SaveWithOverlay(QWidget& window, QWidget& overlay, const QString& name)
 {
     QApplication::processEvents();
-    const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(window.devicePixelRatioF()));
     const QPixmap windowPicture = window.grab();
     const QPixmap overlayPicture = overlay.grab();
     // A pop-up may reach past the window (the options menu opens at the button's left edge),
@@ -41,7 +44,7 @@ void ShotWriter::SaveWithOverlay(QWidget& window, QWidget& overlay, const QStrin
     painter.drawPixmap(-both.topLeft(), windowPicture);
     painter.drawPixmap(offset - both.topLeft(), overlayPicture);
     painter.end();
-    picture.save(m_folder.filePath(file));
+    picture.save(filePath(name, window.devicePixelRatioF()));
 }
 
 void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
@@ -49,11 +52,10 @@ void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
     QApplication::processEvents();
     QWidget* top = shown.window();
     const qreal ratio = top->devicePixelRatioF();
-    const QString file = u"%1@%2x.png"_s.arg(name).arg(std::lround(ratio));
     // A screen grab keeps pop-ups and child windows that grab() alone would miss.
     QPixmap picture = top->screen()->grabWindow(0, top->frameGeometry().x(), top->frameGeometry().y(),
                                                 top->frameGeometry().width(), top->frameGeometry().height());
     if (picture.isNull() || picture.toImage().allGray())
         picture = top->grab();
-    picture.save(m_folder.filePath(file));
+    picture.save(filePath(name, ratio));
 }

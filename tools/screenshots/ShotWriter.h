@@ -19,6 +19,8 @@ public:
     void SaveWithOverlay(QWidget& window, QWidget& overlay, const QString& name);
 
 private:
+    QString filePath(const QString& name, qreal ratio) const;
+
     QDir m_folder;
 };
 

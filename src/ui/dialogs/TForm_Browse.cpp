@@ -171,9 +171,9 @@ void TForm_Browse::FillTree()
     const QString remembered = currentPath();
     m_model->Clear();
     addRoots();
+    // The model's reset and insertions and the selection's change keep the status line.
     if (!remembered.isEmpty())
         SelectPath(remembered);
-    updateStatus();
 }
 
 void TForm_Browse::addRoots()
