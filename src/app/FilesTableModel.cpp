@@ -370,9 +370,3 @@ void FilesTableModel::RefreshAll()
     if (!m_rows.empty())
         Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, kFilesColumnCount - 1));
 }
-
-void FilesTableModel::RefreshRow(int row)
-{
-    if (row >= 0 && size_t(row) < m_announced)
-        Q_EMIT dataChanged(index(row, 0), index(row, kFilesColumnCount - 1));
-}

@@ -100,7 +100,6 @@ public:
     void SetHighlightChangedNames(bool on);
     /// Every cell may have changed (after a pass over the entries).
     void RefreshAll();
-    void RefreshRow(int row);
 
 Q_SIGNALS:
     /// The sort column or direction changed (also to none).
