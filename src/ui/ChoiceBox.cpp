@@ -46,8 +46,10 @@ QPlainTextEdit* CodeMemo(const QString& name, const QString& text, int mostLines
     const bool scrollsAcross = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
         return metrics.horizontalAdvance(line) > width;
     });
-    const int scrollBar = scrollsAcross ? memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo) : 0;
-    memo->setFixedHeight(metrics.lineSpacing() * std::min<int>(int(lines.size()), mostLines) + frame + scrollBar);
+    const int scrollBar =
+        scrollsAcross ? memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo) : 0;
+    memo->setFixedHeight(metrics.lineSpacing() * std::min<int>(int(lines.size()), mostLines) + frame
+                         + scrollBar);
     memo->setMinimumWidth(width + frame);
     if (lines.size() <= mostLines)
         memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,12 +95,13 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
         buttonRow->addWidget(unfold);
         unfold->setCheckable(true);
         unfold->setAutoDefault(false);
-        connect(unfold, &QPushButton::toggled, this,
-                [details, unfold, show = request.detailsCaption, hide = request.detailsHideCaption](bool shown) {
-                    details->setVisible(shown);
-                    if (!hide.isEmpty())
-                        unfold->setText(shown ? hide : show);
-                });
+        connect(
+            unfold, &QPushButton::toggled, this,
+            [details, unfold, show = request.detailsCaption, hide = request.detailsHideCaption](bool shown) {
+                details->setVisible(shown);
+                if (!hide.isEmpty())
+                    unfold->setText(shown ? hide : show);
+            });
     }
     for (qsizetype i = 0; i < request.captions.size(); ++i) {
         const auto role = i == m_escape ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole;

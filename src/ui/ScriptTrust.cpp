@@ -51,10 +51,9 @@ TScriptVerdict ScriptTrust::Decide(const TOutsideScripts& outside)
     if (known != m_answers.end())
         return known->second;
     // Nothing runs unless allowed: the safe answer is the default and the escape.
-    const int choice = Prompts::Choose(m_parent, TMessageKind::Warning, QuestionText(outside),
-                                       {kAllowCaption, kDisableCaption}, 1, 1,
-                                       {u"Показать скрипты"_s, ScriptsText(outside), u"Скрыть скрипты"_s},
-                                       StatementsText(outside));
+    const int choice = Prompts::Choose(
+        m_parent, TMessageKind::Warning, QuestionText(outside), {kAllowCaption, kDisableCaption}, 1, 1,
+        {u"Показать скрипты"_s, ScriptsText(outside), u"Скрыть скрипты"_s}, StatementsText(outside));
     const TScriptVerdict verdict = choice == 0 ? TScriptVerdict::Allow : TScriptVerdict::DisableScripts;
     m_answers.emplace(outside.contentHash, verdict);
     return verdict;

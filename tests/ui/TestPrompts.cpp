@@ -73,8 +73,9 @@ void TestPrompts::aChoiceShowsPlainTextAndUnfoldsItsDetails()
         foldedAgain = !memo->isVisible() && ButtonOf(box, u"Показать скрипты"_s);
         ButtonOf(box, u"Разрешить"_s)->click();
     });
-    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details, listing),
-             0);
+    QCOMPARE(
+        Prompts::Choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details, listing),
+        0);
     QCOMPARE(shownText, u"<b>a</b>\nb"_s);
     QVERIFY(detailsHidden);
     QVERIFY(detailsShown);

@@ -32,7 +32,8 @@ void TestForm_About::aboutOpensOnItsPagesAndShowsNoPlaceholderAddress()
 
     // Until the project has addresses of its own, the box offers none.
     for (const QLabel* label : about.findChildren<QLabel*>())
-        QVERIFY2(!label->text().contains(u'@') && !label->text().contains(u"://"_s), qPrintable(label->text()));
+        QVERIFY2(!label->text().contains(u'@') && !label->text().contains(u"://"_s),
+                 qPrintable(label->text()));
 
     QTest::keyClick(&about, Qt::Key_Escape);
     QVERIFY(!about.isVisible());

@@ -33,8 +33,8 @@ void TestFilesTableDelegate::aChangedNameStaysReadableOnTheSelection_data()
     QTest::addColumn<QColor>("selectedName");
 
     const QColor red(255, 0, 0);
-    QTest::newRow("a blue selection shows its own text colour") << QColor(0x1f, 0x5f, 0x99) << QColor(Qt::white)
-                                                                << QColor(Qt::white);
+    QTest::newRow("a blue selection shows its own text colour")
+        << QColor(0x1f, 0x5f, 0x99) << QColor(Qt::white) << QColor(Qt::white);
     QTest::newRow("a dark selection keeps the red") << QColor(0x10, 0x10, 0x10) << QColor(Qt::white) << red;
 }
 
