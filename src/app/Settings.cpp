@@ -46,6 +46,7 @@ const QList<Key>& settingsKeys()
         {u"Settings"_s, u"CloseProgramAfterSuccessfulRename"_s,
          &TSettings::CloseProgramAfterSuccessfulRename},
         {u"Settings"_s, u"HighlightChangedNames"_s, &TSettings::HighlightChangedNames},
+        {u"Settings"_s, u"InterfaceLanguage"_s, &TSettings::InterfaceLanguage},
         {u"MetaTags"_s, u"Support"_s, &TSettings::Support},
         {u"MetaTags"_s, u"DateTimeFormat"_s, &TSettings::DateTimeFormat},
         {u"Folders"_s, u"AddFilesFromFolders"_s, &TSettings::AddFilesFromFolders},

@@ -27,6 +27,7 @@ struct TSettings
     bool PreviewRealTimeUpdate = false;
     bool CloseProgramAfterSuccessfulRename = false;
     bool HighlightChangedNames = false;
+    QString InterfaceLanguage; // "ru", "en", or empty for the desktop's; read at start
     // [MetaTags]
     bool Support = true;
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");

@@ -1,0 +1,83 @@
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void languageFollowsTheSettingThenTheDesktop_data();
+    void languageFollowsTheSettingThenTheDesktop();
+    void everyTextHasAFinishedEnglishTranslation();
+};
+
+void TestTranslations::languageFollowsTheSettingThenTheDesktop_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<TLanguage>("expected");
+
+    QTest::newRow("a Russian desktop") << QString() << QStringList{u"ru-RU"_s, u"ru"_s} << TLanguage::Russian;
+    QTest::newRow("plain ru") << QString() << QStringList{u"ru"_s} << TLanguage::Russian;
+    QTest::newRow("an English desktop") << QString() << QStringList{u"en-US"_s} << TLanguage::English;
+    QTest::newRow("any other language is English")
+        << QString() << QStringList{u"de-DE"_s} << TLanguage::English;
+    QTest::newRow("Russian as a second choice")
+        << QString() << QStringList{u"fr-FR"_s, u"ru-RU"_s} << TLanguage::English;
+    QTest::newRow("the C locale") << QString() << QStringList{u"C"_s} << TLanguage::English;
+    QTest::newRow("no language at all") << QString() << QStringList{} << TLanguage::English;
+    QTest::newRow("the setting over the desktop") << u"ru"_s << QStringList{u"en-US"_s} << TLanguage::Russian;
+    QTest::newRow("English by the setting") << u"en"_s << QStringList{u"ru-RU"_s} << TLanguage::English;
+    QTest::newRow("an unknown setting is the desktop's")
+        << u"xx"_s << QStringList{u"ru-RU"_s} << TLanguage::Russian;
+}
+
+void TestTranslations::languageFollowsTheSettingThenTheDesktop()
+{
+    QFETCH(QString, setting);
+    QFETCH(QStringList, desktop);
+    QFETCH(TLanguage, expected);
+
+    QCOMPARE(ChosenLanguage(setting, desktop), expected);
+}
+
+// The texts of the sources against the translation kept in the tree: a text that lupdate
+// finds and the translation lacks, or leaves unfinished, fails here.
+void TestTranslations::everyTextHasAFinishedEnglishTranslation()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(u"morvane_en.ts"_s);
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_SOURCE_DIR "/translations/morvane_en.ts"), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(MORVANE_LUPDATE),
+                  {u"-silent"_s, u"-no-obsolete"_s, u"-locations"_s, u"none"_s, u"-source-language"_s,
+                   u"ru_RU"_s, u"-I"_s, QStringLiteral(MORVANE_SOURCE_DIR "/src"),
+                   QStringLiteral(MORVANE_SOURCE_DIR "/src"), u"-ts"_s, copy});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QCOMPARE(lupdate.exitCode(), 0);
+
+    QFile ts(copy);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ts.readAll());
+    QStringList unfinished;
+    qsizetype at = 0;
+    while ((at = text.indexOf(u"type=\"unfinished\""_s, at)) >= 0) {
+        const qsizetype source = text.lastIndexOf(u"<source>"_s, at);
+        unfinished.append(text.mid(source, text.indexOf(u"</source>"_s, source) - source + 9));
+        at += 17;
+    }
+    if (!unfinished.isEmpty())
+        QFAIL(qPrintable(u"texts without a finished English translation:\n"_s + unfinished.join(u'\n')));
+}
+
+QTEST_APPLESS_MAIN(TestTranslations)
+#include "TestTranslations.moc"
