@@ -2,12 +2,14 @@
 #include "rules/TRulePascalScript.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
+#include "ui/dialogs/TForm_Analyze.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,25 @@ private Q_SLOTS:
             QCOMPARE(entry->GetNewName(), u"old"_s);
         QCOMPARE(told.size(), size_t(1));
         QVERIFY(told.front().text.contains(u"0 из 2"_s));
+        QVERIFY(!ShownProgressDialog());
+    }
+
+    void theAnalyzerStopsARunawayScriptOnCancel()
+    {
+        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
+        TRulePascalScript script;
+        script.Source = u"begin\r\n  while True do;\r\nend."_s;
+        window.Rules().AddRuleItem(&script);
+        TForm_Analyze analyzer(window.Rules(), &window);
+        analyzer.show();
+        auto* output = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextOut"_s);
+        output->setPlainText(u"stale"_s);
+
+        QElapsedTimer pressed;
+        CancelOnShow cancel(pressed);
+        analyzer.findChild<QAbstractButton*>(u"BitBtn_Test"_s)->click();
+        QVERIFY(pressed.isValid());
+        QVERIFY(output->toPlainText().isEmpty());
         QVERIFY(!ShownProgressDialog());
     }
 
