@@ -8,7 +8,6 @@
 #include "core/RenamePass.h"
 #include "core/Validation.h"
 #include "rules/RuleListText.h"
-#include "rules/TRulePascalScript.h"
 #include "ui/AboutMenu.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
@@ -18,6 +17,7 @@
 #include "ui/Icons.h"
 #include "ui/OptionsMenu.h"
 #include "ui/PresetsMenu.h"
+#include "ui/ScriptStop.h"
 #include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
 #include "ui/ToolButtons.h"
@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -48,10 +49,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Paths handed over closer together than this are one burst.
+constexpr int kHandOffBurstMs = 50;
 
 QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
 {
@@ -117,7 +122,19 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     m_filesView->SetColumnLayout(m_settings.FilesTableColumns);
     UpdateStatusBar();
     RebuildPresetMenu();
-    m_presets.SetScriptGate([this](const TOutsideScripts& outside) { return m_scriptTrust.Decide(outside); });
+    m_presets.SetScriptGate([this](const TOutsideScripts& outside) {
+        // Paths handed over while the question is open wait for its answer.
+        ++m_questionsOpen;
+        const auto answered = qScopeGuard([this] {
+            --m_questionsOpen;
+            takeQueuedPathsLater();
+        });
+        return m_scriptTrust.Decide(outside);
+    });
+    m_handOffBurst = new QTimer(this);
+    m_handOffBurst->setSingleShot(true);
+    m_handOffBurst->setInterval(kHandOffBurstMs);
+    connect(m_handOffBurst, &QTimer::timeout, this, &TForm_Main::takeQueuedPaths);
     m_presets.LoadDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules);
     setAcceptDrops(true);
     connect(this, &TForm_Main::SettingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
@@ -365,8 +382,7 @@ void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
     m_filesModel->RefreshAll();
     if (--m_tableUpdateDepth == 0) {
         m_host.EndWork();
-        if (!m_queuedPaths.isEmpty())
-            QTimer::singleShot(0, this, &TForm_Main::takeQueuedPaths);
+        takeQueuedPathsLater();
     }
 }
 
@@ -529,17 +545,24 @@ void TForm_Main::ChannelTextReceived(const QString& path)
         return;
     raise();
     activateWindow();
-    if (IsBusy()) {
-        m_queuedPaths.append(path);
-        return;
-    }
-    AddPath(path);
+    // A selection handed over from a file manager comes one path at a time: the paths of
+    // one burst are added together, with one preview and at most one question.
+    m_queuedPaths.append(path);
+    if (!IsBusy())
+        m_handOffBurst->start();
+}
+
+void TForm_Main::takeQueuedPathsLater()
+{
+    if (!m_queuedPaths.isEmpty() && !IsBusy())
+        m_handOffBurst->start();
 }
 
 void TForm_Main::takeQueuedPaths()
 {
-    while (!m_queuedPaths.isEmpty() && !IsBusy())
-        AddPath(m_queuedPaths.takeFirst());
+    if (m_queuedPaths.isEmpty() || IsBusy())
+        return;
+    AddPaths(std::exchange(m_queuedPaths, {}));
 }
 
 void TForm_Main::filesDropped(const QStringList& paths)
@@ -610,16 +633,7 @@ void TForm_Main::PreviewFiles()
         SyncWithTable();
         TRules rules = m_rules.GetRules(true);
         bool scriptStopped = false;
-        // A script's own loop never comes back to the pass: it looks at "Отмена" itself.
-        for (const auto& rule : rules) {
-            if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
-                std::atomic<bool>* stop = &script->CancelFlag();
-                script->SetPoll([this, stop, &scriptStopped] {
-                    if (!m_host.KeepGoing())
-                        scriptStopped = *stop = true;
-                });
-            }
-        }
+        LetScriptsStop(rules, m_host, scriptStopped);
         const PreviewSettings settings = PreviewSettingsOf(m_settings);
         TPreviewOutcome outcome;
         {

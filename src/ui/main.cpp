@@ -44,7 +44,9 @@ int main(int argc, char* argv[])
     // Only the holder of the instance lock listens; a later start hands its paths over.
     if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;
-    ProcessCommandLineLate(arguments, mainWindow);
+    // Attached first: a question the command line raises (a foreign preset's scripts) lets
+    // later starts hand their paths over meanwhile, and the window keeps them.
     mainWindow.AttachChannel(channel);
+    ProcessCommandLineLate(arguments, mainWindow);
     return application.exec();
 }

@@ -1,5 +1,6 @@
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
+#include "core/Validation.h"
 #include "rules/TRuleInsert.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
@@ -7,6 +8,7 @@
 #include "ui/rules/RulesListView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -464,6 +466,31 @@ private Q_SLOTS:
         QCOMPARE(window.PopupMenu_Rules()->objectName(), u"PopupMenu_Rules"_s);
         QCOMPARE(window.PopupMenu_Options()->objectName(), u"PopupMenu_Options"_s);
         QVERIFY(!window.MenuItem_LoadPreset()->menuAction()->isEnabled()); // no presets yet
+    }
+
+    void pathsHandedOverInOneBurstAreAddedWithOnePreviewAndOneQuestion()
+    {
+        // Each folder alone stays below the count that asks before validating; two do not.
+        const int perFolder = kValidationConfirmThreshold / 2 + 1;
+        QStringList folders;
+        for (int folder = 0; folder < 3; ++folder) {
+            const QString path = m_filesFolder->filePath(u"f%1"_s.arg(folder));
+            QVERIFY(QDir().mkdir(path));
+            for (int i = 0; i < perFolder; ++i)
+                QFile(u"%1/%2"_s.arg(path).arg(i)).open(QIODevice::WriteOnly);
+            folders.append(path);
+        }
+        m_settings.AutoPreviewOnFilesAdded = true;
+        TForm_Main& window = open();
+        int questions = 0;
+        ScriptedPrompts answers([&](const PromptRequest&) {
+            ++questions;
+            return Press(TPromptButton::Yes);
+        });
+        for (const QString& folder : folders)
+            window.ChannelTextReceived(folder);
+        QTRY_COMPARE(window.Files().Count(), 3 * perFolder);
+        QCOMPARE(questions, 1);
     }
 };
 
