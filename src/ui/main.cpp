@@ -30,7 +30,9 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Morvane"_s);
-    QApplication::setApplicationDisplayName(u"Morvane"_s);
+    // The desktop finds the name and icon through the desktop file; a display name would
+    // be appended to every window title.
+    QGuiApplication::setDesktopFileName(u"morvane"_s);
     bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
