@@ -69,32 +69,41 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
     return panel;
 }
 
-/// The table reads no entry and paints nothing while it lives.
+/// The table reads no entry and paints nothing while it lives, or until the pass has a
+/// message to show: the user must see the rows it speaks of.
 class SealedTable
 {
 public:
-    SealedTable(FilesTableModel& model, QAbstractItemView& view, bool seal)
-        : m_model(model), m_view(view), m_seal(seal)
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, WindowHost& host, bool seal)
+        : m_model(model), m_view(view), m_host(host), m_sealed(seal)
     {
-        if (!m_seal)
+        if (!m_sealed)
             return;
         m_view.viewport()->setUpdatesEnabled(false);
         m_model.SetSealed(true);
+        m_host.beforeMessage = [this] { open(); };
     }
     ~SealedTable()
     {
-        if (!m_seal)
-            return;
-        m_model.SetSealed(false);
-        m_view.viewport()->setUpdatesEnabled(true);
+        m_host.beforeMessage = nullptr;
+        open();
     }
     SealedTable(const SealedTable&) = delete;
     SealedTable& operator=(const SealedTable&) = delete;
 
 private:
+    void open()
+    {
+        if (!std::exchange(m_sealed, false))
+            return;
+        m_model.SetSealed(false);
+        m_view.viewport()->setUpdatesEnabled(true);
+    }
+
     FilesTableModel& m_model;
     QAbstractItemView& m_view;
-    bool m_seal;
+    WindowHost& m_host;
+    bool m_sealed;
 };
 
 QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& title = {})
@@ -212,6 +221,8 @@ void TForm_Main::buildLayout()
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({DesignPixels(*this, 109), DesignPixels(*this, 300)});
+    // Both lists change size with the splitter as with the window.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { placeHints(); });
     column->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
@@ -639,7 +650,7 @@ void TForm_Main::PreviewFiles()
         {
             // Without real-time update the pass may run on several threads: the table
             // reads no entry until they are done.
-            const SealedTable sealed(*m_filesModel, *m_filesView, !settings.realTimeUpdate);
+            const SealedTable sealed(*m_filesModel, *m_filesView, m_host, !settings.realTimeUpdate);
             outcome =
                 ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
         }

@@ -23,7 +23,8 @@ const QString TForm_Analyze::kSelectionFormat = u"Выделение начин�
 
 TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_rules(rules), m_mainWindow(mainWindow), m_textIn(new QPlainTextEdit(this)),
-      m_textOut(new QPlainTextEdit(this)), m_status(new QStatusBar(this)), m_host(std::make_unique<WindowHost>(*this))
+      m_textOut(new QPlainTextEdit(this)), m_status(new QStatusBar(this)),
+      m_host(std::make_unique<WindowHost>(*this))
 {
     setObjectName(u"Form_Analyze"_s);
     setWindowTitle(u"Анализ строки..."_s);

@@ -125,7 +125,8 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
                r.Until = TRuleDelete::End::Delimiter;
                r.FromDelimiter = QString(300, u'a');
                r.UntilDelimiter = QString(261, u'b');
-           }) << false;
+           })
+        << false;
     QTest::newRow("Delete until the end")
         << u"Delete"_s << as<TRuleDelete>([](TRuleDelete& r) { r.Until = TRuleDelete::End::TheEnd; })
         << false;
