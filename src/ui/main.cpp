@@ -2,6 +2,7 @@
 #include "app/Instance.h"
 #include "app/Settings.h"
 #include "app/TssSimpleIPC.h"
+#include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     // The desktop finds the name and icon through the desktop file; a display name would
     // be appended to every window title.
     QGuiApplication::setDesktopFileName(u"morvane"_s);
+    AccessKeys::GiveEverywhere(application);
     bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
