@@ -149,7 +149,7 @@ bool TRenFile::CanReplaceAt(const QString& newName) const
     return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
-bool TRenFile::ValidateNewName(const QString& newName)
+bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
@@ -158,7 +158,7 @@ bool TRenFile::ValidateNewName(const QString& newName)
     // can be checked.
     if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target))
         State = rsInvalidName;
-    else if (OtherNameAt(own, target))
+    else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
@@ -234,6 +234,22 @@ bool TRenFile::UndoRename(int* error)
     moveTo(back);
     setUndoPath(before);
     return true;
+}
+
+void TRenFile::RecordMove(const QString& before, const QString& now)
+{
+    moveTo(now);
+    setUndoPath(before);
+}
+
+void TRenFile::RecordFailure(const QString& path)
+{
+    setUndoPath(QString());
+    if (path != GetFullPath()) {
+        m_folder = WideExtractFilePath(path);
+        m_name = WideExtractFileName(path);
+    }
+    State = rsRenameFailed;
 }
 
 void TRenFile::moveTo(const QString& path)
