@@ -301,8 +301,8 @@ struct Listings
     std::vector<FolderListing> listings;
 };
 
-Listings ReadFolders(const TStringsArray& dirs, bool includeSubfolders, bool includeHidden, const QString& mask,
-                     FileFacts facts, const ScanProgress& progress)
+Listings ReadFolders(const TStringsArray& dirs, bool includeSubfolders, bool includeHidden,
+                     const QString& mask, FileFacts facts, const ScanProgress& progress)
 {
     Listings read{.mask = FileMask(mask), .prefixes = {}, .listings = {}};
     std::vector<std::optional<QByteArray>> roots;
@@ -343,7 +343,9 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
                  const QString& mask)
 {
     Listings read = ReadFolders({dir}, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {});
-    const auto add = [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); };
+    const auto add = [&](const QString& folder, QString&& name, const ListedEntry&) {
+        files.append(folder + name);
+    };
     CollectFiles(read.prefixes[0], read.listings[0], read.mask, add);
 }
 

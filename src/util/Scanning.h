@@ -44,8 +44,8 @@ void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool 
 class FolderScan
 {
 public:
-    FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles, const QString& mask,
-               const ScanProgress& progress = {});
+    FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles,
+               const QString& mask, const ScanProgress& progress = {});
     ~FolderScan();
     FolderScan(const FolderScan&) = delete;
     FolderScan& operator=(const FolderScan&) = delete;

@@ -30,7 +30,7 @@ QByteArray Written(const TRenFiles& files, CliFormat format)
 
 QByteArray QtJson(const TRenFiles& files)
 {
-    const QStringList states = {u"none"_s,          u"renamed"_s,       u"failed"_s,    u"valid"_s,
+    const QStringList states = {u"none"_s,         u"renamed"_s,       u"failed"_s,        u"valid"_s,
                                 u"invalid-name"_s, u"target-exists"_s, u"path-too-long"_s, u"duplicate"_s};
     QJsonArray entries;
     for (const auto& entry : files)
@@ -45,10 +45,9 @@ QByteArray QtJson(const TRenFiles& files)
 /// surrogates without their pair.
 QString RandomText(QRandomGenerator& random)
 {
-    static const char16_t kUnits[] = {u'a',    u'Z',    u'.',    u' ',    u'"',    u'\\',   u'/',
-                                      u'\b',   u'\f',   u'\n',   u'\r',   u'\t',   0x01,    0x1F,
-                                      0x7F,    0x80,    0x7FF,   0x800,   0x0416,  0xF7FF,  0xFFFF,
-                                      0xD83D,  0xDE00,  0xDBFF,  0xDC00};
+    static const char16_t kUnits[] = {u'a',   u'Z',   u'.',   u' ',   u'"',   u'\\',  u'/',  u'\b', u'\f',
+                                      u'\n',  u'\r',  u'\t',  0x01,   0x1F,   0x7F,   0x80,  0x7FF, 0x800,
+                                      0x0416, 0xF7FF, 0xFFFF, 0xD83D, 0xDE00, 0xDBFF, 0xDC00};
     QString text;
     const int length = random.bounded(12);
     for (int i = 0; i < length; ++i)

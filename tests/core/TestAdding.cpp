@@ -240,8 +240,8 @@ void TestAdding::severalPathsGiveWhatEachGivesAlone()
     WideForceDirectories(other + u"/x"_s);
     MakeFile(other, u"o.txt"_s, "12");
     MakeFile(other, u"x/y.txt"_s, "345");
-    const QStringList paths = {root + u"/sub"_s, other,           root + u"/a.txt"_s, dir.path() + u"/missing"_s,
-                               u"/"_s,           root,            root + u"/sub/"_s};
+    const QStringList paths = {root + u"/sub"_s, other, root + u"/a.txt"_s, dir.path() + u"/missing"_s,
+                               u"/"_s,           root,  root + u"/sub/"_s};
     for (const FolderSettings& settings :
          {Folders(true, false, true, false, false), Folders(true, true, true, true, false),
           Folders(true, true, false, false, true), Folders(false, true, true, false, false)}) {
