@@ -10,6 +10,9 @@
 #include <mutex>
 #include <thread>
 
+/// The entries a thread takes at a time; a chunk's entries go to one worker, in order.
+constexpr qsizetype kChunkedPassChunk = 2048;
+
 /// Threads worth giving a pass over count entries: one for a short list.
 inline unsigned ChunkedPassThreads(qsizetype count, int wanted)
 {
@@ -36,7 +39,7 @@ struct TChunkedRun
 template <typename MakeWorker, typename KeepGoing>
 TChunkedRun RunInChunks(qsizetype count, unsigned threads, MakeWorker makeWorker, KeepGoing keepGoing)
 {
-    constexpr qsizetype kChunk = 2048;
+    constexpr qsizetype kChunk = kChunkedPassChunk;
     const qsizetype chunks = (count + kChunk - 1) / kChunk;
     // Each on its own cache line, so that taking a chunk does not slow the flag every entry reads.
     alignas(64) std::atomic<qsizetype> next{0};
