@@ -349,6 +349,14 @@ void TForm_Main::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+bool TForm_Main::event(QEvent* event)
+{
+    // The status bar's one panel is the file count: a status tip would hide it.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TForm_Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -705,7 +713,7 @@ void TForm_Main::RenameFiles()
 void TForm_Main::UndoLastRename()
 {
     RunTableCommand([this] {
-        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host);
+        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host, RenameSettingsOf(m_settings));
         if (outcome.undoable == 0)
             return tuAborted;
         QApplication::beep();
@@ -717,7 +725,7 @@ void TForm_Main::ValidateNewNames(bool showSuccess)
 {
     RunTableCommand([&] {
         ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet,
-                           m_host);
+                           m_host, PlanningOf(m_settings));
         return tuDone;
     });
 }
