@@ -18,28 +18,28 @@ namespace {
 constexpr int kPatternMaxLength = 100;
 }
 
-const QString SettingsPageMetaTags::kInvalidFormatText = u"НЕВЕРНЫЙ ФОРМАТ"_s;
+QString SettingsPageMetaTags::InvalidFormatText() { return tr("НЕВЕРНЫЙ ФОРМАТ"); }
 
 SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(parent)
 {
     setObjectName(u"TabSheet_MetaTags"_s);
     auto* layout = new QVBoxLayout(this);
-    addSettingBox(*layout, u"MetaTagSupport"_s, u"Поддержка мета тэгов"_s, &TSettings::Support);
+    addSettingBox(*layout, u"MetaTagSupport"_s, tr("Поддержка мета тэгов"), &TSettings::Support);
     addNote(*layout,
-            u"Внимание: при обработке большого количества файлов, для увеличения производительности, "
-            u"эту опцию лучше отключить."_s);
+            tr("Внимание: при обработке большого количества файлов, для увеличения производительности, "
+               "эту опцию лучше отключить."));
     addSeparator(*layout);
 
     auto* grid = new QGridLayout;
     m_pattern = new QLineEdit(this);
     m_pattern->setObjectName(u"Edit_MetaTagDateTimeFormat"_s);
     m_pattern->setMaxLength(kPatternMaxLength);
-    auto* patternLabel = new QLabel(u"Формат даты:"_s, this);
+    auto* patternLabel = new QLabel(tr("Формат даты:"), this);
     patternLabel->setBuddy(m_pattern);
 
     auto* help = new QToolButton(this);
     help->setObjectName(u"SpeedButton_MetaTagFormatsInfo"_s);
-    help->setText(u"Справка"_s);
+    help->setText(tr("Справка"));
     help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
     help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help->setAutoRaise(true);
@@ -55,11 +55,11 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
 
     grid->addWidget(patternLabel, 0, 0);
     grid->addWidget(m_pattern, 1, 0);
-    grid->addWidget(new QLabel(u"Предпросмотр:"_s, this), 2, 0);
+    grid->addWidget(new QLabel(tr("Предпросмотр:"), this), 2, 0);
     grid->addWidget(m_example, 3, 0);
     grid->addWidget(help, 0, 1, 3, 1, Qt::AlignTop);
     layout->addLayout(grid);
-    auto* note = addNote(*layout, u"Внимание: формат будет сохранен после подтверждения."_s);
+    auto* note = addNote(*layout, tr("Внимание: формат будет сохранен после подтверждения."));
     note->setObjectName(u"Label_MetaTagFormatNote"_s);
     layout->addStretch();
 
@@ -92,6 +92,6 @@ void SettingsPageMetaTags::StoreControls(TSettings& settings) const
 void SettingsPageMetaTags::refreshExample()
 {
     const QString formatted = FormatDateTime(m_pattern->text(), Now());
-    m_example->setText(IsValidFileName(formatted) ? formatted : kInvalidFormatText);
+    m_example->setText(IsValidFileName(formatted) ? formatted : InvalidFormatText());
     m_example->setCursorPosition(0);
 }
