@@ -1,5 +1,6 @@
 #include "cli/CliOutput.h"
 
+#include "cli/CliStreams.h"
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
 
@@ -56,7 +57,12 @@ void AppendEscaped(QByteArray& out, QByteArrayView field)
 class LineWriter
 {
 public:
-    explicit LineWriter(FILE* stream) : m_stream(stream) { m_buffer.reserve(kBlock + kBlock / 4); }
+    LineWriter(FILE* stream, CliFormat format)
+        : m_stream(stream), m_escaped(format != CliFormat::NulFields), m_fieldEnd(m_escaped ? '\t' : '\0'),
+          m_lineEnd(m_escaped ? '\n' : '\0')
+    {
+        m_buffer.reserve(kBlock + kBlock / 4);
+    }
     ~LineWriter() { flush(); }
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
@@ -71,19 +77,18 @@ public:
         }
         m_buffer.append(m_folderField);
         appendPathField(m_buffer, entry.GetName());
-        m_buffer.append('\t');
+        m_buffer.append(m_fieldEnd);
         appendPathField(m_buffer, entry.GetNewName());
-        m_buffer.append('\t');
+        m_buffer.append(m_fieldEnd);
         m_buffer.append(StateName(entry.State));
-        m_buffer.append('\n');
+        m_buffer.append(m_lineEnd);
         if (m_buffer.size() >= kBlock)
             flush();
     }
 
     void flush()
     {
-        fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_stream);
-        fflush(m_stream);
+        WriteTo(m_stream, m_buffer);
         m_buffer.clear();
     }
 
@@ -93,12 +98,19 @@ private:
     // Paths go out as their bytes on disk, so a script can use them as they are.
     void appendPathField(QByteArray& out, const QString& text)
     {
+        if (!m_escaped) {
+            AppendEncodedFileName(out, text);
+            return;
+        }
         m_bytes.clear();
         AppendEncodedFileName(m_bytes, text);
         AppendEscaped(out, m_bytes);
     }
 
     FILE* m_stream;
+    bool m_escaped;
+    char m_fieldEnd;
+    char m_lineEnd;
     QByteArray m_buffer;
     QByteArray m_bytes;
     QString m_folder;
@@ -125,11 +137,10 @@ void WriteEntries(FILE* stream, const TRenFiles& files, CliFormat format)
                                        {u"state"_s, QString::fromLatin1(StateName(entry->State))}});
         }
         const QByteArray text = QJsonDocument(entries).toJson(QJsonDocument::Indented);
-        fwrite(text.constData(), 1, size_t(text.size()), stream);
-        fflush(stream);
+        WriteTo(stream, text);
         return;
     }
-    LineWriter writer(stream);
+    LineWriter writer(stream, format);
     for (const auto& entry : files)
         writer.writeEntry(*entry);
 }
