@@ -1,54 +1,31 @@
 #include "metatags/ImageSize.h"
 
 #include "metatags/ExifTiff.h"
+#include "metatags/ImageHeaders.h"
 #include "util/FileReader.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
 #include <tiffio.h>
 
-#include <QIODevice>
-#include <QImageReader>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-/// Lets Qt's image readers take their bytes from a file opened by its wide path.
-class FileReaderDevice final : public QIODevice
-{
-public:
-    // Unbuffered, so that pos() in readData is where the reader wants its bytes.
-    explicit FileReaderDevice(FileReader& file) : m_file(file)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return false; }
-    qint64 size() const override { return m_file.size(); }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override { return m_file.readAt(pos(), data, maxSize); }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    FileReader& m_file;
-};
-
-// Qt's format names by upper-case extension; TIFF is read through libtiff.
-QByteArray qtFormat(const QString& extension)
+// The format by upper-case extension; TIFF is read through libtiff.
+std::optional<ImageFormat> formatOf(const QString& extension)
 {
     if (extension == u".JPG"_s || extension == u".JPEG"_s)
-        return "jpeg";
+        return ImageFormat::Jpeg;
     if (extension == u".GIF"_s)
-        return "gif";
+        return ImageFormat::Gif;
     if (extension == u".PNG"_s)
-        return "png";
+        return ImageFormat::Png;
     if (extension == u".BMP"_s)
-        return "bmp";
+        return ImageFormat::Bmp;
     if (extension == u".ICO"_s)
-        return "ico";
-    return QByteArray();
+        return ImageFormat::Ico;
+    return std::nullopt;
 }
 
 void tiffSize(const QString& filePath, int& width, int& height)
@@ -84,21 +61,19 @@ bool ImageSize(const QString& filePath, int& width, int& height)
         tiffSize(filePath, width, height);
         return width > 0 && height > 0;
     }
-    const QByteArray format = qtFormat(extension);
-    if (format.isEmpty())
+    // The extension names the format: a PNG called photo.jpg is no JPEG.
+    const std::optional<ImageFormat> format = formatOf(extension);
+    if (!format)
         return false;
-    FileReader file(filePath);
+    const FileReader file(filePath);
     if (!file.isOpen())
         return false;
-    FileReaderDevice device(file);
-    // The extension names the format: a PNG called photo.jpg is no JPEG.
-    QImageReader reader(&device, format);
-    reader.setAutoDetectImageFormat(false);
-    const QSize size = reader.size();
-    width = size.width();
-    // A bitmap stored top-down gives its height as a negative number.
-    height = format == "bmp" ? qAbs(size.height()) : size.height();
-    return width > 0 && height > 0;
+    const std::optional<QSize> size = ImageHeaderSize(file, *format);
+    if (!size)
+        return false;
+    width = size->width();
+    height = size->height();
+    return true;
 }
 
 QString ImageValue(const QString& filePath, TMetaTagType tag)
