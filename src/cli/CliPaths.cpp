@@ -1,8 +1,10 @@
 #include "cli/CliPaths.h"
 
 #include "cli/CliOptions.h"
+#include "cli/CliStreams.h"
 #include "cli/CliUsageError.h"
 #include "core/Adding.h"
+#include "core/ListReaders.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
@@ -10,6 +12,7 @@
 #include "util/SystemError.h"
 
 #include <cerrno>
+#include <climits>
 
 #include <unistd.h>
 
@@ -61,11 +64,19 @@ public:
         }
         if (!IsPathListName(path))
             throw UsageError(u"the list \"%1\" is none of .m3u, .pls or .txt"_s.arg(list));
+        TSkippedLines skipped;
         try {
-            m_paths.append(ReadPathList(path));
+            m_paths.append(ReadPathList(path, &skipped));
         } catch (const MorvaneError& error) {
             throw UsageError(error.message());
         }
+        for (const TSkippedLine& line : skipped)
+            TellOnStandardError(
+                u"warning: line %1 of the list \"%2\" is %3 bytes or longer, too long for a path, "
+                u"and is left out: %4"_s.arg(line.number)
+                    .arg(list)
+                    .arg(PATH_MAX)
+                    .arg(line.start));
     }
 
     TStringsArray take() { return std::move(m_paths); }
