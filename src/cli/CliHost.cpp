@@ -7,6 +7,10 @@
 #include "util/FileNameCodec.h"
 #include "util/SystemError.h"
 
+#include <cerrno>
+
+using namespace Qt::Literals::StringLiterals;
+
 CliHost::CliHost(Overwrite overwrite, Summaries summaries)
     : m_overwrite(overwrite), m_summaries(summaries), m_progress(summaries == Summaries::Tell)
 {
@@ -38,9 +42,12 @@ TAnswer CliHost::Ask(TMessageKind, const QString&, TQuestionButtons buttons)
 void CliHost::MoveFailed(const TRenFile& entry, const QString& target, int error)
 {
     m_progress.Clear();
+    // The system would only say "Invalid argument".
+    const QString reason = entry.NewNameHasTagSlash() && error == EINVAL
+                               ? u"a meta tag value held \"/\", which never names a folder"_s
+                               : SystemErrorText(error);
     WriteTo(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath()))
-                        + "\" to \"" + EscapeField(EncodeFileName(target))
-                        + "\": " + SystemErrorText(error).toUtf8() + '\n');
+                        + "\" to \"" + EscapeField(EncodeFileName(target)) + "\": " + reason.toUtf8() + '\n');
 }
 
 void CliHost::TellError(const QString& text)

@@ -120,7 +120,8 @@ bool validPngDepth(quint8 colorType, quint8 depth)
     }
 }
 
-// PNG: the IHDR chunk, checked as a decoder checks it, and whole chunks up to the first IDAT.
+// PNG: the IHDR chunk, which must come first, checked as a decoder checks it; what
+// follows it need not be there.
 std::optional<QSize> pngSize(const Bytes& bytes)
 {
     const auto head = bytes.at(0, 33);
@@ -130,27 +131,12 @@ std::optional<QSize> pngSize(const Bytes& bytes)
     const QByteArray ihdr = head->sliced(12, 17);
     if (libdeflate_crc32(0, ihdr.constData(), size_t(ihdr.size())) != be32(*head, 29))
         return std::nullopt;
-    const quint32 width = be32(*head, 16);
-    const quint32 height = be32(*head, 20);
     const quint8 depth = quint8(head->at(24));
     const quint8 colorType = quint8(head->at(25));
     if (!validPngDepth(colorType, depth) || head->at(26) != 0 || head->at(27) != 0
         || quint8(head->at(28)) > 1)
         return std::nullopt;
-    for (qint64 pos = 33;;) {
-        const auto chunk = bytes.at(pos, 8);
-        if (!chunk || be32(*chunk, 0) > 0x7FFFFFFF)
-            return std::nullopt;
-        const QByteArray type = chunk->sliced(4, 4);
-        if (type == "IDAT")
-            return positive(width, height);
-        if (type == "IEND" || type == "IHDR")
-            return std::nullopt;
-        const qint64 next = pos + 12 + be32(*chunk, 0);
-        if (!bytes.at(next - 1, 1))
-            return std::nullopt;
-        pos = next;
-    }
+    return positive(be32(*head, 16), be32(*head, 20));
 }
 
 // GIF: the logical screen, once an image descriptor follows it.

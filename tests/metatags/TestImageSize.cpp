@@ -10,7 +10,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,6 +43,7 @@ private Q_SLOTS:
     void size();
     void followsQtsDecodersOnWholeAndCutFiles();
     void values();
+    void damagedFilesAreQuiet();
 
 private:
     QTemporaryDir m_dir;
@@ -94,7 +99,8 @@ void TestImageSize::size()
 void TestImageSize::followsQtsDecodersOnWholeAndCutFiles()
 {
     // The shared sample images, each whole and cut at many lengths: the header readers
-    // give a size exactly where Qt's decoders (what the program once used) give one.
+    // give a size exactly where Qt's decoders (what the program once used) give one, but
+    // for a PNG cut after its first chunk, which holds the size.
     QString corpus;
     for (const QString& candidate : {u"/../shared/corpus"_s, u"/../../shared/corpus"_s})
         if (QFile::exists(QStringLiteral(MORVANE_SOURCE_DIR) + candidate + u"/manifest.tsv"_s))
@@ -109,9 +115,12 @@ void TestImageSize::followsQtsDecodersOnWholeAndCutFiles()
         if (!formats.contains(extension))
             continue;
         const QByteArray whole = FileReadContent(source);
+        const bool png = extension == u"png"_s;
         for (const qsizetype length :
              {qsizetype(8), qsizetype(16), qsizetype(26), qsizetype(40), qsizetype(60), qsizetype(100),
               qsizetype(200), qsizetype(400), qsizetype(1000), qsizetype(3000), whole.size()}) {
+            if (png && length > 33 && length < whole.size())
+                continue;
             const QString path =
                 WriteTestFile(m_dir.path(), u"cut."_s + extension, whole.first(qMin(length, whole.size())));
             QImageReader reader(path, extension == u"jpg"_s ? "jpeg" : extension.toLatin1());
@@ -141,6 +150,55 @@ void TestImageSize::values()
     QCOMPARE(reader.Value(TMetaTagType::Image_Height, path, options), u"768"_s);
     QCOMPARE(reader.Value(TMetaTagType::Image_Pixels, path, options), u"786432"_s);
     QCOMPARE(ImageValue(m_dir.path() + u"/none.png"_s, TMetaTagType::Image_Width), QString());
+}
+
+namespace {
+
+QStringList g_imageMessages;
+
+void CollectImageMessages(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0)
+        g_imageMessages.append(text);
+}
+
+} // namespace
+
+void TestImageSize::damagedFilesAreQuiet()
+{
+    // What they say would reach the user's terminal, once per file.
+    const QByteArray png = encoded("PNG", 64, 48);
+    const QByteArray jpeg = encoded("JPEG", 64, 48);
+    const QStringList files = {
+        WriteTestFile(m_dir.path(), u"cut-in-ihdr.png"_s, png.first(22)),
+        WriteTestFile(m_dir.path(), u"cut-after-ihdr.png"_s, png.first(40)),
+        WriteTestFile(m_dir.path(), u"cut-in-data.png"_s, png.first(png.size() - 20)),
+        WriteTestFile(m_dir.path(), u"cut.jpg"_s, jpeg.first(100)),
+        WriteTestFile(m_dir.path(), u"bad-jfif.jpg"_s, QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11)),
+        WriteTestFile(m_dir.path(), u"cut.gif"_s, QByteArray("GIF89a\x10")),
+        WriteTestFile(m_dir.path(), u"cut.bmp"_s, QByteArray("BM\0\0")),
+        WriteTestFile(m_dir.path(), u"cut.ico"_s, QByteArray("\0\0\1\0\1\0", 6)),
+    };
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    QVERIFY(dup2(captured.handle(), STDERR_FILENO) >= 0);
+    g_imageMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectImageMessages);
+    QStringList sizes;
+    for (const QString& file : files)
+        sizes.append(ImageValue(file, TMetaTagType::Image_WidthAndHeight));
+    qInstallMessageHandler(previous);
+    fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    QVERIFY(captured.seek(0)); // the file offset moved with what the descriptor wrote
+    QCOMPARE(captured.readAll(), QByteArray());
+    QCOMPARE(g_imageMessages, QStringList());
+    // A PNG's size is in its first chunk: the rest of the file need not be there.
+    QCOMPARE(sizes, (QStringList{QString(), u"64x48"_s, u"64x48"_s, QString(), QString(), QString(),
+                                 QString(), QString()}));
 }
 
 QTEST_GUILESS_MAIN(TestImageSize)
