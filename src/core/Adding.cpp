@@ -89,7 +89,7 @@ void FileAdder::AddFolderContents(const QString& folder)
             AddEntry(folder);
         if (m_settings.includeSubfolders) {
             TStringsArray subfolders;
-            WideScanSubfolders(folder, subfolders, true, m_settings.includeHiddenFiles);
+            WideScanSubfolders(folder, subfolders, true, m_settings.includeHiddenFiles, m_settings.nameOrder);
             AddEntries(subfolders);
         }
     }
@@ -109,7 +109,7 @@ void FileAdder::AddFolderContents(const QString& folder)
             }
             addRow(*m_files.AddFile(fileFolder, std::move(name), facts));
         },
-        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask,
+        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask, m_settings.nameOrder,
         m_host ? ScanProgress([this](qsizetype found) { return goOn(m_added + found); }) : ScanProgress());
     if (batchOpen)
         m_table.EndBatch();

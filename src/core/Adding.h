@@ -1,5 +1,6 @@
 #pragma once
 
+#include "util/NameOrder.h"
 #include "util/WideStrings.h"
 
 class EngineHost;
@@ -14,7 +15,8 @@ struct FolderSettings
     bool includeSubfolders = true;
     bool includeHiddenFiles = false;
     bool skipRootFoldersAsFiles = false;
-    QString mask; // for the files of a folder; empty takes every file
+    QString mask;                             // for the files of a folder; empty takes every file
+    NameOrder nameOrder = NameOrder::Natural; // of each folder's entries
 };
 
 /// The paths of a play list or path list chosen by its extension (any case): ".txt",

@@ -91,7 +91,7 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* en
 // and entries without a type from the file system are looked up in any case.
 // Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
 std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
-                                    EnteredFolders& entered)
+                                    NameOrder order, EnteredFolders& entered)
 {
     // The names are decoded into one buffer and sorted there; each entry's own text is
     // made afterwards in name order, so the passes that later walk the entries in that
@@ -123,8 +123,9 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
         return true;
     });
     const auto nameOf = [&names](const Key& key) { return QStringView(names).sliced(key.from, key.length); };
-    std::sort(keys.begin(), keys.end(),
-              [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
+    std::sort(keys.begin(), keys.end(), [&nameOf, order](const Key& a, const Key& b) {
+        return NameOrderLess(nameOf(a), nameOf(b), order);
+    });
     std::vector<ListedEntry> entries;
     entries.reserve(keys.size());
     for (const Key& key : keys) {
@@ -143,9 +144,10 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
 class TreeReader
 {
 public:
-    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, const ScanProgress& progress)
+    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, NameOrder order,
+               const ScanProgress& progress)
         : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts),
-          m_progress(progress)
+          m_order(order), m_progress(progress)
     {
     }
 
@@ -183,7 +185,7 @@ private:
 
     void readOne(const QByteArray& path, FolderListing& listing)
     {
-        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_order, m_entered);
         m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
@@ -250,6 +252,7 @@ private:
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    const NameOrder m_order;
     const ScanProgress& m_progress;
     EnteredFolders m_entered;
     std::atomic<qsizetype> m_entriesRead = 0;
@@ -280,14 +283,14 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
 
 template <typename AddFile>
 void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask,
-               FileFacts facts, const ScanProgress& progress, AddFile addFile)
+               FileFacts facts, NameOrder order, const ScanProgress& progress, AddFile addFile)
 {
     const FileMask compiled(mask);
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
     if (!name)
         return;
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, progress).read(*name);
+    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, order, progress).read(*name);
     CollectFiles(prefix, root, compiled, addFile);
 }
 
@@ -297,14 +300,15 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
                  const QString& mask)
 {
     ScanFiles(
-        dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
+        dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, NameOrder::Listing, {},
         [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-                          bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
+                          bool includeHiddenFiles, const QString& mask, NameOrder order,
+                          const ScanProgress& progress)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
+    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, order, progress,
               [&](const QString& folder, QString&& name, const ListedEntry& entry) {
                   take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
               });
@@ -313,29 +317,29 @@ void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool 
 namespace {
 
 void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
-                    bool includeHiddenFiles, EnteredFolders& entered)
+                    bool includeHiddenFiles, NameOrder order, EnteredFolders& entered)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
     if (!name)
         return;
-    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, entered)) {
+    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, order, entered)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + entry.name;
         folders.append(folder);
         if (includeSubfolders)
-            ScanSubfolders(folder, folders, true, includeHiddenFiles, entered);
+            ScanSubfolders(folder, folders, true, includeHiddenFiles, order, entered);
     }
 }
 
 } // namespace
 
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
-                        bool includeHiddenFiles)
+                        bool includeHiddenFiles, NameOrder order)
 {
     EnteredFolders entered;
-    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
+    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, order, entered);
 }
 
 bool HasSubfolders(const QString& dir, bool includeHiddenFiles)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/FileLookups.h"
+#include "util/NameOrder.h"
 #include "util/WideStrings.h"
 
 #include <QString>
@@ -11,7 +12,8 @@
 // the directory entries (a stat only where the file system gives none). Names
 // starting with "." are hidden: "." and ".." never count, other dot names only
 // with includeHiddenFiles. A symbolic link is never followed: a link to a folder
-// is listed as a file. Each folder's entries come in name order (CompareNames),
+// is listed as a file. Each folder's entries come in name order (CompareNames, or the
+// natural order where a scan for adding asks for it),
 // depth first. A folder that cannot be read yields nothing, and no scan enters one
 // folder (device and inode) twice.
 
@@ -34,7 +36,8 @@ using ScanProgress = std::function<bool(qsizetype entriesRead)>;
 /// adding needs no further lookup by path; the files go to take in the same order.
 /// A file that vanished meanwhile is left out.
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
-                          bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
+                          bool includeHiddenFiles, const QString& mask, NameOrder order = NameOrder::Listing,
+                          const ScanProgress& progress = {});
 
 /// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
 /// no further than the first.
@@ -43,4 +46,4 @@ bool HasSubfolders(const QString& dir, bool includeHiddenFiles);
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each
 /// folder is followed by its own subfolders.
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
-                        bool includeHiddenFiles);
+                        bool includeHiddenFiles, NameOrder order = NameOrder::Listing);
