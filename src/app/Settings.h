@@ -27,9 +27,12 @@ struct TSettings
     bool PreviewRealTimeUpdate = false;
     bool CloseProgramAfterSuccessfulRename = false;
     bool HighlightChangedNames = false;
+    bool NaturalOrder = true; // numbers in names by value when adding and sorting by name
+    QString FilesTableMetaTag = QStringLiteral("EXIF_Date"); // what the meta tag column shows
     // [MetaTags]
     bool Support = true;
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
+    int ClockShift = 0; // minutes added to capture dates, for a camera whose clock was wrong
     // [Folders]
     bool AddFilesFromFolders = true;
     bool AddFoldersAsFiles = false;
