@@ -5,6 +5,7 @@
 #include "util/FileOperations.h"
 #include "util/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -149,6 +150,19 @@ bool TRenFile::CanReplaceAt(const QString& newName) const
     return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
+namespace {
+
+// Rules never bring a control character into a name: it breaks lists, terminals and
+// the systems the item may travel to. One the name already holds may stay, so that such
+// an item can still be renamed (and the character removed).
+bool BringsControlCharacter(const QString& name, const QString& newName)
+{
+    return std::any_of(newName.cbegin(), newName.cend(),
+                       [&name](QChar c) { return c.unicode() < u' ' && !name.contains(c); });
+}
+
+} // namespace
+
 bool TRenFile::ValidateNewName(const QString& newName)
 {
     const QString own = GetFullPath();
@@ -156,7 +170,8 @@ bool TRenFile::ValidateNewName(const QString& newName)
     // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
     // invalid name: it names no place of its own on disk, so nothing else about it
     // can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target))
+    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target)
+        || BringsControlCharacter(m_name, newName))
         State = rsInvalidName;
     else if (OtherNameAt(own, target))
         State = rsTargetExists;
@@ -176,7 +191,7 @@ bool TRenFile::ValidateInFolder(int folderFd)
     // Own path and target are movable exactly when the folder is absolute and no
     // part holds a NUL; the target's name part is the new name itself.
     if (!IsValidFileName(m_newName) || m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name)
-        || HoldsNul(m_newName))
+        || HoldsNul(m_newName) || BringsControlCharacter(m_name, m_newName))
         State = rsInvalidName;
     // The same name is the entry's own, whatever is there.
     else if (m_newName != m_name
