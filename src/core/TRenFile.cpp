@@ -163,7 +163,7 @@ bool BringsControlCharacter(const QString& name, const QString& newName)
 
 } // namespace
 
-bool TRenFile::ValidateNewName(const QString& newName)
+bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
@@ -173,7 +173,7 @@ bool TRenFile::ValidateNewName(const QString& newName)
     if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target)
         || BringsControlCharacter(m_name, newName))
         State = rsInvalidName;
-    else if (OtherNameAt(own, target))
+    else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
@@ -249,6 +249,22 @@ bool TRenFile::UndoRename(int* error)
     moveTo(back);
     setUndoPath(before);
     return true;
+}
+
+void TRenFile::RecordMove(const QString& before, const QString& now)
+{
+    moveTo(now);
+    setUndoPath(before);
+}
+
+void TRenFile::RecordFailure(const QString& path)
+{
+    setUndoPath(QString());
+    if (path != GetFullPath()) {
+        m_folder = WideExtractFilePath(path);
+        m_name = WideExtractFileName(path);
+    }
+    State = rsRenameFailed;
 }
 
 void TRenFile::moveTo(const QString& path)
