@@ -290,7 +290,6 @@ void TestScanning::progressIsAskedAndCanStopAScan()
         qsizetype taken = 0;
         WideScanDirWithFacts(
             dir.path(), [&](const QString&, QString&&, const ItemStat&) { ++taken; }, true, false, QString(),
-            NameOrder::Listing,
             [&](qsizetype read) {
                 [&] { QCOMPARE(QThread::currentThreadId(), caller); }();
                 [&] { QVERIFY(read >= lastCount); }();
