@@ -50,6 +50,7 @@ const QList<Key>& settingsKeys()
         {u"Settings"_s, u"AllOrNothingRename"_s, &TSettings::AllOrNothingRename},
         {u"Settings"_s, u"HistoryPasses"_s, &TSettings::HistoryPasses},
         {u"Settings"_s, u"HistorySizeKB"_s, &TSettings::HistorySizeKB},
+        {u"Settings"_s, u"InterfaceLanguage"_s, &TSettings::InterfaceLanguage},
         {u"Settings"_s, u"NaturalOrder"_s, &TSettings::NaturalOrder},
         {u"Settings"_s, u"FilesTableMetaTag"_s, &TSettings::FilesTableMetaTag},
         {u"MetaTags"_s, u"Support"_s, &TSettings::Support},
