@@ -5,8 +5,11 @@
 #include "util/FileMove.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+struct MountRules;
 
 /// Result of the last validation, rename or undo of an entry.
 enum TRenFileState : quint8 {
@@ -67,16 +70,20 @@ public:
     /// Sets State from the checks of a new name; true when it is valid.
     bool ValidateNewName(const QString& newName);
     /// ValidateNewName of the entry's own new name, a plain name being looked up inside
-    /// its folder opened as folderFd (a folder that did not open: -1).
-    bool ValidateInFolder(int folderFd);
+    /// its folder opened as folderFd (a folder that did not open: -1), whose mount has
+    /// these rules.
+    bool ValidateInFolder(int folderFd, const MountRules& rules);
 
-    /// Moves the item to the new name, creating missing folders; never replaces an
-    /// existing item unless told to replace a file. On failure error (when given) is
-    /// the system's errno, EINVAL for a path that is never moved.
+    /// Moves the item to the new name, creating missing folders (removed again when the
+    /// move fails); never replaces an existing item unless told to replace a file. A new
+    /// name that validation calls invalid is refused (State rsInvalidName). On failure
+    /// error (when given) is the system's errno, EINVAL for a path or name that is never
+    /// moved to.
     bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep,
                   int* error = nullptr);
     bool HasUndo() const { return m_extras && !m_extras->undoPath.isEmpty(); }
-    /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
+    /// Moves the item back to its undo path, then removes the folders its move made
+    /// where they are empty again; an entry with nothing to undo succeeds.
     bool UndoRename(int* error = nullptr);
 
     /// Read when the entry was made: 0 for a folder or a path that does not exist.
@@ -104,6 +111,7 @@ private:
     struct Extras
     {
         QString undoPath;
+        QStringList madeFolders; // by the last move, outermost first: undo removes them again
         std::optional<Times> times;
     };
 

@@ -1,6 +1,7 @@
 #include "util/FileMove.h"
 
 #include "util/FileNameCodec.h"
+#include "util/MountRules.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
 #include "util/WriteAll.h"
@@ -318,7 +319,9 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
     return kNoError;
 }
 
-int Replace(const QByteArray& from, const QByteArray& to)
+// onePlace: the mount takes both paths for one name (a case-only change where it
+// folds case), whatever inode numbers it gives each spelling.
+int Replace(const QByteArray& from, const QByteArray& to, bool onePlace)
 {
     struct stat source = {};
     struct stat target = {};
@@ -326,7 +329,7 @@ int Replace(const QByteArray& from, const QByteArray& to)
         return errno;
     if (!Lstat(to, target))
         return RenameNoReplace(from, to);
-    if (SameItem(source, target))
+    if (SameItem(source, target) || onePlace)
         return RenameThroughTemporary(from, to);
     // Only a file gives way; a folder at the target, or a folder moving, never replaces.
     if (S_ISDIR(target.st_mode) || S_ISDIR(source.st_mode))
@@ -377,12 +380,13 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     const QByteArray& target = *targetName;
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
-    int error =
-        existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
+    const auto onePlace = [&] { return source != target && IsSamePlace(from, to); };
+    int error = existing == ExistingTarget::Replace ? Replace(source, target, onePlace())
+                                                    : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};
         struct stat b = {};
-        if (Lstat(source, a) && Lstat(target, b) && SameItem(a, b) && source != target)
+        if (Lstat(source, a) && Lstat(target, b) && source != target && (SameItem(a, b) || onePlace()))
             error = RenameThroughTemporary(source, target);
     }
     if (error == EXDEV)
@@ -398,7 +402,7 @@ bool CanReplace(const QString& from, const QString& to)
     struct stat b = {};
     if (!source || !target || !Lstat(*source, a) || !Lstat(*target, b))
         return false;
-    if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode))
+    if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode) || IsSamePlace(from, to))
         return false;
     return a.st_dev == b.st_dev || S_ISREG(a.st_mode);
 }

@@ -6,7 +6,8 @@
 // Moving items without ever losing one. A move never replaces an existing item
 // unless the caller asks for it (the user's "Yes" to overwrite), and then only a
 // file, atomically. A case-only change of an item's own name goes through a
-// temporary name. Across file systems only a regular file moves: it is copied to
+// temporary name (the same item by inode, or one name as the mount compares
+// names). Across file systems only a regular file moves: it is copied to
 // a hidden temporary in the target folder with its owner, mode, extended
 // attributes and times, flushed and published, and only then is the source
 // removed, if it is still the file that was copied; a file that gives way at the
