@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/Threads.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 #include <exception>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 /// Threads worth giving a pass over count entries: one for a short list.
 inline unsigned ChunkedPassThreads(qsizetype count, int wanted)
@@ -26,7 +27,7 @@ struct TChunkedRun
     qsizetype done = 0; // entries given, wherever they lie
 };
 
-/// Gives entries 0..count-1 to workers in chunks on `threads` threads. Each thread
+/// Gives entries 0..count-1 to workers in chunks on up to `threads` threads. Each thread
 /// makes its own worker with makeWorker(callingThread) and calls it with an index;
 /// only the calling thread asks keepGoing(done) before each of its entries, and a
 /// false ends every thread at once. The first exception ends them too and is raised
@@ -64,9 +65,7 @@ TChunkedRun RunInChunks(qsizetype count, unsigned threads, MakeWorker makeWorker
             halt = true;
         }
     };
-    std::vector<std::thread> others;
-    for (unsigned i = 1; i < threads; ++i)
-        others.emplace_back(work, false);
+    std::vector<std::thread> others = StartThreads(threads - 1, [&work] { work(false); });
     work(true);
     for (std::thread& other : others)
         other.join();

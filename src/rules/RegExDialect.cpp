@@ -20,6 +20,18 @@ constexpr char16_t kSmallYa = u'\u044F';   // я
 constexpr char16_t kCapitalA = u'\u0410';  // А
 constexpr char16_t kCapitalYa = u'\u042F'; // Я
 
+// The letters that escape something in the dialect; after any other letter "\" is
+// redundant and the letter stands for itself (PCRE2 refuses such escapes).
+constexpr QStringView kEscapeLetters = u"abBdDefhHnprRsStvVwWxAzZGQP";
+// Class escapes that stand for a set, after which "-" can start no range.
+constexpr QStringView kSetEscapeLetters = u"dDwWsShHvVpP";
+
+// (?m)'s ^ also matches at the very end after a final line break, which PCRE2's does
+// not; these are the line breaks of (*ANY).
+const QString kLineStart = u"(?:^|(?<=[\\n\\x0B\\f\\r\\x{85}\\x{2028}\\x{2029}])\\z)"_s;
+
+bool IsDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
 // Modifiers that change how the expression text itself is read; PCRE2 keeps its own
 // copy of i, s and g (as U), so only these need following here.
 struct Modifiers
@@ -27,6 +39,7 @@ struct Modifiers
     bool russianRanges = true; // r
     bool multiLine = false;    // m
     bool extended = false;     // x
+    bool greedy = true;        // g
 };
 
 /// Rewrites an expression of the dialect into a PCRE2 pattern with the same meaning.
@@ -36,8 +49,20 @@ class PatternTranslator
 public:
     explicit PatternTranslator(const QString& expression) : m_in(expression) {}
 
+    /// Read twice: a back reference's digits depend on how many groups there are in all.
     QString translate()
     {
+        translateOnce();
+        m_groupsInAll = m_groups;
+        return translateOnce();
+    }
+
+private:
+    QString translateOnce()
+    {
+        m_pos = 0;
+        m_groups = 0;
+        m_scopes.clear();
         // Line separators for (?m) and (?-s) are every Unicode line break, not only LF.
         m_out = u"(*ANY)"_s;
         m_out.reserve(m_in.size() * 2 + 8);
@@ -47,7 +72,6 @@ public:
         return m_out;
     }
 
-private:
     Modifiers& current() { return m_scopes.back(); }
     bool isAt(qsizetype pos, char16_t c) const { return pos < m_in.size() && m_in.at(pos) == c; }
 
@@ -61,6 +85,22 @@ private:
         case u')':
             if (m_scopes.size() > 1)
                 m_scopes.pop_back();
+            break;
+        case u'^':
+            if (current().multiLine) {
+                m_out += kLineStart;
+                ++m_pos;
+                return;
+            }
+            break;
+        case u'*':
+        case u'+':
+        case u'?': copyQuantifier(1); return;
+        case u'{':
+            if (const qsizetype length = countedQuantifierLength()) {
+                copyQuantifier(length);
+                return;
+            }
             break;
         case u'$':
             if (!current().multiLine) {
@@ -95,6 +135,10 @@ private:
             m_out += u'[' % kSpaceSet % u']';
         } else if (next == u'S') {
             m_out += u"[^"_s % kSpaceSet % u']';
+        } else if (IsDigit(next)) {
+            translateBackReference();
+        } else if (next.isLetter() && next.unicode() < 0x80 && !kEscapeLetters.contains(next)) {
+            m_out += next;
         } else if (next == u'Q') {
             // Quoted text may hold brackets and parentheses that must not be read as syntax.
             const qsizetype end = m_in.indexOf(u"\\E"_s, m_pos);
@@ -105,6 +149,54 @@ private:
             m_out += u'\\';
             m_out += next;
         }
+    }
+
+    // \n is group n while that many groups exist; otherwise digits are dropped from its
+    // end (and follow as text) until it names a group. \0 passes to PCRE2 as it stands.
+    void translateBackReference()
+    {
+        const qsizetype start = m_pos - 1;
+        qsizetype end = start;
+        while (end < m_in.size() && IsDigit(m_in.at(end)))
+            ++end;
+        const QStringView digits = QStringView(m_in).sliced(start, end - start);
+        if (digits.startsWith(u'0')) {
+            m_out += u'\\' % digits;
+            m_pos = end;
+            return;
+        }
+        qsizetype length = digits.size();
+        while (length > 1 && digits.first(length).toInt() > m_groupsInAll)
+            --length;
+        m_out += u"\\g{"_s % digits.first(length) % u'}';
+        m_pos = start + length;
+    }
+
+    // "{n}", "{n,}" or "{n,m}" at m_pos: its length; 0 when the brace is a plain character.
+    qsizetype countedQuantifierLength() const
+    {
+        qsizetype pos = m_pos + 1;
+        const qsizetype firstDigit = pos;
+        while (pos < m_in.size() && IsDigit(m_in.at(pos)))
+            ++pos;
+        if (pos == firstDigit)
+            return 0;
+        if (isAt(pos, u',')) {
+            ++pos;
+            while (pos < m_in.size() && IsDigit(m_in.at(pos)))
+                ++pos;
+        }
+        return isAt(pos, u'}') ? pos + 1 - m_pos : 0;
+    }
+
+    // Under (?-g) PCRE2's U makes a quantifier lazy and its "?" greedy again; in the
+    // dialect a "?" keeps it lazy, so that "?" is dropped.
+    void copyQuantifier(qsizetype length)
+    {
+        m_out += QStringView(m_in).sliced(m_pos, length);
+        m_pos += length;
+        if (!current().greedy && isAt(m_pos, u'?'))
+            ++m_pos;
     }
 
     void copyComment()
@@ -138,8 +230,10 @@ private:
             }
             if (c == u'\\') {
                 translateClassEscape();
-            } else if (c == u'[' && isAt(m_pos + 1, u':')) {
-                copyPosixClass();
+            } else if (c == u'[') {
+                // No POSIX classes in the dialect: "[" is a member like any other.
+                m_out += u"\\["_s;
+                ++m_pos;
             } else if (!current().russianRanges || !translateRussianRange()) {
                 m_out += c;
                 ++m_pos;
@@ -160,17 +254,33 @@ private:
             m_out += kSpaceSet;
         } else if (next == u'S') {
             m_out += kNonSpaceSet;
+        } else if (next.isLetter() && next.unicode() < 0x80 && !kEscapeLetters.contains(next)) {
+            m_out += next;
+            return;
         } else {
             m_out += u'\\';
             m_out += next;
+            if (next == u'p' || next == u'P')
+                copyPropertyName();
+        }
+        // "[\d-z]": the "-" is a member.
+        if (kSetEscapeLetters.contains(next) && isAt(m_pos, u'-') && !isAt(m_pos + 1, u']')) {
+            m_out += u"\\-"_s;
+            ++m_pos;
         }
     }
 
-    void copyPosixClass()
+    // The "{...}" or single letter after \p or \P, so that a "-" after it is seen as above.
+    void copyPropertyName()
     {
-        const qsizetype end = m_in.indexOf(u":]"_s, m_pos + 2);
-        const qsizetype stop = end < 0 ? m_pos + 1 : end + 2;
-        m_out += QStringView(m_in).mid(m_pos, stop - m_pos);
+        if (!isAt(m_pos, u'{')) {
+            if (m_pos < m_in.size())
+                m_out += m_in.at(m_pos++);
+            return;
+        }
+        const qsizetype end = m_in.indexOf(u'}', m_pos);
+        const qsizetype stop = end < 0 ? m_in.size() : end + 1;
+        m_out += QStringView(m_in).sliced(m_pos, stop - m_pos);
         m_pos = stop;
     }
 
@@ -203,9 +313,18 @@ private:
             if (translateModifierGroup())
                 return;
         }
+        if (!isAt(m_pos + 1, u'?') || isNamedGroupAt(m_pos + 2))
+            ++m_groups;
         m_scopes.push_back(current());
         m_out += u'(';
         ++m_pos;
+    }
+
+    bool isNamedGroupAt(qsizetype pos) const
+    {
+        if (isAt(pos, u'P'))
+            ++pos;
+        return isAt(pos, u'\'') || (isAt(pos, u'<') && !isAt(pos + 1, u'=') && !isAt(pos + 1, u'!'));
     }
 
     void copyInlineComment()
@@ -236,7 +355,10 @@ private:
             QString& setList = negate ? off : on;
             QString& clearList = negate ? on : off;
             switch (c.unicode()) {
-            case u'g': clearList += u'U'; break;
+            case u'g':
+                changed.greedy = !negate;
+                clearList += u'U';
+                break;
             case u'r': changed.russianRanges = !negate; break;
             case u'm':
                 changed.multiLine = !negate;
@@ -269,6 +391,8 @@ private:
     }
 
     const QString& m_in;
+    qsizetype m_groups = 0;      // opened so far
+    qsizetype m_groupsInAll = 0; // known from the first reading
     qsizetype m_pos = 0;
     QString m_out;
     std::vector<Modifiers> m_scopes;

@@ -4,6 +4,7 @@
 #include "util/FileMask.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
+#include "util/Threads.h"
 #include "util/UniqueFd.h"
 
 #include <QByteArray>
@@ -155,9 +156,7 @@ public:
         readOne(root, listing);
         if (!m_queue.empty()) {
             const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
-            std::vector<std::thread> workers;
-            for (unsigned i = 1; i < threads; ++i)
-                workers.emplace_back([this] { work(Caller::Worker); });
+            std::vector<std::thread> workers = StartThreads(threads - 1, [this] { work(Caller::Worker); });
             work(Caller::Reader);
             for (std::thread& worker : workers)
                 worker.join();

@@ -1,5 +1,6 @@
 // A long list on several threads gives every entry what one thread gives it, and a
 // stop or an order-dependent rule keeps the pass honest about what it did.
+#include "../util/support/LimitedChild.h"
 #include "core/Preview.h"
 #include "core/TRenFiles.h"
 #include "metatags/MetaTagExpansion.h"
@@ -80,6 +81,7 @@ class TestParallelPreview : public QObject
 private Q_SLOTS:
     void sameNamesAsOneThread_data();
     void sameNamesAsOneThread();
+    void noThreadToSpareLeavesTheCallingThreadAlone();
     void stopEndsAtOnce();
 };
 
@@ -119,6 +121,23 @@ void TestParallelPreview::sameNamesAsOneThread()
     for (const auto& entry : files)
         entry->SetNewName(u"before"_s);
     QVERIFY(PreviewAll(files, chain, 3) == oneThread);
+}
+
+void TestParallelPreview::noThreadToSpareLeavesTheCallingThreadAlone()
+{
+    const QStringList chain = {u"Insert:TEXT:n;WHERE:1"_s, u"Case:WHAT:3;SKIPEXTENSION:1"_s};
+    TRenFiles files;
+    for (int i = 0; i < kEntries; ++i)
+        files.AddFile(u"/data/"_s, u"file %1.TXT"_s.arg(i), ItemStat{});
+    const std::vector<Result> oneThread = PreviewAll(files, chain, 1);
+    const int code = LimitedChild::RunWithoutNewThreads([&] {
+        for (const auto& entry : files)
+            entry->SetNewName(u"before"_s);
+        return PreviewAll(files, chain, 4) == oneThread ? 0 : 1;
+    });
+    if (code == LimitedChild::kNoLimit)
+        QSKIP("no user here to limit to no new threads");
+    QCOMPARE(code, 0);
 }
 
 /// Says stop once enough entries are done, and checks it is asked from the calling thread only.

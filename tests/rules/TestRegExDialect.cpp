@@ -96,6 +96,23 @@ void TestRegExDialect::replace_data()
     QTest::newRow("missing group gives nothing") << u"(a)|(b)"_s << false << u"<$2>"_s << u"a"_s << u"<>"_s;
     QTest::newRow("lone dollar and malformed braces are text")
         << u"b"_s << false << u"$ $x ${} ${1 ${a}"_s << u"b"_s << u"$ $x ${} ${1 ${a}"_s;
+
+    // Corners where the dialect reads an expression otherwise than PCRE2 would
+    QTest::newRow("an unknown escape is the letter itself")
+        << u"a\\yb[\\j]"_s << false << u"x"_s << u"ayb j aybj"_s << u"ayb j x"_s;
+    QTest::newRow("[[:digit:]] is the set of [:digt and then a ]")
+        << u"[[:digit:]]"_s << false << u"x"_s << u"5 d] t] :]]"_s << u"5 x x x]"_s;
+    QTest::newRow("a - after a class escape in a set is a member")
+        << u"[\\d-z]+"_s << false << u"x"_s << u"y 5-z q"_s << u"y x q"_s;
+    QTest::newRow("+? stays lazy under (?-g)") << u"(?-g)a+?"_s << false << u"x"_s << u"aaa"_s << u"xxx"_s;
+    QTest::newRow("{n,m}? stays lazy under (?-g)")
+        << u"(?-g)a{1,3}?"_s << false << u"x"_s << u"aaa"_s << u"xxx"_s;
+    QTest::newRow("\\10 with fewer groups is group 1 and then 0")
+        << u"(a)\\10"_s << false << u"x"_s << u"aa0 a10"_s << u"x a10"_s;
+    QTest::newRow("\\10 with ten groups is group 10")
+        << u"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)\\10"_s << false << u"x"_s << u"abcdefghijj0"_s << u"x0"_s;
+    QTest::newRow("(?m)^ also at the very end after a line break")
+        << u"(?m)^"_s << false << u"x"_s << u"a\nb\n"_s << u"xa\nxb\nx"_s;
 }
 
 void TestRegExDialect::replace()

@@ -1,3 +1,4 @@
+#include "support/LimitedChild.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
@@ -11,6 +12,7 @@
 #include <QThread>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void entriesComeInNameOrder();
     void aFolderIsNeverEnteredTwice();
     void progressIsAskedAndCanStopAScan();
+    void noThreadToSpareLeavesTheCallingThreadAlone();
 
 private:
     QString root() const { return m_dir.path() + u'/'; }
@@ -298,6 +301,28 @@ void TestScanning::progressIsAskedAndCanStopAScan()
         if (goOn)
             QCOMPARE(lastCount, 120); // every folder and file read
     }
+}
+
+void TestScanning::noThreadToSpareLeavesTheCallingThreadAlone()
+{
+    QTemporaryDir dir;
+    QCOMPARE(chmod(EncodeFileName(dir.path()).constData(), 0755), 0); // the child may run as nobody
+    const QString root = dir.path() + u'/';
+    QStringList made;
+    for (int folder = 0; folder < 40; ++folder)
+        made.append(u"f%1/x/file.txt"_s.arg(folder));
+    MakeFiles(root, made);
+    TStringsArray all;
+    WideScanDir(dir.path(), all, true, false, QString());
+    QCOMPARE(all.size(), 40);
+    const int code = LimitedChild::RunWithoutNewThreads([&] {
+        TStringsArray found;
+        WideScanDir(dir.path(), found, true, false, QString());
+        return found == all ? 0 : 1;
+    });
+    if (code == LimitedChild::kNoLimit)
+        QSKIP("no user here to limit to no new threads");
+    QCOMPARE(code, 0);
 }
 
 QTEST_GUILESS_MAIN(TestScanning)
