@@ -43,6 +43,6 @@ function(morvane_layer_tests layer)
             MORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
         add_test(NAME ${target} COMMAND ${target})
         set_tests_properties(${target} PROPERTIES LABELS ${layer}
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+            ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT}")
     endforeach()
 endfunction()

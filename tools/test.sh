@@ -6,3 +6,6 @@ bash "$top/tools/setup.sh"
 cmake -S "$top" -B "$top/build-tests" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMORVANE_WERROR=ON
 cmake --build "$top/build-tests" --parallel "$(nproc)"
 ctest --test-dir "$top/build-tests" --output-on-failure --parallel "$(nproc)" --timeout 600
+# What users get is optimised further, where the compiler warns about other things.
+cmake -S "$top" -B "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DMORVANE_WERROR=ON
+cmake --build "$top/build-release" --parallel "$(nproc)" --target morvane morvane-cli

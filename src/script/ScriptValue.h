@@ -6,7 +6,6 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace script {
@@ -23,19 +22,20 @@ using ArrayRef = std::shared_ptr<ValueVec>;
 /// assignment; dynamic arrays share their vector, as the language does. A var parameter's slot
 /// holds a pointer to the caller's variable.
 ///
-/// A hand-made tagged union rather than std::variant: values are made and dropped on every
-/// step of a script, and numbers must cost nothing to destroy.
+/// Every member is always a valid object, so copies and moves are the members' own and the
+/// optimiser can see that nothing is read uninitialised; the empty string, byte string and
+/// array members cost a null check to destroy.
 struct Value
 {
     enum class Tag : uint8_t { Empty, Int, Float, Ref, Wide, Ansi, Array, Set };
 
-    Value() noexcept : m_tag(Tag::Empty), m_i(0) {}
+    Value() noexcept = default;
     Value(int64_t i) noexcept : m_tag(Tag::Int), m_i(i) {}
     Value(double d) noexcept : m_tag(Tag::Float), m_f(d) {}
-    Value(QString s) noexcept : m_tag(Tag::Wide) { new (&m_w) QString(std::move(s)); }
-    Value(QByteArray s) noexcept : m_tag(Tag::Ansi) { new (&m_a) QByteArray(std::move(s)); }
-    Value(ArrayRef a) noexcept : m_tag(Tag::Array) { new (&m_arr) ArrayRef(std::move(a)); }
-    Value(const SetBits& s) : m_tag(Tag::Set), m_set(new SetBits(s)) {}
+    Value(QString s) noexcept : m_tag(Tag::Wide), m_w(std::move(s)) {}
+    Value(QByteArray s) noexcept : m_tag(Tag::Ansi), m_a(std::move(s)) {}
+    Value(ArrayRef a) noexcept : m_tag(Tag::Array), m_arr(std::move(a)) {}
+    Value(const SetBits& s) : m_tag(Tag::Set), m_set(s) {}
     static Value reference(Value* target) noexcept
     {
         Value v;
@@ -44,8 +44,8 @@ struct Value
         return v;
     }
 
-    Value(const Value& other) { copyFrom(other); }
-    Value(Value&& other) noexcept { moveFrom(other); }
+    Value(const Value& other) = default;
+    Value(Value&& other) noexcept = default;
     Value& operator=(const Value& other)
     {
         if (this != &other) {
@@ -58,23 +58,21 @@ struct Value
     {
         if (this != &other) {
             Value taken(std::move(other)); // `other` may live inside this value's own array
-            destroy();
-            moveFrom(taken);
+            assignFrom(std::move(taken));
         }
         return *this;
     }
-    ~Value() { destroy(); }
 
     int64_t i() const { return m_i; }
     double f() const { return m_f; }
     const QString& w() const { return m_w; }
     const QByteArray& a() const { return m_a; }
     const ArrayRef& arr() const { return m_arr; }
-    const SetBits& set() const { return *m_set; }
+    const SetBits& set() const { return *m_set.bits; }
     QString& w() { return m_w; }
     QByteArray& a() { return m_a; }
     ArrayRef& arr() { return m_arr; }
-    SetBits& set() { return *m_set; }
+    SetBits& set() { return *m_set.bits; }
 
     Tag tag() const { return m_tag; }
     bool isInt() const { return m_tag == Tag::Int; }
@@ -87,55 +85,39 @@ struct Value
     Value& deref() { return m_tag == Tag::Ref ? *m_ref : *this; }
 
 private:
-    void destroy() noexcept
+    /// A set's bits, boxed so that a value stays small, copied when the value is.
+    struct SetBox
     {
-        switch (m_tag) {
-        case Tag::Wide: m_w.~QString(); break;
-        case Tag::Ansi: m_a.~QByteArray(); break;
-        case Tag::Array: m_arr.~ArrayRef(); break;
-        case Tag::Set: delete m_set; break;
-        default: break;
-        }
-        m_tag = Tag::Empty;
-    }
-    void copyFrom(const Value& other)
-    {
-        m_tag = other.m_tag;
-        switch (other.m_tag) {
-        case Tag::Wide: new (&m_w) QString(other.m_w); break;
-        case Tag::Ansi: new (&m_a) QByteArray(other.m_a); break;
-        case Tag::Array: new (&m_arr) ArrayRef(other.m_arr); break;
-        case Tag::Set: m_set = new SetBits(*other.m_set); break;
-        default: m_i = other.m_i; break;
-        }
-    }
-    void moveFrom(Value& other) noexcept
+        SetBox() noexcept = default;
+        explicit SetBox(const SetBits& s) : bits(std::make_unique<SetBits>(s)) {}
+        SetBox(const SetBox& other) : bits(other.bits ? std::make_unique<SetBits>(*other.bits) : nullptr) {}
+        SetBox(SetBox&&) noexcept = default;
+        SetBox& operator=(SetBox&&) noexcept = default;
+        SetBox& operator=(const SetBox&) = delete;
+        std::unique_ptr<SetBits> bits;
+    };
+
+    void assignFrom(Value&& other) noexcept
     {
         m_tag = other.m_tag;
-        switch (other.m_tag) {
-        case Tag::Wide: new (&m_w) QString(std::move(other.m_w)); break;
-        case Tag::Ansi: new (&m_a) QByteArray(std::move(other.m_a)); break;
-        case Tag::Array: new (&m_arr) ArrayRef(std::move(other.m_arr)); break;
-        case Tag::Set:
-            m_set = other.m_set;
-            other.m_tag = Tag::Empty;
-            return;
-        default: m_i = other.m_i; return;
-        }
-        other.destroy();
+        m_i = other.m_i;
+        m_w = std::move(other.m_w);
+        m_a = std::move(other.m_a);
+        m_arr = std::move(other.m_arr);
+        m_set = std::move(other.m_set);
     }
 
-    Tag m_tag;
+    Tag m_tag = Tag::Empty;
     union
     {
-        int64_t m_i;
+        int64_t m_i = 0;
         double m_f;
         Value* m_ref;
-        SetBits* m_set;
-        QString m_w;
-        QByteArray m_a;
-        ArrayRef m_arr;
     };
+    QString m_w;
+    QByteArray m_a;
+    ArrayRef m_arr;
+    SetBox m_set;
 };
 
 } // namespace script

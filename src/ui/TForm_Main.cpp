@@ -10,6 +10,7 @@
 #include "rules/RuleListText.h"
 #include "rules/TRulePascalScript.h"
 #include "ui/AboutMenu.h"
+#include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
 #include "ui/DroppedFiles.h"
@@ -254,6 +255,7 @@ void TForm_Main::buildMenus()
     m_menuAbout = NamedMenu(this, u"Menu_About"_s, u"О программе"_s);
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
+    AccessKeys::OpenWithF10(*menuBar());
     m_menuLoadPreset = NamedMenu(m_menuPresets, u"MenuItem_LoadPreset"_s, u"Загрузить"_s);
     m_menuPresets->addMenu(m_menuLoadPreset);
 

@@ -2,6 +2,7 @@
 #include "app/Instance.h"
 #include "app/Settings.h"
 #include "app/TssSimpleIPC.h"
+#include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Morvane"_s);
     QApplication::setApplicationDisplayName(u"Morvane"_s);
+    AccessKeys::GiveEverywhere(application);
     bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);

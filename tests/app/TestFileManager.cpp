@@ -44,8 +44,27 @@ void TestFileManager::initTestCase()
     if (QStandardPaths::findExecutable(u"dbus-daemon"_s).isEmpty())
         QSKIP("dbus-daemon is not installed");
     m_address = u"unix:path="_s + m_folder.filePath(u"bus"_s);
-    m_daemon.start(u"dbus-daemon"_s,
-                   {u"--session"_s, u"--nofork"_s, u"--nopidfile"_s, u"--address="_s + m_address});
+    // A bus of the test's own: no service folders, so no installed file manager can be
+    // started on it and answer in place of the test's.
+    const QString config = m_folder.filePath(u"bus.conf"_s);
+    QByteArray text = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>@ADDRESS@</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text.replace("@ADDRESS@", m_address.toUtf8()));
+    file.close();
+    m_daemon.start(u"dbus-daemon"_s, {u"--config-file="_s + config, u"--nofork"_s, u"--nopidfile"_s});
     QVERIFY(m_daemon.waitForStarted());
     QTRY_VERIFY(QFile::exists(m_folder.filePath(u"bus"_s)));
 }

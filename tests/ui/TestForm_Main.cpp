@@ -157,6 +157,19 @@ private Q_SLOTS:
         QVERIFY(Find<QWidget>(window, u"ListView_Rules"_s)->height() >= 50);
     }
 
+    void fittedColumnsLeaveTheirSlackToTheNewNames()
+    {
+        TForm_Main& window = openWithThreeFiles();
+        window.resize(900, 500);
+        QApplication::processEvents();
+        window.FitColumns();
+        const FilesTableView& view = window.FilesView();
+        const QHeaderView* header = view.horizontalHeader();
+        QCOMPARE(header->length(), view.viewport()->width());
+        // The other columns keep their fitted widths.
+        QVERIFY(header->sectionSize(fcName) < view.viewport()->width() / 3);
+    }
+
     void theStepsShareTheToolBarWidth()
     {
         TForm_Main& window = open();

@@ -268,6 +268,10 @@ void FilesTableView::FitColumns()
         }
         header->resizeSection(column, std::max(caption, widestCellText(column) + margin) + 10);
     }
+    // The new names are what the user came to read: they get the width nothing else needs.
+    const int slack = viewport()->width() - header->length();
+    if (slack > 0 && !header->isSectionHidden(fcNewName))
+        header->resizeSection(fcNewName, header->sectionSize(fcNewName) + slack);
 }
 
 void FilesTableView::SpreadColumns()

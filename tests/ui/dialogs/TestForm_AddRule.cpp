@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -360,8 +361,11 @@ void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
 
 void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
 {
+    // Centred on the screen, so that the dialog centred over it fits whatever the fonts make its size.
     QWidget mainWindow;
-    mainWindow.setGeometry(40, 30, 760, 560);
+    QRect placed(0, 0, 760, 560);
+    placed.moveCenter(mainWindow.screen()->availableGeometry().center());
+    mainWindow.setGeometry(placed);
     mainWindow.show();
     TForm_AddRule dialog(m_settings, &mainWindow);
     QPoint centre;

@@ -4,6 +4,7 @@
 #include "ui/dialogs/TForm_AddRule.h"
 #include "ui/frames/TFrame_Rule.h"
 
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSyntaxHighlighter>
@@ -114,7 +115,10 @@ void TestFrame_RulePascalScript::reservedWordsAndCommentsAreHighlighted()
     QCOMPARE(formatAt(1, 17).fontWeight(), int(QFont::Normal));           // FileName
     QVERIFY(formatAt(1, 30).foreground() != formatAt(0, 0).foreground()); // 'end' is a string
     QCOMPARE(formatAt(2, 0).fontWeight(), int(QFont::Bold));              // end.
-    QCOMPARE(memo->font().fixedPitch() || QFontInfo(memo->font()).fixedPitch(), true);
+    // What the user sees: every letter as wide as any other (what the font database believes
+    // of the family's pitch differs between fonts that are all monospaced).
+    const QFontMetricsF metrics(memo->font());
+    QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
 }
 
 QTEST_MAIN(TestFrame_RulePascalScript)
