@@ -31,7 +31,9 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"Morvane"_s);
-    QApplication::setApplicationDisplayName(u"Morvane"_s);
+    // The desktop finds the name and icon through the desktop file; a display name would
+    // be appended to every window title.
+    QGuiApplication::setDesktopFileName(u"morvane"_s);
     AccessKeys::GiveEverywhere(application);
     bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
@@ -46,7 +48,9 @@ int main(int argc, char* argv[])
     // Only the holder of the instance lock listens; a later start hands its paths over.
     if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;
-    ProcessCommandLineLate(arguments, mainWindow);
+    // Attached first: a question the command line raises (a foreign preset's scripts) lets
+    // later starts hand their paths over meanwhile, and the window keeps them.
     mainWindow.AttachChannel(channel);
+    ProcessCommandLineLate(arguments, mainWindow);
     return application.exec();
 }

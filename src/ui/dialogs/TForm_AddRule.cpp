@@ -38,6 +38,8 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     setObjectName(u"Form_AddRule"_s);
     setWindowTitle(kAddCaption);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
+    // Modal to the main window only: the help window it opens stays usable beside it.
+    setWindowModality(Qt::WindowModal);
     m_metaTags->setParent(this, m_metaTags->windowFlags());
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
@@ -73,7 +75,6 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     auto* buttons = new QDialogButtonBox;
     m_add = buttons->addButton(kAddCaption, QDialogButtonBox::AcceptRole);
     m_add->setObjectName(u"BitBtn_Add"_s);
-    m_add->setDefault(true);
     QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Close"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -85,6 +86,9 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
+    // Only now is the button in the dialog, so the dialog takes it as its own default: made
+    // default earlier, a focused and left "Закрыть" would take the place for good.
+    m_add->setDefault(true);
 
     connect(m_rules, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || size_t(row) >= RuleRegistry().size() || RuleRegistry()[size_t(row)].get() == m_current)

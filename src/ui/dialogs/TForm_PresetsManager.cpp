@@ -178,8 +178,10 @@ void TForm_PresetsManager::deletePreset()
                          {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
         != TPromptButton::Yes)
         return;
-    if (m_presets.DeletePreset(name))
+    if (m_presets.DeletePreset(name)) {
         delete m_list->selectedItems().front();
-    else
+        // The next row takes the focus only: a second Delete must not hit a preset unchosen.
+        m_list->clearSelection();
+    } else
         Prompts::Tell(this, TMessageKind::Error, kDeleteFailedMessage.arg(name));
 }

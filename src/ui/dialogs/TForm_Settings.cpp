@@ -24,6 +24,8 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
 {
     setObjectName(u"Form_Settings"_s);
     setWindowTitle(u"Настройки"_s);
+    // Modal to the main window only: the help window it opens stays usable beside it.
+    setWindowModality(Qt::WindowModal);
     m_pages->setObjectName(u"PageControl"_s);
     // All five tabs stay in sight: the dialog grows to them rather than hiding some.
     m_pages->setUsesScrollButtons(false);

@@ -156,7 +156,8 @@ void FilesTableView::FocusRow(int row)
     if (row < 0 || row >= m_model.rowCount())
         return;
     const QModelIndex index = m_model.index(row, horizontalHeader()->logicalIndex(0));
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Focus only: a row that gets selected here would be deleted by the next Del unchosen.
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     scrollTo(index);
 }
 

@@ -64,6 +64,16 @@ void selectType(TForm_AddRule& dialog, const QString& name)
     list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
 }
 
+struct KeysSeen : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
 TRule& prototype(const QString& name) { return *FindRuleType(RuleRegistry(), name); }
 
 } // namespace
@@ -82,6 +92,7 @@ private Q_SLOTS:
     void escapeClosesButThePrototypeKeepsWhatWasTyped();
     void doubleClickingATypeAddsItAtOnce();
     void enterOnTheFocusedCloseButtonCloses();
+    void enterStillAddsAfterARuleWasAddedWithTheMouse();
     void switchingTypesKeepsWhatWasTypedInEach();
     void doubleClickingTheCheckedCaseOptionLeavesNoCaseChange();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
@@ -91,6 +102,7 @@ private Q_SLOTS:
     void editingAnUnknownTypeOpensNothing();
     void itOpensCentredOverTheMainWindowAndMinimizesItWithItself();
     void theHelpButtonsOpenTheirPages();
+    void helpOpenedFromTheOpenEditorTakesInput();
 
 private:
     QTemporaryDir m_home;
@@ -238,6 +250,31 @@ void TestForm_AddRule::enterOnTheFocusedCloseButtonCloses()
         QTest::keyClick(close, Qt::Key_Return);
     });
     QVERIFY(!closed);
+}
+
+void TestForm_AddRule::enterStillAddsAfterARuleWasAddedWithTheMouse()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    QVERIFY(addRule(dialog, [&] {
+        auto* add = Find<QPushButton>(dialog, u"BitBtn_Add"_s);
+        // A real click focuses the button before it presses it.
+        add->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(add, Qt::LeftButton);
+    }));
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        bool addIsDefault = false;
+        const auto added = addRule(dialog, [&] {
+            addIsDefault = Find<QPushButton>(dialog, u"BitBtn_Add"_s)->isDefault();
+            selectType(dialog, u"Replace"_s);
+            auto* what = InFrame<QLineEdit>(dialog, u"Edit_ReplaceWhat"_s);
+            what->setFocus(Qt::MouseFocusReason);
+            TypeText(what, u"x"_s);
+            QTest::keyClick(what, Qt::Key_Return);
+        });
+        QVERIFY(addIsDefault);
+        QVERIFY(added);
+        QCOMPARE(added->Name, u"Replace"_s);
+    }
 }
 
 void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
@@ -388,6 +425,26 @@ void TestForm_AddRule::theHelpButtonsOpenTheirPages()
         QVERIFY(help.isVisible());
         QCOMPARE(help.windowTitle(), type + u".html"_s);
     }
+}
+
+void TestForm_AddRule::helpOpenedFromTheOpenEditorTakesInput()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QTemporaryDir pages;
+    // The window's help has no parent, as the program makes it.
+    TForm_HelpString help(pages.path());
+    TForm_AddRule dialog(m_settings, &mainWindow, &help);
+    KeysSeen seen;
+    addRule(dialog, [&] {
+        selectType(dialog, u"RegEx"_s);
+        QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        // Through the window system, where a window blocked by a modal one gets nothing.
+        help.focusWidget()->installEventFilter(&seen);
+        QTest::keyClick(help.windowHandle(), Qt::Key_Down);
+    });
+    QCOMPARE(seen.count, 1);
 }
 
 QTEST_MAIN(TestForm_AddRule)
