@@ -215,7 +215,16 @@ TStringsArray ReadListOption(const QString& list)
         throw UsageError(u"the list \"%1\" does not exist"_s.arg(list));
     if (!IsPathListName(path))
         throw UsageError(u"the list \"%1\" is none of .m3u, .pls or .txt"_s.arg(list));
-    return ReadPathList(path);
+    TSkippedLines skipped;
+    TStringsArray paths = ReadPathList(path, &skipped);
+    for (const TSkippedLine& line : skipped)
+        WriteLine(stderr,
+                  u"morvane-cli: warning: line %1 of the list \"%2\" is %3 bytes or longer, too long for a "
+                  u"path, and is left out: %4"_s.arg(line.number)
+                      .arg(list)
+                      .arg(PATH_MAX)
+                      .arg(line.start));
+    return paths;
 }
 
 void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, EngineHost& host)

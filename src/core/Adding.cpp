@@ -28,13 +28,13 @@ QString WithoutTrailingDelimiters(const QString& path)
 
 } // namespace
 
-TStringsArray ReadPathList(const QString& fileName)
+TStringsArray ReadPathList(const QString& fileName, TSkippedLines* skipped)
 {
     const QString ext = WideExtractFileExt(fileName).toLower();
     if (ext == u".txt"_s)
-        return ReadTextList(fileName);
+        return ReadTextList(fileName, skipped);
     if (ext == u".m3u"_s)
-        return ReadM3UList(fileName);
+        return ReadM3UList(fileName, skipped);
     if (ext == u".pls"_s)
         return ReadPLSList(fileName);
     return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ListReaders.h"
 #include "util/WideStrings.h"
 
 class EngineHost;
@@ -18,8 +19,8 @@ struct FolderSettings
 };
 
 /// The paths of a play list or path list chosen by its extension (any case): ".txt",
-/// ".m3u" or ".pls"; nothing for any other file.
-TStringsArray ReadPathList(const QString& fileName);
+/// ".m3u" or ".pls"; nothing for any other file. Lines too long for a path go to skipped.
+TStringsArray ReadPathList(const QString& fileName, TSkippedLines* skipped = nullptr);
 /// The name has one of the extensions ReadPathList reads.
 bool IsPathListName(const QString& fileName);
 

@@ -6,6 +6,7 @@
 #include "util/MountRules.h"
 #include "util/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -74,13 +75,31 @@ bool HoldsLoneSurrogate(const QString& text)
 }
 
 /// A name part the mount that is to hold it would keep as written: none of the
-/// characters no name may hold, not a mark for a folder ("." and ".."), nothing that
-/// cannot be written in bytes (a lone surrogate would be written as U+FFFD, so two
-/// names would be one), and nothing this mount refuses or changes.
+/// characters no name may hold, not a mark for a folder ("." and ".."), and nothing
+/// this mount refuses or changes.
 bool IsAcceptedName(const QString& name, const MountRules& rules)
 {
-    return IsValidFileName(name) && name != u"." && name != u".." && !HoldsLoneSurrogate(name)
-           && rules.Accepts(name);
+    return IsValidFileName(name) && name != u"." && name != u".." && rules.Accepts(name);
+}
+
+// Rules never bring a control character into a name: it breaks lists, terminals and
+// the systems the item may travel to. One the name already holds may stay, so that such
+// an item can still be renamed (and the character removed).
+bool BringsControlCharacter(const QString& name, const QString& newName)
+{
+    return std::any_of(newName.cbegin(), newName.cend(),
+                       [&name](QChar c) { return c.unicode() < u' ' && !name.contains(c); });
+}
+
+/// What validation calls an invalid name, for a target the rename can move to: its
+/// name part as the mount there would not keep it, or a new name that cannot be
+/// written in bytes (a lone surrogate is written as U+FFFD, so two names would be one)
+/// or brings a control character into the entry's name.
+bool IsRefusedName(const QString& name, const QString& newName, const QString& targetName,
+                   const MountRules& rules)
+{
+    return !IsAcceptedName(targetName, rules) || HoldsLoneSurrogate(newName)
+           || BringsControlCharacter(name, newName);
 }
 
 /// IsPathTooLong without encoding the path when it is short whatever its characters.
@@ -159,7 +178,7 @@ bool TRenFile::ValidateNewName(const QString& newName)
     // can be checked.
     const MountRules rules = MountRulesOf(WideExtractFileDir(target));
     const QString name = WideExtractFileName(target);
-    if (!movableTo(target) || !IsAcceptedName(name, rules) || HoldsLoneSurrogate(target))
+    if (!movableTo(target) || IsRefusedName(m_name, newName, name, rules))
         State = rsInvalidName;
     else if (OtherNameAt(own, target))
         State = rsTargetExists;
@@ -178,8 +197,8 @@ bool TRenFile::ValidateInFolder(int folderFd, const MountRules& rules)
         return ValidateNewName(m_newName);
     // Own path and target are movable exactly when the folder is absolute and no
     // part holds a NUL; the target's name part is the new name itself.
-    if (!IsAcceptedName(m_newName, rules) || m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name)
-        || HoldsNul(m_newName))
+    if (m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name) || HoldsNul(m_newName)
+        || IsRefusedName(m_name, m_newName, m_newName, rules))
         State = rsInvalidName;
     // A name the mount takes for the entry's own is its own, whatever is there.
     else if (rules.NameKey(m_newName) != rules.NameKey(m_name)
@@ -204,8 +223,8 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* er
     }
     // A name the mount would refuse or change is never tried, even where this
     // system would take it: the list is meant to stay portable.
-    if (!IsAcceptedName(WideExtractFileName(target), MountRulesOf(WideExtractFileDir(target)))
-        || HoldsLoneSurrogate(target)) {
+    if (IsRefusedName(m_name, newName, WideExtractFileName(target),
+                      MountRulesOf(WideExtractFileDir(target)))) {
         State = rsInvalidName;
         Tell(error, EINVAL);
         return false;

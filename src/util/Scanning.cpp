@@ -3,7 +3,9 @@
 #include "util/DirectoryStream.h"
 #include "util/FileMask.h"
 #include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/SystemError.h"
 #include "util/Threads.h"
 #include "util/UniqueFd.h"
 
@@ -14,13 +16,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -66,20 +72,49 @@ private:
     std::set<std::pair<dev_t, ino_t>> m_entered;
 };
 
+// A folder that is not there, or that this user may not read, has nothing to add. Any
+// other failure (no file descriptors or memory left, a device error) must not pass for
+// an empty folder.
+bool HoldsNothingToRead(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM;
+}
+
+[[noreturn]] void RaiseReadError(const QByteArray& folder, int error)
+{
+    QByteArray shown = folder;
+    if (shown.size() > 1 && shown.endsWith('/'))
+        shown.chop(1);
+    throw MorvaneError(u"Cannot read folder \"%1\". %2"_s.arg(DecodeFileName(shown), SystemErrorText(error)));
+}
+
 // Reads a folder once and hands each entry that counts to visit(dirFd, name, type), the
 // type being the file system's (DT_UNKNOWN where it gives none); visit returns false to stop.
-// Nothing when the folder was entered before.
+// Nothing when the folder was entered before, is missing or may not be read; any other
+// failure raises.
 template <typename Visit>
 void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* entered, Visit visit)
 {
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || (entered && !entered->enter(fd.get())))
+    if (!fd) {
+        if (HoldsNothingToRead(errno))
+            return;
+        RaiseReadError(folder, errno);
+    }
+    if (entered && !entered->enter(fd.get()))
         return;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
-        return;
+        RaiseReadError(folder, errno);
     const int dirFd = fd.release();
-    while (const dirent* entry = readdir(dir.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                RaiseReadError(folder, errno);
+            return;
+        }
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
@@ -140,7 +175,8 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
 // afterwards gives the same depth-first order as a plain walk.
 // The progress callback is asked on the calling thread only, between its folders and
 // while it waits for the others; once it says stop, no further folder is read and the
-// whole read yields nothing.
+// whole read yields nothing. A folder that fails to read ends the read likewise, and its
+// error is raised on the calling thread.
 class TreeReader
 {
 public:
@@ -161,6 +197,8 @@ public:
             for (std::thread& worker : workers)
                 worker.join();
         }
+        if (m_error)
+            std::rethrow_exception(m_error);
         // Once more when all is read, so that even a quick read is asked at least once.
         if (m_progress) {
             std::unique_lock lock(m_mutex);
@@ -221,13 +259,34 @@ private:
             Task task = std::move(m_queue.back());
             m_queue.pop_back();
             lock.unlock();
-            readOne(task.path, *task.listing);
+            readTask(task);
             lock.lock();
             if (--m_pending == 0)
                 m_wake.notify_all();
             if (reports)
                 askToGoOn(lock);
         }
+    }
+
+    void readTask(const Task& task)
+    {
+        try {
+            readOne(task.path, *task.listing);
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_error)
+                m_error = std::current_exception();
+            dropQueue();
+        }
+    }
+
+    // Under the mutex: no further folder is read.
+    void dropQueue()
+    {
+        m_stopped = true;
+        m_pending -= m_queue.size();
+        m_queue.clear();
+        m_wake.notify_all();
     }
 
     // Asked without the lock, since the callback may take its time (a window repaints).
@@ -238,12 +297,8 @@ private:
         lock.unlock();
         const bool goOn = m_progress(m_entriesRead.load(std::memory_order_relaxed));
         lock.lock();
-        if (goOn)
-            return;
-        m_stopped = true;
-        m_pending -= m_queue.size();
-        m_queue.clear();
-        m_wake.notify_all();
+        if (!goOn)
+            dropQueue();
     }
 
     const bool m_includeSubfolders;
@@ -256,7 +311,8 @@ private:
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
     size_t m_pending = 0;
-    bool m_stopped = false; // under the mutex
+    bool m_stopped = false;     // under the mutex
+    std::exception_ptr m_error; // under the mutex: the first folder that failed
 };
 
 // Walks the listings depth first; addFile(folder, name, entry) takes each file that
@@ -343,14 +399,19 @@ bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
     const std::optional<QByteArray> folder = SystemPath(WideIncludeTrailingPathDelimiter(dir));
     if (!folder)
         return false;
-    ReadFolder(*folder, includeHiddenFiles, nullptr, [&](int dirFd, const char* name, unsigned char type) {
-        if (type == DT_UNKNOWN) {
-            const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
-            found = facts && facts->kind == ItemKind::Folder;
-        } else {
-            found = type == DT_DIR;
-        }
-        return !found;
-    });
+    try {
+        ReadFolder(*folder, includeHiddenFiles, nullptr,
+                   [&](int dirFd, const char* name, unsigned char type) {
+                       if (type == DT_UNKNOWN) {
+                           const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
+                           found = facts && facts->kind == ItemKind::Folder;
+                       } else {
+                           found = type == DT_DIR;
+                       }
+                       return !found;
+                   });
+    } catch (const MorvaneError&) {
+        return false; // a hint only: reading the folder itself tells what failed
+    }
     return found;
 }

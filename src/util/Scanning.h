@@ -12,8 +12,10 @@
 // starting with "." are hidden: "." and ".." never count, other dot names only
 // with includeHiddenFiles. A symbolic link is never followed: a link to a folder
 // is listed as a file. Each folder's entries come in name order (CompareNames),
-// depth first. A folder that cannot be read yields nothing, and no scan enters one
-// folder (device and inode) twice.
+// depth first. A folder that is missing or may not be read yields nothing; any other
+// failure to read one (no file descriptors or memory left, a device error) raises an
+// error naming it, and the scan takes no file. No scan enters one folder (device and
+// inode) twice.
 
 /// Appends the full paths of the files in dir (and, with includeSubfolders, of
 /// every file below it, each folder's files where the folder stands) that match
@@ -37,7 +39,7 @@ void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool 
                           bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
 
 /// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
-/// no further than the first.
+/// no further than the first. Never raises: false where dir cannot be read.
 bool HasSubfolders(const QString& dir, bool includeHiddenFiles);
 
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each

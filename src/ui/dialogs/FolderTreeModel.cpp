@@ -2,6 +2,7 @@
 
 #include "ui/WaitCursor.h"
 #include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
 #include "util/Paths.h"
 #include "util/Scanning.h"
 #include "util/WideStrings.h"
@@ -156,7 +157,12 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     BeginWaitCursor();
     const QString prefix = WideIncludeTrailingPathDelimiter(node->path);
     TStringsArray paths;
-    WideScanSubfolders(node->path, paths, false, false);
+    try {
+        WideScanSubfolders(node->path, paths, false, false);
+    } catch (const MorvaneError&) {
+        // The tree only shows folders; adding from this one reads it again and says why it fails.
+        paths.clear();
+    }
     QStringList names;
     names.reserve(paths.size());
     for (const QString& path : paths)

@@ -62,8 +62,8 @@ void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 {
     // A final line break opens no new line; an empty memo holds none.
     const QString text = MemoLines(*m_input);
-    rule.Items = text.isEmpty() ? TStringsArray() : text.split(u'\n');
-    if (text.endsWith(u'\n'))
+    rule.Items = text.isEmpty() ? TStringsArray() : SplitLines(text);
+    if (text.endsWith(u'\n') || text.endsWith(u'\r'))
         rule.Items.removeLast();
     rule.LeaveOriginalExtension = m_leaveOriginalExtension->isChecked();
 }
