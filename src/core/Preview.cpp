@@ -159,7 +159,7 @@ TPreviewOutcome PreviewFiles(TRenFiles& files, TRules rules, const TMetaTagExpan
     if (outcome.result == TPreviewResult::Stopped)
         return outcome;
     if (settings.validateOnPreview) {
-        ValidateNewNames(files, TValidationReport::Quiet, host);
+        ValidateNewNames(files, TValidationReport::Quiet, host, settings.planning);
     } else {
         for (const auto& entry : files)
             entry->State = rsNone;

@@ -39,12 +39,13 @@ bool HoldsNul(const QString& path) { return path.contains(QChar(u'\0')); }
 bool IsMovable(const QString& path) { return IsAbsolutePath(path) && !HoldsNul(path); }
 
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
-/// when there is an item to keep it. 0 or the errno of the failure.
-int Move(const QString& from, const QString& to, ExistingTarget existing)
+/// when there is an item to keep it. With made, the missing folders of to are made
+/// (and appended there). 0 or the errno of the failure.
+int Move(const QString& from, const QString& to, ExistingTarget existing, QStringList* made = nullptr)
 {
     if (from == to)
         return ItemExists(from) ? 0 : ENOENT;
-    return MoveItem(from, to, existing);
+    return made ? MoveIntoFolders(from, to, existing, *made) : MoveItem(from, to, existing);
 }
 
 void Tell(int* error, int value)
@@ -169,7 +170,7 @@ bool TRenFile::CanReplaceAt(const QString& newName) const
     return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
-bool TRenFile::ValidateNewName(const QString& newName)
+bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
@@ -180,7 +181,7 @@ bool TRenFile::ValidateNewName(const QString& newName)
     const QString name = WideExtractFileName(target);
     if (!movableTo(target) || IsRefusedName(m_name, newName, name, rules))
         State = rsInvalidName;
-    else if (OtherNameAt(own, target))
+    else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target) || !rules.Fits(name))
         State = rsPathTooLong;
@@ -223,27 +224,19 @@ bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* er
     }
     // A name the mount would refuse or change is never tried, even where this
     // system would take it: the list is meant to stay portable.
-    if (IsRefusedName(m_name, newName, WideExtractFileName(target),
-                      MountRulesOf(WideExtractFileDir(target)))) {
+    if (!acceptsName(target)) {
         State = rsInvalidName;
         Tell(error, EINVAL);
         return false;
     }
-    // A name changed within the entry's own folder needs no folders, and no lookup
-    // of that folder. The folders made go again when the move fails, and on undo.
+    // The folders the move makes go again on undo.
     QStringList made;
-    if (WideExtractFilePath(target) != m_folder)
-        WideForceDirectories(WideExtractFileDir(target), &made);
-    if (const int failure = Move(before, target, existing)) {
-        RemoveEmptyFolders(made);
+    if (const int failure = Move(before, target, existing, &made)) {
         State = rsRenameFailed;
         Tell(error, failure);
         return false;
     }
-    moveTo(target);
-    setUndoPath(before);
-    if (!made.isEmpty())
-        extras().madeFolders = std::move(made);
+    RecordMove(before, target, std::move(made));
     return true;
 }
 
@@ -256,17 +249,46 @@ bool TRenFile::UndoRename(int* error)
     const QString before = GetFullPath();
     const QString back = GetUndoPath();
     const int failure = IsMovable(before) ? Move(before, back, ExistingTarget::Keep) : EINVAL;
-    const QStringList made = std::exchange(m_extras->madeFolders, {});
     if (failure) {
+        m_extras->madeFolders.clear();
         State = rsRenameFailed;
         setUndoPath(QString());
         Tell(error, failure);
         return false;
     }
-    RemoveEmptyFolders(made);
-    moveTo(back);
-    setUndoPath(before);
+    RemoveMadeFolders();
+    RecordMove(before, back);
     return true;
+}
+
+void TRenFile::RecordMove(const QString& before, const QString& now, QStringList madeFolders)
+{
+    moveTo(now);
+    setUndoPath(before);
+    if (!madeFolders.isEmpty() || m_extras)
+        extras().madeFolders = std::move(madeFolders);
+}
+
+void TRenFile::RemoveMadeFolders()
+{
+    if (m_extras)
+        RemoveEmptyFolders(std::exchange(m_extras->madeFolders, {}));
+}
+
+bool TRenFile::acceptsName(const QString& target) const
+{
+    return !IsRefusedName(GetFullPath(), target, WideExtractFileName(target),
+                          MountRulesOf(WideExtractFileDir(target)));
+}
+
+void TRenFile::RecordFailure(const QString& path)
+{
+    setUndoPath(QString());
+    if (path != GetFullPath()) {
+        m_folder = WideExtractFilePath(path);
+        m_name = WideExtractFileName(path);
+    }
+    State = rsRenameFailed;
 }
 
 void TRenFile::moveTo(const QString& path)

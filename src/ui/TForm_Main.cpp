@@ -705,7 +705,7 @@ void TForm_Main::RenameFiles()
 void TForm_Main::UndoLastRename()
 {
     RunTableCommand([this] {
-        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host);
+        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host, RenameSettingsOf(m_settings));
         if (outcome.undoable == 0)
             return tuAborted;
         QApplication::beep();
@@ -717,7 +717,7 @@ void TForm_Main::ValidateNewNames(bool showSuccess)
 {
     RunTableCommand([&] {
         ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet,
-                           m_host);
+                           m_host, PlanningOf(m_settings));
         return tuDone;
     });
 }

@@ -1,7 +1,9 @@
 #include "util/FileMove.h"
 
 #include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
 #include "util/MountRules.h"
+#include "util/Paths.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
 #include "util/WriteAll.h"
@@ -391,6 +393,20 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     }
     if (error == EXDEV)
         error = MoveAcrossFileSystems(source, target, existing);
+    return error;
+}
+
+int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made)
+{
+    QStringList folders;
+    // A name changed within its folder needs none, and no lookup of that folder.
+    if (WideExtractFilePath(to) != WideExtractFilePath(from))
+        WideForceDirectories(WideExtractFileDir(to), &folders);
+    const int error = MoveItem(from, to, existing);
+    if (error != kNoError)
+        RemoveEmptyFolders(folders);
+    else
+        made += folders;
     return error;
 }
 

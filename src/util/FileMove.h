@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Moving items without ever losing one. A move never replaces an existing item
 // unless the caller asks for it (the user's "Yes" to overwrite), and then only a
@@ -26,6 +27,10 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing = E
 /// it is not the item at from, neither is a folder, and the move is within one file
 /// system or of a regular file.
 bool CanReplace(const QString& from, const QString& to);
+
+/// MoveItem after making the missing folders of to. The folders it made are removed
+/// again when the move fails, and otherwise appended to made (outermost first).
+int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made);
 
 /// MoveItem without replacing; true on success.
 bool WideRenameFile(const QString& oldName, const QString& newName);
