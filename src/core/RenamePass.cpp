@@ -18,8 +18,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 bool EveryMarkedNewNameEmpty(const TRenFiles& files)
 {
     bool anyMarked = false;
@@ -32,6 +30,8 @@ bool EveryMarkedNewNameEmpty(const TRenFiles& files)
     }
     return anyMarked;
 }
+
+namespace {
 
 /// Remembers "to all" answers across the pass.
 class OverwriteQuestion
