@@ -515,6 +515,7 @@ void TForm_Main::ApplySettings()
             show();
     }
     m_filesModel->SetHighlightChangedNames(m_settings.HighlightChangedNames);
+    m_filesModel->SetNameOrder(m_settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing);
 }
 
 void TForm_Main::rulesChanged()
