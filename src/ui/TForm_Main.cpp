@@ -181,19 +181,10 @@ void TForm_Main::buildLayout()
     spacer->setFixedHeight(DesignPixels(*spacer, 6));
     column->addWidget(spacer);
 
+    // The rules' commands put their buttons in here.
     QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
-    auto* rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_AddRule"_s, tr("Добавить"),
-                                           tr("Добавить новое правило (Ins)"), TIcon::AddRule));
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_RemoveRule"_s, tr("Удалить"),
-                                           tr("Удалить выбранное правило (Del)"), TIcon::RemoveRule));
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderUp"_s, tr("Вверх"),
-                                           tr("Переместить выбранное правило вверх (Ctrl+Up)"),
-                                           TIcon::RuleUp));
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderDown"_s, tr("Вниз"),
-                                           tr("Переместить выбранное правило вниз (Ctrl+Down)"),
-                                           TIcon::RuleDown));
-    rulesButtons->addStretch();
+    m_rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
+    m_rulesButtons->addStretch();
     column->addWidget(rulesPanel);
 
     m_splitter = new QSplitter(Qt::Vertical, central);
@@ -297,7 +288,7 @@ void TForm_Main::buildMenus()
     new SettingsMenu(*this, *dialogs);
     new PresetsMenu(*this);
     new FilesCommands(*this);
-    new RulesCommands(*this, *dialogs);
+    new RulesCommands(*this, *dialogs, *m_rulesButtons);
     new OptionsMenu(*this, *dialogs);
     new AboutMenu(*this, *dialogs);
 
@@ -524,6 +515,7 @@ void TForm_Main::ApplySettings()
             show();
     }
     m_filesModel->SetHighlightChangedNames(m_settings.HighlightChangedNames);
+    m_filesModel->SetNameOrder(m_settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing);
 }
 
 void TForm_Main::rulesChanged()
@@ -548,6 +540,10 @@ void TForm_Main::AddPaths(const QStringList& paths)
 {
     addWithAfterSteps([&] {
         FileAdder adder(m_files, *m_filesModel, FolderSettingsOf(m_settings));
+        // The rows of every path reach the table in one insertion: one per folder makes
+        // the views' work grow with the square of the folders.
+        m_filesModel->BeginBatch();
+        const auto announce = qScopeGuard([this] { m_filesModel->EndBatch(); });
         adder.AddPaths(paths);
     });
 }

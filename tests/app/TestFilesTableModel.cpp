@@ -1,3 +1,4 @@
+#include "../util/support/LimitedChild.h"
 #include "app/FilesTableModel.h"
 #include "app/FilesTableSort.h"
 #include "util/FileNameCodec.h"
@@ -52,9 +53,11 @@ private Q_SLOTS:
         FilesTableModel model(files);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.BeginBatch();
+        model.BeginBatch();
         for (const QString& name : {u"c.txt"_s, u"a.txt"_s, u"b.txt"_s, u"d.txt"_s})
             model.AddRow(*files.AddFile(u"/nowhere/"_s + name));
-        QCOMPARE(model.rowCount(), 0); // announced together at the end of the batch
+        model.EndBatch();
+        QCOMPARE(model.rowCount(), 0); // announced together at the end of the outermost batch
         model.EndBatch();
         QCOMPARE(model.rowCount(), 4);
 
@@ -207,6 +210,47 @@ private Q_SLOTS:
             model.AddRow(*files.AddFile(u"/nowhere/"_s + name));
         model.sort(column, Qt::SortOrder(order));
         QCOMPARE(Names(model), sorted);
+    }
+
+    void nameColumnsSortInTheChosenNameOrder()
+    {
+        TRenFiles files;
+        FilesTableModel model(files);
+        for (const QString& name : {u"scan 10.jpg"_s, u"scan 2.jpg"_s, u"Scan 1.jpg"_s, u"scan 01.jpg"_s})
+            model.AddRow(*files.AddFile(u"/nowhere/"_s + name));
+        model.sort(fcName, Qt::AscendingOrder);
+        // Equal numbers written differently keep one order, the code units settling it.
+        QCOMPARE(Names(model),
+                 (QStringList{u"scan 01.jpg"_s, u"Scan 1.jpg"_s, u"scan 2.jpg"_s, u"scan 10.jpg"_s}));
+        model.sort(fcPath, Qt::DescendingOrder);
+        QCOMPARE(Names(model),
+                 (QStringList{u"scan 10.jpg"_s, u"scan 2.jpg"_s, u"Scan 1.jpg"_s, u"scan 01.jpg"_s}));
+        model.SetNameOrder(NameOrder::Listing);
+        model.sort(fcName, Qt::AscendingOrder);
+        QCOMPARE(Names(model),
+                 (QStringList{u"scan 01.jpg"_s, u"Scan 1.jpg"_s, u"scan 10.jpg"_s, u"scan 2.jpg"_s}));
+    }
+
+    void aLongTableSortsWithNoThreadToSpare()
+    {
+        constexpr int kRows = 60'000; // enough for several threads
+        TRenFiles files;
+        FilesTableModel model(files);
+        model.BeginBatch();
+        for (int i = kRows - 1; i >= 0; --i)
+            model.AddRow(*files.AddFile(u"/nowhere/f%1"_s.arg(i, 5, 10, QChar(u'0'))));
+        model.EndBatch();
+        const int code = LimitedChild::RunWithoutNewThreads([&] {
+            model.sort(fcName, Qt::AscendingOrder);
+            const QStringList names = Names(model);
+            for (int i = 0; i < kRows; ++i)
+                if (names[i] != u"f%1"_s.arg(i, 5, 10, QChar(u'0')))
+                    return 1;
+            return 0;
+        });
+        if (code == LimitedChild::kNoLimit)
+            QSKIP("no user here to limit to no new threads");
+        QCOMPARE(code, 0);
     }
 
     void sizesSortAsSixtyFourBitNumbers()

@@ -12,6 +12,9 @@ SettingsPagePreview::SettingsPagePreview(QWidget* parent) : SettingsPage(parent)
                   &TSettings::AutoSizeTable);
     addSettingBox(*layout, u"ResortOnAddedFiles"_s, tr("Пересортировать список после добавления файлов"),
                   &TSettings::ResortOnAddedFiles);
+    addSettingBox(*layout, u"NaturalOrder"_s,
+                  tr("Числа в именах по значению: 1, 2, 10 (при добавлении и сортировке)"),
+                  &TSettings::NaturalOrder);
     addSettingBox(*layout, u"AutoPreviewOnRulesChange"_s,
                   tr("Автообновление предпросмотра при изменении правил"),
                   &TSettings::AutoPreviewOnRulesChange);
