@@ -1,0 +1,75 @@
+#include "cli/CliEdit.h"
+
+#include "core/NamesText.h"
+#include "core/TRenFiles.h"
+#include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString EditorCommand()
+{
+    for (const char* variable : {"VISUAL", "EDITOR"}) {
+        const QString command = qEnvironmentVariable(variable).trimmed();
+        if (!command.isEmpty())
+            return command;
+    }
+    return u"vi"_s;
+}
+
+/// Runs the editor as a shell runs it, so that a command with options ("emacsclient -t")
+/// works; the file goes as an argument of its own and is never read as shell text.
+bool RunEditor(const QString& fileName)
+{
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedChannels);
+    editor.setInputChannelMode(QProcess::ForwardedInputChannel);
+    const QString command = EditorCommand();
+    editor.start(u"/bin/sh"_s, {u"-c"_s, command + u" \"$@\""_s, command, fileName});
+    return editor.waitForFinished(-1) && editor.exitStatus() == QProcess::NormalExit
+           && editor.exitCode() == 0;
+}
+
+} // namespace
+
+EditOutcome EditNewNamesInEditor(TRenFiles& files)
+{
+    std::vector<TRenFile*> marked;
+    std::vector<QString> names;
+    for (const auto& entry : files) {
+        if (!entry->Marked)
+            continue;
+        marked.push_back(entry.get());
+        names.push_back(entry->GetNewName().isEmpty() ? entry->GetName() : entry->GetNewName());
+    }
+    const QByteArray written = WriteNamesText(names).toUtf8();
+
+    QTemporaryFile file(QDir::tempPath() + u"/morvane-names-XXXXXX.txt"_s);
+    if (!file.open() || file.write(written) != written.size() || !file.flush())
+        throw MorvaneError(u"cannot write the names for the editor: %1"_s.arg(file.errorString()));
+    file.close();
+    if (!RunEditor(file.fileName()))
+        return EditOutcome::EditorFailed;
+    if (!file.open())
+        throw MorvaneError(u"cannot read the names back from the editor: %1"_s.arg(file.errorString()));
+    const QByteArray edited = file.readAll();
+    if (edited == written)
+        return EditOutcome::Unchanged;
+
+    // Bytes that are not UTF-8 come back as they were typed, as a name on disk would.
+    const std::vector<NamesTextChange> changes = ReadNamesText(DecodeFileName(edited), marked.size());
+    bool changed = false;
+    for (const NamesTextChange& change : changes) {
+        if (change.name == names[change.index])
+            continue;
+        marked[change.index]->SetNewName(change.name);
+        changed = true;
+    }
+    return changed ? EditOutcome::Changed : EditOutcome::Unchanged;
+}
