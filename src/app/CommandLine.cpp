@@ -124,7 +124,13 @@ void ProcessCommandLineLate(const QStringList& arguments, TCommandLineHost& host
             host.LoadPresetFile(WideExpandFileName(arguments[1]));
         return;
     }
-    const QStringList paths = arguments.constFirst() == kEnqueue ? arguments.mid(1) : arguments;
+    // The window's current folder may change later: relative paths name files from here.
+    QStringList paths;
+    for (const QString& path : arguments.constFirst() == kEnqueue ? arguments.mid(1) : arguments) {
+        const QString absolute = WideExpandFileName(path);
+        if (!absolute.isEmpty())
+            paths.append(absolute);
+    }
     if (!paths.isEmpty())
         host.AddPaths(paths);
 }

@@ -2,6 +2,11 @@
 
 #include "metatags/MetaTagExpansion.h"
 
+TPlanning PlanningOf(const TSettings& settings)
+{
+    return settings.PlanRenameOrder ? TPlanning::On : TPlanning::Off;
+}
+
 FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
 {
     return FolderSettings{.addFilesFromFolders = settings.AddFilesFromFolders,
@@ -15,13 +20,17 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
 PreviewSettings PreviewSettingsOf(const TSettings& settings)
 {
     return PreviewSettings{.validateOnPreview = settings.ValidateOnPreview,
-                           .realTimeUpdate = settings.PreviewRealTimeUpdate};
+                           .realTimeUpdate = settings.PreviewRealTimeUpdate,
+                           .planning = PlanningOf(settings)};
 }
 
 RenameSettings RenameSettingsOf(const TSettings& settings)
 {
     return RenameSettings{.overwriteWithNewName = settings.OverwriteWithNewName,
-                          .displayMsgOnSuccessfulRename = settings.DisplayMsgOnSuccessfulRename};
+                          .displayMsgOnSuccessfulRename = settings.DisplayMsgOnSuccessfulRename,
+                          .planning = PlanningOf(settings),
+                          .allOrNothing = settings.AllOrNothingRename,
+                          .stateFolder = StateFolderPath()};
 }
 
 TMetaTagExpander MetaTagExpanderOf(const TSettings& settings)

@@ -8,6 +8,7 @@
 // The few settings each pass of the engine reads, taken from the settings record.
 
 FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask = {});
+TPlanning PlanningOf(const TSettings& settings);
 PreviewSettings PreviewSettingsOf(const TSettings& settings);
 RenameSettings RenameSettingsOf(const TSettings& settings);
 /// Expands the tags by the date-time format; no expander when meta tag support is off.

@@ -46,6 +46,11 @@ const QList<Key>& settingsKeys()
         {u"Settings"_s, u"CloseProgramAfterSuccessfulRename"_s,
          &TSettings::CloseProgramAfterSuccessfulRename},
         {u"Settings"_s, u"HighlightChangedNames"_s, &TSettings::HighlightChangedNames},
+        {u"Settings"_s, u"PlanRenameOrder"_s, &TSettings::PlanRenameOrder},
+        {u"Settings"_s, u"AllOrNothingRename"_s, &TSettings::AllOrNothingRename},
+        {u"Settings"_s, u"HistoryPasses"_s, &TSettings::HistoryPasses},
+        {u"Settings"_s, u"HistorySizeKB"_s, &TSettings::HistorySizeKB},
+        {u"Settings"_s, u"InterfaceLanguage"_s, &TSettings::InterfaceLanguage},
         {u"MetaTags"_s, u"Support"_s, &TSettings::Support},
         {u"MetaTags"_s, u"DateTimeFormat"_s, &TSettings::DateTimeFormat},
         {u"Folders"_s, u"AddFilesFromFolders"_s, &TSettings::AddFilesFromFolders},
@@ -119,6 +124,12 @@ void writeKey(IniText& ini, const Key& key, const TSettings& settings)
 QString SettingsFilePath()
 {
     static const QString path = DataFolders::forThisProgram().settingsFile();
+    return path;
+}
+
+QString StateFolderPath()
+{
+    static const QString path = DataFolders::forThisProgram().stateFolder();
     return path;
 }
 

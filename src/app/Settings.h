@@ -27,6 +27,11 @@ struct TSettings
     bool PreviewRealTimeUpdate = false;
     bool CloseProgramAfterSuccessfulRename = false;
     bool HighlightChangedNames = false;
+    bool PlanRenameOrder = true;     // order chains, break cycles, carry folders' contents
+    bool AllOrNothingRename = false; // an invalid name or a failed move leaves everything as it was
+    int HistoryPasses = 50;          // passes kept for undo after a restart
+    int HistorySizeKB = 16384;       // and at most this much of them
+    QString InterfaceLanguage;       // "ru", "en", or empty for the desktop's; read at start
     // [MetaTags]
     bool Support = true;
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
@@ -45,6 +50,8 @@ struct TSettings
 
 /// The settings file of this program's data folders; computed once.
 QString SettingsFilePath();
+/// Where passes keep their journal and history; computed once.
+QString StateFolderPath();
 
 /// Reads the file over the values it holds; a missing or unreadable file or key, or a value
 /// that does not parse, leaves the value as it is. Booleans and integers are decimal or

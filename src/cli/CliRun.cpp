@@ -93,9 +93,13 @@ public:
     void MoveFailed(const TRenFile& entry, const QString& target, int error) override
     {
         m_progress.Clear();
+        // The system would only say "Invalid argument".
+        const QString reason = entry.NewNameHasTagSlash() && error == EINVAL
+                                   ? u"a meta tag value held \"/\", which never names a folder"_s
+                                   : SystemErrorText(error);
         Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath()))
-                          + "\" to \"" + EscapeField(EncodeFileName(target))
-                          + "\": " + SystemErrorText(error).toUtf8() + '\n');
+                          + "\" to \"" + EscapeField(EncodeFileName(target)) + "\": " + reason.toUtf8()
+                          + '\n');
     }
 
 private:
@@ -215,7 +219,16 @@ TStringsArray ReadListOption(const QString& list)
         throw UsageError(u"the list \"%1\" does not exist"_s.arg(list));
     if (!IsPathListName(path))
         throw UsageError(u"the list \"%1\" is none of .m3u, .pls or .txt"_s.arg(list));
-    return ReadPathList(path);
+    TSkippedLines skipped;
+    TStringsArray paths = ReadPathList(path, &skipped);
+    for (const TSkippedLine& line : skipped)
+        WriteLine(stderr,
+                  u"morvane-cli: warning: line %1 of the list \"%2\" is %3 bytes or longer, too long for a "
+                  u"path, and is left out: %4"_s.arg(line.number)
+                      .arg(list)
+                      .arg(PATH_MAX)
+                      .arg(line.start));
+    return paths;
 }
 
 void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, EngineHost& host)

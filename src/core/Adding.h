@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/ListReaders.h"
 #include "util/WideStrings.h"
 
 class EngineHost;
+class FolderScan;
 class TRenFiles;
 class TRenFile;
 
@@ -18,8 +20,8 @@ struct FolderSettings
 };
 
 /// The paths of a play list or path list chosen by its extension (any case): ".txt",
-/// ".m3u" or ".pls"; nothing for any other file.
-TStringsArray ReadPathList(const QString& fileName);
+/// ".m3u" or ".pls"; nothing for any other file. Lines too long for a path go to skipped.
+TStringsArray ReadPathList(const QString& fileName, TSkippedLines* skipped = nullptr);
 /// The name has one of the extensions ReadPathList reads.
 bool IsPathListName(const QString& fileName);
 
@@ -51,16 +53,18 @@ public:
     /// Trailing separators are dropped first, here and in AddPath.
     void AddEntry(const QString& given);
     void AddEntries(const TStringsArray& paths);
-    /// The folder itself and its subfolders (as the settings say), then its files.
-    void AddFolderContents(const QString& folder);
-    /// A folder's contents, or the path itself; nothing for the root folder.
+    /// A folder's contents (the folder itself and its subfolders as the settings say,
+    /// then its files), or the path itself; nothing for the root folder.
     void AddPath(const QString& given);
+    /// AddPath for each path in their order, as one batch of rows; the files of all the
+    /// folders among them are read as one job, before the first row is added.
     void AddPaths(const TStringsArray& paths);
 
     /// The host asked adding to stop.
     bool Stopped() const { return m_stopped; }
 
 private:
+    void addFolder(const QString& folder, FolderScan* scan, qsizetype index);
     void addRow(TRenFile& entry);
     bool goOn(qsizetype done, qsizetype total = -1, const TRenFile* current = nullptr);
 

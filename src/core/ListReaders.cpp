@@ -7,21 +7,32 @@
 #include "util/IniText.h"
 #include "util/Paths.h"
 
+#include <climits>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qsizetype kMaxLineLength = 255;
-
 enum class ListKind { Text, M3U };
 
-// The first 255 characters, without splitting a surrogate pair.
-QString CutLine(const QString& line)
+// How much of a skipped line its message shows.
+constexpr qsizetype kShownLineStart = 80;
+
+// Leading blanks indent a list; trailing ones belong to the name ("a " is not "a").
+QByteArrayView WithoutLeadingBlanks(QByteArrayView line)
 {
-    if (line.size() <= kMaxLineLength)
+    qsizetype first = 0;
+    while (first < line.size() && uchar(line[first]) <= ' ')
+        ++first;
+    return line.sliced(first);
+}
+
+QString ShownStart(const QString& line)
+{
+    if (line.size() <= kShownLineStart)
         return line;
-    const bool splitsPair = line.at(kMaxLineLength - 1).isHighSurrogate();
-    return line.left(splitsPair ? kMaxLineLength - 1 : kMaxLineLength);
+    const bool splitsPair = line.at(kShownLineStart - 1).isHighSurrogate();
+    return line.left(splitsPair ? kShownLineStart - 1 : kShownLineStart) + u'…';
 }
 
 /// A play list entry as the path it names: a path as it stands, a file URL as its local
@@ -47,7 +58,7 @@ QString ListBase(const QString& folder)
                                                             : WideGetCurrentDir();
 }
 
-TStringsArray ReadLines(const QString& fileName, ListKind kind)
+TStringsArray ReadLines(const QString& fileName, ListKind kind, TSkippedLines* skipped)
 {
     TStringsArray paths;
     if (!ItemExists(fileName))
@@ -59,24 +70,34 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
         content = content.sliced(3);
     const QString base = ListBase(WideExtractFilePath(fileName));
     qsizetype start = 0;
+    qsizetype number = 0;
     while (start < content.size()) {
-        // A line ends at LF, CR LF or a lone CR; the empty piece of CR LF is skipped.
+        // A line ends at LF, CR LF or a lone CR.
         qsizetype end = start;
         while (end < content.size() && content[end] != '\n' && content[end] != '\r')
             ++end;
-        const QString whole = DecodeFileName(content.sliced(start, end - start));
+        const QByteArrayView raw = WithoutLeadingBlanks(content.sliced(start, end - start));
+        if (end < content.size() && content[end] == '\r' && end + 1 < content.size()
+            && content[end + 1] == '\n')
+            ++end;
         start = end + 1;
-        const QString line = TrimBlanks(CutLine(whole));
-        if (line.isEmpty())
+        ++number;
+        if (raw.isEmpty())
             continue;
+        const QString line = DecodeFileName(raw);
+        // No path is that long: cut, the line would name another item.
+        if (raw.size() >= PATH_MAX) {
+            if (skipped)
+                skipped->push_back({number, ShownStart(line)});
+            continue;
+        }
         if (kind == ListKind::Text) {
             AppendEntry(paths, line, base);
             continue;
         }
         if (line.startsWith(u'#'))
             continue;
-        // A URL is taken whole: cut, it would name another file.
-        const QString entry = line.contains(u"://"_s) ? TrimBlanks(whole) : line;
+        const QString entry = line.contains(u"://"_s) ? TrimBlanks(line) : line;
         if (const std::optional<QString> path = PlayListPath(entry))
             AppendEntry(paths, *path, base);
     }
@@ -85,9 +106,15 @@ TStringsArray ReadLines(const QString& fileName, ListKind kind)
 
 } // namespace
 
-TStringsArray ReadTextList(const QString& fileName) { return ReadLines(fileName, ListKind::Text); }
+TStringsArray ReadTextList(const QString& fileName, TSkippedLines* skipped)
+{
+    return ReadLines(fileName, ListKind::Text, skipped);
+}
 
-TStringsArray ReadM3UList(const QString& fileName) { return ReadLines(fileName, ListKind::M3U); }
+TStringsArray ReadM3UList(const QString& fileName, TSkippedLines* skipped)
+{
+    return ReadLines(fileName, ListKind::M3U, skipped);
+}
 
 TStringsArray ReadPLSList(const QString& fileName)
 {

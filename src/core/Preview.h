@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ValidationPass.h"
 #include "rules/TRule.h"
 
 #include <QtGlobal>
@@ -17,6 +18,7 @@ struct PreviewSettings
 {
     bool validateOnPreview = true;
     bool realTimeUpdate = false;
+    TPlanning planning = TPlanning::On; // validation judges the pass's final state
     /// 1 keeps the pass on the calling thread; 0 lets a long list whose chain does not
     /// depend on list order use the machine's cores (with real-time update it never does).
     int threads = 0;

@@ -1,6 +1,8 @@
 #include "core/RenamePass.h"
 
 #include "core/EngineHost.h"
+#include "core/PassJournal.h"
+#include "core/PassPlan.h"
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
 #include "util/Paths.h"
@@ -71,9 +73,10 @@ public:
     }
 
     /// The entry's turn has come: its item no longer waits.
-    void Starting(const TRenFile& entry)
+    void Starting(const TRenFile& entry) { Starting(entry.GetFullPath()); }
+    void Starting(const QString& path)
     {
-        const auto key = KeyOf(entry.GetFullPath());
+        const auto key = KeyOf(path);
         if (!key)
             return;
         const auto waiting = m_waiting.find(*key);
@@ -82,9 +85,10 @@ public:
     }
 
     /// The entry's turn is over: its item, moved or not, stays where it now is.
-    void Finished(const TRenFile& entry)
+    void Finished(const TRenFile& entry) { Finished(entry.GetFullPath()); }
+    void Finished(const QString& path)
     {
-        if (const auto key = KeyOf(entry.GetFullPath()))
+        if (const auto key = KeyOf(path))
             m_finished.insert(*key);
     }
 
@@ -116,6 +120,128 @@ private:
     QSet<Key> m_finished;
 };
 
+/// Why nothing moved: how many entries are invalid, and the first of them.
+QString InvalidEntriesText(const TRenFiles& files)
+{
+    constexpr int kNamesShown = 10;
+    QString names;
+    int invalid = 0;
+    for (const auto& entry : files) {
+        if (!entry->Marked || !IsInvalidState(entry->State))
+            continue;
+        if (++invalid <= kNamesShown)
+            names += u'\r' + entry->GetFullPath() + u" → "_s + entry->GetNewName();
+    }
+    if (invalid > kNamesShown)
+        names += u"\r…"_s;
+    return u"Ничего не переименовано: найдено %1 неверное(ных) имя(ени,ен)."_s.arg(invalid) + names;
+}
+
+/// False when all or nothing found an invalid entry (and said so) or was stopped.
+bool AllMayMove(TRenFiles& files, const RenameSettings& settings, EngineHost& host)
+{
+    if (!settings.allOrNothing)
+        return true;
+    const TValidationOutcome validation = ValidateEntries(files, &host, 0, TPlanning::On);
+    if (validation.stopped)
+        return false;
+    if (!validation.allValid)
+        host.Tell(TMessageKind::Warning, InvalidEntriesText(files));
+    return validation.allValid;
+}
+
+void RenameByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& host, TRenameOutcome& outcome)
+{
+    TPassPlan pass = PlanPass(files, TPassDirection::Rename);
+    // What the plan leaves out cannot move at all: it fails as a single rename does.
+    QSet<const TRenFile*> planned(pass.entries.begin(), pass.entries.end());
+    for (const auto& owned : files) {
+        TRenFile* entry = owned.get();
+        if (!entry->Marked) {
+            ++outcome.skipped;
+        } else if (!planned.contains(entry)) {
+            const QString target = entry->MakeAbsolute(entry->GetNewName());
+            int error = 0;
+            entry->RenameTo(target, ExistingTarget::Keep, &error);
+            ++outcome.failed;
+            host.MoveFailed(*entry, target, error);
+        }
+    }
+    planned.clear();
+
+    OverwriteQuestion overwrite(host);
+    std::optional<ItemsOfThePass> ownItems;
+    TPlanRunHooks hooks;
+    if (settings.overwriteWithNewName) {
+        ownItems.emplace(files);
+        hooks.existingTarget = [&](const TRenFile& entry, const QString& from, const QString& to) {
+            return CanReplace(from, to) && ownItems->MayReplace(to) ? overwrite.Ask(entry, to)
+                                                                    : ExistingTarget::Keep;
+        };
+        hooks.starting = [&](const QString& path) { ownItems->Starting(path); };
+        hooks.finished = [&](const QString& path) { ownItems->Finished(path); };
+    }
+    hooks.allOrNothing = settings.allOrNothing;
+    TPassJournal journal(settings.stateFolder);
+    if (!settings.stateFolder.isEmpty())
+        hooks.journal = &journal;
+    const TPlanRunOutcome run = RunPassPlan(pass, TPassKind::Rename, host, hooks);
+    journal.Finish();
+    outcome.renamed = run.moved;
+    outcome.failed += run.failed;
+    outcome.notReached = run.notReached;
+    outcome.rolledBack = run.rolledBack;
+    outcome.rollBackIncomplete = run.rollBackIncomplete;
+}
+
+void UndoInReverseOrder(TRenFiles& files, EngineHost& host, TUndoOutcome& outcome)
+{
+    // Backwards, so that chains of renames made in list order unwind. Entries added
+    // meanwhile lie beyond the count and wait.
+    int attempted = 0;
+    for (qsizetype i = files.Count() - 1; i >= 0; --i) {
+        TRenFile* entry = files.Items(i);
+        if (!entry->HasUndo())
+            continue;
+        if (!host.Progress(TPassProgress{
+                .pass = TPassKind::Undo, .done = attempted, .total = outcome.undoable, .current = entry})) {
+            outcome.notReached = outcome.undoable - attempted;
+            break;
+        }
+        ++attempted;
+        const QString target = entry->GetUndoPath();
+        int error = 0;
+        if (entry->UndoRename(&error))
+            ++outcome.undone;
+        else
+            host.MoveFailed(*entry, target, error);
+    }
+}
+
+void UndoByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& host, TUndoOutcome& outcome)
+{
+    TPassPlan pass = PlanPass(files, TPassDirection::Undo);
+    // An undo path the plan leaves out cannot be moved to: it fails as a single undo does.
+    const QSet<const TRenFile*> planned(pass.entries.begin(), pass.entries.end());
+    for (const auto& owned : files) {
+        TRenFile* entry = owned.get();
+        if (!entry->HasUndo() || planned.contains(entry))
+            continue;
+        const QString target = entry->GetUndoPath();
+        int error = 0;
+        if (!entry->UndoRename(&error))
+            host.MoveFailed(*entry, target, error);
+    }
+    TPlanRunHooks hooks;
+    TPassJournal journal(settings.stateFolder);
+    if (!settings.stateFolder.isEmpty())
+        hooks.journal = &journal;
+    const TPlanRunOutcome run = RunPassPlan(pass, TPassKind::Undo, host, hooks);
+    journal.Finish();
+    outcome.undone = run.moved;
+    outcome.notReached = run.notReached;
+}
+
 } // namespace
 
 TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, EngineHost& host)
@@ -128,6 +254,13 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
     if (EveryMarkedNewNameEmpty(files)) {
         host.Tell(TMessageKind::Warning,
                   u"Все новые имена пустые!\r\rПодсказка: Измените правила и нажмите кнопку Предпросмотр."_s);
+        return outcome;
+    }
+    // Taking moves back needs the plan's record of them, whatever the planning setting.
+    if (settings.planning == TPlanning::On || settings.allOrNothing) {
+        outcome.attempted = AllMayMove(files, settings, host);
+        if (outcome.attempted)
+            RenameByPlan(files, settings, host, outcome);
         return outcome;
     }
     outcome.attempted = true;
@@ -172,6 +305,11 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
 
 QString RenameResultText(const TRenameOutcome& outcome)
 {
+    if (outcome.rolledBack)
+        return outcome.rollBackIncomplete
+                   ? u"Переименование не удалось, и не все перемещения удалось отменить.\r%1 файл(ов) переименовать не удалось!"_s
+                         .arg(outcome.failed)
+                   : u"Переименование не удалось: все выполненные перемещения отменены, ничего не изменено."_s;
     QString text = u"%1 файл(ов) успешно переименован(о)."_s.arg(outcome.renamed);
     if (outcome.failed > 0)
         text += u"\r%1 файл(ов) переименовать не удалось!"_s.arg(outcome.failed);
@@ -191,7 +329,7 @@ void ReportRenameResult(const TRenameOutcome& outcome, const RenameSettings& set
         host.Tell(TMessageKind::Information, RenameResultText(outcome));
 }
 
-TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
+TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host, const RenameSettings& settings)
 {
     TUndoOutcome outcome;
     const auto undoable = std::ranges::count_if(files, [](const auto& entry) { return entry->HasUndo(); });
@@ -204,26 +342,10 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host)
     if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNoCancel) != TAnswer::Yes)
         return outcome;
     outcome.undoable = int(undoable);
-    // Backwards, so that chains of renames made in list order unwind. Entries added
-    // meanwhile lie beyond the count and wait.
-    int attempted = 0;
-    for (qsizetype i = files.Count() - 1; i >= 0; --i) {
-        TRenFile* entry = files.Items(i);
-        if (!entry->HasUndo())
-            continue;
-        if (!host.Progress(TPassProgress{
-                .pass = TPassKind::Undo, .done = attempted, .total = outcome.undoable, .current = entry})) {
-            outcome.notReached = outcome.undoable - attempted;
-            break;
-        }
-        ++attempted;
-        const QString target = entry->GetUndoPath();
-        int error = 0;
-        if (entry->UndoRename(&error))
-            ++outcome.undone;
-        else
-            host.MoveFailed(*entry, target, error);
-    }
+    if (settings.planning == TPlanning::On)
+        UndoByPlan(files, settings, host, outcome);
+    else
+        UndoInReverseOrder(files, host, outcome);
     QString text = u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
                        .arg(outcome.undoable);
     if (outcome.notReached > 0)

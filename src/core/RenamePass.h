@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/ValidationPass.h"
+
 #include <QString>
+#include <QStringList>
 
 class EngineHost;
 class TRenFiles;
@@ -9,15 +12,28 @@ struct RenameSettings
 {
     bool overwriteWithNewName = false;
     bool displayMsgOnSuccessfulRename = true;
+    /// Plan the whole pass (chains, cycles, folders with their contents); off moves
+    /// entry by entry in list order.
+    TPlanning planning = TPlanning::On;
+    /// With planning: an invalid entry stops the pass before anything moves, and a
+    /// failed move takes back every move made before it.
+    bool allOrNothing = false;
+    /// Where a planned pass keeps its journal; none when empty.
+    QString stateFolder = {};
 };
 
 struct TRenameOutcome
 {
-    bool attempted = false; // false when the list was empty or every new name was empty
+    // false when the list was empty, every new name was empty, or all or nothing found
+    // an invalid one
+    bool attempted = false;
     int renamed = 0;
     int failed = 0;
     int skipped = 0;
-    int notReached = 0; // entries left as they were because the host stopped the pass
+    int notReached = 0;              // entries left as they were because the host stopped the pass
+    QStringList invalid = {};        // all or nothing: the invalid entries that kept the pass from starting
+    bool rolledBack = false;         // all or nothing: a failed move took every move back
+    bool rollBackIncomplete = false; // and some could not go back
 };
 
 /// Moves every marked entry to its new name in list order (the caller syncs the list
@@ -41,4 +57,4 @@ struct TUndoOutcome
 /// Moves every entry that has an undo path back, from the last to the first, after
 /// the user confirmed it, and reports the result. Progress and stopping as for
 /// RenameFiles.
-TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host);
+TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host, const RenameSettings& settings = {});

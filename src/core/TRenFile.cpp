@@ -5,6 +5,7 @@
 #include "util/FileOperations.h"
 #include "util/Paths.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -149,16 +150,30 @@ bool TRenFile::CanReplaceAt(const QString& newName) const
     return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
-bool TRenFile::ValidateNewName(const QString& newName)
+namespace {
+
+// Rules never bring a control character into a name: it breaks lists, terminals and
+// the systems the item may travel to. One the name already holds may stay, so that such
+// an item can still be renamed (and the character removed).
+bool BringsControlCharacter(const QString& name, const QString& newName)
+{
+    return std::any_of(newName.cbegin(), newName.cend(),
+                       [&name](QChar c) { return c.unicode() < u' ' && !name.contains(c); });
+}
+
+} // namespace
+
+bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
 {
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
     // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
     // invalid name: it names no place of its own on disk, so nothing else about it
     // can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target))
+    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target)
+        || BringsControlCharacter(m_name, newName))
         State = rsInvalidName;
-    else if (OtherNameAt(own, target))
+    else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target))
         State = rsTargetExists;
     else if (IsPathTooLong(target))
         State = rsPathTooLong;
@@ -176,7 +191,7 @@ bool TRenFile::ValidateInFolder(int folderFd)
     // Own path and target are movable exactly when the folder is absolute and no
     // part holds a NUL; the target's name part is the new name itself.
     if (!IsValidFileName(m_newName) || m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name)
-        || HoldsNul(m_newName))
+        || HoldsNul(m_newName) || BringsControlCharacter(m_name, m_newName))
         State = rsInvalidName;
     // The same name is the entry's own, whatever is there.
     else if (m_newName != m_name
@@ -234,6 +249,22 @@ bool TRenFile::UndoRename(int* error)
     moveTo(back);
     setUndoPath(before);
     return true;
+}
+
+void TRenFile::RecordMove(const QString& before, const QString& now)
+{
+    moveTo(now);
+    setUndoPath(before);
+}
+
+void TRenFile::RecordFailure(const QString& path)
+{
+    setUndoPath(QString());
+    if (path != GetFullPath()) {
+        m_folder = WideExtractFilePath(path);
+        m_name = WideExtractFileName(path);
+    }
+    State = rsRenameFailed;
 }
 
 void TRenFile::moveTo(const QString& path)

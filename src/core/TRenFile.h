@@ -27,6 +27,8 @@ constexpr bool IsInvalidState(TRenFileState state) { return state >= rsInvalidNa
 /// a "/" that a meta tag value brought in is data, and no name may hold it.
 enum class TNewNameSlashes : quint8 { AddressFolders, FromTagValue };
 
+enum class TTargetPlace : quint8 { AsOnDisk, VacatedByThePass };
+
 /// One file or folder the user gathered: its current path, the new name preview gave
 /// it, the outcome of the last check or move and the path to go back to on undo.
 class TRenFile
@@ -50,6 +52,8 @@ public:
         m_newName = newName;
         m_tagSlashes = slashes == TNewNameSlashes::FromTagValue;
     }
+    /// A tag value brought a "/" into the new name, which therefore is never moved to.
+    bool NewNameHasTagSlash() const { return m_tagSlashes; }
     const QString& GetUndoPath() const;
     /// Takes other's folder text when both are in the same folder: one text serves both.
     void ShareFolderWith(const TRenFile& other);
@@ -64,8 +68,9 @@ public:
     /// A move to the target with ExistingTarget::Replace would replace another item
     /// there: the overwrite question is asked only then.
     bool CanReplaceAt(const QString& newName) const;
-    /// Sets State from the checks of a new name; true when it is valid.
-    bool ValidateNewName(const QString& newName);
+    /// Sets State from the checks of a new name; true when it is valid. A target that
+    /// an entry of the same pass vacates is free: the item there is not looked at.
+    bool ValidateNewName(const QString& newName, TTargetPlace place = TTargetPlace::AsOnDisk);
     /// ValidateNewName of the entry's own new name, a plain name being looked up inside
     /// its folder opened as folderFd (a folder that did not open: -1).
     bool ValidateInFolder(int folderFd);
@@ -78,6 +83,14 @@ public:
     bool HasUndo() const { return m_extras && !m_extras->undoPath.isEmpty(); }
     /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
     bool UndoRename(int* error = nullptr);
+    /// A rename could move the item to this absolute path at all (the checks of
+    /// RenameTo before it touches the disk).
+    bool MovableTo(const QString& target) const { return movableTo(target); }
+    /// A planned pass moved the item from before to now: as a RenameTo that succeeded.
+    void RecordMove(const QString& before, const QString& now);
+    /// A planned pass could not move the item, which is now at path (where a folder of
+    /// the pass carried it): as a RenameTo that failed.
+    void RecordFailure(const QString& path);
 
     /// Read when the entry was made: 0 for a folder or a path that does not exist.
     qint64 GetSize() const { return m_size; }

@@ -32,7 +32,7 @@ QString InvalidNamesWarning(const StateCounts& counts, int invalid)
 
 } // namespace
 
-bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& host)
+bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& host, TPlanning planning)
 {
     if (files.Count() > kValidationConfirmThreshold) {
         const QString question =
@@ -45,7 +45,7 @@ bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& ho
         }
     }
     // A stopped pass leaves states half made: nothing to report on.
-    if (ValidateEntries(files, &host).stopped)
+    if (ValidateEntries(files, &host, 0, planning).stopped)
         return true;
     StateCounts counts{};
     for (const auto& entry : files)

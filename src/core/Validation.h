@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ValidationPass.h"
+
 class EngineHost;
 class TRenFiles;
 
@@ -11,4 +13,5 @@ inline constexpr int kValidationConfirmThreshold = 5000;
 /// Validates every entry and reports the invalid ones in one warning; with
 /// ShowSuccess it also says when all is well. False when the user declined, which
 /// clears every state. A pass the host stops reports nothing.
-bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& host);
+bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& host,
+                      TPlanning planning = TPlanning::On);

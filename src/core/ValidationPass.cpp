@@ -2,6 +2,7 @@
 
 #include "core/ChunkedPass.h"
 #include "core/EngineHost.h"
+#include "core/PassPlan.h"
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
@@ -131,7 +132,7 @@ private:
 
 } // namespace
 
-TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads)
+TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads, TPlanning planning)
 {
     const qsizetype count = files.Count();
     std::vector<quint64> hashes(static_cast<size_t>(count));
@@ -161,6 +162,9 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
     }();
     if (run.stopped)
         return TValidationOutcome{.allValid = false, .stopped = true, .validated = run.done};
+
+    if (planning == TPlanning::On)
+        SettleStatesByPlan(files);
 
     // An entry is a duplicate when some earlier entry that passed the checks above has
     // the same target: one set of those targets replaces comparing all pairs.

@@ -3,6 +3,10 @@
 #include <QtGlobal>
 
 class EngineHost;
+
+/// Whether a pass is planned as a whole (chains ordered, cycles broken) or moves
+/// entry by entry in list order.
+enum class TPlanning { Off, On };
 class TRenFiles;
 
 struct TValidationOutcome
@@ -18,4 +22,6 @@ struct TValidationOutcome
 /// a host, its Progress comes between entries on the calling thread; a stop ends the
 /// pass at once, before duplicates are looked for, and entries not reached keep their
 /// state. Entries added meanwhile wait for the next pass.
-TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads = 0);
+/// With planning, the checks are those of the pass's final state (SettleStatesByPlan).
+TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads = 0,
+                                   TPlanning planning = TPlanning::On);

@@ -50,7 +50,8 @@ QString TRuleUserInput::GetConfig() const
 bool TRuleUserInput::SetConfig(const QString& config)
 {
     // The split always gives at least one piece, so an empty list comes back as one empty name.
-    Items = WideSplitString(ReadConfigString(config, u"Input"_s), kItemSeparator);
+    // Lists written elsewhere end their lines with LF or CR LF: each is one line break too.
+    Items = SplitLines(ReadConfigString(config, u"Input"_s));
     LeaveOriginalExtension = ReadConfigBool(config, u"LeaveOriginalExtension"_s);
     return true;
 }

@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -26,6 +28,32 @@ QStyle::StandardPixmap IconOf(TMessageKind kind)
     case TMessageKind::Confirmation: return QStyle::SP_MessageBoxQuestion;
     }
     return QStyle::SP_MessageBoxInformation;
+}
+
+/// Code in a fixed font, each line whole: as tall as its lines up to `mostLines`, as wide
+/// as 80 characters, scrolling beyond.
+QPlainTextEdit* CodeMemo(const QString& name, const QString& text, int mostLines, QWidget* parent)
+{
+    auto* memo = new QPlainTextEdit(text, parent);
+    memo->setObjectName(name);
+    memo->setReadOnly(true);
+    memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics metrics(memo->font());
+    const QStringList lines = text.split(u'\n');
+    const int frame = 2 * (memo->frameWidth() + int(std::ceil(memo->document()->documentMargin())));
+    const int width = metrics.averageCharWidth() * 80;
+    const bool scrollsAcross = std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+        return metrics.horizontalAdvance(line) > width;
+    });
+    const int scrollBar =
+        scrollsAcross ? memo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, memo) : 0;
+    memo->setFixedHeight(metrics.lineSpacing() * std::min<int>(int(lines.size()), mostLines) + frame
+                         + scrollBar);
+    memo->setMinimumWidth(width + frame);
+    if (lines.size() <= mostLines)
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return memo;
 }
 
 } // namespace
@@ -52,18 +80,14 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     text->setMinimumWidth(fontMetrics().averageCharWidth() * 70);
     message->addWidget(text, 1);
     column->addLayout(message);
+    if (!request.listing.isEmpty())
+        column->addWidget(CodeMemo(u"Memo_Listing"_s, request.listing, 8, this));
 
     // The unfolding button stands apart at the left, so it never reads as an answer.
     auto* buttonRow = new QHBoxLayout;
     auto* buttons = new QDialogButtonBox(this);
     if (!request.details.isEmpty()) {
-        auto* details = new QPlainTextEdit(request.details, this);
-        details->setObjectName(u"Memo_Details"_s);
-        details->setReadOnly(true);
-        details->setLineWrapMode(QPlainTextEdit::NoWrap);
-        details->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        const QFontMetrics metrics(details->font());
-        details->setMinimumSize(metrics.averageCharWidth() * 80, metrics.lineSpacing() * 16);
+        QPlainTextEdit* details = CodeMemo(u"Memo_Details"_s, request.details, 16, this);
         details->hide();
         column->addWidget(details);
         auto* unfold = new QPushButton(request.detailsCaption, this);
@@ -71,7 +95,13 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
         buttonRow->addWidget(unfold);
         unfold->setCheckable(true);
         unfold->setAutoDefault(false);
-        connect(unfold, &QPushButton::toggled, details, &QWidget::setVisible);
+        connect(
+            unfold, &QPushButton::toggled, this,
+            [details, unfold, show = request.detailsCaption, hide = request.detailsHideCaption](bool shown) {
+                details->setVisible(shown);
+                if (!hide.isEmpty())
+                    unfold->setText(shown ? hide : show);
+            });
     }
     for (qsizetype i = 0; i < request.captions.size(); ++i) {
         const auto role = i == m_escape ? QDialogButtonBox::RejectRole : QDialogButtonBox::AcceptRole;

@@ -23,11 +23,10 @@ HintLabel::HintLabel(QAbstractScrollArea& list, int belowCentre, QWidget* parent
 {
     setParent(list.viewport());
     setAlignment(Qt::AlignCenter);
-    setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Window);
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    setPalette(colours);
+    // Drawn straight on the list in the palette's link colour, which each palette keeps
+    // readable on its lists, light or dark.
+    setAutoFillBackground(false);
+    setForegroundRole(QPalette::Link);
     QFont larger = font();
     larger.setPointSizeF(larger.pointSizeF() * 1.25);
     setFont(larger);
@@ -48,6 +47,12 @@ void HintLabel::Place(const QString& text, bool setText, bool listEmpty)
     move(area->width() / 2 - width() / 2, area->height() / 2 - height() / 2 + m_belowCentre);
     raise();
     update();
+}
+
+void HintLabel::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    m_list.setAccessibleDescription(visible ? text() : QString());
 }
 
 void HintLabel::mouseReleaseEvent(QMouseEvent* event)

@@ -26,6 +26,7 @@ QIcon IconOf(TIcon icon)
     case TIcon::RuleDown: return Themed(u"go-down"_s, u"rule-down.svg"_s);
     case TIcon::Options: return Themed(u"configure"_s, u"options.svg"_s);
     case TIcon::Copy: return Themed(u"edit-copy"_s, u"copy.svg"_s);
+    case TIcon::StepArrow: return Themed(u"go-next"_s, u"step-arrow.svg"_s);
     }
     return {};
 }

@@ -14,7 +14,8 @@ enum class TIcon {
     RuleUp,
     RuleDown,
     Options,
-    Copy
+    Copy,
+    StepArrow
 };
 
 QIcon IconOf(TIcon icon);

@@ -22,6 +22,12 @@ QAction* TCommandPlace::Add(QMenu& menu, const TCommandItem& item, std::function
     return action;
 }
 
+QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers modifiers)
+{
+    return {QKeySequence(QKeyCombination(modifiers, Qt::Key_Enter)),
+            QKeySequence(QKeyCombination(modifiers, Qt::Key_Return))};
+}
+
 QMenu* AddSubmenu(QMenu& menu, const QString& name, const QString& caption)
 {
     auto* submenu = new QMenu(caption, &menu);

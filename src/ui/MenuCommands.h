@@ -32,6 +32,10 @@ struct TCommandPlace
     QAction* Add(QMenu& menu, const TCommandItem& item, std::function<void()> run) const;
 };
 
+/// Enter on the keypad and on the main block, with the modifiers; the keypad's comes first,
+/// so that the menu names the key "Enter".
+QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers modifiers = {});
+
 /// A submenu with its component name.
 QMenu* AddSubmenu(QMenu& menu, const QString& name, const QString& caption);
 

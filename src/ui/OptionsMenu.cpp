@@ -8,8 +8,11 @@
 #include "ui/TForm_Main.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Analyze.h"
+#include "util/Paths.h"
 
 #include <QMenu>
+
+#include <climits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -112,8 +115,18 @@ void OptionsMenu::ImportPathLists()
     const QStringList lists = Prompts::OpenFiles(&m_window, u"Импорт"_s, {}, kPathListFilter);
     // Every list is read before anything is added: a list that cannot be read adds nothing.
     QStringList paths;
-    for (const QString& list : lists)
-        paths.append(ReadPathList(list));
+    QStringList skippedLines;
+    for (const QString& list : lists) {
+        TSkippedLines skipped;
+        paths.append(ReadPathList(list, &skipped));
+        for (const TSkippedLine& line : skipped)
+            skippedLines.append(
+                u"%1, строка %2: %3"_s.arg(WideExtractFileName(list)).arg(line.number).arg(line.start));
+    }
+    if (!skippedLines.isEmpty())
+        Prompts::Tell(&m_window, TMessageKind::Warning,
+                      u"Строки длиннее %1 байт не могут быть путями и пропущены:\r\r%2"_s.arg(PATH_MAX).arg(
+                          skippedLines.join(u'\r')));
     if (!lists.isEmpty())
         m_window.AddPaths(paths);
 }

@@ -45,7 +45,7 @@ PresetsMenu::PresetsMenu(TForm_Main& window) : QObject(&window), m_window(window
     menu.addSeparator();
     place.Add(menu, {u"MenuItem_ReScanPresets"_s, u"Пересканировать"_s, {}, u"Перечитать папку наборов"_s},
               [this] { m_window.RebuildPresetMenu(); });
-    window.MenuItem_LoadPreset()->setEnabled(false);
+    window.MenuItem_LoadPreset()->menuAction()->setEnabled(false);
 }
 
 void PresetsMenu::SavePreset()

@@ -148,7 +148,7 @@ TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString
 }
 
 int Prompts::Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
-                    int defaultIndex, int escapeIndex, const PromptDetails& details)
+                    int defaultIndex, int escapeIndex, const PromptDetails& details, const QString& listing)
 {
     PromptRequest request;
     request.kind = PromptRequest::Kind::Message;
@@ -159,7 +159,9 @@ int Prompts::Choose(QWidget* parent, TMessageKind kind, const QString& text, con
     request.defaultChoice = defaultIndex;
     request.escapeChoice = escapeIndex;
     request.detailsCaption = details.caption;
+    request.detailsHideCaption = details.hideCaption;
     request.details = Displayed(details.text);
+    request.listing = Displayed(listing);
     if (g_scripted) {
         const int choice = Scripted(request).choice;
         return choice >= 0 && choice < captions.size() ? choice : escapeIndex;

@@ -32,7 +32,9 @@ struct PromptRequest
     int defaultChoice = -1;
     int escapeChoice = -1;
     QString detailsCaption = {};
+    QString detailsHideCaption = {};
     QString details = {};
+    QString listing = {}; // lines of code under the text, in a fixed font, each kept whole
 };
 
 /// What a test answers instead of a person: the button pressed, and for input prompts and
@@ -51,11 +53,13 @@ inline PromptReply Press(TPromptButton button) { return PromptReply{button, {}, 
 
 inline PromptReply Choice(int index) { return PromptReply{TPromptButton::Ok, {}, {}, index}; }
 
-/// A text a message offers folded away, with the caption of the button that unfolds it.
+/// A text a message offers folded away, with the captions of the button that unfolds it
+/// and folds it again.
 struct PromptDetails
 {
     QString caption;
     QString text;
+    QString hideCaption = {};
 };
 
 /// The only place that shows message boxes, input prompts and file dialogs. While a
@@ -70,9 +74,10 @@ TPromptButton Message(QWidget* parent, TMessageKind kind, const QString& text,
 void Tell(QWidget* parent, TMessageKind kind, const QString& text);
 /// A message whose buttons carry captions of their own, and details the user may unfold;
 /// the index of the button pressed, escapeIndex when the box is closed without one. All
-/// texts are shown as plain text, whatever they hold.
+/// texts are shown as plain text, whatever they hold; `listing` holds lines of code shown
+/// under the text in a fixed font, never wrapped.
 int Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
-           int defaultIndex, int escapeIndex, const PromptDetails& details = {});
+           int defaultIndex, int escapeIndex, const PromptDetails& details = {}, const QString& listing = {});
 /// The engine's question sets mapped onto message boxes.
 TAnswer Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons);
 

@@ -21,13 +21,18 @@ QString ShownStatement(const QString& statement)
 
 QString QuestionText(const TOutsideScripts& outside)
 {
-    QString text =
-        u"Набор правил открыт не из папки наборов:\r%1\r\r"_s.arg(outside.fileName)
-        + u"В нём есть правила-скрипты. Скрипт может переименовывать, изменять и удалять файлы, "
-          u"запускать программы и загружать библиотеки. Разрешайте только скрипты, которым доверяете.\r"_s;
+    return u"Набор правил открыт не из папки наборов:\r%1\r\r"_s.arg(outside.fileName)
+           + u"В нём есть правила-скрипты. Скрипт может переименовывать, изменять и удалять файлы, "
+             u"запускать программы и загружать библиотеки. Разрешайте только скрипты, которым доверяете.\r\r"
+             u"Разрешить эти скрипты?"_s;
+}
+
+QString StatementsText(const TOutsideScripts& outside)
+{
+    QStringList lines;
     for (const TScriptRuleText& script : outside.scripts)
-        text += u"\rПравило %1: %2"_s.arg(script.row + 1).arg(ShownStatement(script.statement));
-    return text + u"\r\rРазрешить эти скрипты?"_s;
+        lines.append(u"Правило %1: %2"_s.arg(script.row + 1).arg(ShownStatement(script.statement)));
+    return lines.join(u'\r');
 }
 
 QString ScriptsText(const TOutsideScripts& outside)
@@ -46,9 +51,9 @@ TScriptVerdict ScriptTrust::Decide(const TOutsideScripts& outside)
     if (known != m_answers.end())
         return known->second;
     // Nothing runs unless allowed: the safe answer is the default and the escape.
-    const int choice = Prompts::Choose(m_parent, TMessageKind::Warning, QuestionText(outside),
-                                       {kAllowCaption, kDisableCaption}, 1, 1,
-                                       {u"Показать скрипты"_s, ScriptsText(outside)});
+    const int choice = Prompts::Choose(
+        m_parent, TMessageKind::Warning, QuestionText(outside), {kAllowCaption, kDisableCaption}, 1, 1,
+        {u"Показать скрипты"_s, ScriptsText(outside), u"Скрыть скрипты"_s}, StatementsText(outside));
     const TScriptVerdict verdict = choice == 0 ? TScriptVerdict::Allow : TScriptVerdict::DisableScripts;
     m_answers.emplace(outside.contentHash, verdict);
     return verdict;

@@ -3,7 +3,9 @@
 #include "ui/DesignPixels.h"
 #include "ui/ToolButtons.h"
 
-#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 
 #include <cmath>
@@ -12,10 +14,33 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+/// A step's slot is wider than its picture and caption: they stand in its middle.
+class CentredToolButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        QStyleOptionToolButton panel = option;
+        panel.text.clear();
+        panel.icon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ToolButton, panel);
+        const int labelWidth = std::min(width(), sizeHint().width());
+        option.rect = QRect((width() - labelWidth) / 2, 0, labelWidth, height());
+        painter.drawControl(QStyle::CE_ToolButtonLabel, option);
+    }
+};
+
 QToolButton* StepButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                         TIcon icon)
 {
-    QToolButton* button = MakeToolButton(parent, name, caption, hint, icon);
+    auto* button = new CentredToolButton(parent);
+    SetUpToolButton(*button, name, caption, hint, icon);
     button->setIconSize(QSize(DesignPixels(*button, 20), DesignPixels(*button, 20)));
     return button;
 }
@@ -38,16 +63,14 @@ StepsToolBar::StepsToolBar(QWidget* parent) : QWidget(parent)
                            u"Сгенерировать и подтвердить новые имена (F5)"_s, TIcon::Preview);
     m_rename =
         StepButton(this, u"SpeedButton_Rename"_s, u"Переименовать"_s, u"Переименовать (F6)"_s, TIcon::Rename);
-    for (QLabel*& arrow : m_arrows) {
-        arrow = new QLabel(u"->"_s, this);
-        arrow->setAlignment(Qt::AlignCenter);
-    }
 }
+
+int StepsToolBar::arrowWidth() const { return DesignPixels(*this, 20); }
 
 QSize StepsToolBar::sizeHint() const
 {
     // Wide enough that each step's caption fits its share of the width.
-    const int arrows = 2 * (m_arrows[0]->sizeHint().width() + DesignPixels(*this, 4));
+    const int arrows = 2 * arrowWidth();
     const auto needs = [](const QWidget* step, double share) {
         return int(std::ceil(step->sizeHint().width() / share));
     };
@@ -68,15 +91,28 @@ void StepsToolBar::resizeEvent(QResizeEvent* event)
     const int width = this->width();
     const int height = this->height();
     int left = 0;
-    const auto place = [&](QWidget* part, int partWidth) {
-        part->setGeometry(left, 0, std::max(0, partWidth), height);
-        left += partWidth;
+    const auto slot = [&](int slotWidth) {
+        const QRect taken(left, 0, std::max(0, slotWidth), height);
+        left += slotWidth;
+        return taken;
     };
-    const int arrow = m_arrows[0]->sizeHint().width() + DesignPixels(*this, 4);
-    place(m_addFiles, RoundHalfToEven(width * 0.17));
-    place(m_addFolder, RoundHalfToEven(width * 0.18));
-    place(m_arrows[0], arrow);
-    place(m_preview, RoundHalfToEven(width * 0.26));
-    place(m_arrows[1], arrow);
-    place(m_rename, width - left);
+    const int arrow = arrowWidth();
+    m_addFiles->setGeometry(slot(RoundHalfToEven(width * 0.17)));
+    m_addFolder->setGeometry(slot(RoundHalfToEven(width * 0.18)));
+    m_arrows[0] = slot(arrow);
+    m_preview->setGeometry(slot(RoundHalfToEven(width * 0.26)));
+    m_arrows[1] = slot(arrow);
+    m_rename->setGeometry(slot(width - left));
+}
+
+void StepsToolBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QIcon arrow = IconOf(TIcon::StepArrow);
+    const int side = DesignPixels(*this, 16);
+    for (const QRect& slot : m_arrows) {
+        const QRect square(QPoint(), QSize(side, side));
+        arrow.paint(&painter, square.translated(slot.center() - square.center()), Qt::AlignCenter,
+                    isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 
-class QLabel;
 class QToolButton;
 
-/// `ToolBar_Main`: the four steps of the work, "Доб. файлы", "Доб. папки", "->",
-/// "Предпросмотр", "->", "Переименовать". The first three take 17, 18 and 26 hundredths of
-/// the width, the last the rest.
+/// `ToolBar_Main`: the four steps of the work, "Доб. файлы", "Доб. папки", an arrow,
+/// "Предпросмотр", an arrow, "Переименовать". The first three take 17, 18 and 26 hundredths
+/// of the width, the last the rest. The arrows are drawn, not widgets: a screen reader has
+/// nothing to read there.
 class StepsToolBar : public QWidget
 {
     Q_OBJECT
@@ -25,13 +26,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QToolButton* m_addFiles;
     QToolButton* m_addFolder;
     QToolButton* m_preview;
     QToolButton* m_rename;
-    QLabel* m_arrows[2];
+    QRect m_arrows[2];
+
+    int arrowWidth() const;
 };
 
 /// Rounds half to even, as the widths of the steps are rounded.

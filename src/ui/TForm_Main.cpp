@@ -8,8 +8,8 @@
 #include "core/RenamePass.h"
 #include "core/Validation.h"
 #include "rules/RuleListText.h"
-#include "rules/TRulePascalScript.h"
 #include "ui/AboutMenu.h"
+#include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
 #include "ui/DesignPixels.h"
 #include "ui/DroppedFiles.h"
@@ -18,6 +18,7 @@
 #include "ui/Icons.h"
 #include "ui/OptionsMenu.h"
 #include "ui/PresetsMenu.h"
+#include "ui/ScriptStop.h"
 #include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
 #include "ui/ToolButtons.h"
@@ -40,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -48,10 +50,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Paths handed over closer together than this are one burst.
+constexpr int kHandOffBurstMs = 50;
 
 QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
 {
@@ -64,32 +70,41 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
     return panel;
 }
 
-/// The table reads no entry and paints nothing while it lives.
+/// The table reads no entry and paints nothing while it lives, or until the pass has a
+/// message to show: the user must see the rows it speaks of.
 class SealedTable
 {
 public:
-    SealedTable(FilesTableModel& model, QAbstractItemView& view, bool seal)
-        : m_model(model), m_view(view), m_seal(seal)
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, WindowHost& host, bool seal)
+        : m_model(model), m_view(view), m_host(host), m_sealed(seal)
     {
-        if (!m_seal)
+        if (!m_sealed)
             return;
         m_view.viewport()->setUpdatesEnabled(false);
         m_model.SetSealed(true);
+        m_host.beforeMessage = [this] { open(); };
     }
     ~SealedTable()
     {
-        if (!m_seal)
-            return;
-        m_model.SetSealed(false);
-        m_view.viewport()->setUpdatesEnabled(true);
+        m_host.beforeMessage = nullptr;
+        open();
     }
     SealedTable(const SealedTable&) = delete;
     SealedTable& operator=(const SealedTable&) = delete;
 
 private:
+    void open()
+    {
+        if (!std::exchange(m_sealed, false))
+            return;
+        m_model.SetSealed(false);
+        m_view.viewport()->setUpdatesEnabled(true);
+    }
+
     FilesTableModel& m_model;
     QAbstractItemView& m_view;
-    bool m_seal;
+    WindowHost& m_host;
+    bool m_sealed;
 };
 
 QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& title = {})
@@ -117,7 +132,19 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     m_filesView->SetColumnLayout(m_settings.FilesTableColumns);
     UpdateStatusBar();
     RebuildPresetMenu();
-    m_presets.SetScriptGate([this](const TOutsideScripts& outside) { return m_scriptTrust.Decide(outside); });
+    m_presets.SetScriptGate([this](const TOutsideScripts& outside) {
+        // Paths handed over while the question is open wait for its answer.
+        ++m_questionsOpen;
+        const auto answered = qScopeGuard([this] {
+            --m_questionsOpen;
+            takeQueuedPathsLater();
+        });
+        return m_scriptTrust.Decide(outside);
+    });
+    m_handOffBurst = new QTimer(this);
+    m_handOffBurst->setSingleShot(true);
+    m_handOffBurst->setInterval(kHandOffBurstMs);
+    connect(m_handOffBurst, &QTimer::timeout, this, &TForm_Main::takeQueuedPaths);
     m_presets.LoadDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules);
     setAcceptDrops(true);
     connect(this, &TForm_Main::SettingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
@@ -195,6 +222,8 @@ void TForm_Main::buildLayout()
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
     m_splitter->setSizes({DesignPixels(*this, 109), DesignPixels(*this, 300)});
+    // Both lists change size with the splitter as with the window.
+    connect(m_splitter, &QSplitter::splitterMoved, this, [this] { placeHints(); });
     column->addWidget(m_splitter, 1);
     setCentralWidget(central);
 
@@ -254,6 +283,7 @@ void TForm_Main::buildMenus()
     m_menuAbout = NamedMenu(this, u"Menu_About"_s, u"О программе"_s);
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
+    AccessKeys::OpenWithF10(*menuBar());
     m_menuLoadPreset = NamedMenu(m_menuPresets, u"MenuItem_LoadPreset"_s, u"Загрузить"_s);
     m_menuPresets->addMenu(m_menuLoadPreset);
 
@@ -319,6 +349,14 @@ void TForm_Main::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+bool TForm_Main::event(QEvent* event)
+{
+    // The status bar's one panel is the file count: a status tip would hide it.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TForm_Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
@@ -365,8 +403,7 @@ void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
     m_filesModel->RefreshAll();
     if (--m_tableUpdateDepth == 0) {
         m_host.EndWork();
-        if (!m_queuedPaths.isEmpty())
-            QTimer::singleShot(0, this, &TForm_Main::takeQueuedPaths);
+        takeQueuedPathsLater();
     }
 }
 
@@ -529,17 +566,24 @@ void TForm_Main::ChannelTextReceived(const QString& path)
         return;
     raise();
     activateWindow();
-    if (IsBusy()) {
-        m_queuedPaths.append(path);
-        return;
-    }
-    AddPath(path);
+    // A selection handed over from a file manager comes one path at a time: the paths of
+    // one burst are added together, with one preview and at most one question.
+    m_queuedPaths.append(path);
+    if (!IsBusy())
+        m_handOffBurst->start();
+}
+
+void TForm_Main::takeQueuedPathsLater()
+{
+    if (!m_queuedPaths.isEmpty() && !IsBusy())
+        m_handOffBurst->start();
 }
 
 void TForm_Main::takeQueuedPaths()
 {
-    while (!m_queuedPaths.isEmpty() && !IsBusy())
-        AddPath(m_queuedPaths.takeFirst());
+    if (m_queuedPaths.isEmpty() || IsBusy())
+        return;
+    AddPaths(std::exchange(m_queuedPaths, {}));
 }
 
 void TForm_Main::filesDropped(const QStringList& paths)
@@ -610,22 +654,13 @@ void TForm_Main::PreviewFiles()
         SyncWithTable();
         TRules rules = m_rules.GetRules(true);
         bool scriptStopped = false;
-        // A script's own loop never comes back to the pass: it looks at "Отмена" itself.
-        for (const auto& rule : rules) {
-            if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
-                std::atomic<bool>* stop = &script->CancelFlag();
-                script->SetPoll([this, stop, &scriptStopped] {
-                    if (!m_host.KeepGoing())
-                        scriptStopped = *stop = true;
-                });
-            }
-        }
+        LetScriptsStop(rules, m_host, scriptStopped);
         const PreviewSettings settings = PreviewSettingsOf(m_settings);
         TPreviewOutcome outcome;
         {
             // Without real-time update the pass may run on several threads: the table
             // reads no entry until they are done.
-            const SealedTable sealed(*m_filesModel, *m_filesView, !settings.realTimeUpdate);
+            const SealedTable sealed(*m_filesModel, *m_filesView, m_host, !settings.realTimeUpdate);
             outcome =
                 ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
         }
@@ -678,7 +713,7 @@ void TForm_Main::RenameFiles()
 void TForm_Main::UndoLastRename()
 {
     RunTableCommand([this] {
-        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host);
+        const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host, RenameSettingsOf(m_settings));
         if (outcome.undoable == 0)
             return tuAborted;
         QApplication::beep();
@@ -690,7 +725,7 @@ void TForm_Main::ValidateNewNames(bool showSuccess)
 {
     RunTableCommand([&] {
         ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet,
-                           m_host);
+                           m_host, PlanningOf(m_settings));
         return tuDone;
     });
 }

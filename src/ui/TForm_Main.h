@@ -19,6 +19,7 @@ class HintLabel;
 class QLabel;
 class QMenu;
 class QSplitter;
+class QTimer;
 class QToolButton;
 class RulesListView;
 class StepsToolBar;
@@ -65,8 +66,9 @@ public:
     /// Runs a command inside the bracket and the command guard: an error becomes the error
     /// box and the update ends as aborted; otherwise it ends as the command says.
     void RunTableCommand(const std::function<TTableUpdateKind()>& command);
-    /// Whether a command of the window is running (a second one must not start).
-    bool IsBusy() const { return m_tableUpdateDepth > 0; }
+    /// Whether a command of the window is running or a question of its own is open (a
+    /// second command must not start).
+    bool IsBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
 
     // Table operations.
     void SyncWithTable();
@@ -107,8 +109,8 @@ public:
     void RebuildPresetMenu();
     void LoadPresetByName(const QString& name);
 
-    /// A path from another instance: the window comes to the front and adds it, or keeps
-    /// it until the command that is running has ended.
+    /// A path from another instance: the window comes to the front and adds it with the
+    /// others of its burst in one go, after the command or question that is open has ended.
     void ChannelTextReceived(const QString& path);
     /// From now on the paths that later starts hand over reach the window.
     void AttachChannel(TssSimpleIPC& channel);
@@ -124,6 +126,7 @@ Q_SIGNALS:
     void AnalyzeNameRequested(const QString& name);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -139,6 +142,7 @@ private:
     void filesDropped(const QStringList& paths);
     void addWithAfterSteps(const std::function<void()>& add);
     void takeQueuedPaths();
+    void takeQueuedPathsLater();
 
     TSettings& m_settings;
     TRenFiles m_files;
@@ -164,6 +168,8 @@ private:
     QMenu* m_popupRules = nullptr;
     QMenu* m_popupOptions = nullptr;
     int m_tableUpdateDepth = 0;
-    QStringList m_queuedPaths; // arrived over the channel while a command ran
+    int m_questionsOpen = 0;
+    QStringList m_queuedPaths; // arrived over the channel, not yet added
+    QTimer* m_handOffBurst = nullptr;
     bool m_placed = false;
 };

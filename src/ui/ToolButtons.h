@@ -11,3 +11,6 @@ class QWidget;
 /// and status tip, and no keyboard focus of its own (the keys are the menus').
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                             TIcon icon);
+/// Gives a button made elsewhere (a subclass) the same set-up.
+void SetUpToolButton(QToolButton& button, const QString& name, const QString& caption, const QString& hint,
+                     TIcon icon);

@@ -17,10 +17,16 @@ WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(wi
 
 TForm_HelpString& WindowDialogs::Help()
 {
-    if (!m_help)
-        m_help = new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), &m_window);
+    if (!m_help) {
+        // A window of its own, so that the dialogs that open it, modal to the main window,
+        // do not block it; it closes with the main window.
+        m_help = std::make_unique<TForm_HelpString>(DataFolders::forThisProgram().helpFolder());
+        m_help->setAttribute(Qt::WA_QuitOnClose, false);
+    }
     return *m_help;
 }
+
+WindowDialogs::~WindowDialogs() = default;
 
 TForm_AddRule& WindowDialogs::RuleEditor()
 {

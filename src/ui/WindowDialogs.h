@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class TForm_About;
 class TForm_AddRule;
 class TForm_Analyze;
@@ -19,6 +21,7 @@ class WindowDialogs : public QObject
 
 public:
     explicit WindowDialogs(TForm_Main& window);
+    ~WindowDialogs() override;
 
     TForm_AddRule& RuleEditor();
     TForm_Browse& Browse();
@@ -32,7 +35,7 @@ private:
     TForm_AddRule* m_ruleEditor = nullptr;
     TForm_Browse* m_browse = nullptr;
     TForm_Settings* m_settings = nullptr;
-    TForm_HelpString* m_help = nullptr;
+    std::unique_ptr<TForm_HelpString> m_help;
     TForm_Analyze* m_analyzer = nullptr;
     TForm_About* m_about = nullptr;
 };

@@ -18,11 +18,25 @@ WindowHost::WindowHost(QWidget& window) : m_window(window) {}
 
 WindowHost::~WindowHost() = default;
 
-void WindowHost::Tell(TMessageKind kind, const QString& text) { Prompts::Tell(&m_window, kind, text); }
+void WindowHost::Tell(TMessageKind kind, const QString& text)
+{
+    clearTheWayForAMessage();
+    Prompts::Tell(&m_window, kind, text);
+}
 
 TAnswer WindowHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
+    clearTheWayForAMessage();
     return Prompts::Ask(&m_window, kind, text, buttons);
+}
+
+void WindowHost::clearTheWayForAMessage()
+{
+    // A pass that goes on shows its progress again at the next entry.
+    if (m_dialog)
+        m_dialog->hide();
+    if (beforeMessage)
+        beforeMessage();
 }
 
 void WindowHost::EntryPreviewed(TRenFile& entry)

@@ -43,9 +43,13 @@ public:
 
     /// Shown at once by real-time preview.
     std::function<void(TRenFile&)> onEntryPreviewed;
+    /// Runs before a message or question of the pass, once the progress dialog is out of
+    /// its way.
+    std::function<void()> beforeMessage;
 
 private:
     bool look();
+    void clearTheWayForAMessage();
 
     QWidget& m_window;
     QElapsedTimer m_clock;

@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 #include "app/Instance.h"
 #include "app/Settings.h"
+#include "app/Translations.h"
 #include "app/TssSimpleIPC.h"
+#include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
@@ -29,8 +31,13 @@ int main(int argc, char* argv[])
     } saveAtEnd{settings, settingsFile};
 
     QApplication application(argc, argv);
+    InstallTranslations(application,
+                        ChosenLanguage(settings.InterfaceLanguage, QLocale::system().uiLanguages()));
     QApplication::setApplicationName(u"Morvane"_s);
-    QApplication::setApplicationDisplayName(u"Morvane"_s);
+    // The desktop finds the name and icon through the desktop file; a display name would
+    // be appended to every window title.
+    QGuiApplication::setDesktopFileName(u"morvane"_s);
+    AccessKeys::GiveEverywhere(application);
     bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
@@ -44,7 +51,9 @@ int main(int argc, char* argv[])
     // Only the holder of the instance lock listens; a later start hands its paths over.
     if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;
-    ProcessCommandLineLate(arguments, mainWindow);
+    // Attached first: a question the command line raises (a foreign preset's scripts) lets
+    // later starts hand their paths over meanwhile, and the window keeps them.
     mainWindow.AttachChannel(channel);
+    ProcessCommandLineLate(arguments, mainWindow);
     return application.exec();
 }

@@ -74,6 +74,7 @@ DataFolders DataFolders::resolve(const QString& executablePath, const QProcessEn
         folders.m_portable = true;
         folders.m_settingsFile = besideProgram;
         folders.m_userData = programFolder;
+        folders.m_stateFolder = programFolder + u"State/"_s;
         return folders;
     }
 
@@ -82,6 +83,8 @@ DataFolders DataFolders::resolve(const QString& executablePath, const QProcessEn
     const QString data = XdgFolder(environment, u"XDG_DATA_HOME"_s, home + u".local/share"_s);
     folders.m_settingsFile = WideIncludeTrailingPathDelimiter(config) + u"morvane/morvane.ini"_s;
     folders.m_userData = WideIncludeTrailingPathDelimiter(data) + u"morvane/"_s;
+    const QString state = XdgFolder(environment, u"XDG_STATE_HOME"_s, home + u".local/state"_s);
+    folders.m_stateFolder = WideIncludeTrailingPathDelimiter(state) + u"morvane/"_s;
 
     QStringList shared;
     if (!programFolder.isEmpty())

@@ -22,6 +22,9 @@ public:
 
     bool isPortable() const { return m_portable; }
     QString settingsFile() const { return m_settingsFile; }
+    /// Where passes keep their journal and history, with a final "/": beside the
+    /// executable when portable, otherwise $XDG_STATE_HOME/morvane/.
+    QString stateFolder() const { return m_stateFolder; }
     /// The folder of that kind with a final "/": where the user's own items are
     /// kept and new ones saved; for Help, the shipped pages.
     QString folder(DataFolder kind) const;
@@ -37,6 +40,7 @@ public:
 private:
     bool m_portable = false;
     QString m_settingsFile;
+    QString m_stateFolder;
     QString m_userData;       // holds Presets/, Scripts/, Translits/ (and Help/ when portable)
     QStringList m_sharedData; // installation folders, each holding Help/, Translits/, Scripts/
 };

@@ -3,7 +3,9 @@
 #include "util/DirectoryStream.h"
 #include "util/FileMask.h"
 #include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/SystemError.h"
 #include "util/Threads.h"
 #include "util/UniqueFd.h"
 
@@ -14,13 +16,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <thread>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -66,20 +72,49 @@ private:
     std::set<std::pair<dev_t, ino_t>> m_entered;
 };
 
+// A folder that is not there, or that this user may not read, has nothing to add. Any
+// other failure (no file descriptors or memory left, a device error) must not pass for
+// an empty folder.
+bool HoldsNothingToRead(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == EACCES || error == EPERM;
+}
+
+[[noreturn]] void RaiseReadError(const QByteArray& folder, int error)
+{
+    QByteArray shown = folder;
+    if (shown.size() > 1 && shown.endsWith('/'))
+        shown.chop(1);
+    throw MorvaneError(u"Cannot read folder \"%1\". %2"_s.arg(DecodeFileName(shown), SystemErrorText(error)));
+}
+
 // Reads a folder once and hands each entry that counts to visit(dirFd, name, type), the
 // type being the file system's (DT_UNKNOWN where it gives none); visit returns false to stop.
-// Nothing when the folder was entered before.
+// Nothing when the folder was entered before, is missing or may not be read; any other
+// failure raises.
 template <typename Visit>
 void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* entered, Visit visit)
 {
     UniqueFd fd(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || (entered && !entered->enter(fd.get())))
+    if (!fd) {
+        if (HoldsNothingToRead(errno))
+            return;
+        RaiseReadError(folder, errno);
+    }
+    if (entered && !entered->enter(fd.get()))
         return;
     const DirectoryStream dir(fdopendir(fd.get()));
     if (!dir)
-        return;
+        RaiseReadError(folder, errno);
     const int dirFd = fd.release();
-    while (const dirent* entry = readdir(dir.get())) {
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry) {
+            if (errno != 0)
+                RaiseReadError(folder, errno);
+            return;
+        }
         const char* name = entry->d_name;
         if (IsDotOrDotDot(name) || (name[0] == '.' && !includeHidden))
             continue;
@@ -140,7 +175,8 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
 // afterwards gives the same depth-first order as a plain walk.
 // The progress callback is asked on the calling thread only, between its folders and
 // while it waits for the others; once it says stop, no further folder is read and the
-// whole read yields nothing.
+// whole read yields nothing. A folder that fails to read ends the read likewise, and its
+// error is raised on the calling thread.
 class TreeReader
 {
 public:
@@ -150,10 +186,24 @@ public:
     {
     }
 
-    FolderListing read(const QByteArray& root)
+    /// One listing per root, in their order; a root without a system path lists nothing.
+    /// No root shares the folders another entered, so each lists what it would alone.
+    std::vector<FolderListing> read(const std::vector<std::optional<QByteArray>>& roots)
     {
-        FolderListing listing;
-        readOne(root, listing);
+        std::vector<FolderListing> listings(roots.size());
+        std::vector<EnteredFolders> entered(roots.size());
+        for (size_t i = 0; i < roots.size(); ++i) {
+            if (roots[i])
+                m_queue.push_back({*roots[i], &listings[i], &entered[i]});
+        }
+        m_pending = m_queue.size();
+        // A lone folder is read here first, so that threads start only for its subfolders.
+        if (m_queue.size() == 1) {
+            const Task task = std::move(m_queue.back());
+            m_queue.pop_back();
+            --m_pending;
+            readOne(task);
+        }
         if (!m_queue.empty()) {
             const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
             std::vector<std::thread> workers = StartThreads(threads - 1, [this] { work(Caller::Worker); });
@@ -161,14 +211,16 @@ public:
             for (std::thread& worker : workers)
                 worker.join();
         }
+        if (m_error)
+            std::rethrow_exception(m_error);
         // Once more when all is read, so that even a quick read is asked at least once.
         if (m_progress) {
             std::unique_lock lock(m_mutex);
             askToGoOn(lock);
         }
         if (m_stopped)
-            return {};
-        return listing;
+            return std::vector<FolderListing>(roots.size());
+        return listings;
     }
 
 private:
@@ -176,13 +228,16 @@ private:
     {
         QByteArray path; // with a final "/"
         FolderListing* listing;
+        EnteredFolders* entered; // its root's
     };
 
     enum class Caller { Reader, Worker };
 
-    void readOne(const QByteArray& path, FolderListing& listing)
+    void readOne(const Task& task)
     {
-        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
+        const QByteArray& path = task.path;
+        FolderListing& listing = *task.listing;
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, *task.entered);
         m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
@@ -191,7 +246,7 @@ private:
             if (!entry.isFolder)
                 continue;
             entry.contents = std::make_unique<FolderListing>();
-            found.push_back({path + EncodeFileName(entry.name) + '/', entry.contents.get()});
+            found.push_back({path + EncodeFileName(entry.name) + '/', entry.contents.get(), task.entered});
         }
         if (found.empty())
             return;
@@ -199,8 +254,8 @@ private:
         if (m_stopped)
             return;
         m_pending += found.size();
-        for (Task& task : found)
-            m_queue.push_back(std::move(task));
+        for (Task& subfolder : found)
+            m_queue.push_back(std::move(subfolder));
         m_wake.notify_all();
     }
 
@@ -221,13 +276,34 @@ private:
             Task task = std::move(m_queue.back());
             m_queue.pop_back();
             lock.unlock();
-            readOne(task.path, *task.listing);
+            readTask(task);
             lock.lock();
             if (--m_pending == 0)
                 m_wake.notify_all();
             if (reports)
                 askToGoOn(lock);
         }
+    }
+
+    void readTask(const Task& task)
+    {
+        try {
+            readOne(task);
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_error)
+                m_error = std::current_exception();
+            dropQueue();
+        }
+    }
+
+    // Under the mutex: no further folder is read.
+    void dropQueue()
+    {
+        m_stopped = true;
+        m_pending -= m_queue.size();
+        m_queue.clear();
+        m_wake.notify_all();
     }
 
     // Asked without the lock, since the callback may take its time (a window repaints).
@@ -238,25 +314,21 @@ private:
         lock.unlock();
         const bool goOn = m_progress(m_entriesRead.load(std::memory_order_relaxed));
         lock.lock();
-        if (goOn)
-            return;
-        m_stopped = true;
-        m_pending -= m_queue.size();
-        m_queue.clear();
-        m_wake.notify_all();
+        if (!goOn)
+            dropQueue();
     }
 
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
     const ScanProgress& m_progress;
-    EnteredFolders m_entered;
     std::atomic<qsizetype> m_entriesRead = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::vector<Task> m_queue;
     size_t m_pending = 0;
-    bool m_stopped = false; // under the mutex
+    bool m_stopped = false;     // under the mutex
+    std::exception_ptr m_error; // under the mutex: the first folder that failed
 };
 
 // Walks the listings depth first; addFile(folder, name, entry) takes each file that
@@ -277,36 +349,66 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
     listing.entries = std::vector<ListedEntry>();
 }
 
-template <typename AddFile>
-void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask,
-               FileFacts facts, const ScanProgress& progress, AddFile addFile)
+/// The folders' listings, read as one job, and what their files are matched with.
+struct Listings
 {
-    const FileMask compiled(mask);
-    const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    const std::optional<QByteArray> name = SystemPath(prefix);
-    if (!name)
-        return;
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, progress).read(*name);
-    CollectFiles(prefix, root, compiled, addFile);
+    FileMask mask;
+    std::vector<QString> prefixes; // each folder with its final "/"
+    std::vector<FolderListing> listings;
+};
+
+Listings ReadFolders(const TStringsArray& dirs, bool includeSubfolders, bool includeHidden,
+                     const QString& mask, FileFacts facts, const ScanProgress& progress)
+{
+    Listings read{.mask = FileMask(mask), .prefixes = {}, .listings = {}};
+    std::vector<std::optional<QByteArray>> roots;
+    for (const QString& dir : dirs) {
+        read.prefixes.push_back(WideIncludeTrailingPathDelimiter(dir));
+        roots.push_back(SystemPath(read.prefixes.back()));
+    }
+    read.listings = TreeReader(includeSubfolders, includeHidden, facts, progress).read(roots);
+    return read;
 }
 
 } // namespace
 
+struct FolderScan::Folders
+{
+    Listings read;
+};
+
+FolderScan::FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles,
+                       const QString& mask, const ScanProgress& progress)
+    : m_folders(std::make_unique<Folders>(
+        Folders{ReadFolders(dirs, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress)}))
+{
+}
+
+FolderScan::~FolderScan() = default;
+
+void FolderScan::TakeFiles(qsizetype index, const ScannedFileSink& take)
+{
+    const auto add = [&](const QString& folder, QString&& name, const ListedEntry& entry) {
+        take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
+    };
+    Listings& read = m_folders->read;
+    CollectFiles(read.prefixes[size_t(index)], read.listings[size_t(index)], read.mask, add);
+}
+
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
                  const QString& mask)
 {
-    ScanFiles(
-        dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
-        [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
+    Listings read = ReadFolders({dir}, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {});
+    const auto add = [&](const QString& folder, QString&& name, const ListedEntry&) {
+        files.append(folder + name);
+    };
+    CollectFiles(read.prefixes[0], read.listings[0], read.mask, add);
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
                           bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
-              [&](const QString& folder, QString&& name, const ListedEntry& entry) {
-                  take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
-              });
+    FolderScan({dir}, includeSubfolders, includeHiddenFiles, mask, progress).TakeFiles(0, take);
 }
 
 namespace {
@@ -343,14 +445,19 @@ bool HasSubfolders(const QString& dir, bool includeHiddenFiles)
     const std::optional<QByteArray> folder = SystemPath(WideIncludeTrailingPathDelimiter(dir));
     if (!folder)
         return false;
-    ReadFolder(*folder, includeHiddenFiles, nullptr, [&](int dirFd, const char* name, unsigned char type) {
-        if (type == DT_UNKNOWN) {
-            const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
-            found = facts && facts->kind == ItemKind::Folder;
-        } else {
-            found = type == DT_DIR;
-        }
-        return !found;
-    });
+    try {
+        ReadFolder(*folder, includeHiddenFiles, nullptr,
+                   [&](int dirFd, const char* name, unsigned char type) {
+                       if (type == DT_UNKNOWN) {
+                           const std::optional<ItemStat> facts = StatItemAt(dirFd, name);
+                           found = facts && facts->kind == ItemKind::Folder;
+                       } else {
+                           found = type == DT_DIR;
+                       }
+                       return !found;
+                   });
+    } catch (const MorvaneError&) {
+        return false; // a hint only: reading the folder itself tells what failed
+    }
     return found;
 }

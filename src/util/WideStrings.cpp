@@ -63,6 +63,23 @@ TStringsArray WideSplitString(const QString& input, const QString& delimiter)
     return pieces;
 }
 
+TStringsArray SplitLines(const QString& text)
+{
+    TStringsArray lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
 QString WithCrLfLineBreaks(const QString& text)
 {
     QString result;

@@ -25,6 +25,9 @@ qsizetype WidePos(const QString& substr, const QString& s);
 qsizetype WidePosEx(const QString& substr, const QString& s, qsizetype offset);
 /// n occurrences of the delimiter give n + 1 pieces, empty ones included.
 TStringsArray WideSplitString(const QString& input, const QString& delimiter);
+/// The lines of text, split at CR LF, a lone LF and a lone CR; as with WideSplitString,
+/// n line breaks give n + 1 lines, empty ones included.
+TStringsArray SplitLines(const QString& text);
 /// text with every line break (CR LF, a lone LF or a lone CR) written as CR LF.
 QString WithCrLfLineBreaks(const QString& text);
 QString WidePadLeft(const QString& s, QChar ch, qsizetype width);

@@ -305,14 +305,16 @@ void TestCommandLine::lateCommandLine_data()
 
     const QString here = QDir::currentPath();
     QTest::newRow("nothing to do") << QStringList() << QStringList();
-    QTest::newRow("every argument is a path") << QStringList{u"/a"_s, u"b"_s} << QStringList{u"add /a|b"_s};
+    QTest::newRow("every argument is a path, made absolute against the starting folder")
+        << QStringList{u"/a"_s, u"b"_s, u"../c"_s}
+        << QStringList{u"add /a|"_s + here + u"/b|"_s + QDir::cleanPath(here + u"/../c"_s)};
     QTest::newRow("enqueue itself is left out")
         << QStringList{u"--enqueue"_s, u"/a"_s, u"/b"_s} << QStringList{u"add /a|/b"_s};
     QTest::newRow("enqueue alone adds nothing") << QStringList{u"--enqueue"_s} << QStringList();
     QTest::newRow("a switch in capitals is a path")
-        << QStringList{u"--LOAD"_s, u"/a"_s} << QStringList{u"add --LOAD|/a"_s};
+        << QStringList{u"--LOAD"_s, u"/a"_s} << QStringList{u"add "_s + here + u"/--LOAD|/a"_s};
     QTest::newRow("a switch counts only first")
-        << QStringList{u"/a"_s, u"--load"_s} << QStringList{u"add /a|--load"_s};
+        << QStringList{u"/a"_s, u"--load"_s} << QStringList{u"add /a|"_s + here + u"/--load"_s};
     QTest::newRow("load takes the preset by its full path")
         << QStringList{u"--load"_s, u"p.mvp"_s, u"/ignored"_s}
         << QStringList{u"load "_s + here + u"/p.mvp"_s};

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@ class TestListReaders : public QObject
 private Q_SLOTS:
     void init();
     void textList();
+    void longLines();
     void m3uList();
     void plsList();
     void entriesWithANulAreLeftOut();
@@ -43,15 +45,33 @@ void TestListReaders::init()
 
 void TestListReaders::textList()
 {
-    const QByteArray longLine = "/" + QByteArray(299, 'x');
-    const QByteArray pairAtTheCut = "/" + QByteArray(253, 'y') + "\xF0\x9F\x98\x80z";
+    const QByteArray pairAt255 = "/" + QByteArray(253, 'y') + "\xF0\x9F\x98\x80z";
     const QString file =
         list(u"paths.txt"_s,
              "\xEF\xBB\xBF../song.mp3\r\n\r\n   \r\n  sub/./a b.txt  \n/abs/../abs.txt\rlegacy\xE9.txt\n"
-                 + longLine + "\n" + pairAtTheCut);
-    QCOMPARE(ReadTextList(file), (QStringList{root() + u"song.mp3"_s, root() + u"lists/sub/a b.txt"_s,
+                 + pairAt255);
+    QCOMPARE(ReadTextList(file), (QStringList{root() + u"song.mp3"_s, root() + u"lists/sub/a b.txt  "_s,
                                               u"/abs.txt"_s, root() + u"lists/legacy\uF7E9.txt"_s,
-                                              u"/"_s + QString(254, u'x'), u"/"_s + QString(253, u'y')}));
+                                              u"/"_s + QString(253, u'y') + u"\U0001F600z"_s}));
+}
+
+void TestListReaders::longLines()
+{
+    // Cut at 255 characters, this path would name its parent folder.
+    const QString folder = root() + QString(255 - root().size(), u'p');
+    const QString longPath = folder + u'/' + QString(24, u'f');
+    const QByteArray longest = "/" + QByteArray(PATH_MAX - 2, 'x');
+    const QByteArray tooLong = "\t/" + QByteArray(PATH_MAX - 1, 'z');
+    for (const QString& name : {u"long.txt"_s, u"long.m3u"_s}) {
+        TSkippedLines skipped;
+        const QString file =
+            list(name, longPath.toUtf8() + "\r\n" + longest + "\r\n" + tooLong + "\n/after\n");
+        QCOMPARE(name.endsWith(u".txt"_s) ? ReadTextList(file, &skipped) : ReadM3UList(file, &skipped),
+                 (QStringList{longPath, QString::fromLatin1(longest), u"/after"_s}));
+        QCOMPARE(skipped.size(), size_t(1));
+        QCOMPARE(skipped[0].number, 3);
+        QCOMPARE(skipped[0].start, u"/"_s + QString(79, u'z') + u'…');
+    }
 }
 
 void TestListReaders::m3uList()

@@ -16,7 +16,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const RenameSettings kAskBeforeOverwrite{.overwriteWithNewName = true, .displayMsgOnSuccessfulRename = true};
+// These cases are those of the pass that moves entry by entry in list order; the
+// planned pass has tests of its own.
+const RenameSettings kListOrder{.planning = TPlanning::Off};
+const RenameSettings kAskBeforeOverwrite{
+    .overwriteWithNewName = true, .displayMsgOnSuccessfulRename = true, .planning = TPlanning::Off};
 
 TRenFile* AddWithNewName(TRenFiles& files, const QString& path, const QString& newName)
 {
@@ -30,7 +34,7 @@ TUndoOutcome Undo(TRenFiles& files)
 {
     ScriptedHost host;
     host.answers = {TAnswer::Yes};
-    return UndoLastRename(files, host);
+    return UndoLastRename(files, host, kListOrder);
 }
 
 } // namespace
@@ -73,7 +77,7 @@ void TestRenamePass::existingTargetFailsAndKeepsBothFiles()
     MakeFile(dir.path(), u"b"_s, "B");
 
     ScriptedHost host;
-    TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    TRenameOutcome outcome = RenameFiles(files, kListOrder, host);
     QCOMPARE(outcome.failed, 1);
     QVERIFY(host.questions.isEmpty());
     QCOMPARE(entry->State, rsRenameFailed);
@@ -90,8 +94,11 @@ void TestRenamePass::existingTargetFailsAndKeepsBothFiles()
         QStringList{
             u"Исходное имя: a\rНовое имя: b\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s});
     QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
-    ReportRenameResult(
-        outcome, RenameSettings{.overwriteWithNewName = false, .displayMsgOnSuccessfulRename = false}, host);
+    ReportRenameResult(outcome,
+                       RenameSettings{.overwriteWithNewName = false,
+                                      .displayMsgOnSuccessfulRename = false,
+                                      .planning = TPlanning::Off},
+                       host);
     QCOMPARE(host.messageKinds.last(), TMessageKind::Warning);
     QCOMPARE(host.messages.last(),
              u"0 файл(ов) успешно переименован(о).\r1 файл(ов) переименовать не удалось!"_s);
@@ -234,7 +241,7 @@ void TestRenamePass::unwritableFolderFailsAndKeepsTheSource()
     TRenFiles files;
     TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"locked/a"_s);
     ScriptedHost host;
-    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
+    QCOMPARE(RenameFiles(files, kListOrder, host).failed, 1);
     QCOMPARE(entry->State, rsRenameFailed);
     QCOMPARE(ContentOf(dir.path() + u"/a"_s), "A");
     chmod(locked.constData(), 0755);
@@ -267,7 +274,7 @@ void TestRenamePass::unchangedNameSucceedsOnlyWhenTheItemIsThere()
     // Nothing there, nothing renamed.
     TRenFiles missing;
     TRenFile* gone = AddWithNewName(missing, dir.path() + u"/gone"_s, u"gone"_s);
-    QCOMPARE(RenameFiles(missing, RenameSettings{}, host).failed, 1);
+    QCOMPARE(RenameFiles(missing, kListOrder, host).failed, 1);
     QCOMPARE(gone->State, rsRenameFailed);
     QVERIFY(!gone->HasUndo());
 }
@@ -279,7 +286,7 @@ void TestRenamePass::invalidUtf8NameRenamesAndComesBack()
     TRenFiles files;
     TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), broken, "A"), u"good.txt"_s);
     ScriptedHost host;
-    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    QCOMPARE(RenameFiles(files, kListOrder, host).renamed, 1);
     QCOMPARE(ContentOf(dir.path() + u"/good.txt"_s), "A");
     QCOMPARE(entry->GetUndoPath(), dir.path() + u'/' + broken);
 
@@ -297,7 +304,7 @@ void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
     TRenFiles files;
     TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a.txt"_s, "A"), u"x/y/b.txt"_s);
     ScriptedHost host;
-    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    QCOMPARE(RenameFiles(files, kListOrder, host).renamed, 1);
     QCOMPARE(entry->GetFolder(), dir.path() + u"/x/y/"_s);
     QCOMPARE(entry->GetName(), u"b.txt"_s);
     QVERIFY(entry->GetNewName().isEmpty());
@@ -315,7 +322,7 @@ void TestRenamePass::nulInANewNameTouchesNothing()
     TRenFile* entry =
         AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"sub"_s + QChar(u'\0') + u"x/b"_s);
     ScriptedHost host;
-    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 1);
+    QCOMPARE(RenameFiles(files, kListOrder, host).failed, 1);
     QCOMPARE(entry->State, rsRenameFailed);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"a"_s});
 }
@@ -370,7 +377,7 @@ void TestRenamePass::chainsFollowListOrder()
     TRenFile* a = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"b"_s);
     TRenFile* b = AddWithNewName(files, MakeFile(dir.path(), u"b"_s, "B"), u"c"_s);
     ScriptedHost host;
-    TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    TRenameOutcome outcome = RenameFiles(files, kListOrder, host);
     QCOMPARE(outcome.renamed, 1);
     QCOMPARE(a->State, rsRenameFailed);
     QCOMPARE(b->State, rsRenamed);
@@ -380,7 +387,7 @@ void TestRenamePass::chainsFollowListOrder()
     TRenFiles reversed;
     AddWithNewName(reversed, MakeFile(dir2.path(), u"b"_s, "B"), u"c"_s);
     AddWithNewName(reversed, MakeFile(dir2.path(), u"a"_s, "A"), u"b"_s);
-    QCOMPARE(RenameFiles(reversed, RenameSettings{}, host).renamed, 2);
+    QCOMPARE(RenameFiles(reversed, kListOrder, host).renamed, 2);
     QCOMPARE(ContentOf(dir2.path() + u"/c"_s), "B");
     QCOMPARE(ContentOf(dir2.path() + u"/b"_s), "A");
     QCOMPARE(Undo(reversed).undone, 2);
@@ -395,10 +402,10 @@ void TestRenamePass::undoAfterTwoPassesUnwindsBoth()
     TRenFile* a = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"a1"_s);
     TRenFile* b = AddWithNewName(files, MakeFile(dir.path(), u"b"_s, "B"), u"b1"_s);
     ScriptedHost host;
-    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 2);
+    QCOMPARE(RenameFiles(files, kListOrder, host).renamed, 2);
     a->SetNewName(u"a2"_s);
     b->Marked = false;
-    const TRenameOutcome second = RenameFiles(files, RenameSettings{}, host);
+    const TRenameOutcome second = RenameFiles(files, kListOrder, host);
     QCOMPARE(second.renamed, 1);
     QCOMPARE(second.skipped, 1);
 
@@ -415,7 +422,7 @@ void TestRenamePass::undoTwiceMovesForwardAgain()
     TRenFiles files;
     TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"a"_s, "A"), u"b"_s);
     ScriptedHost host;
-    RenameFiles(files, RenameSettings{}, host);
+    RenameFiles(files, kListOrder, host);
     Undo(files);
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(entry->GetName(), u"b"_s);
@@ -443,7 +450,7 @@ void TestRenamePass::moveAcrossFileSystems()
     TRenFiles files;
     TRenFile* entry = AddWithNewName(files, MakeFile(shm.path(), u"a"_s, "A"), tmp.path() + u"/moved"_s);
     ScriptedHost host;
-    QCOMPARE(RenameFiles(files, RenameSettings{}, host).renamed, 1);
+    QCOMPARE(RenameFiles(files, kListOrder, host).renamed, 1);
     QVERIFY(!ItemExists(shm.path() + u"/a"_s));
     QCOMPARE(ContentOf(tmp.path() + u"/moved"_s), "A");
     QCOMPARE(Undo(files).undone, 1);
@@ -455,23 +462,24 @@ void TestRenamePass::messagesOfEmptyAndSkippedPasses()
 {
     ScriptedHost host;
     TRenFiles files;
-    QVERIFY(!RenameFiles(files, RenameSettings{}, host).attempted);
+    QVERIFY(!RenameFiles(files, kListOrder, host).attempted);
     QCOMPARE(host.messages.last(), u"Нечего переименовывать!"_s);
 
     files.AddFile(u"/nonexistent/a"_s);
     files.AddFile(u"/nonexistent/b"_s)->Marked = false;
-    QVERIFY(!RenameFiles(files, RenameSettings{}, host).attempted);
+    QVERIFY(!RenameFiles(files, kListOrder, host).attempted);
     QCOMPARE(host.messages.last(),
              u"Все новые имена пустые!\r\rПодсказка: Измените правила и нажмите кнопку Предпросмотр."_s);
 
     files.Items(0)->Marked = false;
-    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    const TRenameOutcome outcome = RenameFiles(files, kListOrder, host);
     QVERIFY(outcome.attempted);
     QCOMPARE(outcome.skipped, 2);
     host.messages.clear();
-    ReportRenameResult(outcome, RenameSettings{}, host);
+    ReportRenameResult(outcome, kListOrder, host);
     QCOMPARE(host.messages, QStringList{u"0 файл(ов) успешно переименован(о).\r2 файл(ов) пропущен(о)."_s});
-    ReportRenameResult(outcome, RenameSettings{.displayMsgOnSuccessfulRename = false}, host);
+    ReportRenameResult(
+        outcome, RenameSettings{.displayMsgOnSuccessfulRename = false, .planning = TPlanning::Off}, host);
     QCOMPARE(host.messages.size(), 1);
 }
 
@@ -480,19 +488,19 @@ void TestRenamePass::undoAsksAndReports()
     QTemporaryDir dir;
     TRenFiles files;
     ScriptedHost host;
-    QCOMPARE(UndoLastRename(files, host).undoable, 0);
+    QCOMPARE(UndoLastRename(files, host, kListOrder).undoable, 0);
     QCOMPARE(host.messages.last(), u"Нет действий для отмены!"_s);
 
     AddWithNewName(files, MakeFile(dir.path(), u"a"_s), u"b"_s);
-    RenameFiles(files, RenameSettings{}, host);
+    RenameFiles(files, kListOrder, host);
     host.answers = {TAnswer::Cancel};
-    QCOMPARE(UndoLastRename(files, host).undone, 0);
+    QCOMPARE(UndoLastRename(files, host, kListOrder).undone, 0);
     QCOMPARE(host.questions.last(),
              u"Вы действительно хотите отменить оставшуюся операцию для 1 файла(ов)?"_s);
     QVERIFY(ItemExists(dir.path() + u"/b"_s));
 
     host.answers = {TAnswer::Yes};
-    UndoLastRename(files, host);
+    UndoLastRename(files, host, kListOrder);
     QCOMPARE(host.messages.last(), u"Результаты отмены:\r\r1 из 1 файла(ов) успешно пересортированы!"_s);
 }
 
@@ -505,7 +513,7 @@ void TestRenamePass::hostStopsRenameAndUndoAfterNEntries()
     files.Items(1)->Marked = false;
     ScriptedHost host;
     host.stopAt = 3;
-    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    const TRenameOutcome outcome = RenameFiles(files, kListOrder, host);
     QCOMPARE(outcome.renamed, 2);
     QCOMPARE(outcome.skipped, 1);
     QCOMPARE(outcome.notReached, 2);
@@ -517,7 +525,8 @@ void TestRenamePass::hostStopsRenameAndUndoAfterNEntries()
     QCOMPARE(files.Items(3)->State, rsValid);
     QCOMPARE(files.Items(3)->GetNewName(), u"n4"_s);
     QVERIFY(!files.Items(3)->HasUndo());
-    ReportRenameResult(outcome, RenameSettings{.displayMsgOnSuccessfulRename = false}, host);
+    ReportRenameResult(
+        outcome, RenameSettings{.displayMsgOnSuccessfulRename = false, .planning = TPlanning::Off}, host);
     QCOMPARE(host.messages.last(), u"2 файл(ов) успешно переименован(о).\r1 файл(ов) пропущен(о).\r"
                                    u"2 файл(ов) не обработано: переименование остановлено."_s);
 
@@ -526,7 +535,7 @@ void TestRenamePass::hostStopsRenameAndUndoAfterNEntries()
     host.answers = {TAnswer::Yes};
     host.progress.clear();
     host.stopAt = 1;
-    const TUndoOutcome undo = UndoLastRename(files, host);
+    const TUndoOutcome undo = UndoLastRename(files, host, kListOrder);
     QCOMPARE(undo.undoable, 2);
     QCOMPARE(undo.undone, 1);
     QCOMPARE(undo.notReached, 1);
@@ -567,7 +576,7 @@ void TestRenamePass::entriesAddedDuringAQuestionWaitForTheNextPass()
 
     host.onAsked = nullptr;
     host.answers = {TAnswer::Yes};
-    QCOMPARE(UndoLastRename(files, host).undone, 1);
+    QCOMPARE(UndoLastRename(files, host, kListOrder).undone, 1);
     QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
 }
 

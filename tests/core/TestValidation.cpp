@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,6 +22,8 @@ class TestValidation : public QObject
 private Q_SLOTS:
     void singleName_data();
     void singleName();
+    void controlCharacters_data();
+    void controlCharacters();
     void pathLimits_data();
     void pathLimits();
     void agreesWithTheRenameOnRelativePaths_data();
@@ -52,6 +55,42 @@ void TestValidation::singleName_data()
         << QString(u"b.txt"_s + QChar(u'\0') + u"x"_s) << int(rsInvalidName);
     QTest::newRow("NUL in the folder part")
         << QString(u"folder"_s + QChar(u'\0') + u"x/c"_s) << int(rsInvalidName);
+}
+
+void TestValidation::controlCharacters_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("newName");
+    QTest::addColumn<int>("state");
+
+    QTest::newRow("a line feed brought in") << u"a.txt"_s << u"a\nb.txt"_s << int(rsInvalidName);
+    QTest::newRow("a carriage return brought in") << u"a.txt"_s << u"a\r"_s << int(rsInvalidName);
+    QTest::newRow("a tab brought in") << u"a.txt"_s << u"a\tb.txt"_s << int(rsInvalidName);
+    QTest::newRow("one brought into a folder part") << u"a.txt"_s << u"s\x01/a.txt"_s << int(rsInvalidName);
+    QTest::newRow("one the name holds may stay") << u"a\tb.txt"_s << u"a\tc.txt"_s << int(rsValid);
+    QTest::newRow("and may go") << u"a\x1Fb.txt"_s << u"ab.txt"_s << int(rsValid);
+    QTest::newRow("but no other may join it") << u"a\tb.txt"_s << u"a\t\nb.txt"_s << int(rsInvalidName);
+    QTest::newRow("space is no control character") << u"a.txt"_s << u"a b.txt"_s << int(rsValid);
+}
+
+void TestValidation::controlCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, newName);
+    QFETCH(int, state);
+
+    QTemporaryDir dir;
+    TRenFile entry(MakeFile(dir.path(), name));
+    QCOMPARE(entry.ValidateNewName(newName), state == rsValid);
+    QCOMPARE(int(entry.State), state);
+    // The same through the pass's lookup within the folder.
+    const int folder = open(EncodeFileName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    entry.SetNewName(newName);
+    entry.State = rsNone;
+    QCOMPARE(entry.ValidateInFolder(folder), state == rsValid);
+    close(folder);
+    QCOMPARE(int(entry.State), state);
 }
 
 void TestValidation::singleName()

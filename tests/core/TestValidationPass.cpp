@@ -130,7 +130,7 @@ void TestValidationPass::sameStatesAsThePlainRule()
         }
         std::vector<TRenFileState> expected;
         const bool expectedAllValid = PlainValidation(files, expected);
-        const TValidationOutcome outcome = ValidateEntries(files, nullptr, threads);
+        const TValidationOutcome outcome = ValidateEntries(files, nullptr, threads, TPlanning::Off);
         QVERIFY(!outcome.stopped);
         QCOMPARE(outcome.validated, kEntries);
         QCOMPARE(outcome.allValid, expectedAllValid);

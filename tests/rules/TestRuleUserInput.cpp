@@ -30,6 +30,8 @@ private Q_SLOTS:
     void statement();
     void config();
     void emptyListComesBackAsOneEmptyName();
+    void linesEndAtEveryLineBreak_data();
+    void linesEndAtEveryLineBreak();
     void randomConfigs();
 };
 
@@ -120,6 +122,28 @@ void TestRuleUserInput::emptyListComesBackAsOneEmptyName()
     QVERIFY(clone->SetConfig(rule.GetConfig()));
     QCOMPARE(clone->GetStatement(), u"Set names of 1 file(s) to: \"\""_s);
     QCOMPARE(runPass(*clone, {u"a.jpg"_s, u"b.jpg"_s}), (QStringList{QString(), u"b.jpg"_s}));
+}
+
+void TestRuleUserInput::linesEndAtEveryLineBreak_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("CR") << u"a%0Db"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("LF, as lists are written here") << u"a%0Ab"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("CR LF is one break") << u"a%0D%0Ab"_s << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("LF CR is two") << u"a%0A%0Db"_s << QStringList{u"a"_s, QString(), u"b"_s};
+    QTest::newRow("a final break leaves an empty last name") << u"a%0A"_s << QStringList{u"a"_s, QString()};
+}
+
+void TestRuleUserInput::linesEndAtEveryLineBreak()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, items);
+
+    TRuleUserInput rule;
+    QVERIFY(rule.SetConfig(u"INPUT:"_s + input + u";LEAVEORIGINALEXTENSION:0"_s));
+    QCOMPARE(rule.Items, items);
 }
 
 void TestRuleUserInput::randomConfigs()

@@ -1,12 +1,15 @@
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
+#include "core/Validation.h"
 #include "rules/TRuleInsert.h"
+#include "ui/DesignPixels.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
 #include "ui/files/FilesTableView.h"
 #include "ui/rules/RulesListView.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +17,9 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -157,6 +163,19 @@ private Q_SLOTS:
         QVERIFY(Find<QWidget>(window, u"ListView_Rules"_s)->height() >= 50);
     }
 
+    void fittedColumnsLeaveTheirSlackToTheNewNames()
+    {
+        TForm_Main& window = openWithThreeFiles();
+        window.resize(900, 500);
+        QApplication::processEvents();
+        window.FitColumns();
+        const FilesTableView& view = window.FilesView();
+        const QHeaderView* header = view.horizontalHeader();
+        QCOMPARE(header->length(), view.viewport()->width());
+        // The other columns keep their fitted widths.
+        QVERIFY(header->sectionSize(fcName) < view.viewport()->width() / 3);
+    }
+
     void theStepsShareTheToolBarWidth()
     {
         TForm_Main& window = open();
@@ -168,6 +187,17 @@ private Q_SLOTS:
         QCOMPARE(Find<QToolButton>(window, u"SpeedButton_AddFolder"_s)->width(), qRound(width * 0.18));
         QCOMPARE(Find<QToolButton>(window, u"SpeedButton_Preview"_s)->width(), qRound(width * 0.26));
         QCOMPARE(Find<QToolButton>(window, u"SpeedButton_Rename"_s)->geometry().right(), width - 1);
+    }
+
+    void statusTipsLeaveTheFileCountInSight()
+    {
+        TForm_Main& window = openWithThreeFiles();
+        auto* count = Find<QLabel>(window, u"StatusBar_Text"_s);
+        QStatusTipEvent tip(u"Добавить файлы"_s);
+        QApplication::sendEvent(Find<QToolButton>(window, u"SpeedButton_AddRule"_s), &tip);
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), u"3 файл(а,ов) (0 bytes)"_s);
     }
 
     void theStatusBarCountsFilesAndTheirSize()
@@ -267,7 +297,7 @@ private Q_SLOTS:
         FilesTableView& view = window.FilesView();
         auto* item = window.PopupMenu_Files()->addAction(u"Удалить выделенное"_s);
         item->setShortcut(Qt::Key_Delete);
-        view.FocusRow(0);
+        view.selectRow(0);
         TRenFile* entry = window.FilesModel().Entry(0);
         const QString before = entry->GetNewName();
 
@@ -299,7 +329,7 @@ private Q_SLOTS:
     {
         TForm_Main& window = openWithThreeFiles();
         FilesTableView& view = window.FilesView();
-        view.FocusRow(0);
+        view.selectRow(0);
         const QPoint third = view.visualRect(window.FilesModel().index(2, fcName)).center();
         QTest::mousePress(view.viewport(), Qt::RightButton, {}, third);
         QCOMPARE(view.SelectedRows(), (std::vector<int>{2}));
@@ -312,10 +342,13 @@ private Q_SLOTS:
     {
         TForm_Main& window = openWithThreeFiles();
         FilesTableView& view = window.FilesView();
-        view.FocusRow(1);
+        view.selectRow(1);
         window.DeleteSelectedRows();
         QCOMPARE(window.Files().Count(), 2);
         QCOMPARE(view.currentIndex().row(), 0);
+        QVERIFY(view.SelectedRows().empty());
+        window.DeleteSelectedRows(); // nothing chosen, nothing goes
+        QCOMPARE(window.Files().Count(), 2);
         QCOMPARE(Find<QLabel>(window, u"StatusBar_Text"_s)->text(), u"2 файл(а,ов) (0 bytes)"_s);
         window.DeleteRowsByMark(true);
         QCOMPARE(window.Files().Count(), 0);
@@ -464,6 +497,51 @@ private Q_SLOTS:
         QCOMPARE(window.PopupMenu_Rules()->objectName(), u"PopupMenu_Rules"_s);
         QCOMPARE(window.PopupMenu_Options()->objectName(), u"PopupMenu_Options"_s);
         QVERIFY(!window.MenuItem_LoadPreset()->menuAction()->isEnabled()); // no presets yet
+    }
+
+    void movingTheSplitterKeepsBothHintsCentred()
+    {
+        TForm_Main& window = open();
+        auto* splitter = Find<QSplitter>(window, u"Splitter_Middle"_s);
+        QSplitterHandle* handle = splitter->handle(1);
+        const QPoint grip = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(handle, grip + QPoint(0, 60));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, 60));
+        // The rules hint stands a little below the centre, the other at it.
+        const std::pair<QString, int> hints[] = {{u"StaticText_AddRules"_s, DesignPixels(window, 10)},
+                                                 {u"StaticText_DragFiles"_s, 0}};
+        for (const auto& [name, belowCentre] : hints) {
+            auto* hint = Find<QLabel>(window, name);
+            const QWidget* list = hint->parentWidget();
+            const int centre = hint->y() + hint->height() / 2;
+            QVERIFY2(qAbs(centre - list->height() / 2 - belowCentre) <= 1, qPrintable(name));
+        }
+    }
+
+    void pathsHandedOverInOneBurstAreAddedWithOnePreviewAndOneQuestion()
+    {
+        // Each folder alone stays below the count that asks before validating; two do not.
+        const int perFolder = kValidationConfirmThreshold / 2 + 1;
+        QStringList folders;
+        for (int folder = 0; folder < 3; ++folder) {
+            const QString path = m_filesFolder->filePath(u"f%1"_s.arg(folder));
+            QVERIFY(QDir().mkdir(path));
+            for (int i = 0; i < perFolder; ++i)
+                QFile(u"%1/%2"_s.arg(path).arg(i)).open(QIODevice::WriteOnly);
+            folders.append(path);
+        }
+        m_settings.AutoPreviewOnFilesAdded = true;
+        TForm_Main& window = open();
+        int questions = 0;
+        ScriptedPrompts answers([&](const PromptRequest&) {
+            ++questions;
+            return Press(TPromptButton::Yes);
+        });
+        for (const QString& folder : folders)
+            window.ChannelTextReceived(folder);
+        QTRY_COMPARE(window.Files().Count(), 3 * perFolder);
+        QCOMPARE(questions, 1);
     }
 };
 

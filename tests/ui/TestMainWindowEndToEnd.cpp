@@ -1,7 +1,9 @@
 #include "app/Instance.h"
 #include "app/Settings.h"
 #include "app/TssSimpleIPC.h"
+#include "rules/RuleListText.h"
 #include "rules/TRuleInsert.h"
+#include "rules/TRulePascalScript.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
 
@@ -126,6 +128,53 @@ private Q_SLOTS:
         QCOMPARE(FilesUnder(folder), (QStringList{u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s}));
         QVERIFY(told.back().contains(u"3 из 3"_s));
         window.close();
+    }
+
+    void pathsHandedOverDuringTheScriptQuestionAreAddedAfterIt()
+    {
+        QVERIFY(!TestForAnotherInstance());
+        TSettings settings;
+        settings.SaveAndLoadDefaultPreset = false;
+        TForm_Main window(settings, m_home.filePath(u"presets/"_s));
+        window.show();
+        TssSimpleIPC channel;
+        channel.setIPCName(InstanceName);
+        channel.Listen();
+        window.AttachChannel(channel);
+
+        const QString folder = m_home.filePath(u"during"_s);
+        for (const QString& name : {u"a.txt"_s, u"b.txt"_s})
+            MakeFile(folder + u'/' + name);
+        const QString preset = m_home.filePath(u"foreign.mvp"_s);
+        TRules rules;
+        rules.push_back(std::make_unique<TRulePascalScript>());
+        QVERIFY(SaveRulesToFile(rules, preset));
+
+        const QString program = m_home.filePath(u"morvane-during"_s);
+        QVERIFY(QFile::copy(QStringLiteral(MORVANE_EXECUTABLE), program));
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        second.setProcessEnvironment(environment);
+        qsizetype filesWhileAsked = -1;
+        bool asked = false;
+        ScriptedPrompts answers([&](const PromptRequest& request) {
+            if (request.captions.isEmpty())
+                return Press(TPromptButton::Ok);
+            // The trust question is open: a second start hands its folder over meanwhile.
+            asked = true;
+            second.start(program, {u"--enqueue"_s, folder});
+            if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000))
+                qWarning("the second start did not end");
+            filesWhileAsked = window.Files().Count();
+            return Choice(1);
+        });
+        window.LoadPresetFile(preset);
+        QVERIFY(asked);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(filesWhileAsked, 0);
+        QTRY_COMPARE(window.Files().Count(), 2);
     }
 };
 

@@ -16,7 +16,7 @@ private Q_SLOTS:
     void withoutPresetsOnlySavingAndImportingWork()
     {
         WindowUnderTest t;
-        QVERIFY(!t.window->MenuItem_LoadPreset()->isEnabled());
+        QVERIFY(!t.window->MenuItem_LoadPreset()->menuAction()->isEnabled());
         QVERIFY(!t.action(u"MenuItem_ManagePresets"_s).isEnabled());
         QVERIFY(!t.action(u"MenuItem_BrowsePresets"_s).isEnabled());
         QVERIFY(t.action(u"MenuItem_SavePreset"_s).isEnabled());
@@ -48,6 +48,9 @@ private Q_SLOTS:
         QCOMPARE(items[4]->text(), u"p05"_s);
         QCOMPARE(items[8]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_9));
         QVERIFY(items[9]->shortcut().isEmpty());
+        // The submenu opens: its item and the menu itself are enabled.
+        QVERIFY(t.window->MenuItem_LoadPreset()->menuAction()->isEnabled());
+        QVERIFY(t.window->MenuItem_LoadPreset()->isEnabled());
         QVERIFY(t.action(u"MenuItem_ManagePresets"_s).isEnabled());
         QVERIFY(t.action(u"MenuItem_BrowsePresets"_s).isEnabled());
     }

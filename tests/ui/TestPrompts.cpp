@@ -3,6 +3,7 @@
 #include "util/MorvaneError.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -50,24 +51,35 @@ QPushButton* ButtonOf(QWidget& box, const QString& caption)
 void TestPrompts::aChoiceShowsPlainTextAndUnfoldsItsDetails()
 {
     const QStringList captions{u"Разрешить"_s, u"Отключить скрипты"_s};
-    const PromptDetails details{u"Показать скрипты"_s, u"begin\r  x;\rend."_s};
-    bool detailsHidden = false, detailsShown = false;
+    const PromptDetails details{u"Показать скрипты"_s, u"begin\r  x;\rend."_s, u"Скрыть скрипты"_s};
+    const QString listing = u"Правило 1: begin FileName := WideUpperCase(FileName); end."_s;
+    bool detailsHidden = false, detailsShown = false, foldedAgain = false;
     QString shownText, shownDetails;
     WhenShown([&](QWidget& box) {
         auto* text = box.findChild<QLabel*>(u"Label_Text"_s);
         auto* memo = box.findChild<QPlainTextEdit*>(u"Memo_Details"_s);
+        auto* code = box.findChild<QPlainTextEdit*>(u"Memo_Listing"_s);
         shownText = text->text();
         QCOMPARE(text->textFormat(), Qt::PlainText);
+        // The code is whole on its line, in a fixed font.
+        QCOMPARE(code->toPlainText(), listing);
+        QCOMPARE(code->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(code->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
         detailsHidden = !memo->isVisible();
         ButtonOf(box, u"Показать скрипты"_s)->click();
         detailsShown = memo->isVisible();
         shownDetails = memo->toPlainText();
+        ButtonOf(box, u"Скрыть скрипты"_s)->click();
+        foldedAgain = !memo->isVisible() && ButtonOf(box, u"Показать скрипты"_s);
         ButtonOf(box, u"Разрешить"_s)->click();
     });
-    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details), 0);
+    QCOMPARE(
+        Prompts::Choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details, listing),
+        0);
     QCOMPARE(shownText, u"<b>a</b>\nb"_s);
     QVERIFY(detailsHidden);
     QVERIFY(detailsShown);
+    QVERIFY(foldedAgain);
     QCOMPARE(shownDetails, u"begin\n  x;\nend."_s);
 
     WhenShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });

@@ -95,7 +95,8 @@ private Q_SLOTS:
         QCOMPARE(asked.captions, QStringList({u"Разрешить"_s, u"Отключить скрипты"_s}));
         QCOMPARE(asked.defaultChoice, 1);
         QVERIFY(asked.text.contains(preset));
-        QVERIFY(asked.text.contains(u"Правило 2: begin FileWriteContent('%1', 'ran'); end."_s.arg(m_marker)));
+        QVERIFY(
+            asked.listing.contains(u"Правило 2: begin FileWriteContent('%1', 'ran'); end."_s.arg(m_marker)));
         QVERIFY(asked.details.contains(u"begin\n  FileWriteContent("_s));
         QVERIFY(scriptRow().Enabled);
         QCOMPARE(m_window->Presets().CurrentPresetName(), u"mail"_s);

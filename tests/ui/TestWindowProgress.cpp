@@ -1,13 +1,17 @@
+#include "app/FilesTableModel.h"
 #include "app/Settings.h"
 #include "rules/TRulePascalScript.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
+#include "ui/dialogs/TForm_Analyze.h"
+#include "ui/files/FilesTableView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +57,23 @@ private:
     QElapsedTimer& m_pressed;
     std::function<void()> m_meanwhile;
     bool m_done = false;
+};
+
+/// Notes that the progress dialog showed.
+class ProgressSeen final : public QObject
+{
+public:
+    explicit ProgressSeen(bool& seen) : m_seen(seen) { qApp->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == u"Dialog_Progress"_s)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    bool& m_seen;
 };
 
 } // namespace
@@ -114,6 +135,59 @@ private Q_SLOTS:
         QCOMPARE(told.size(), size_t(1));
         QVERIFY(told.front().text.contains(u"0 из 2"_s));
         QVERIFY(!ShownProgressDialog());
+    }
+
+    void theAnalyzerStopsARunawayScriptOnCancel()
+    {
+        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
+        TRulePascalScript script;
+        script.Source = u"begin\r\n  while True do;\r\nend."_s;
+        window.Rules().AddRuleItem(&script);
+        TForm_Analyze analyzer(window.Rules(), &window);
+        analyzer.show();
+        auto* output = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextOut"_s);
+        output->setPlainText(u"stale"_s);
+
+        QElapsedTimer pressed;
+        CancelOnShow cancel(pressed);
+        analyzer.findChild<QAbstractButton*>(u"BitBtn_Test"_s)->click();
+        QVERIFY(pressed.isValid());
+        QVERIFY(output->toPlainText().isEmpty());
+        QVERIFY(!ShownProgressDialog());
+    }
+
+    void theValidationWarningShowsTheRowsItSpeaksOfWithNoProgressInFront()
+    {
+        m_settings.ValidateOnPreview = true;
+        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
+        window.show();
+        window.AddPaths(makeFiles(80));
+        TRulePascalScript script;
+        // Slow enough for the progress dialog, and every name the same: all invalid.
+        script.Source = u"begin\r\n  Sleep(10);\r\n  FileName := 'same.txt';\r\nend."_s;
+        window.Rules().AddRuleItem(&script);
+
+        bool progressShown = false;
+        std::vector<PromptRequest> told;
+        QString shownName;
+        bool painting = false;
+        bool progressInFront = true;
+        ScriptedPrompts answers([&](const PromptRequest& request) {
+            told.push_back(request);
+            const FilesTableModel& model = window.FilesModel();
+            shownName = model.data(model.index(0, fcNewName)).toString();
+            painting = window.FilesView().viewport()->updatesEnabled();
+            progressInFront = ShownProgressDialog() != nullptr;
+            return Press(TPromptButton::Ok);
+        });
+        ProgressSeen seen(progressShown);
+        window.PreviewFiles();
+        QVERIFY(progressShown);
+        QCOMPARE(told.size(), size_t(1));
+        QCOMPARE(told.front().messageKind, TMessageKind::Warning);
+        QCOMPARE(shownName, u"same.txt"_s);
+        QVERIFY(painting);
+        QVERIFY(!progressInFront);
     }
 
     void aCancelledPreviewSaysTrulyHowFarItGot()

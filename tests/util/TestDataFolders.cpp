@@ -42,6 +42,7 @@ void TestDataFolders::portableBesideTheExecutable()
     QCOMPARE(folders.scriptsFolder(), root() + u"opt/bin/Scripts/"_s);
     QCOMPARE(folders.translitsFolder(), root() + u"opt/bin/Translits/"_s);
     QCOMPARE(folders.helpFolder(), root() + u"opt/bin/Help/"_s);
+    QCOMPARE(folders.stateFolder(), root() + u"opt/bin/State/"_s);
     QCOMPARE(folders.searchFolders(DataFolder::Translits), QStringList{root() + u"opt/bin/Translits/"_s});
 
     // A folder of that name is no sign.
@@ -58,12 +59,14 @@ void TestDataFolders::xdgLocations()
     environment.insert(u"HOME"_s, root() + u"home"_s);
     environment.insert(u"XDG_CONFIG_HOME"_s, root() + u"config"_s);
     environment.insert(u"XDG_DATA_HOME"_s, root() + u"data/"_s);
+    environment.insert(u"XDG_STATE_HOME"_s, root() + u"state"_s);
     environment.insert(u"XDG_DATA_DIRS"_s, u"relative/ignored:"_s + root() + u"usr/share"_s);
 
     const DataFolders folders = DataFolders::resolve(root() + u"opt/bin/morvane"_s, environment);
     QVERIFY(!folders.isPortable());
     QCOMPARE(folders.settingsFile(), root() + u"config/morvane/morvane.ini"_s);
     QCOMPARE(folders.presetsFolder(), root() + u"data/morvane/Presets/"_s);
+    QCOMPARE(folders.stateFolder(), root() + u"state/morvane/"_s);
     // The installation the executable belongs to comes before the system's.
     QCOMPARE(folders.helpFolder(), root() + u"opt/share/morvane/Help/"_s);
     QCOMPARE(
@@ -89,6 +92,7 @@ void TestDataFolders::defaultsUnderHome()
     const DataFolders folders = DataFolders::resolve(root() + u"opt/bin/morvane"_s, environment);
     QCOMPARE(folders.settingsFile(), root() + u"home/.config/morvane/morvane.ini"_s);
     QCOMPARE(folders.scriptsFolder(), root() + u"home/.local/share/morvane/Scripts/"_s);
+    QCOMPARE(folders.stateFolder(), root() + u"home/.local/state/morvane/"_s);
 }
 
 void TestDataFolders::unwritableFolderIsNotPortable()

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void aFolderIsNeverEnteredTwice();
     void progressIsAskedAndCanStopAScan();
     void noThreadToSpareLeavesTheCallingThreadAlone();
+    void aFolderThatCannotBeReadIsAnError();
 
 private:
     QString root() const { return m_dir.path() + u'/'; }
@@ -323,6 +324,76 @@ void TestScanning::noThreadToSpareLeavesTheCallingThreadAlone()
     if (code == LimitedChild::kNoLimit)
         QSKIP("no user here to limit to no new threads");
     QCOMPARE(code, 0);
+}
+
+void TestScanning::aFolderThatCannotBeReadIsAnError()
+{
+    // 60 files in 20 folders; with every descriptor taken a folder cannot be opened,
+    // which is no empty folder.
+    QTemporaryDir dir;
+    const QString root = dir.path() + u'/';
+    QStringList made;
+    for (int folder = 0; folder < 20; ++folder)
+        for (const QString& file : {u"a"_s, u"b"_s, u"c"_s})
+            made.append(u"f%1/%2.txt"_s.arg(folder).arg(file));
+    MakeFiles(root, made);
+    enum Outcome { AllFiles, ErrorNamingAFolder, SomethingElse };
+    const auto scan = [&](const std::function<void()>& read, qsizetype& taken) {
+        try {
+            read();
+            return taken == 60 ? AllFiles : SomethingElse;
+        } catch (const MorvaneError& error) {
+            const bool named = error.message().startsWith(u"Cannot read folder \""_s + dir.path())
+                               && error.message().endsWith(u"\". Too many open files"_s);
+            return taken == 0 && named ? ErrorNamingAFolder : SomethingElse;
+        }
+    };
+    const auto scanWithFacts = [&] {
+        qsizetype taken = 0;
+        return scan(
+            [&] {
+                WideScanDirWithFacts(
+                    dir.path(), [&](const QString&, QString&&, const ItemStat&) { ++taken; }, true, false,
+                    QString());
+            },
+            taken);
+    };
+    const auto scanPaths = [&] {
+        TStringsArray found;
+        qsizetype taken = 0;
+        return scan(
+            [&] {
+                WideScanDir(dir.path(), found, true, false, QString());
+                taken = found.size();
+            },
+            taken);
+    };
+    const auto scanSubfolders = [&] {
+        TStringsArray found;
+        qsizetype taken = 0;
+        return scan(
+            [&] {
+                WideScanSubfolders(dir.path(), found, true, false);
+                taken = found.size() == 20 ? 60 : found.size();
+            },
+            taken);
+    };
+    for (const auto& read : {std::function<Outcome()>(scanWithFacts), std::function<Outcome()>(scanPaths),
+                             std::function<Outcome()>(scanSubfolders)}) {
+        const int none = LimitedChild::RunWithFreeDescriptors(0, read);
+        if (none == LimitedChild::kNoLimit)
+            QSKIP("the descriptor limit cannot be set here");
+        QCOMPARE(none, int(ErrorNamingAFolder));
+        // One descriptor for several threads: some folders may fail, but never a part of the files.
+        for (int run = 0; run < 5; ++run)
+            QVERIFY(LimitedChild::RunWithFreeDescriptors(1, read) != SomethingElse);
+    }
+    // A missing folder, or a file where a folder was asked for, is nothing to read.
+    TStringsArray found;
+    WideScanDir(root + u"missing"_s, found, true, false, QString());
+    WideScanSubfolders(root + u"f1/a.txt"_s, found, true, false);
+    QVERIFY(found.isEmpty());
+    QVERIFY(!HasSubfolders(root + u"missing"_s, false));
 }
 
 QTEST_GUILESS_MAIN(TestScanning)

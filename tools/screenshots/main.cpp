@@ -1,5 +1,7 @@
 #include "ShotWriter.h"
 
+#include "ui/AccessKeys.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -7,6 +9,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    AccessKeys::GiveEverywhere(application);
     if (argc != 2) {
         std::fprintf(stderr, "usage: morvane-screenshots OUTDIR\n");
         return 2;

@@ -2,6 +2,7 @@
 
 #include "ui/WaitCursor.h"
 #include "util/FileNameCodec.h"
+#include "util/MorvaneError.h"
 #include "util/Paths.h"
 #include "util/Scanning.h"
 #include "util/WideStrings.h"
@@ -127,6 +128,14 @@ int FolderTreeModel::rowCount(const QModelIndex& parent) const
 
 int FolderTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
+// The header is hidden; screen readers still read its caption.
+QVariant FolderTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return tr("Папки");
+    return {};
+}
+
 bool FolderTreeModel::hasChildren(const QModelIndex& parent) const
 {
     const Node* node = nodeOf(parent);
@@ -156,7 +165,12 @@ void FolderTreeModel::fetchMore(const QModelIndex& parent)
     BeginWaitCursor();
     const QString prefix = WideIncludeTrailingPathDelimiter(node->path);
     TStringsArray paths;
-    WideScanSubfolders(node->path, paths, false, false);
+    try {
+        WideScanSubfolders(node->path, paths, false, false);
+    } catch (const MorvaneError&) {
+        // The tree only shows folders; adding from this one reads it again and says why it fails.
+        paths.clear();
+    }
     QStringList names;
     names.reserve(paths.size());
     for (const QString& path : paths)

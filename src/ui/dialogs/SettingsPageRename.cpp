@@ -18,6 +18,13 @@ SettingsPageRename::SettingsPageRename(QWidget* parent) : SettingsPage(parent)
     addSettingBox(*layout, u"ClearFilesTableOnRename"_s, u"Очищать список файлов после переименования"_s,
                   &TSettings::ClearFilesTableOnRename);
     addSeparator(*layout);
+    addSettingBox(*layout, u"PlanRenameOrder"_s,
+                  u"Упорядочивать переименование: цепочки, обмены и циклы имён"_s,
+                  &TSettings::PlanRenameOrder);
+    addSettingBox(*layout, u"AllOrNothingRename"_s,
+                  u"Всё или ничего: при ошибке не переименовывать ни одного файла"_s,
+                  &TSettings::AllOrNothingRename);
+    addSeparator(*layout);
     addSettingBox(*layout, u"OverwriteWithNewName"_s, u"Перезаписывать файлы с новыми именами"_s,
                   &TSettings::OverwriteWithNewName);
     addNote(*layout, u"Внимание: Перезаписанные файлы будут удалены безвозвратно (после подтверждения "

@@ -4,7 +4,6 @@
 #include "ui/dialogs/AboutTexts.h"
 #include "ui/dialogs/DialogPlacement.h"
 
-#include <QDesktopServices>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -12,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -31,26 +29,15 @@ QLabel* Logo(QWidget* parent)
     return logo;
 }
 
-QLabel* LinkLabel(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(u"<a href=\"#\">"_s + text.toHtmlEscaped() + u"</a>"_s, parent);
-    label->setObjectName(name);
-    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
-}
-
-QPlainTextEdit* ReadOnlyMemo(const QString& name, const QString& text)
+QPlainTextEdit* ReadOnlyMemo(const QString& name, const QString& caption, const QString& text)
 {
     auto* memo = new QPlainTextEdit(text);
     memo->setObjectName(name);
+    memo->setAccessibleName(caption);
     memo->setReadOnly(true);
     return memo;
 }
 } // namespace
-
-const QString TForm_About::kSupportMail = u"morvane@example.org"_s;
-const QString TForm_About::kWebAddress = u"https://example.org/morvane"_s;
 
 TForm_About::TForm_About(QWidget* mainWindow)
     : QDialog(mainWindow), m_mainWindow(mainWindow), m_pages(new QTabWidget(this))
@@ -86,16 +73,6 @@ TForm_About::TForm_About(QWidget* mainWindow)
     rights->setWordWrap(true);
     inAuthor->addWidget(rights);
 
-    auto* support = new QGroupBox(u" Поддержка, сообщить об ошибках, предложения : "_s, about);
-    auto* inSupport = new QVBoxLayout(support);
-    QLabel* mail = LinkLabel(u"Label_Email"_s, kSupportMail, support);
-    QLabel* web = LinkLabel(u"Label_Web"_s, kWebAddress, support);
-    inSupport->addWidget(mail);
-    inSupport->addWidget(web);
-    connect(mail, &QLabel::linkActivated, this,
-            [] { QDesktopServices::openUrl(QUrl(u"mailto:"_s + kSupportMail + u"?subject=Morvane"_s)); });
-    connect(web, &QLabel::linkActivated, this, [] { QDesktopServices::openUrl(QUrl(kWebAddress)); });
-
     auto* heading = new QVBoxLayout;
     heading->addStretch();
     heading->addWidget(name);
@@ -106,13 +83,14 @@ TForm_About::TForm_About(QWidget* mainWindow)
     top->addLayout(heading, 1);
     auto* inAbout = new QVBoxLayout(about);
     inAbout->addLayout(top);
+    // No support addresses yet: the box shows none rather than ones that reach no one.
     inAbout->addWidget(author);
-    inAbout->addWidget(support);
     inAbout->addStretch();
 
     m_pages->addTab(about, u"О программе"_s);
-    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, AboutTexts::Guide()), u"Описание"_s);
-    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, AboutTexts::History()), u"Что нового?"_s);
+    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, u"Описание"_s, AboutTexts::Guide()), u"Описание"_s);
+    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, u"Что нового?"_s, AboutTexts::History()),
+                    u"Что нового?"_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

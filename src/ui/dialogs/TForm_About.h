@@ -6,7 +6,7 @@ class QTabWidget;
 
 enum class TAboutPage { About, Guide, History };
 
-/// The about box: the program's name and logo, the author and support addresses, a short
+/// The about box: the program's name and logo, the author and the rights notice, a short
 /// guide and the version history. Shown beside the main window, not modally.
 class TForm_About : public QDialog
 {
@@ -18,9 +18,6 @@ public:
     /// Shows the box on a page; the box keeps its last page otherwise.
     void ShowOnPage(TAboutPage page);
     TAboutPage CurrentPage() const;
-
-    static const QString kSupportMail;
-    static const QString kWebAddress;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -38,9 +39,12 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     setObjectName(u"Form_AddRule"_s);
     setWindowTitle(kAddCaption);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
+    // Modal to the main window only: the help window it opens stays usable beside it.
+    setWindowModality(Qt::WindowModal);
     m_metaTags->setParent(this, m_metaTags->windowFlags());
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
+    m_rules->setAccessibleName(tr("Тип правила"));
     m_configuration->setObjectName(u"GroupBox_Configuration"_s);
     auto* frameLayout = new QVBoxLayout(m_configuration);
     frameLayout->addWidget(m_frames);
@@ -67,13 +71,14 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     popup->setObjectName(u"PopupMenu_GlobalRules"_s);
     popup->addAction(describe);
     m_rules->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A right press would make the type under the mouse current before its menu describes it.
+    m_rules->viewport()->installEventFilter(this);
     connect(m_rules, &QListWidget::customContextMenuRequested, this,
             [this, popup](const QPoint& at) { popup->popup(m_rules->viewport()->mapToGlobal(at)); });
 
     auto* buttons = new QDialogButtonBox;
     m_add = buttons->addButton(kAddCaption, QDialogButtonBox::AcceptRole);
     m_add->setObjectName(u"BitBtn_Add"_s);
-    m_add->setDefault(true);
     QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Close"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -85,6 +90,9 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(body, 1);
     layout->addWidget(buttons);
+    // Only now is the button in the dialog, so the dialog takes it as its own default: made
+    // default earlier, a focused and left "Закрыть" would take the place for good.
+    m_add->setDefault(true);
 
     connect(m_rules, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || size_t(row) >= RuleRegistry().size() || RuleRegistry()[size_t(row)].get() == m_current)
@@ -166,6 +174,16 @@ void TForm_AddRule::hideEvent(QHideEvent* event)
     SetEditMode(false);
     if (m_current)
         CurrentFrame()->ReadFromFrame(*m_current);
+}
+
+bool TForm_AddRule::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == m_rules->viewport() && press
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_AddRule::changeEvent(QEvent* event)

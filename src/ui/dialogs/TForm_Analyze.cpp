@@ -1,13 +1,17 @@
 #include "ui/dialogs/TForm_Analyze.h"
 
+#include "core/Preview.h"
 #include "rules/RuleList.h"
 #include "ui/CommandGuard.h"
+#include "ui/ScriptStop.h"
+#include "ui/WindowHost.h"
 #include "ui/dialogs/DialogPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -19,7 +23,8 @@ const QString TForm_Analyze::kSelectionFormat = u"Выделение начин�
 
 TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_rules(rules), m_mainWindow(mainWindow), m_textIn(new QPlainTextEdit(this)),
-      m_textOut(new QPlainTextEdit(this)), m_status(new QStatusBar(this))
+      m_textOut(new QPlainTextEdit(this)), m_status(new QStatusBar(this)),
+      m_host(std::make_unique<WindowHost>(*this))
 {
     setObjectName(u"Form_Analyze"_s);
     setWindowTitle(u"Анализ строки..."_s);
@@ -28,6 +33,8 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
 
     m_textIn->setObjectName(u"Memo_TextIn"_s);
     m_textOut->setObjectName(u"Memo_TextOut"_s);
+    m_textIn->setAccessibleName(tr("Пробная строка"));
+    m_textOut->setAccessibleName(tr("Результат"));
     m_textOut->setReadOnly(true);
     QPalette background = m_textOut->palette();
     background.setColor(QPalette::Base, background.color(QPalette::Window));
@@ -63,6 +70,8 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     connect(m_textIn, &QPlainTextEdit::selectionChanged, this, &TForm_Analyze::updateStatus);
 }
 
+TForm_Analyze::~TForm_Analyze() = default;
+
 void TForm_Analyze::ShowAnalyzer(const QString& text)
 {
     m_textOut->clear();
@@ -83,13 +92,18 @@ void TForm_Analyze::showEvent(QShowEvent* event)
 
 void TForm_Analyze::ApplyRules()
 {
-    QString name = m_textIn->toPlainText();
-    const TRules rules = m_rules.GetRules(false);
-    for (const auto& rule : rules)
-        rule->Prepare();
-    for (const auto& rule : rules)
-        rule->Apply(name, QString());
-    m_textOut->setPlainText(name);
+    // A script may loop for good: it runs as a pass does, with progress and "Отмена".
+    m_host->BeginWork();
+    const auto endWork = qScopeGuard([this] { m_host->EndWork(); });
+    bool stopped = false;
+    TRules rules = m_rules.GetRules(false);
+    LetScriptsStop(rules, *m_host, stopped);
+    TTextPreview preview(std::move(rules));
+    const QString name = preview.Apply(m_textIn->toPlainText());
+    if (stopped)
+        m_textOut->clear();
+    else
+        m_textOut->setPlainText(name);
 }
 
 void TForm_Analyze::updateStatus()

@@ -2,9 +2,12 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class QPlainTextEdit;
 class QStatusBar;
 class RuleList;
+class WindowHost;
 
 /// The string analyzer: runs every rule of the rules list, ticked or not, on a typed text
 /// (no file behind it, meta tags left as they are) and shows where the caret stands.
@@ -14,6 +17,7 @@ class TForm_Analyze : public QDialog
 
 public:
     TForm_Analyze(RuleList& rules, QWidget* mainWindow);
+    ~TForm_Analyze() override;
 
     /// Clears the result; a text given replaces the input, none keeps the last one. Shown
     /// modally unless it is showing already.
@@ -35,4 +39,5 @@ private:
     QPlainTextEdit* m_textIn;
     QPlainTextEdit* m_textOut;
     QStatusBar* m_status;
+    std::unique_ptr<WindowHost> m_host;
 };

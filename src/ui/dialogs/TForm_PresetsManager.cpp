@@ -88,6 +88,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     }
 
     m_list->setObjectName(u"ListBox_Presets"_s);
+    m_list->setAccessibleName(tr("Наборы правил"));
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this] { RunCommand(this, [this] { loadPreset(); }); });
 
@@ -178,8 +179,10 @@ void TForm_PresetsManager::deletePreset()
                          {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
         != TPromptButton::Yes)
         return;
-    if (m_presets.DeletePreset(name))
+    if (m_presets.DeletePreset(name)) {
         delete m_list->selectedItems().front();
-    else
+        // The next row takes the focus only: a second Delete must not hit a preset unchosen.
+        m_list->clearSelection();
+    } else
         Prompts::Tell(this, TMessageKind::Error, kDeleteFailedMessage.arg(name));
 }

@@ -24,6 +24,8 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
 {
     setObjectName(u"Form_Settings"_s);
     setWindowTitle(u"Настройки"_s);
+    // Modal to the main window only: the help window it opens stays usable beside it.
+    setWindowModality(Qt::WindowModal);
     m_pages->setObjectName(u"PageControl"_s);
     // All five tabs stay in sight: the dialog grows to them rather than hiding some.
     m_pages->setUsesScrollButtons(false);
@@ -75,9 +77,28 @@ void TForm_Settings::showEvent(QShowEvent* event)
     if (!event->spontaneous()) {
         for (SettingsPage* page : m_pageList)
             page->LoadControls(m_settings);
+        fitToLargestPage();
         CenterOnMainWindow(*this, m_mainWindow);
     }
     QDialog::showEvent(event);
+}
+
+// Each page would size the dialog for itself (wrapped notes trade width for height), and
+// the buttons would jump when the tab changes: the dialog keeps the size of the largest.
+void TForm_Settings::fitToLargestPage()
+{
+    const int shown = m_pages->currentIndex();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    QSize largest;
+    for (int page = 0; page < m_pages->count(); ++page) {
+        m_pages->setCurrentIndex(page);
+        layout()->invalidate();
+        layout()->activate();
+        largest = largest.expandedTo(size());
+    }
+    m_pages->setCurrentIndex(shown);
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    setFixedSize(largest);
 }
 
 void TForm_Settings::save()

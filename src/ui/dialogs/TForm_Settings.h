@@ -38,6 +38,7 @@ protected:
 
 private:
     void save();
+    void fitToLargestPage();
 
     TSettings& m_settings;
     QWidget* m_mainWindow;

@@ -96,21 +96,15 @@ void FilesCommands::buildMenu(QMenu& menu)
     QMenu* shell = AddSubmenu(menu, u"MenuItem_Shell"_s, u"Оболочка..."_s);
     selected(shell->menuAction());
     place.Add(*shell,
-              {u"MenuItem_ShellOpen"_s,
-               u"Открыть файл"_s,
-               {Keys(Qt::CTRL | Qt::Key_Return)},
+              {u"MenuItem_ShellOpen"_s, u"Открыть файл"_s, EnterKeys(Qt::ControlModifier),
                u"Открыть выделенные файлы программой по умолчанию"_s},
               [this] { RunShellAction(TShellAction::Open); });
     place.Add(*shell,
-              {u"MenuItem_ShellNotepad"_s,
-               u"Открыть в Блокноте"_s,
-               {Keys(Qt::SHIFT | Qt::Key_Return)},
+              {u"MenuItem_ShellNotepad"_s, u"Открыть в Блокноте"_s, EnterKeys(Qt::ShiftModifier),
                u"Открыть выделенные файлы в текстовом редакторе"_s},
               [this] { RunShellAction(TShellAction::OpenInNotepad); });
     place.Add(*shell,
-              {u"MenuItem_ShellProperties"_s,
-               u"Свойства файла"_s,
-               {Keys(Qt::ALT | Qt::Key_Return)},
+              {u"MenuItem_ShellProperties"_s, u"Свойства файла"_s, EnterKeys(Qt::AltModifier),
                u"Показать свойства выделенных файлов"_s},
               [this] { RunShellAction(TShellAction::Properties); });
     shell->addSeparator();
@@ -352,7 +346,10 @@ void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile
             runStart = -1;
         }
     }
-    m_window.FilesView().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // Cleared first: replacing a scattered selection in one step is quadratic inside Qt.
+    QItemSelectionModel& selected = *m_window.FilesView().selectionModel();
+    selected.clearSelection();
+    selected.select(selection, QItemSelectionModel::Select);
 }
 
 void FilesCommands::InvertSelection()

@@ -1,6 +1,7 @@
 #include "ui/files/FilesTableDelegate.h"
 
 #include "app/FilesTableModel.h"
+#include "ui/Contrast.h"
 #include "ui/Icons.h"
 
 FilesTableDelegate::FilesTableDelegate(QObject* parent) : QStyledItemDelegate(parent)
@@ -21,6 +22,9 @@ void FilesTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     if (index.data(FilesTableModel::ChangedNameRole).toBool()) {
         const QColor red(255, 0, 0);
         option->palette.setColor(QPalette::Text, red);
-        option->palette.setColor(QPalette::HighlightedText, red);
+        // On the selection red reads only where it stands out from the highlight.
+        const QColor highlight = option->palette.color(QPalette::Highlight);
+        if (ContrastRatio(red, highlight) >= kReadableContrast)
+            option->palette.setColor(QPalette::HighlightedText, red);
     }
 }

@@ -42,6 +42,7 @@ void CollectActions(const QMenu& menu, std::vector<QAction*>& actions)
 FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     setObjectName(u"VST_Files"_s);
+    setAccessibleName(tr("Файлы"));
     setModel(&m_model);
     setItemDelegate(new FilesTableDelegate(this));
     setSelectionBehavior(SelectRows);
@@ -156,7 +157,8 @@ void FilesTableView::FocusRow(int row)
     if (row < 0 || row >= m_model.rowCount())
         return;
     const QModelIndex index = m_model.index(row, horizontalHeader()->logicalIndex(0));
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    // Focus only: a row that gets selected here would be deleted by the next Del unchosen.
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
     scrollTo(index);
 }
 
@@ -268,6 +270,10 @@ void FilesTableView::FitColumns()
         }
         header->resizeSection(column, std::max(caption, widestCellText(column) + margin) + 10);
     }
+    // The new names are what the user came to read: they get the width nothing else needs.
+    const int slack = viewport()->width() - header->length();
+    if (slack > 0 && !header->isSectionHidden(fcNewName))
+        header->resizeSection(fcNewName, header->sectionSize(fcNewName) + slack);
 }
 
 void FilesTableView::SpreadColumns()

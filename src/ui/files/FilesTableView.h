@@ -35,6 +35,7 @@ public:
 
     /// The rows selected, from top to bottom.
     std::vector<int> SelectedRows() const;
+    /// Moves the focus to the row and shows it; the selection stays as it is.
     void FocusRow(int row);
 
     TableColumnLayout ColumnLayout() const;

@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using Start = TRuleDelete::Start;
 using End = TRuleDelete::End;
@@ -20,6 +22,13 @@ QLineEdit* delimiterEdit(const QString& objectName)
     auto* edit = Named<QLineEdit>(objectName);
     edit->setMaxLength(kMaxDelimiterLength);
     return edit;
+}
+
+// The limit is on typing: a longer delimiter that was loaded is shown whole and kept.
+void showDelimiter(QLineEdit& edit, const QString& delimiter)
+{
+    edit.setMaxLength(std::max(kMaxDelimiterLength, int(delimiter.size())));
+    edit.setText(delimiter);
 }
 
 } // namespace
@@ -76,9 +85,9 @@ void TFrame_RuleDelete::write(const TRuleDelete& rule)
     m_from.check(rule.From);
     m_until.check(rule.Until);
     m_fromPosition->setValue(rule.FromPosition);
-    m_fromDelimiter->setText(rule.FromDelimiter);
+    showDelimiter(*m_fromDelimiter, rule.FromDelimiter);
     m_untilCount->setValue(rule.UntilCount);
-    m_untilDelimiter->setText(rule.UntilDelimiter);
+    showDelimiter(*m_untilDelimiter, rule.UntilDelimiter);
     m_rightToLeft->setChecked(rule.RightToLeft);
     m_skipExtension->setChecked(rule.SkipExtension);
 }

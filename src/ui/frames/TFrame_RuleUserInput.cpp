@@ -62,22 +62,22 @@ void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 {
     // A final line break opens no new line; an empty memo holds none.
     const QString text = MemoLines(*m_input);
-    rule.Items = text.isEmpty() ? TStringsArray() : text.split(u'\n');
-    if (text.endsWith(u'\n'))
+    rule.Items = text.isEmpty() ? TStringsArray() : SplitLines(text);
+    if (text.endsWith(u'\n') || text.endsWith(u'\r'))
         rule.Items.removeLast();
     rule.LeaveOriginalExtension = m_leaveOriginalExtension->isChecked();
 }
 
 void TFrame_RuleUserInput::loadFromFile()
 {
-    const QStringList chosen =
-        Prompts::OpenFiles(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
+    const QString chosen =
+        Prompts::OpenFile(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
     if (chosen.isEmpty())
         return;
     RunCommand(window(), [&] {
         // Text that is not UTF-8 gives an empty list rather than mangled names; a byte-order
         // mark from the editor that wrote the list would start the first name unseen.
-        QString names = Utf8ToWideOrEmpty(FileReadContent(chosen.front()));
+        QString names = Utf8ToWideOrEmpty(FileReadContent(chosen));
         if (names.startsWith(u'\uFEFF'))
             names.remove(0, 1);
         m_input->setPlainText(names);

@@ -31,12 +31,9 @@ void RulesCommands::buildMenu(QMenu& menu)
                        {QKeySequence(Qt::Key_Insert)},
                        u"Добавить новое правило"_s},
                       [this] { AddRule(); });
-    m_edit = place.Add(menu,
-                       {u"MenuItem_EditRule"_s,
-                        u"Изменить правило"_s,
-                        {QKeySequence(Qt::Key_Return)},
-                        u"Изменить выбранное правило"_s},
-                       [this] { EditRule(); });
+    m_edit = place.Add(
+        menu, {u"MenuItem_EditRule"_s, u"Изменить правило"_s, EnterKeys(), u"Изменить выбранное правило"_s},
+        [this] { EditRule(); });
     QAction* duplicate = place.Add(menu,
                                    {u"MenuItem_DuplicateRule"_s,
                                     u"Дублировать правило"_s,

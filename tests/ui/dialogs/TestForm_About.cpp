@@ -2,7 +2,6 @@
 
 #include "support/DialogTesting.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -14,13 +13,11 @@ class TestForm_About : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void aboutOpensOnItsPagesAndItsLinksGoToTheDesktop();
+    void aboutOpensOnItsPagesAndShowsNoPlaceholderAddress();
 };
 
-void TestForm_About::aboutOpensOnItsPagesAndItsLinksGoToTheDesktop()
+void TestForm_About::aboutOpensOnItsPagesAndShowsNoPlaceholderAddress()
 {
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(u"mailto"_s, &catcher, "open");
     TForm_About about(nullptr);
     QCOMPARE(about.CurrentPage(), TAboutPage::About);
     about.ShowOnPage(TAboutPage::History);
@@ -33,10 +30,10 @@ void TestForm_About::aboutOpensOnItsPagesAndItsLinksGoToTheDesktop()
     QVERIFY(
         Find<QPlainTextEdit>(about, u"Memo_Description"_s)->toPlainText().startsWith(u"С чего начать:"_s));
 
-    Q_EMIT Find<QLabel>(about, u"Label_Email"_s)->linkActivated(u"#"_s);
-    QDesktopServices::unsetUrlHandler(u"mailto"_s);
-    QCOMPARE(catcher.opened,
-             QList<QUrl>{QUrl(u"mailto:"_s + TForm_About::kSupportMail + u"?subject=Morvane"_s)});
+    // Until the project has addresses of its own, the box offers none.
+    for (const QLabel* label : about.findChildren<QLabel*>())
+        QVERIFY2(!label->text().contains(u'@') && !label->text().contains(u"://"_s),
+                 qPrintable(label->text()));
 
     QTest::keyClick(&about, Qt::Key_Escape);
     QVERIFY(!about.isVisible());

@@ -64,6 +64,16 @@ void selectType(TForm_AddRule& dialog, const QString& name)
     list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
 }
 
+struct KeysSeen : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::KeyPress;
+        return false;
+    }
+};
+
 TRule& prototype(const QString& name) { return *FindRuleType(RuleRegistry(), name); }
 
 } // namespace
@@ -82,15 +92,19 @@ private Q_SLOTS:
     void escapeClosesButThePrototypeKeepsWhatWasTyped();
     void doubleClickingATypeAddsItAtOnce();
     void enterOnTheFocusedCloseButtonCloses();
+    void enterStillAddsAfterARuleWasAddedWithTheMouse();
     void switchingTypesKeepsWhatWasTypedInEach();
     void doubleClickingTheCheckedCaseOptionLeavesNoCaseChange();
     void ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText();
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
     void answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection();
     void theDescriptionNamesTheType();
+    void aRightClickDescribesTheRuleShownAndSwitchesNothing();
+    void serializeStepTakesEightCharactersSignIncluded();
     void editingAnUnknownTypeOpensNothing();
     void itOpensCentredOverTheMainWindowAndMinimizesItWithItself();
     void theHelpButtonsOpenTheirPages();
+    void helpOpenedFromTheOpenEditorTakesInput();
 
 private:
     QTemporaryDir m_home;
@@ -240,6 +254,31 @@ void TestForm_AddRule::enterOnTheFocusedCloseButtonCloses()
     QVERIFY(!closed);
 }
 
+void TestForm_AddRule::enterStillAddsAfterARuleWasAddedWithTheMouse()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    QVERIFY(addRule(dialog, [&] {
+        auto* add = Find<QPushButton>(dialog, u"BitBtn_Add"_s);
+        // A real click focuses the button before it presses it.
+        add->setFocus(Qt::MouseFocusReason);
+        QTest::mouseClick(add, Qt::LeftButton);
+    }));
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        bool addIsDefault = false;
+        const auto added = addRule(dialog, [&] {
+            addIsDefault = Find<QPushButton>(dialog, u"BitBtn_Add"_s)->isDefault();
+            selectType(dialog, u"Replace"_s);
+            auto* what = InFrame<QLineEdit>(dialog, u"Edit_ReplaceWhat"_s);
+            what->setFocus(Qt::MouseFocusReason);
+            TypeText(what, u"x"_s);
+            QTest::keyClick(what, Qt::Key_Return);
+        });
+        QVERIFY(addIsDefault);
+        QVERIFY(added);
+        QCOMPARE(added->Name, u"Replace"_s);
+    }
+}
+
 void TestForm_AddRule::switchingTypesKeepsWhatWasTypedInEach()
 {
     TForm_AddRule dialog(m_settings, nullptr);
@@ -351,6 +390,36 @@ void TestForm_AddRule::theDescriptionNamesTheType()
     QCOMPARE(scripted.Asked().front().text, u"Delete: Use this rule to delete text from the filenames."_s);
 }
 
+void TestForm_AddRule::aRightClickDescribesTheRuleShownAndSwitchesNothing()
+{
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    TForm_AddRule dialog(m_settings, nullptr);
+    dialog.show();
+    selectType(dialog, u"Delete"_s);
+    auto* list = Find<QListWidget>(dialog, u"ListBox_Rules"_s);
+    const QRect other = list->visualItemRect(list->findItems(u"Extension"_s, Qt::MatchExactly).value(0));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, other.center());
+    QCOMPARE(dialog.CurrentRule()->Name, u"Delete"_s);
+    QCOMPARE(list->currentItem()->text(), u"Delete"_s);
+    Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
+    QVERIFY(scripted.Asked().front().text.startsWith(u"Delete: "_s));
+}
+
+void TestForm_AddRule::serializeStepTakesEightCharactersSignIncluded()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    dialog.show();
+    selectType(dialog, u"Serialize"_s);
+    auto* step = InFrame<QSpinBox>(dialog, u"SpinEdit_SerializeStep"_s);
+    step->setFocus();
+    step->selectAll();
+    QTest::keyClicks(step, u"-123456789"_s);
+    QCOMPARE(step->text(), u"-1234567"_s);
+    step->selectAll();
+    QTest::keyClicks(step, u"123456789"_s);
+    QCOMPARE(step->text(), u"12345678"_s);
+}
+
 void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
 {
     TForm_AddRule dialog(m_settings, nullptr);
@@ -388,6 +457,26 @@ void TestForm_AddRule::theHelpButtonsOpenTheirPages()
         QVERIFY(help.isVisible());
         QCOMPARE(help.windowTitle(), type + u".html"_s);
     }
+}
+
+void TestForm_AddRule::helpOpenedFromTheOpenEditorTakesInput()
+{
+    QWidget mainWindow;
+    mainWindow.show();
+    QTemporaryDir pages;
+    // The window's help has no parent, as the program makes it.
+    TForm_HelpString help(pages.path());
+    TForm_AddRule dialog(m_settings, &mainWindow, &help);
+    KeysSeen seen;
+    addRule(dialog, [&] {
+        selectType(dialog, u"RegEx"_s);
+        QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        // Through the window system, where a window blocked by a modal one gets nothing.
+        help.focusWidget()->installEventFilter(&seen);
+        QTest::keyClick(help.windowHandle(), Qt::Key_Down);
+    });
+    QCOMPARE(seen.count, 1);
 }
 
 QTEST_MAIN(TestForm_AddRule)

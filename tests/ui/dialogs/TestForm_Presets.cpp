@@ -313,14 +313,17 @@ void TestForm_Presets::managerDeletesAfterTheQuestion_data()
 {
     QTest::addColumn<TPromptButton>("answer");
     QTest::addColumn<QStringList>("rows");
-    QTest::newRow("yes deletes file and row") << TPromptButton::Yes << QStringList{u"y"_s};
-    QTest::newRow("cancel keeps both") << TPromptButton::Cancel << QStringList{u"x"_s, u"y"_s};
+    QTest::addColumn<int>("selected");
+    // After a delete the next row has the focus, but the user has not chosen it.
+    QTest::newRow("yes deletes file and row") << TPromptButton::Yes << QStringList{u"y"_s} << 0;
+    QTest::newRow("cancel keeps both") << TPromptButton::Cancel << QStringList{u"x"_s, u"y"_s} << 1;
 }
 
 void TestForm_Presets::managerDeletesAfterTheQuestion()
 {
     QFETCH(TPromptButton, answer);
     QFETCH(QStringList, rows);
+    QFETCH(int, selected);
     ScriptedPrompts answers(Always(answer));
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Delete"_s)->trigger();
@@ -329,6 +332,7 @@ void TestForm_Presets::managerDeletesAfterTheQuestion()
     QCOMPARE(answers.Asked().front().title, u"Подтвердите"_s);
     QCOMPARE(listed(), rows);
     QCOMPARE(WideFileExists(presetFile(u"x"_s)), rows.contains(u"x"_s));
+    QCOMPARE(Find<QListWidget>(manager, u"ListBox_Presets"_s)->selectedItems().size(), selected);
 }
 
 void TestForm_Presets::managerEditWarnsFirst()

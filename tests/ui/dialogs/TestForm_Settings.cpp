@@ -8,6 +8,7 @@
 
 #include "support/DialogTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void switchesFollowAndChangeTheDesktopIntegration();
     void aFileThatCannotBeWrittenStopsStoringAndKeepsTheDialogOpen();
     void opensOnTheRequestedPageAndKeepsTheLastOne();
+    void theButtonsStayPutOnEveryPage();
     void helpButtonShowsThePatternPage();
 
 private:
@@ -307,6 +309,23 @@ void TestForm_Settings::opensOnTheRequestedPageAndKeepsTheLastOne()
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     QCOMPARE(dialog.ShowOnPage(), int(QDialog::Rejected));
+}
+
+void TestForm_Settings::theButtonsStayPutOnEveryPage()
+{
+    TSettings settings;
+    TForm_Settings dialog(settings, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto* save = Find<QPushButton>(dialog, u"BitBtn_Save"_s);
+    const QPoint first = save->mapTo(&dialog, QPoint());
+    const QSize size = dialog.size();
+    for (int page = 0; page < 5; ++page) {
+        dialog.SelectPage(TSettingsPage(page));
+        QApplication::processEvents();
+        QCOMPARE(dialog.size(), size);
+        QCOMPARE(save->mapTo(&dialog, QPoint()), first);
+    }
 }
 
 void TestForm_Settings::helpButtonShowsThePatternPage()

@@ -19,6 +19,28 @@ class TestFilesCommands : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void theShellCommandsTakeEnterOnEitherKey_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("modifier");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("open") << u"MenuItem_ShellOpen"_s << int(Qt::CTRL) << u"Ctrl+Enter"_s;
+        QTest::newRow("text editor") << u"MenuItem_ShellNotepad"_s << int(Qt::SHIFT) << u"Shift+Enter"_s;
+        QTest::newRow("properties") << u"MenuItem_ShellProperties"_s << int(Qt::ALT) << u"Alt+Enter"_s;
+    }
+
+    void theShellCommandsTakeEnterOnEitherKey()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, modifier);
+        QFETCH(QString, caption);
+        WindowUnderTest t;
+        const QList<QKeySequence> keys = t.action(name).shortcuts();
+        for (Qt::Key key : {Qt::Key_Enter, Qt::Key_Return})
+            QVERIFY(keys.contains(QKeySequence(QKeyCombination(Qt::KeyboardModifiers(modifier), key))));
+        QCOMPARE(t.action(name).shortcut().toString(QKeySequence::NativeText), caption);
+    }
+
     void delActsOnTheControlWithTheFocus()
     {
         WindowUnderTest t;

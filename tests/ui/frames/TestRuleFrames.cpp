@@ -119,6 +119,14 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting_data()
         r.RightToLeft = true;
         r.SkipExtension = false;
     }) << true;
+    QTest::newRow("Delete keeps loaded delimiters longer than typing allows")
+        << u"Delete"_s << as<TRuleDelete>([](TRuleDelete& r) {
+               r.From = TRuleDelete::Start::Delimiter;
+               r.Until = TRuleDelete::End::Delimiter;
+               r.FromDelimiter = QString(300, u'a');
+               r.UntilDelimiter = QString(261, u'b');
+           })
+        << false;
     QTest::newRow("Delete until the end")
         << u"Delete"_s << as<TRuleDelete>([](TRuleDelete& r) { r.Until = TRuleDelete::End::TheEnd; })
         << false;

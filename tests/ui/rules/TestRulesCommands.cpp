@@ -40,6 +40,21 @@ private Q_SLOTS:
         QCOMPARE(t.window->RulesView().SelectedRule(), 0);
     }
 
+    void enterOnTheKeypadEditsTheRuleAsWell()
+    {
+        WindowUnderTest t;
+        TRuleInsert rule;
+        rule.Text = u"x"_s;
+        RuleList& rules = t.window->Rules();
+        rules.AddRuleItem(&rule);
+        rules.SetRuleEnabled(0, false);
+        t.window->RulesView().SelectRule(0);
+        confirmTheEditor();
+        WindowUnderTest::press(t.window->RulesView(), Qt::KeypadModifier | Qt::Key_Enter);
+        QVERIFY(rules.Item(0).Enabled);
+        QCOMPARE(t.action(u"MenuItem_EditRule"_s).shortcut().toString(QKeySequence::NativeText), u"Enter"_s);
+    }
+
     void duplicateMoveAndClearByTheirKeys()
     {
         WindowUnderTest t;

@@ -1,0 +1,201 @@
+#include "core/PassPlan.h"
+
+#include "core/PassJournal.h"
+#include "core/TRenFiles.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+#include "util/Paths.h"
+
+#include <QRandomGenerator>
+
+#include <cerrno>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+enum EntryStatus : quint8 { Pending, Failed, NotReached };
+
+/// A token no name on disk holds, so that temporary names never meet one.
+QString PassToken() { return QString::number(QRandomGenerator::system()->generate64(), 36); }
+
+/// 0 or the errno; a name that stays as it is moves nothing when the item is there.
+int MoveOne(const QString& from, const QString& to, ExistingTarget existing)
+{
+    if (from == to)
+        return ItemExists(from) ? 0 : ENOENT;
+    // Folders made here stay even when the move fails, as for a single rename.
+    if (WideExtractFilePath(to) != WideExtractFilePath(from))
+        WideForceDirectories(WideExtractFileDir(to));
+    return MoveItem(from, to, existing);
+}
+
+/// The path a plan moves from and to: normalised, so that every spelling of a place
+/// is one key.
+QString PlanPath(const QString& path) { return NormalizePath(path); }
+
+bool PlannableFrom(const QString& path) { return IsAbsolutePath(path) && !path.contains(QChar(u'\0')); }
+
+} // namespace
+
+const TPathKey& PassPathKey()
+{
+    static const TPathKey key = ExactPathKey;
+    return key;
+}
+
+TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction)
+{
+    TPassPlan pass;
+    std::vector<TPlanEntry> entries;
+    for (const auto& owned : files) {
+        TRenFile* entry = owned.get();
+        const QString source = entry->GetFullPath();
+        QString target;
+        if (direction == TPassDirection::Rename) {
+            target = entry->MakeAbsolute(entry->GetNewName());
+            if (!entry->Marked || !entry->MovableTo(target))
+                continue;
+        } else {
+            target = entry->GetUndoPath();
+            if (!entry->HasUndo() || !PlannableFrom(source) || !PlannableFrom(target))
+                continue;
+        }
+        entries.push_back({PlanPath(source), PlanPath(target), entry->GetIsFolder()});
+        pass.entries.push_back(entry);
+    }
+    pass.plan = PlanRenames(entries, PassPathKey(), PassToken());
+    return pass;
+}
+
+void SettleStatesByPlan(const TRenFiles& files)
+{
+    // Without a taken target or a folder among the entries, the final state is the one
+    // on disk: nothing to plan.
+    const bool worthPlanning = std::ranges::any_of(files, [](const auto& entry) {
+        return entry->Marked && (entry->State == rsTargetExists || entry->GetIsFolder());
+    });
+    if (!worthPlanning)
+        return;
+    const TPassPlan pass = PlanPass(files, TPassDirection::Rename);
+    const TRenamePlan& plan = pass.plan;
+    for (size_t i = 0; i < pass.entries.size(); ++i) {
+        TRenFile& entry = *pass.entries[i];
+        if (entry.State == rsTargetExists && plan.vacatedBy[i] >= 0)
+            entry.ValidateNewName(entry.GetNewName(), TTargetPlace::VacatedByThePass);
+        const QString target = PlanPath(entry.MakeAbsolute(entry.GetNewName()));
+        if (entry.State != rsValid || plan.finalPaths[i] == target)
+            continue;
+        // A folder of the pass carries this item elsewhere: what it holds now decides.
+        if (plan.vacatedBy[i] < 0 && ItemExists(plan.placesBefore[i]))
+            entry.State = rsTargetExists;
+        else if (const qint32 other = plan.duplicateOf[i];
+                 other >= 0 && pass.entries[size_t(other)]->State == rsValid)
+            entry.State = rsDuplicate;
+    }
+}
+
+TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, const TPlanRunHooks& hooks)
+{
+    TPlanRunOutcome outcome;
+    const std::vector<TPlannedMove>& moves = pass.plan.moves;
+    TPlanPositions positions(pass.plan.starts);
+    std::vector<EntryStatus> status(pass.entries.size(), Pending);
+    std::vector<TMadeMove> made;
+    if (hooks.journal)
+        hooks.journal->Begin(moves);
+    bool stopping = false;
+    int aside = 0; // items under a temporary name now
+    for (size_t k = 0; k < moves.size(); ++k) {
+        const TPlannedMove& move = moves[k];
+        const qint32 e = move.entry;
+        TRenFile& entry = *pass.entries[size_t(e)];
+        const bool firstStep = move.step != TMoveStep::FromTemporary;
+        const bool lastStep = move.step != TMoveStep::ToTemporary;
+        if (!stopping
+            && !host.Progress(TPassProgress{
+                .pass = kind, .done = qsizetype(k), .total = qsizetype(moves.size()), .current = &entry}))
+            stopping = true;
+        if (status[size_t(e)] != Pending)
+            continue;
+        // A stop waits for the cycle in progress, so that no temporary name stays behind.
+        if (stopping && firstStep && aside == 0) {
+            status[size_t(e)] = NotReached;
+            continue;
+        }
+        const QString from = positions.PathOf(e);
+        const QString to = positions.PathOf(move.destination);
+        if (firstStep && hooks.starting)
+            hooks.starting(from);
+        ExistingTarget existing = ExistingTarget::Keep;
+        if (move.step == TMoveStep::Direct && pass.plan.vacatedBy[size_t(e)] < 0 && hooks.existingTarget)
+            existing = hooks.existingTarget(entry, from, to);
+        const int error = MoveOne(from, to, existing);
+        if (error == 0) {
+            aside += move.step == TMoveStep::ToTemporary ? 1 : move.step == TMoveStep::FromTemporary ? -1 : 0;
+            positions.Place(e, move.destination);
+            if (hooks.journal)
+                hooks.journal->Mark(qsizetype(k), TJournalMark::Done);
+            if (hooks.allOrNothing)
+                made.push_back({from, to, qsizetype(k)});
+            if (lastStep && hooks.finished)
+                hooks.finished(to);
+            continue;
+        }
+        if (hooks.journal)
+            hooks.journal->Mark(qsizetype(k), TJournalMark::Failed);
+        status[size_t(e)] = Failed;
+        host.MoveFailed(entry, to, error);
+        if (move.step == TMoveStep::FromTemporary)
+            --aside;
+        if (move.step == TMoveStep::FromTemporary) {
+            const QString origin = positions.PathOf(pass.plan.starts[size_t(e)]);
+            if (MoveOne(from, origin, ExistingTarget::Keep) == 0) {
+                positions.Place(e, pass.plan.starts[size_t(e)]);
+                if (hooks.allOrNothing)
+                    made.push_back({from, origin, -1});
+            }
+        }
+        if (hooks.finished)
+            hooks.finished(positions.PathOf(e));
+        if (hooks.allOrNothing) {
+            outcome.rolledBack = true;
+            outcome.rollBackIncomplete = !MoveBackInReverse(made, hooks.journal);
+            break;
+        }
+    }
+
+    for (size_t e = 0; e < pass.entries.size(); ++e) {
+        TRenFile& entry = *pass.entries[e];
+        const qint32 index = qint32(e);
+        if (outcome.rolledBack && status[e] != Failed) {
+            // Back where it was; the undo path of the attempt is gone as after a failure.
+            entry.RecordFailure(entry.GetFullPath());
+            entry.State = rsNone;
+            ++outcome.notReached;
+        } else if (status[e] == Pending) {
+            entry.RecordMove(positions.PathOf(pass.plan.starts[e]), positions.PathOf(index));
+            ++outcome.moved;
+        } else if (status[e] == Failed || positions.PathOf(index) != entry.GetFullPath()) {
+            entry.RecordFailure(outcome.rolledBack ? entry.GetFullPath() : positions.PathOf(index));
+            ++outcome.failed;
+        } else {
+            ++outcome.notReached;
+        }
+    }
+    return outcome;
+}
+
+bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal)
+{
+    bool all = true;
+    for (auto it = made.rbegin(); it != made.rend(); ++it) {
+        if (MoveOne(it->to, it->from, ExistingTarget::Keep) != 0) {
+            all = false;
+            continue;
+        }
+        if (journal && it->move >= 0)
+            journal->Mark(it->move, TJournalMark::Pending);
+    }
+    return all;
+}

@@ -1,0 +1,17 @@
+#include "ui/ScriptStop.h"
+
+#include "rules/TRulePascalScript.h"
+#include "ui/WindowHost.h"
+
+void LetScriptsStop(const TRules& rules, WindowHost& host, bool& stopped)
+{
+    for (const auto& rule : rules) {
+        if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
+            std::atomic<bool>* stop = &script->CancelFlag();
+            script->SetPoll([&host, stop, &stopped] {
+                if (!host.KeepGoing())
+                    stopped = *stop = true;
+            });
+        }
+    }
+}
