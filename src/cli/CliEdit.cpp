@@ -40,15 +40,10 @@ bool RunEditor(const QString& fileName)
 
 EditOutcome EditNewNamesInEditor(TRenFiles& files)
 {
-    std::vector<TRenFile*> marked;
-    std::vector<QString> names;
-    for (const auto& entry : files) {
-        if (!entry->Marked)
-            continue;
-        marked.push_back(entry.get());
-        names.push_back(entry->GetNewName().isEmpty() ? entry->GetName() : entry->GetNewName());
-    }
-    const QByteArray written = WriteNamesText(names).toUtf8();
+    MarkedNames marked;
+    for (const auto& entry : files)
+        marked.Add(*entry);
+    const QByteArray written = marked.Text().toUtf8();
 
     QTemporaryFile file(QDir::tempPath() + u"/morvane-names-XXXXXX.txt"_s);
     if (!file.open() || file.write(written) != written.size() || !file.flush())
@@ -61,15 +56,7 @@ EditOutcome EditNewNamesInEditor(TRenFiles& files)
     const QByteArray edited = file.readAll();
     if (edited == written)
         return EditOutcome::Unchanged;
-
     // Bytes that are not UTF-8 come back as they were typed, as a name on disk would.
-    const std::vector<NamesTextChange> changes = ReadNamesText(DecodeFileName(edited), marked.size());
-    bool changed = false;
-    for (const NamesTextChange& change : changes) {
-        if (change.name == names[change.index])
-            continue;
-        marked[change.index]->SetNewName(change.name);
-        changed = true;
-    }
-    return changed ? EditOutcome::Changed : EditOutcome::Unchanged;
+    const std::vector<NamesTextChange> changes = ReadNamesText(DecodeFileName(edited), marked.Count());
+    return marked.Apply(changes) ? EditOutcome::Changed : EditOutcome::Unchanged;
 }

@@ -1,7 +1,8 @@
 #include "core/NamesText.h"
 
+#include "core/TRenFile.h"
+
 #include "util/FileNameCodec.h"
-#include "util/MorvaneError.h"
 
 #include <QCoreApplication>
 
@@ -43,8 +44,7 @@ void AppendEscapedName(QString& out, QStringView name)
 
 [[noreturn]] void Refuse(qsizetype line, const QString& why)
 {
-    throw MorvaneError(
-        QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
+    throw NamesTextError(line, QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
 }
 
 int HexValue(QStringView digits)
@@ -154,4 +154,24 @@ std::vector<NamesTextChange> ReadNamesText(QStringView text, size_t count)
         changes.push_back({index, Unescaped(line.sliced(tab + 1), lineNumber)});
     }
     return changes;
+}
+
+void MarkedNames::Add(TRenFile& entry)
+{
+    if (!entry.Marked)
+        return;
+    m_entries.push_back(&entry);
+    m_names.push_back(entry.GetNewName().isEmpty() ? entry.GetName() : entry.GetNewName());
+}
+
+bool MarkedNames::Apply(const std::vector<NamesTextChange>& changes) const
+{
+    bool changed = false;
+    for (const NamesTextChange& change : changes) {
+        if (change.name == m_names[change.index])
+            continue;
+        m_entries[change.index]->SetNewName(change.name);
+        changed = true;
+    }
+    return changed;
 }
