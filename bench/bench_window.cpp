@@ -8,6 +8,9 @@
 //   the folders handed over one by one by a later start (a file manager's selection), against
 //   adding their parent; the table's select commands on a scattered selection; the names
 //   editor opened on every row and applied.
+// Every figure is warm: the tree is read once before the first benchmark, so that none
+// depends on which ran first. Cold adding is bench_engine's BM_AddTree after dropping
+// the caches (bench/README.md).
 //   bench_window [--files=N] [--folders=N] [--benchmark_...]
 #include "BenchHosts.h"
 #include "app/EngineSettings.h"
@@ -237,7 +240,9 @@ void BM_SelectCommand(benchmark::State& state, const char* command, const char* 
         QItemSelection everyOther;
         for (int row = 0; row < model.rowCount(); row += 2)
             everyOther.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
-        selection.select(everyOther, QItemSelectionModel::ClearAndSelect);
+        // Cleared first, as the commands do: replacing a scattered selection is quadratic.
+        selection.clearSelection();
+        selection.select(everyOther, QItemSelectionModel::Select);
         QApplication::processEvents();
         state.ResumeTiming();
         action->trigger();
@@ -270,10 +275,10 @@ void BM_EditNamesAsText(benchmark::State& state)
     state.SetLabel(std::to_string(window.FilesModel().rowCount()) + " lines");
 }
 
-BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_PreviewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PreviewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Sort)
     ->Arg(fcName)
     ->Arg(fcSize)
@@ -341,6 +346,11 @@ int main(int argc, char** argv)
     g_tree = dir.path() + u"/tree"_s;
     std::fprintf(stderr, "creating %ld files in %ld folders\n", g_files, g_folders);
     MakeTree(EncodeFileName(g_tree));
+    {
+        TRenFiles warmUp;
+        NoTable table;
+        FileAdder(warmUp, table, FolderSettings{}).AddPath(g_tree);
+    }
     // The question above 5000 entries is answered Yes, as the engine's host does.
     const ScriptedPrompts yes([](const PromptRequest&) { return Press(TPromptButton::Yes); });
     benchmark::Initialize(&restCount, rest.data());

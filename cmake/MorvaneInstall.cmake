@@ -11,7 +11,7 @@ set(help_pages ${data_build}/Help/RegEx.html)
 add_custom_command(OUTPUT ${data_build}/Help/RegEx.html
     COMMAND ${CMAKE_COMMAND} -E copy ${data_source}/Help/RegEx.html ${data_build}/Help/RegEx.html
     DEPENDS ${data_source}/Help/RegEx.html VERBATIM)
-foreach(page PascalScript DateTimeFormat)
+foreach(page PascalScript DateTimeFormat MetaTags)
     add_custom_command(OUTPUT ${data_build}/Help/${page}.html
         COMMAND ${CMAKE_COMMAND} -E make_directory ${data_build}/Help
         COMMAND morvane-helpgen ${data_source}/Help/${page}.html.in ${data_build}/Help/${page}.html

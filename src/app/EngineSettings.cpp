@@ -14,7 +14,8 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
                           .includeSubfolders = settings.IncludeSubfolders,
                           .includeHiddenFiles = settings.IncludeHiddenFiles,
                           .skipRootFoldersAsFiles = settings.SkipRootFoldersAsFiles,
-                          .mask = mask};
+                          .mask = mask,
+                          .nameOrder = settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing};
 }
 
 PreviewSettings PreviewSettingsOf(const TSettings& settings)
@@ -39,5 +40,6 @@ TMetaTagExpander MetaTagExpanderOf(const TSettings& settings)
         return {};
     MetaTagOptions options;
     options.DateTimeFormat = settings.DateTimeFormat;
+    options.ClockShiftMinutes = settings.ClockShift;
     return [options](QString& name, const QString& path) { ExpandMetaTags(name, path, options); };
 }

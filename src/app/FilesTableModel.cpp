@@ -230,8 +230,9 @@ void FilesTableModel::BeginBatch() { ++m_batchDepth; }
 
 void FilesTableModel::EndBatch()
 {
-    if (m_batchDepth > 0)
-        --m_batchDepth;
+    // Batches nest: the outermost announces the rows of all of them at once.
+    if (m_batchDepth > 0 && --m_batchDepth > 0)
+        return;
     FlushRows();
 }
 
@@ -354,7 +355,7 @@ void FilesTableModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     std::vector<TRenFile*> rows = m_rows;
-    SortRows(rows, column, order);
+    SortRows(rows, column, order, m_nameOrder);
     reorderRows(std::move(rows));
     Q_EMIT sortChanged(m_sortColumn, m_sortOrder);
 }

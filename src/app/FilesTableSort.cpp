@@ -3,8 +3,10 @@
 #include "app/FilesTableModel.h"
 #include "util/LocaleText.h"
 #include "util/NumberFormats.h"
+#include "util/Threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <thread>
@@ -38,13 +40,16 @@ std::vector<std::pair<Key, TRenFile*>> KeyedRows(const std::vector<TRenFile*>& r
     if (threads == 1)
         return keyRange(0, rows.size());
     std::vector<std::vector<std::pair<Key, TRenFile*>>> parts(threads);
-    std::vector<std::thread> workers;
     const size_t chunk = (rows.size() + threads - 1) / threads;
-    for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] {
+    // Parts go to whichever thread asks next, so that the calling thread makes those of
+    // threads that could not be started.
+    std::atomic<size_t> nextPart = 0;
+    const auto work = [&] {
+        for (size_t t = nextPart++; t < threads; t = nextPart++)
             parts[t] = keyRange(std::min(rows.size(), t * chunk), std::min(rows.size(), (t + 1) * chunk));
-        });
-    parts[0] = keyRange(0, std::min(rows.size(), chunk));
+    };
+    std::vector<std::thread> workers = StartThreads(unsigned(threads - 1), work);
+    work();
     for (std::thread& worker : workers)
         worker.join();
     std::vector<std::pair<Key, TRenFile*>> keyed = std::move(parts[0]);
@@ -75,17 +80,18 @@ void SortByNumber(std::vector<TRenFile*>& rows, KeyOf keyOf, Qt::SortOrder order
 }
 
 template <typename TextOf>
-void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order)
+void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order,
+                NameOrder nameOrder = NameOrder::Listing)
 {
     // One key per row: comparing texts afresh each time costs a million rows seconds.
     SortByKey<LocaleSortKey>(
-        rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry)); },
+        rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry), nameOrder); },
         [](const LocaleSortKey& a, const LocaleSortKey& b) { return a.compare(b) < 0; }, order);
 }
 
 } // namespace
 
-void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order)
+void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order, NameOrder nameOrder)
 {
     switch (column) {
     case fcState:
@@ -94,19 +100,19 @@ void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order)
         break;
     case fcPath:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetFullPath(); }, order);
+            rows, [](TRenFile& e) { return e.GetFullPath(); }, order, nameOrder);
         break;
     case fcFolder:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetFolder(); }, order);
+            rows, [](TRenFile& e) { return e.GetFolder(); }, order, nameOrder);
         break;
     case fcName:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetName(); }, order);
+            rows, [](TRenFile& e) { return e.GetName(); }, order, nameOrder);
         break;
     case fcNewName:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetNewName(); }, order);
+            rows, [](TRenFile& e) { return e.GetNewName(); }, order, nameOrder);
         break;
     case fcSize:
         SortByNumber(

@@ -17,8 +17,9 @@ struct CliRuleOption
 /// value of the settings file.
 struct CliOptions
 {
-    QStringList paths;
-    QStringList lists; // play lists and path lists whose paths are added after paths
+    QStringList paths;          // "-" reads paths from standard input
+    QStringList lists;          // play lists and path lists whose paths are added after paths
+    bool nullSeparated = false; // paths read and entries written end in NUL
 
     std::optional<bool> addFilesFromFolders;
     std::optional<bool> addFoldersAsFiles;
@@ -43,6 +44,7 @@ struct CliOptions
     bool noTags = false;
     bool noValidate = false;
     std::optional<QString> dateFormat;
+    std::optional<QString> clockShift; // as given: "+1d2h30m", "-45m"
 
     bool help = false;
     bool version = false;
@@ -54,6 +56,10 @@ struct CliParseResult
     CliOptions options;
     QString error;
 };
+
+/// A clock shift as "--clock-shift" takes it ("+1d2h30m", "-45m", "2h") in minutes;
+/// nothing for any other text.
+std::optional<qint64> ParseClockShift(const QString& text);
 
 CliParseResult ParseCliArguments(const QStringList& arguments);
 QString CliUsageText();

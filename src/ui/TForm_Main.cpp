@@ -524,6 +524,7 @@ void TForm_Main::ApplySettings()
             show();
     }
     m_filesModel->SetHighlightChangedNames(m_settings.HighlightChangedNames);
+    m_filesModel->SetNameOrder(m_settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing);
 }
 
 void TForm_Main::rulesChanged()
@@ -548,6 +549,10 @@ void TForm_Main::AddPaths(const QStringList& paths)
 {
     addWithAfterSteps([&] {
         FileAdder adder(m_files, *m_filesModel, FolderSettingsOf(m_settings));
+        // The rows of every path reach the table in one insertion: one per folder makes
+        // the views' work grow with the square of the folders.
+        m_filesModel->BeginBatch();
+        const auto announce = qScopeGuard([this] { m_filesModel->EndBatch(); });
         adder.AddPaths(paths);
     });
 }

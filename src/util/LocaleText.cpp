@@ -82,22 +82,30 @@ bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 }
 
 // The collators of the user locale, made again when the default locale changes;
-// one set per thread, as a collator is not safe to share.
-const QCollator& collator(Qt::CaseSensitivity cs)
+// one set per thread, as a collator is not safe to share. The numeric one orders runs of
+// digits by value: measured on a million names, it makes its keys faster than the plain
+// one makes keys of names whose numbers are rewritten to sort by value, in the same order.
+const QCollator& collator(Qt::CaseSensitivity cs, NameOrder order = NameOrder::Listing)
 {
     struct Collators
     {
         QLocale locale;
         QCollator sensitive;
         QCollator insensitive;
+        QCollator numeric;
     };
     thread_local std::unique_ptr<Collators> cached;
     const QLocale locale;
     if (!cached || cached->locale != locale) {
-        cached = std::make_unique<Collators>(Collators{locale, QCollator(locale), QCollator(locale)});
+        cached = std::make_unique<Collators>(
+            Collators{locale, QCollator(locale), QCollator(locale), QCollator(locale)});
         cached->sensitive.setCaseSensitivity(Qt::CaseSensitive);
         cached->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
+        cached->numeric.setCaseSensitivity(Qt::CaseInsensitive);
+        cached->numeric.setNumericMode(true);
     }
+    if (order == NameOrder::Natural)
+        return cached->numeric;
     return cs == Qt::CaseSensitive ? cached->sensitive : cached->insensitive;
 }
 
@@ -128,15 +136,16 @@ int LocaleCompareText(QStringView a, QStringView b) { return compare(a, b, Qt::C
 
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b) { return compare(a, b, Qt::CaseInsensitive); }
 
-LocaleSortKey::LocaleSortKey(QStringView text)
+LocaleSortKey::LocaleSortKey(QStringView text, NameOrder order)
     : m_canonical(canonicalKey(text, Qt::CaseInsensitive)),
-      m_collation(collator(Qt::CaseInsensitive).sortKey(m_canonical))
+      m_collation(collator(Qt::CaseInsensitive, order).sortKey(m_canonical))
 {
 }
 
 int LocaleSortKey::compare(const LocaleSortKey& other) const
 {
-    // As compare(): the collator's order of the canonical keys, their units settling ties.
+    // As compare(): the collator's order of the canonical keys, their units settling ties
+    // (so "01" and "1" keep one order in the natural order too).
     const int order = sign(m_collation.compare(other.m_collation));
     return order != 0 ? order : sign(m_canonical.compare(other.m_canonical));
 }
@@ -159,8 +168,16 @@ bool IsLocalePunct(QChar c) { return c.isPunct() || c.isSymbol(); }
 
 bool IsLocaleControl(QChar c) { return c.category() == QChar::Other_Control; }
 
-bool IsLocaleHexDigit(QChar c)
+bool IsLocaleHexDigit(QChar c) { return HexDigitValue(c) >= 0; }
+
+int HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
 }

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "metatags/MetaTagCatalogue.h"
+#include "metatags/MetaTagExpansion.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -22,39 +25,44 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The tags come in groups by where their values are read from; each group is a run of
-// catalogue rows, named by its last tag.
+// catalogue rows. The capture dates, which came later, join the EXIF group.
 struct TagGroup
 {
+    TMetaTagType first;
     TMetaTagType last;
     QStringView caption;
 };
 
 constexpr TagGroup kGroups[] = {
-    {TMetaTagType::File_DOSName, u"Файл"},        {TMetaTagType::ID3_TrackNo, u"ID3"},
-    {TMetaTagType::HTML_Title, u"HTML"},          {TMetaTagType::EXIF_Make, u"EXIF"},
-    {TMetaTagType::Image_Pixels, u"Изображение"}, {TMetaTagType::Document_NumberOfPages, u"Документ"},
-    {TMetaTagType::Hash_CRC32, u"Хэш"},           {TMetaTagType::Email_Sender, u"E-mail"},
-    {TMetaTagType::AVI_Height, u"AVI"},           {TMetaTagType::FileSig_Description, u"Сигнатура файла"},
+    {TMetaTagType::Date_Now, TMetaTagType::File_DOSName, u"Файл"},
+    {TMetaTagType::ID3_Artist, TMetaTagType::ID3_TrackNo, u"ID3"},
+    {TMetaTagType::HTML_Title, TMetaTagType::HTML_Title, u"HTML"},
+    {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, u"EXIF"},
+    {TMetaTagType::EXIF_DateSubSec, TMetaTagType::EXIF_DateTakenSource, u"EXIF"},
+    {TMetaTagType::Image_WidthAndHeight, TMetaTagType::Image_Pixels, u"Изображение"},
+    {TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages, u"Документ"},
+    {TMetaTagType::Hash_MD5, TMetaTagType::Hash_CRC32, u"Хэш"},
+    {TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender, u"E-mail"},
+    {TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height, u"AVI"},
+    {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description, u"Сигнатура файла"},
 };
 
 void fillTags(QTreeWidget& tree)
 {
-    const TagGroup* group = std::begin(kGroups);
     QTreeWidgetItem* groupItem = nullptr;
-    for (const TMetaTagRecord& tag : MetaTagCatalogue) {
-        if (!groupItem) {
-            groupItem = new QTreeWidgetItem(&tree, {group->caption.toString()});
+    for (const TagGroup& group : kGroups) {
+        if (!groupItem || groupItem->text(0) != group.caption) {
+            groupItem = new QTreeWidgetItem(&tree, {group.caption.toString()});
             groupItem->setFlags(Qt::ItemIsEnabled);
             QFont bold = tree.font();
             bold.setBold(true);
             groupItem->setFont(0, bold);
             groupItem->setFirstColumnSpanned(true);
         }
-        auto* item = new QTreeWidgetItem(groupItem, {QString(tag.Name), QString(tag.Description)});
-        item->setToolTip(1, item->text(1));
-        if (tag.TagType == group->last) {
-            ++group;
-            groupItem = nullptr;
+        for (int number = int(group.first); number <= int(group.last); ++number) {
+            const TMetaTagRecord& tag = MetaTagCatalogue[size_t(number - 1)];
+            auto* item = new QTreeWidgetItem(groupItem, {QString(tag.Name), QString(tag.Description)});
+            item->setToolTip(1, item->text(1));
         }
     }
     tree.expandAll();
@@ -64,7 +72,7 @@ void fillTags(QTreeWidget& tree)
 
 TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool), m_settings(settings), m_mainWindow(mainWindow), m_tags(new QTreeWidget),
-      m_status(new QLabel)
+      m_fallback(new QLineEdit), m_status(new QLabel)
 {
     setObjectName(u"Form_MetaTags"_s);
     setWindowTitle(u"Мета тэги"_s);
@@ -108,6 +116,26 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     note->setObjectName(u"Label_Note"_s);
     note->setWordWrap(true);
 
+    // What an empty value becomes: text or another tag's name, which may hold neither a
+    // delimiter nor the fallback separator.
+    m_fallback->setObjectName(u"Edit_MetaTagFallback"_s);
+    m_fallback->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"[^:%1]*"_s.arg(QChar(MetaTagFallbackSeparator))), m_fallback));
+    m_fallback->setToolTip(tr("Текст или имя другого мета тэга вместо пустого значения"));
+    auto* fallbackLabel = new QLabel(tr("Если пусто:"));
+    fallbackLabel->setObjectName(u"Label_MetaTagFallback"_s);
+    fallbackLabel->setBuddy(m_fallback);
+    m_fallback->setAccessibleName(fallbackLabel->text());
+    auto* help = new QToolButton;
+    help->setObjectName(u"SpeedButton_MetaTagsHelp"_s);
+    help->setText(tr("Справка"));
+    help->setAccessibleName(help->text());
+    connect(help, &QToolButton::clicked, this, [this] { Q_EMIT HelpRequested(u"MetaTags.html"_s); });
+    auto* fallbackRow = new QHBoxLayout;
+    fallbackRow->addWidget(fallbackLabel);
+    fallbackRow->addWidget(m_fallback, 1);
+    fallbackRow->addWidget(help);
+
     auto* side = new QVBoxLayout;
     side->addWidget(buttons);
     side->addSpacing(fontMetrics().height());
@@ -130,6 +158,9 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
                              style()->pixelMetric(QStyle::PM_LayoutTopMargin),
                              style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
     layout->addLayout(body, 1);
+    fallbackRow->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0,
+                                    style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
+    layout->addLayout(fallbackRow);
     layout->addWidget(statusBar);
     side->setSizeConstraint(QLayout::SetMinimumSize);
     note->setMinimumWidth(insert->sizeHint().width() * 3 / 2);
@@ -160,6 +191,14 @@ QString TForm_MetaTags::SelectedName() const
     return selected.front()->text(0);
 }
 
+QString TForm_MetaTags::SelectedTag() const
+{
+    const QString name = SelectedName();
+    if (name.isEmpty() || m_fallback->text().isEmpty())
+        return WrapMetaTag(name);
+    return WrapMetaTag(name + MetaTagFallbackSeparator + m_fallback->text());
+}
+
 void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
 {
     TSettings& settings = picker.Settings();
@@ -176,7 +215,7 @@ void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
     const int length = int(edit.selectedText().size());
     if (!picker.Pick())
         return;
-    const QString tag = WrapMetaTag(picker.SelectedName());
+    const QString tag = picker.SelectedTag();
     // Inserting over the selection keeps the edit's undo history.
     if (length > 0)
         edit.setSelection(start, length);
