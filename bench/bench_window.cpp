@@ -260,7 +260,9 @@ void BM_EditNamesAsText(benchmark::State& state)
     window.AddPaths({g_tree});
     QApplication::processEvents();
     auto* action = window.findChild<QAction*>(u"MenuItem_EditNewNamesAsText"_s);
-    const ScriptedPrompts answers([](const PromptRequest&) { return PromptReply{TPromptButton::Ok, {}, {}}; });
+    const ScriptedPrompts answers([](const PromptRequest&) {
+        return PromptReply{TPromptButton::Ok, {}, {}};
+    });
     for (auto _ : state) {
         QTimer::singleShot(0, [] {
             QWidget* dialog = QApplication::activeModalWidget();

@@ -6,8 +6,11 @@
 #include "util/MorvaneError.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryFile>
+
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -29,7 +32,11 @@ bool RunEditor(const QString& fileName)
 {
     QProcess editor;
     editor.setProcessChannelMode(QProcess::ForwardedChannels);
-    editor.setInputChannelMode(QProcess::ForwardedInputChannel);
+    // The editor reads the terminal even when the paths came through standard input.
+    if (isatty(STDIN_FILENO) || !QFile(u"/dev/tty"_s).open(QIODevice::ReadOnly))
+        editor.setInputChannelMode(QProcess::ForwardedInputChannel);
+    else
+        editor.setStandardInputFile(u"/dev/tty"_s);
     const QString command = EditorCommand();
     editor.start(u"/bin/sh"_s, {u"-c"_s, command + u" \"$@\""_s, command, fileName});
     return editor.waitForFinished(-1) && editor.exitStatus() == QProcess::NormalExit
@@ -51,9 +58,11 @@ EditOutcome EditNewNamesInEditor(TRenFiles& files)
     file.close();
     if (!RunEditor(file.fileName()))
         return EditOutcome::EditorFailed;
-    if (!file.open())
-        throw MorvaneError(u"cannot read the names back from the editor: %1"_s.arg(file.errorString()));
-    const QByteArray edited = file.readAll();
+    // By its name: many editors save by writing a new file in place of the old one.
+    QFile saved(file.fileName());
+    if (!saved.open(QIODevice::ReadOnly))
+        throw MorvaneError(u"cannot read the names back from the editor: %1"_s.arg(saved.errorString()));
+    const QByteArray edited = saved.readAll();
     if (edited == written)
         return EditOutcome::Unchanged;
     // Bytes that are not UTF-8 come back as they were typed, as a name on disk would.

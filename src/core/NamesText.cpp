@@ -44,7 +44,8 @@ void AppendEscapedName(QString& out, QStringView name)
 
 [[noreturn]] void Refuse(qsizetype line, const QString& why)
 {
-    throw NamesTextError(line, QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
+    throw NamesTextError(
+        line, QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
 }
 
 int HexValue(QStringView digits)

@@ -41,24 +41,26 @@ private Q_SLOTS:
 
         // The table: a (new name x), b (none yet), c (unmarked), d (new name w); marked lines 1..3.
         QTest::newRow("the text as shown changes nothing")
-            << u"1\tx\n2\tb\n3\tw\n"_s << u"Button_Apply"_s << QStringList{u"x"_s, QString(), QString(), u"w"_s}
-            << QString();
+            << u"1\tx\n2\tb\n3\tw\n"_s << u"Button_Apply"_s
+            << QStringList{u"x"_s, QString(), QString(), u"w"_s} << QString();
         QTest::newRow("a changed line renames its entry")
             << u"1\tx\n2\tB 1.txt\n3\tw\n"_s << u"Button_Apply"_s
             << QStringList{u"x"_s, u"B 1.txt"_s, QString(), u"w"_s} << QString();
         QTest::newRow("swapped lines keep their keys")
             << u"3\tv\n1\ty\n"_s << u"Button_Apply"_s << QStringList{u"y"_s, QString(), QString(), u"v"_s}
             << QString();
-        QTest::newRow("an escaped line break") << u"2\tb\\nc\n"_s << u"Button_Apply"_s
-                                               << QStringList{u"x"_s, u"b\nc"_s, QString(), u"w"_s} << QString();
+        QTest::newRow("an escaped line break")
+            << u"2\tb\\nc\n"_s << u"Button_Apply"_s << QStringList{u"x"_s, u"b\nc"_s, QString(), u"w"_s}
+            << QString();
         QTest::newRow("a duplicated key applies nothing")
             << u"1\ty\n1\tz\n"_s << u"Button_Apply"_s << QStringList{u"x"_s, QString(), QString(), u"w"_s}
             << u"Строка 2: номер 1 уже был в строке 1"_s;
         QTest::newRow("a broken escape applies nothing")
             << u"1\ty\n3\ta\\q\n"_s << u"Button_Apply"_s << QStringList{u"x"_s, QString(), QString(), u"w"_s}
             << u"Строка 2: неверная escape-последовательность \"\\q\""_s;
-        QTest::newRow("cancel changes nothing") << u"1\ty\n"_s << u"Button_Cancel"_s
-                                                << QStringList{u"x"_s, QString(), QString(), u"w"_s} << QString();
+        QTest::newRow("cancel changes nothing")
+            << u"1\ty\n"_s << u"Button_Cancel"_s << QStringList{u"x"_s, QString(), QString(), u"w"_s}
+            << QString();
     }
 
     void editsReachTheirEntriesByKey()

@@ -36,7 +36,8 @@ TForm_EditNames::TForm_EditNames(QWidget* mainWindow)
     cancelButton->setAutoDefault(false);
     connect(applyButton, &QPushButton::clicked, this, &TForm_EditNames::apply);
     auto* applyKeys = new QAction(this);
-    applyKeys->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    applyKeys->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
     addAction(applyKeys);
     connect(applyKeys, &QAction::triggered, this, &TForm_EditNames::apply);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
