@@ -82,31 +82,49 @@ bool equal(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 }
 
 // The collators of the user locale, made again when the default locale changes;
-// one set per thread, as a collator is not safe to share. The numeric one orders runs of
-// digits by value: measured on a million names, it makes its keys faster than the plain
-// one makes keys of names whose numbers are rewritten to sort by value, in the same order.
-const QCollator& collator(Qt::CaseSensitivity cs, NameOrder order = NameOrder::Listing)
+// one set per thread, as a collator is not safe to share.
+const QCollator& collator(Qt::CaseSensitivity cs)
 {
     struct Collators
     {
         QLocale locale;
         QCollator sensitive;
         QCollator insensitive;
-        QCollator numeric;
     };
     thread_local std::unique_ptr<Collators> cached;
     const QLocale locale;
     if (!cached || cached->locale != locale) {
-        cached = std::make_unique<Collators>(
-            Collators{locale, QCollator(locale), QCollator(locale), QCollator(locale)});
+        cached = std::make_unique<Collators>(Collators{locale, QCollator(locale), QCollator(locale)});
         cached->sensitive.setCaseSensitivity(Qt::CaseSensitive);
         cached->insensitive.setCaseSensitivity(Qt::CaseInsensitive);
-        cached->numeric.setCaseSensitivity(Qt::CaseInsensitive);
-        cached->numeric.setNumericMode(true);
     }
-    if (order == NameOrder::Natural)
-        return cached->numeric;
     return cs == Qt::CaseSensitive ? cached->sensitive : cached->insensitive;
+}
+
+// The text with each run of ASCII digits written so that any collation orders the runs by
+// value: its count of significant digits (itself preceded by the length of that count),
+// then those digits. The collator's own numeric mode orders a million names the same way
+// and a tenth faster, but Qt leaves it out for the C locale, which then sorts 10 before 2.
+QString naturalKeyText(const QString& text)
+{
+    QString key;
+    key.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].unicode() < u'0' || text[i].unicode() > u'9') {
+            key += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].unicode() >= u'0' && text[end].unicode() <= u'9')
+            ++end;
+        qsizetype from = i;
+        while (from + 1 < end && text[from] == u'0')
+            ++from;
+        const QString count = QString::number(end - from);
+        key += QString::number(count.size()) + count + QStringView(text).sliced(from, end - from);
+        i = end;
+    }
+    return key;
 }
 
 int sign(int order) { return (order > 0) - (order < 0); }
@@ -138,7 +156,8 @@ int LocaleCompareTextIgnoringCase(QStringView a, QStringView b) { return compare
 
 LocaleSortKey::LocaleSortKey(QStringView text, NameOrder order)
     : m_canonical(canonicalKey(text, Qt::CaseInsensitive)),
-      m_collation(collator(Qt::CaseInsensitive, order).sortKey(m_canonical))
+      m_collation(collator(Qt::CaseInsensitive)
+                      .sortKey(order == NameOrder::Natural ? naturalKeyText(m_canonical) : m_canonical))
 {
 }
 
