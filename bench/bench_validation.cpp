@@ -58,7 +58,7 @@ void RunValidation(benchmark::State& state, NewNames names)
         entry->SetNewName(names == NewNames::Same ? source.GetName() : u"x_"_s + source.GetName());
     }
     if (names != NewNames::NeverAsked)
-        ValidateEntries(files, nullptr);
+        ValidateEntries(files, nullptr, int(state.range(1)));
     int round = 0;
     for (auto _ : state) {
         if (names == NewNames::NeverAsked) {
@@ -68,7 +68,7 @@ void RunValidation(benchmark::State& state, NewNames names)
                 entry->SetNewName(prefix + entry->GetName());
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(ValidateEntries(files, nullptr).allValid);
+        benchmark::DoNotOptimize(ValidateEntries(files, nullptr, int(state.range(1))).allValid);
     }
     state.counters["entries/s"] =
         benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -80,23 +80,20 @@ void BM_ValidateNewNamesCold(benchmark::State& state) { RunValidation(state, New
 
 // At least five timed iterations each, so that no figure is one lucky or unlucky pass.
 BENCHMARK(BM_ValidateSameNames)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->ArgNames({"entries", "threads"})
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(BM_ValidateNewNames)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->ArgNames({"entries", "threads"})
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
 BENCHMARK(BM_ValidateNewNamesCold)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
+    ->ArgNames({"entries", "threads"})
+    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
