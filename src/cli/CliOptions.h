@@ -17,8 +17,9 @@ struct CliRuleOption
 /// value of the settings file.
 struct CliOptions
 {
-    QStringList paths;
-    QStringList lists; // play lists and path lists whose paths are added after paths
+    QStringList paths;          // "-" reads paths from standard input
+    QStringList lists;          // play lists and path lists whose paths are added after paths
+    bool nullSeparated = false; // paths read and entries written end in NUL
 
     std::optional<bool> addFilesFromFolders;
     std::optional<bool> addFoldersAsFiles;
