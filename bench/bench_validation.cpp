@@ -78,25 +78,19 @@ void BM_ValidateSameNames(benchmark::State& state) { RunValidation(state, NewNam
 void BM_ValidateNewNames(benchmark::State& state) { RunValidation(state, NewNames::Changed); }
 void BM_ValidateNewNamesCold(benchmark::State& state) { RunValidation(state, NewNames::NeverAsked); }
 
-// At least five timed iterations each, so that no figure is one lucky or unlucky pass.
-BENCHMARK(BM_ValidateSameNames)
-    ->ArgNames({"entries", "threads"})
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(BM_ValidateNewNames)
-    ->ArgNames({"entries", "threads"})
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(BM_ValidateNewNamesCold)
-    ->ArgNames({"entries", "threads"})
-    ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+// Three sizes, each on one thread and on the machine's.
+void SizesAndThreads(benchmark::internal::Benchmark* cases)
+{
+    cases->ArgNames({"entries", "threads"})
+        ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// Warm figures over two seconds of passes; cold ones five passes, each with new names.
+BENCHMARK(BM_ValidateSameNames)->Apply(SizesAndThreads)->MinTime(2.0);
+BENCHMARK(BM_ValidateNewNames)->Apply(SizesAndThreads)->MinTime(2.0);
+BENCHMARK(BM_ValidateNewNamesCold)->Apply(SizesAndThreads)->Iterations(5);
 
 } // namespace
 
