@@ -454,6 +454,58 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Файл</source>
         <translation>File</translation>
     </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Путь</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Новое имя</source>
+        <translation>New Name</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Создан</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <source>Изменен</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Расширение</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Цифры в имени</source>
+        <translation>Digits in Name</translation>
+    </message>
+    <message>
+        <source>Цифры в пути</source>
+        <translation>Digits in Path</translation>
+    </message>
+    <message>
+        <source>Длина имени</source>
+        <translation>Name Length</translation>
+    </message>
+    <message>
+        <source>Длина нового имени</source>
+        <translation>New Name Length</translation>
+    </message>
+    <message>
+        <source>Мета тэг</source>
+        <translation>Meta Tag</translation>
+    </message>
 </context>
 <context>
     <name>FilesTableView</name>
@@ -641,6 +693,38 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>PassJournal</name>
+    <message>
+        <source>Не удалось записать журнал переименования в папку &quot;%1&quot;. %2</source>
+        <translation>Cannot write the rename journal in the folder &quot;%1&quot;. %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Прерванное переименование завершено: %n файл(ов) перемещено.</source>
+        <translation>
+            <numerusform>The interrupted rename was finished: %n file moved.</numerusform>
+            <numerusform>The interrupted rename was finished: %n files moved.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Прерванное переименование отменено: %n файл(ов) возвращено.</source>
+        <translation>
+            <numerusform>The interrupted rename was undone: %n file restored.</numerusform>
+            <numerusform>The interrupted rename was undone: %n files restored.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) переместить не удалось.</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file could not be moved.</numerusform>
+            <numerusform><byte value="xd"/>%n files could not be moved.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>Остались под временными именами:<byte value="xd"/></source>
+        <translation><byte value="xd"/>Left under temporary names:<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
     <name>PresetsMenu</name>
     <message>
         <source>Сохранить как</source>
@@ -685,6 +769,13 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Импорт</source>
         <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>Preview</name>
+    <message>
+        <source>Предпросмотр был прерван из-за критической ошибки:<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>The preview was stopped by a critical error:<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -790,6 +881,92 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>RenamePass</name>
+    <message>
+        <source>Исходное имя: %1<byte value="xd"/>Новое имя: %2<byte value="xd"/><byte value="xd"/>Новое имя уже используется другим файлом, удалить этот файл безвозвратно?</source>
+        <translation>Original name: %1<byte value="xd"/>New name: %2<byte value="xd"/><byte value="xd"/>The new name is already used by another file. Delete that file for good?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ничего не переименовано: найдено %n неверное(ных) имя(ени,ен).</source>
+        <translation>
+            <numerusform>Nothing was renamed: %n invalid name found.</numerusform>
+            <numerusform>Nothing was renamed: %n invalid names found.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Нечего переименовывать!</source>
+        <translation>There is nothing to rename!</translation>
+    </message>
+    <message>
+        <source>Все новые имена пустые!<byte value="xd"/><byte value="xd"/>Подсказка: Измените правила и нажмите кнопку Предпросмотр.</source>
+        <translation>All new names are empty!<byte value="xd"/><byte value="xd"/>Hint: change the rules and press Preview.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Переименование не удалось, и не все перемещения удалось отменить.<byte value="xd"/>%n файл(ов) переименовать не удалось!</source>
+        <translation>
+            <numerusform>The rename failed, and not every move could be undone.<byte value="xd"/>%n file could not be renamed!</numerusform>
+            <numerusform>The rename failed, and not every move could be undone.<byte value="xd"/>%n files could not be renamed!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Переименование не удалось: все выполненные перемещения отменены, ничего не изменено.</source>
+        <translation>The rename failed: every move made was undone, nothing was changed.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n файл(ов) успешно переименован(о).</source>
+        <translation>
+            <numerusform>%n file renamed successfully.</numerusform>
+            <numerusform>%n files renamed successfully.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) переименовать не удалось!</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file could not be renamed!</numerusform>
+            <numerusform><byte value="xd"/>%n files could not be renamed!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) пропущен(о).</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file skipped.</numerusform>
+            <numerusform><byte value="xd"/>%n files skipped.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) не обработано: переименование остановлено.</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file not processed: the rename was stopped.</numerusform>
+            <numerusform><byte value="xd"/>%n files not processed: the rename was stopped.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Нет действий для отмены!</source>
+        <translation>There is nothing to undo!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Вы действительно хотите отменить оставшуюся операцию для %n файла(ов)?</source>
+        <translation>
+            <numerusform>Do you really want to undo the last rename for %n file?</numerusform>
+            <numerusform>Do you really want to undo the last rename for %n files?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Результаты отмены:<byte value="xd"/><byte value="xd"/>%1 из %n файла(ов) успешно пересортированы!</source>
+        <translation>
+            <numerusform>Undo results:<byte value="xd"/><byte value="xd"/>%1 of %n file restored successfully!</numerusform>
+            <numerusform>Undo results:<byte value="xd"/><byte value="xd"/>%1 of %n files restored successfully!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) не обработано: отмена остановлена.</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file not processed: the undo was stopped.</numerusform>
+            <numerusform><byte value="xd"/>%n files not processed: the undo was stopped.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>RulesCommands</name>
     <message>
         <source>Добавить правило</source>
@@ -878,6 +1055,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Переместить выбранное правило вниз (Ctrl+Down)</source>
         <translation>Move the selected rule down (Ctrl+Down)</translation>
+    </message>
+</context>
+<context>
+    <name>RulesListModel</name>
+    <message>
+        <source>Правило</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Оператор</source>
+        <translation>Statement</translation>
     </message>
 </context>
 <context>
@@ -2018,6 +2206,39 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Опции</source>
         <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>Validation</name>
+    <message numerus="yes">
+        <source>Внимание, найдено %n неверное(ных) имя(ени,ен)!</source>
+        <translation>
+            <numerusform>Warning: %n invalid name found!</numerusform>
+            <numerusform>Warning: %n invalid names found!</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 дублируются в списке.</source>
+        <translation><byte value="xd"/>Duplicated in the list: %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 уже существуют.</source>
+        <translation><byte value="xd"/>Already existing: %1.</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>%1 превышают лимит длины пути.</source>
+        <translation><byte value="xd"/>Over the path length limit: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>В списке %n файл(а,ов),<byte value="xd"/>вы действительно хотите подтвердить их?<byte value="xd"/><byte value="xd"/>Это может занять несколько минут...</source>
+        <translation>
+            <numerusform>There is %n file in the list.<byte value="xd"/>Do you really want to validate it?<byte value="xd"/><byte value="xd"/>This may take a few minutes...</numerusform>
+            <numerusform>There are %n files in the list.<byte value="xd"/>Do you really want to validate them?<byte value="xd"/><byte value="xd"/>This may take a few minutes...</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Успешно подтверждены!</source>
+        <translation>All new names are valid!</translation>
     </message>
 </context>
 </TS>
