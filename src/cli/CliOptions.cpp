@@ -31,6 +31,8 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
                                u"quiet"_s,
                                u"rename"_s,
                                u"overwrite"_s,
+                               u"no-plan"_s,
+                               u"all-or-nothing"_s,
                                u"no-tags"_s,
                                u"no-validate"_s,
                                u"help"_s,
@@ -38,7 +40,7 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     for (const QString& flag : flags)
         parser.addOption(QCommandLineOption(flag));
     const QStringList valued = {u"mask"_s,      u"preset"_s, u"rules"_s,       u"rule"_s, u"with"_s,
-                                u"undo-list"_s, u"import"_s, u"date-format"_s, u"list"_s};
+                                u"undo-list"_s, u"import"_s, u"date-format"_s, u"list"_s, u"recover"_s};
     for (const QString& name : valued)
         parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
 
@@ -82,6 +84,9 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
     options.quiet = parser.isSet(u"quiet"_s);
     options.rename = parser.isSet(u"rename"_s);
     options.overwrite = parser.isSet(u"overwrite"_s);
+    options.noPlan = parser.isSet(u"no-plan"_s);
+    options.allOrNothing = parser.isSet(u"all-or-nothing"_s);
+    options.recover = parser.value(u"recover"_s);
     options.undoList = parser.value(u"undo-list"_s);
     options.importList = parser.value(u"import"_s);
     options.showRules = parser.isSet(u"show-rules"_s);
@@ -95,6 +100,11 @@ CliParseResult ParseCliArguments(const QStringList& arguments)
 
     if (options.help || options.version || options.showRules)
         return result;
+    if (parser.isSet(u"recover"_s)) {
+        if (options.recover != u"finish"_s && options.recover != u"rollback"_s)
+            result.error = u"--recover takes finish or rollback"_s;
+        return result;
+    }
     if (options.names)
         result.error = options.paths.isEmpty() ? u"no texts given"_s : QString();
     else if (options.paths.isEmpty() && options.lists.isEmpty() && options.importList.isEmpty())

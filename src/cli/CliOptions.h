@@ -35,6 +35,9 @@ struct CliOptions
     bool quiet = false;
     bool rename = false;
     bool overwrite = false;
+    bool noPlan = false;
+    bool allOrNothing = false;
+    QString recover; // "finish" or "rollback": settle an interrupted pass and stop
     QString undoList;
     QString importList;
     bool showRules = false;

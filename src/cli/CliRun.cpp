@@ -9,6 +9,7 @@
 #include "core/Adding.h"
 #include "core/EngineHost.h"
 #include "core/FileListExchange.h"
+#include "core/PassJournal.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
@@ -32,7 +33,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2 };
+enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2, kPassPending = 3 };
 
 /// Raised for what makes the run unusable before anything happened on disk.
 class UsageError : public MorvaneError
@@ -127,6 +128,10 @@ TSettings EffectiveSettings(const CliOptions& options)
         settings.Support = false;
     if (options.dateFormat)
         settings.DateTimeFormat = *options.dateFormat;
+    if (options.noPlan)
+        settings.PlanRenameOrder = false;
+    if (options.allOrNothing)
+        settings.AllOrNothingRename = true;
     return settings;
 }
 
@@ -274,8 +279,26 @@ bool WriteUndoListOutcome(const TRenFiles& files, const QString& fileName)
     return false;
 }
 
+/// Finishes or takes back every pass an interruption left in the journal.
+int Recover(TRecovery how)
+{
+    const TRecoveryOutcome outcome = RecoverPendingPasses(StateFolderPath(), how);
+    WriteLine(stderr, RecoveryResultText(outcome, how));
+    return outcome.failed > 0 || !outcome.leftAside.isEmpty() ? kFailed : kSuccess;
+}
+
 int Run(const CliOptions& options)
 {
+    if (!options.recover.isEmpty())
+        return Recover(options.recover == u"finish"_s ? TRecovery::Finish : TRecovery::RollBack);
+    // Moving more files while an interrupted pass holds some under temporary names
+    // would bury them.
+    if (options.rename && !PendingJournals(StateFolderPath()).isEmpty()) {
+        WriteLine(stderr, u"morvane-cli: an interrupted rename pass is pending (its journal is in \"%1\"); "
+                          u"nothing renamed. Finish it with --recover finish or take it back with "
+                          u"--recover rollback"_s.arg(StateFolderPath()));
+        return kPassPending;
+    }
     const TRules rules = BuildRules(options);
     if (options.showRules) {
         for (const auto& rule : rules) {
@@ -309,7 +332,9 @@ int Run(const CliOptions& options)
             entry->Marked = !entry->GetNewName().isEmpty();
     } else {
         const TMetaTagExpander expandTags = MetaTagExpanderOf(settings);
-        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview};
+        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview,
+                                              .realTimeUpdate = false,
+                                              .planning = PlanningOf(settings)};
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result
                         != TPreviewResult::Done;
     }
@@ -332,7 +357,10 @@ int Run(const CliOptions& options)
     if (!options.undoList.isEmpty())
         WritePlannedUndoList(files, options.undoList);
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
-                                        .displayMsgOnSuccessfulRename = false};
+                                        .displayMsgOnSuccessfulRename = false,
+                                        .planning = PlanningOf(settings),
+                                        .allOrNothing = settings.AllOrNothingRename,
+                                        .stateFolder = StateFolderPath()};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     host.EndProgressLine();
     // Every new name empty: the warning went to standard error, and nothing moved.
