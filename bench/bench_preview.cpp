@@ -1,7 +1,8 @@
 // Preview of 1,000,000 entries (no disk: the names are made in memory) through a
 // six-rule chain with one RegEx and tag expansion on, as the command line runs it:
-//   SixRules: Replace, CleanUp, RegEx, Case, Insert, Serialize (one thread: Serialize
-//             counts in list order); the goal is 1M names/s;
+//   SixRules/threads: Replace, CleanUp, RegEx, Case, Insert, Serialize, on one thread
+//             (the goal: 1.5M names/s) and on the machine's (the goal: within 1.3x of
+//             FiveRules/0, as Serialize's counter is worked out per chunk);
 //   FiveRules/threads: the same without Serialize, on one thread and on the machine's.
 //   bench_preview [--benchmark_...]
 #include "BenchHosts.h"
@@ -82,10 +83,10 @@ void RunPreview(benchmark::State& state, bool withSerialize, int threads)
         benchmark::Counter(double(files.Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_SixRules(benchmark::State& state) { RunPreview(state, true, 0); }
+void BM_SixRules(benchmark::State& state) { RunPreview(state, true, int(state.range(0))); }
 void BM_FiveRules(benchmark::State& state) { RunPreview(state, false, int(state.range(0))); }
 
-BENCHMARK(BM_SixRules)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SixRules)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FiveRules)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace

@@ -4,7 +4,9 @@
 //   preview of every entry through the window (sync, progress, validation, column fitting)
 //   and the engine's preview with validation;
 //   sorting the table by "Имя", "Размер" and "Цифры в имени";
-//   one screen of the table: data() for 50 rows of the visible columns, and a whole repaint.
+//   one screen of the table: data() for 50 rows of the visible columns, and a whole repaint;
+//   the folders handed over one by one by a later start (a file manager's selection), against
+//   adding their parent; the table's select commands on a scattered selection.
 //   bench_window [--files=N] [--folders=N] [--benchmark_...]
 #include "BenchHosts.h"
 #include "app/EngineSettings.h"
@@ -20,8 +22,10 @@
 #include "ui/files/FilesTableView.h"
 #include "util/FileNameCodec.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -180,6 +184,64 @@ void BM_OneScreen(benchmark::State& state)
     state.SetLabel(repaint ? "repaint of the visible rows" : "data() of 50 rows x 3 columns, every role");
 }
 
+/// The tree's folders as a later start hands them over, one message each; the window adds
+/// them once the burst has ended. Compare with BM_AddWindow, which adds their parent.
+void BM_HandOffFolders(benchmark::State& state)
+{
+    TSettings settings = WindowSettings();
+    QStringList folders;
+    for (long f = 0; f < g_folders; ++f)
+        folders.append(g_tree + u"/folder%1"_s.arg(f, 4, 10, QChar(u'0')));
+    qsizetype added = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto window = std::make_unique<TForm_Main>(settings, QDir::tempPath() + u"/no-presets/"_s);
+        window->show();
+        QApplication::processEvents();
+        state.ResumeTiming();
+        for (const QString& folder : folders) {
+            window->ChannelTextReceived(folder);
+            QApplication::processEvents();
+        }
+        while (window->Files().Count() < g_files / g_folders * g_folders)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        added = window->Files().Count();
+        window.reset();
+        state.ResumeTiming();
+    }
+    state.counters["files/s"] =
+        benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+/// A select command of the files table over every other row selected (the worst scatter).
+void BM_SelectCommand(benchmark::State& state, const char* command, const char* answer)
+{
+    TSettings settings = WindowSettings();
+    TForm_Main window(settings, QDir::tempPath() + u"/no-presets/"_s);
+    window.show();
+    window.AddPaths({g_tree});
+    QApplication::processEvents();
+    const ScriptedPrompts typed([answer](const PromptRequest&) {
+        return PromptReply{TPromptButton::Ok, QString::fromUtf8(answer), {}};
+    });
+    auto* action = window.findChild<QAction*>(QString::fromLatin1(command));
+    FilesTableModel& model = window.FilesModel();
+    QItemSelectionModel& selection = *window.FilesView().selectionModel();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QItemSelection everyOther;
+        for (int row = 0; row < model.rowCount(); row += 2)
+            everyOther.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
+        selection.select(everyOther, QItemSelectionModel::ClearAndSelect);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        action->trigger();
+        QApplication::processEvents();
+    }
+    state.SetLabel(std::to_string(model.rowCount()) + " rows");
+}
+
 BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
@@ -191,6 +253,23 @@ BENCHMARK(BM_Sort)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(4);
+BENCHMARK(BM_HandOffFolders)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK_CAPTURE(BM_SelectCommand, invert, "MenuItem_SelectInvert", "")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_SelectCommand, by_mask, "MenuItem_SelectByMask", "*1.jpg")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_SelectCommand, by_extension, "MenuItem_SelectByExtension", "")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_SelectCommand, by_name_length, "MenuItem_SelectByLength", "24")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 BENCHMARK(BM_OneScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void MakeTree(const QByteArray& root)

@@ -3,12 +3,6 @@
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
 
 QByteArrayView StateName(TRenFileState state)
@@ -52,57 +46,162 @@ void AppendEscaped(QByteArray& out, QByteArrayView field)
     out.append(field.sliced(runStart));
 }
 
-/// Gathers lines and hands them to the stream in large blocks.
-class LineWriter
+char HexDigit(unsigned value) { return char(value < 10 ? '0' + value : 'a' + value - 10); }
+
+char* AppendUnicodeEscape(char* out, char16_t unit)
+{
+    *out++ = '\\';
+    *out++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *out++ = HexDigit((unit >> shift) & 0xF);
+    return out;
+}
+
+char* AppendAsciiEscape(char* out, char16_t unit)
+{
+    char escape = 0;
+    switch (unit) {
+    case u'"': escape = '"'; break;
+    case u'\\': escape = '\\'; break;
+    case u'\b': escape = 'b'; break;
+    case u'\f': escape = 'f'; break;
+    case u'\n': escape = 'n'; break;
+    case u'\r': escape = 'r'; break;
+    case u'\t': escape = 't'; break;
+    default: return AppendUnicodeEscape(out, unit);
+    }
+    *out++ = '\\';
+    *out++ = escape;
+    return out;
+}
+
+/// The contents of a JSON string as QJsonDocument writes them: UTF-8, with '"', '\' and
+/// the control characters escaped, and a surrogate without its pair as its \u escape.
+void AppendJsonString(QByteArray& out, QStringView text)
+{
+    // At most six bytes per code unit (an escape), written in place.
+    const qsizetype at = out.size();
+    out.resize(at + 6 * text.size());
+    char* p = out.data() + at;
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    while (unit != end) {
+        const char16_t u = *unit++;
+        if (u >= 0x20 && u < 0x80 && u != u'"' && u != u'\\') {
+            *p++ = char(u);
+        } else if (u < 0x80) {
+            p = AppendAsciiEscape(p, u);
+        } else if (u < 0x800) {
+            *p++ = char(0xC0 | (u >> 6));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else if (!QChar::isSurrogate(u)) {
+            *p++ = char(0xE0 | (u >> 12));
+            *p++ = char(0x80 | ((u >> 6) & 0x3F));
+            *p++ = char(0x80 | (u & 0x3F));
+        } else if (QChar::isHighSurrogate(u) && unit != end && QChar::isLowSurrogate(*unit)) {
+            const char32_t c = QChar::surrogateToUcs4(u, *unit++);
+            *p++ = char(0xF0 | (c >> 18));
+            *p++ = char(0x80 | ((c >> 12) & 0x3F));
+            *p++ = char(0x80 | ((c >> 6) & 0x3F));
+            *p++ = char(0x80 | (c & 0x3F));
+        } else {
+            p = AppendUnicodeEscape(p, u);
+        }
+    }
+    out.resize(p - out.constData());
+}
+
+/// Makes the output of the entries and hands it to the stream in large blocks, so
+/// that no format holds the whole list in memory.
+class EntryWriter
 {
 public:
-    explicit LineWriter(FILE* stream) : m_stream(stream) { m_buffer.reserve(kBlock + kBlock / 4); }
-    ~LineWriter() { flush(); }
-    LineWriter(const LineWriter&) = delete;
-    LineWriter& operator=(const LineWriter&) = delete;
+    EntryWriter(FILE* stream, CliFormat format) : m_stream(stream), m_format(format)
+    {
+        m_buffer.reserve(kBlock + kBlock / 4);
+        if (m_format == CliFormat::Json)
+            m_buffer.append("[\n");
+    }
+    ~EntryWriter()
+    {
+        if (m_format == CliFormat::Json)
+            m_buffer.append(m_entries == 0 ? "]\n" : "\n]\n");
+        flush();
+    }
+    EntryWriter(const EntryWriter&) = delete;
+    EntryWriter& operator=(const EntryWriter&) = delete;
 
-    void writeEntry(const TRenFile& entry)
+    void write(const TRenFile& entry)
     {
         // The entries of one folder share its text, so its bytes are made once.
         if (!entry.GetFolder().isSharedWith(m_folder) && entry.GetFolder() != m_folder) {
             m_folder = entry.GetFolder();
-            m_folderField.clear();
-            appendPathField(m_folderField, m_folder);
+            m_folderField.resize(0);
+            appendField(m_folderField, m_folder);
         }
+        if (m_format == CliFormat::Json)
+            writeObject(entry);
+        else
+            writeLine(entry);
+        ++m_entries;
+        if (m_buffer.size() >= kBlock)
+            flush();
+    }
+
+private:
+    static constexpr qsizetype kBlock = 1 << 20;
+
+    // Written as QJsonDocument indents an array of objects, their keys in its order.
+    void writeObject(const TRenFile& entry)
+    {
+        m_buffer.append(m_entries == 0 ? "    {\n" : ",\n    {\n");
+        m_buffer.append("        \"newName\": \"");
+        AppendJsonString(m_buffer, entry.GetNewName());
+        m_buffer.append("\",\n        \"path\": \"");
         m_buffer.append(m_folderField);
-        appendPathField(m_buffer, entry.GetName());
+        AppendJsonString(m_buffer, entry.GetName());
+        m_buffer.append("\",\n        \"state\": \"");
+        m_buffer.append(StateName(entry.State));
+        m_buffer.append("\"\n    }");
+    }
+
+    void writeLine(const TRenFile& entry)
+    {
+        m_buffer.append(m_folderField);
+        appendField(m_buffer, entry.GetName());
         m_buffer.append('\t');
-        appendPathField(m_buffer, entry.GetNewName());
+        appendField(m_buffer, entry.GetNewName());
         m_buffer.append('\t');
         m_buffer.append(StateName(entry.State));
         m_buffer.append('\n');
-        if (m_buffer.size() >= kBlock)
-            flush();
+    }
+
+    // In lines, paths go out as their bytes on disk, so a script can use them as they are.
+    void appendField(QByteArray& out, const QString& text)
+    {
+        if (m_format == CliFormat::Json) {
+            AppendJsonString(out, text);
+            return;
+        }
+        m_bytes.resize(0); // keeps its memory, unlike clear()
+        AppendEncodedFileName(m_bytes, text);
+        AppendEscaped(out, m_bytes);
     }
 
     void flush()
     {
         fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_stream);
         fflush(m_stream);
-        m_buffer.clear();
-    }
-
-private:
-    static constexpr qsizetype kBlock = 1 << 20;
-
-    // Paths go out as their bytes on disk, so a script can use them as they are.
-    void appendPathField(QByteArray& out, const QString& text)
-    {
-        m_bytes.clear();
-        AppendEncodedFileName(m_bytes, text);
-        AppendEscaped(out, m_bytes);
+        m_buffer.resize(0);
     }
 
     FILE* m_stream;
+    const CliFormat m_format;
     QByteArray m_buffer;
     QByteArray m_bytes;
     QString m_folder;
     QByteArray m_folderField;
+    qsizetype m_entries = 0;
 };
 
 } // namespace
@@ -117,19 +216,7 @@ QByteArray EscapeField(QByteArrayView field)
 
 void WriteEntries(FILE* stream, const TRenFiles& files, CliFormat format)
 {
-    if (format == CliFormat::Json) {
-        QJsonArray entries;
-        for (const auto& entry : files) {
-            entries.append(QJsonObject{{u"path"_s, entry->GetFullPath()},
-                                       {u"newName"_s, entry->GetNewName()},
-                                       {u"state"_s, QString::fromLatin1(StateName(entry->State))}});
-        }
-        const QByteArray text = QJsonDocument(entries).toJson(QJsonDocument::Indented);
-        fwrite(text.constData(), 1, size_t(text.size()), stream);
-        fflush(stream);
-        return;
-    }
-    LineWriter writer(stream);
+    EntryWriter writer(stream, format);
     for (const auto& entry : files)
-        writer.writeEntry(*entry);
+        writer.write(*entry);
 }

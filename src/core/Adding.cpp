@@ -8,6 +8,9 @@
 #include "util/Paths.h"
 #include "util/Scanning.h"
 
+#include <optional>
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -80,10 +83,8 @@ void FileAdder::AddEntries(const TStringsArray& paths)
     m_table.EndBatch();
 }
 
-void FileAdder::AddFolderContents(const QString& folder)
+void FileAdder::addFolder(const QString& folder, FolderScan* scan, qsizetype index)
 {
-    if (m_stopped)
-        return;
     if (m_settings.addFoldersAsFiles) {
         if (!m_settings.skipRootFoldersAsFiles)
             AddEntry(folder);
@@ -93,43 +94,55 @@ void FileAdder::AddFolderContents(const QString& folder)
             AddEntries(subfolders);
         }
     }
-    if (!m_settings.addFilesFromFolders || m_stopped)
+    if (!scan || m_stopped)
         return;
-    // The scan looks each file up while its folder is open, so the entries need
+    // The scan looked each file up while its folder was open, so the entries need
     // no lookup of their own.
-    bool batchOpen = false;
-    WideScanDirWithFacts(
-        folder,
-        [&](const QString& fileFolder, QString&& name, const ItemStat& facts) {
-            if (m_stopped)
-                return;
-            if (!batchOpen) {
-                m_table.BeginBatch();
-                batchOpen = true;
-            }
+    scan->TakeFiles(index, [&](const QString& fileFolder, QString&& name, const ItemStat& facts) {
+        if (!m_stopped)
             addRow(*m_files.AddFile(fileFolder, std::move(name), facts));
-        },
-        m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask,
-        m_host ? ScanProgress([this](qsizetype found) { return goOn(m_added + found); }) : ScanProgress());
-    if (batchOpen)
-        m_table.EndBatch();
+    });
 }
 
-void FileAdder::AddPath(const QString& given)
-{
-    if (!goOn(m_added) || IsRootFolder(given))
-        return;
-    const QString path = WithoutTrailingDelimiters(given);
-    // One lookup tells a folder from an entry and gives the entry its facts.
-    const std::optional<ItemStat> facts = StatItem(path);
-    if (facts && facts->kind == ItemKind::Folder)
-        AddFolderContents(path);
-    else
-        addRow(*m_files.AddFile(path, facts.value_or(ItemStat{})));
-}
+void FileAdder::AddPath(const QString& given) { AddPaths({given}); }
 
 void FileAdder::AddPaths(const TStringsArray& paths)
 {
-    for (const QString& path : paths)
-        AddPath(path);
+    struct Given
+    {
+        QString path;
+        std::optional<ItemStat> facts;
+        bool isFolder() const { return facts && facts->kind == ItemKind::Folder; }
+    };
+    if (m_stopped)
+        return;
+    // One lookup per path tells a folder from an entry and gives the entry its facts.
+    std::vector<Given> given;
+    TStringsArray folders;
+    for (const QString& path : paths) {
+        if (IsRootFolder(path))
+            continue;
+        Given& one = given.emplace_back(Given{.path = WithoutTrailingDelimiters(path), .facts = {}});
+        one.facts = StatItem(one.path);
+        if (one.isFolder())
+            folders.append(one.path);
+    }
+    // Every folder's files are read as one job on the reading threads; the entries
+    // still come path after path, each folder's where it was given.
+    std::optional<FolderScan> scan;
+    if (m_settings.addFilesFromFolders && !folders.isEmpty())
+        scan.emplace(folders, m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask,
+                     m_host ? ScanProgress([this](qsizetype found) { return goOn(m_added + found); })
+                            : ScanProgress());
+    m_table.BeginBatch();
+    qsizetype folderIndex = 0;
+    for (const Given& one : given) {
+        if (!goOn(m_added))
+            break;
+        if (one.isFolder())
+            addFolder(one.path, scan ? &*scan : nullptr, folderIndex++);
+        else
+            addRow(*m_files.AddFile(one.path, one.facts.value_or(ItemStat{})));
+    }
+    m_table.EndBatch();
 }

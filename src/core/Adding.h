@@ -4,6 +4,7 @@
 #include "util/WideStrings.h"
 
 class EngineHost;
+class FolderScan;
 class TRenFiles;
 class TRenFile;
 
@@ -52,16 +53,18 @@ public:
     /// Trailing separators are dropped first, here and in AddPath.
     void AddEntry(const QString& given);
     void AddEntries(const TStringsArray& paths);
-    /// The folder itself and its subfolders (as the settings say), then its files.
-    void AddFolderContents(const QString& folder);
-    /// A folder's contents, or the path itself; nothing for the root folder.
+    /// A folder's contents (the folder itself and its subfolders as the settings say,
+    /// then its files), or the path itself; nothing for the root folder.
     void AddPath(const QString& given);
+    /// AddPath for each path in their order, as one batch of rows; the files of all the
+    /// folders among them are read as one job, before the first row is added.
     void AddPaths(const TStringsArray& paths);
 
     /// The host asked adding to stop.
     bool Stopped() const { return m_stopped; }
 
 private:
+    void addFolder(const QString& folder, FolderScan* scan, qsizetype index);
     void addRow(TRenFile& entry);
     bool goOn(qsizetype done, qsizetype total = -1, const TRenFile* current = nullptr);
 

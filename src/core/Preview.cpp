@@ -6,6 +6,7 @@
 #include "core/Validation.h"
 #include "rules/RuleRegistry.h"
 #include "util/MorvaneError.h"
+#include "util/Paths.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,6 +18,40 @@ namespace {
 bool DependsOnListOrder(const TRules& rules)
 {
     return std::ranges::any_of(rules, [](const auto& rule) { return rule->DependsOnListOrder(); });
+}
+
+/// The chain may start at any entry: no rule hangs on the entries before but through
+/// the entry's place.
+bool StartsAnywhere(const TRules& rules)
+{
+    return std::ranges::all_of(
+        rules, [](const auto& rule) { return !rule->DependsOnListOrder() || rule->SeeksPlaces(); });
+}
+
+/// The place of the first entry of every chunk, as the chain would find it there in a
+/// pass in order: a linear walk that compares only the folder texts.
+std::vector<TListPlace> ChunkPlaces(const std::vector<TRenFile*>& entries)
+{
+    std::vector<TListPlace> places;
+    TListPlace place;
+    const QString* folderText = nullptr;
+    QString folder;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (qsizetype(i) % kChunkedPassChunk == 0)
+            places.push_back(place);
+        const TRenFile& entry = *entries[i];
+        if (!entry.Marked)
+            continue;
+        // A name holds no "/", so the folder text alone decides the folder of the path.
+        const QString& text = entry.GetFolder();
+        if (!folderText || (!text.isSharedWith(*folderText) && text != *folderText)) {
+            folderText = &text;
+            folder = WideExtractFileDir(entry.GetFullPath());
+        }
+        place.EnterFolder(folder);
+        place.Pass();
+    }
+    return places;
 }
 
 void PrepareAll(const TRules& rules)
@@ -94,36 +129,52 @@ TPreviewResult PreviewInOrder(TRenFiles& files, NameMaker& maker, const PreviewS
 
 unsigned PreviewThreads(const TRenFiles& files, const TRules& rules, const PreviewSettings& settings)
 {
-    if (settings.realTimeUpdate || DependsOnListOrder(rules))
+    if (settings.realTimeUpdate || !StartsAnywhere(rules))
         return 1;
     return ChunkedPassThreads(files.Count(), settings.threads);
 }
 
 /// Chunks of the list on several threads, each with its own copies of the rules; the
 /// calling thread takes chunks too and alone talks to the host, between its entries.
+/// A rule that counts entries is told the place of each chunk where it starts.
 TPreviewResult PreviewOnThreads(TRenFiles& files, const TRules& rules, const TMetaTagExpander& expandTags,
                                 unsigned threads, EngineHost& host, qsizetype& previewed)
 {
     struct Worker
     {
         TRules copies;
+        const TRules* rules;
         std::unique_ptr<NameMaker> maker;
         const std::vector<TRenFile*>* entries;
-        void operator()(qsizetype i) { maker->Give(*(*entries)[size_t(i)]); }
+        const std::vector<TListPlace>* places; // empty when no rule counts
+        qsizetype next = -1;
+        void operator()(qsizetype i)
+        {
+            if (i != next && !places->empty()) {
+                for (const auto& rule : *rules)
+                    rule->SeekTo((*places)[size_t(i / kChunkedPassChunk)]);
+            }
+            next = i + 1;
+            maker->Give(*(*entries)[size_t(i)]);
+        }
     };
     // The host runs the window's events between entries, and a path arriving then
     // appends to the list under the other threads' feet.
     const std::vector<TRenFile*> entries = files.Snapshot();
     const qsizetype total = qsizetype(entries.size());
+    const std::vector<TListPlace> places =
+        DependsOnListOrder(rules) ? ChunkPlaces(entries) : std::vector<TListPlace>();
     const TChunkedRun run = RunInChunks(
         total, threads,
         [&](bool callingThread) {
-            Worker worker{.copies = {}, .maker = nullptr, .entries = &entries};
+            Worker worker{
+                .copies = {}, .rules = &rules, .maker = nullptr, .entries = &entries, .places = &places};
             if (!callingThread) {
                 for (const auto& rule : rules)
                     worker.copies.push_back(CloneRule(*rule));
+                worker.rules = &worker.copies;
             }
-            worker.maker = std::make_unique<NameMaker>(callingThread ? rules : worker.copies, expandTags);
+            worker.maker = std::make_unique<NameMaker>(*worker.rules, expandTags);
             return worker;
         },
         [&](qsizetype done) { return host.Progress(PreviewProgress(done, total, nullptr)); });

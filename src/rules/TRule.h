@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/ConfigFields.h"
+#include "rules/TListPlace.h"
 
 #include <QString>
 
@@ -34,8 +35,13 @@ public:
     /// `name` is the name being built; `path` the entry's full path, or empty for plain text.
     virtual void Apply(QString& name, const QString& path) = 0;
     /// True when a name depends on the entries before it in the pass (a counter, a
-    /// script's globals, the user's list): such a chain runs on one thread, in order.
+    /// script's globals, the user's list): such a chain runs on one thread, in order,
+    /// unless each such rule SeeksPlaces.
     virtual bool DependsOnListOrder() const { return false; }
+    /// True when the entries before only count through the entry's TListPlace: a pass
+    /// may then start the rule at any entry, having told it that entry's place.
+    virtual bool SeeksPlaces() const { return false; }
+    virtual void SeekTo(const TListPlace&) {}
 
     const QString Name;        // the type name, the registry key
     const QString Description; // one English sentence shown by the rule editor

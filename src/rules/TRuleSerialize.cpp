@@ -94,8 +94,7 @@ bool TRuleSerialize::Prepare()
     m_unique = Unique;
     m_length = std::clamp(Length, 1, kMaxDigits);
     m_padLength = std::min(PadToLengthValue, kMaxDigits);
-    m_counter = Index;
-    m_lastFolder.clear();
+    m_place = TListPlace();
     // Seeded afresh so that random numbers differ from pass to pass.
     m_random.seed(QRandomGenerator::global()->generate());
     return true;
@@ -111,19 +110,15 @@ void TRuleSerialize::Apply(QString& name, const QString& path)
 
 QString TRuleSerialize::incrementalText(const QString& path)
 {
-    if (ResetIfFolderChanges) {
-        // Folder identity follows the file system, so folders differing in case differ.
-        const QString folder = WideExtractFileDir(path);
-        if (m_lastFolder.isEmpty()) {
-            m_lastFolder = folder;
-        } else if (folder != m_lastFolder) {
-            m_lastFolder = folder;
-            m_counter = Index;
-        }
-    }
-    const QString text = padded(QString::number(m_counter));
-    m_counter = static_cast<int>(static_cast<quint32>(m_counter) + static_cast<quint32>(Step));
-    return text;
+    // Folder identity follows the file system, so folders differing in case differ.
+    if (ResetIfFolderChanges)
+        m_place.EnterFolder(WideExtractFileDir(path));
+    // The counter wraps as 32 bits do, however many entries came before.
+    const qsizetype steps = ResetIfFolderChanges ? m_place.sinceFolderChange : m_place.marked;
+    const int counter = static_cast<int>(static_cast<quint32>(Index)
+                                         + static_cast<quint32>(Step) * static_cast<quint32>(steps));
+    m_place.Pass();
+    return padded(QString::number(counter));
 }
 
 QString TRuleSerialize::randomText()

@@ -16,6 +16,9 @@ public:
     bool Prepare() override;
     void Apply(QString& name, const QString& path) override;
     bool DependsOnListOrder() const override { return true; }
+    /// A counter or a random number that may repeat; unique numbers need every number before.
+    bool SeeksPlaces() const override { return Type != SerializeType::Random || !Unique; }
+    void SeekTo(const TListPlace& place) override { m_place = place; }
 
     // Stored as bytes: a Config string may hold any value, and other values do nothing.
     enum class SerializeType : quint8 { None = 0, Incremental = 1, Random = 2 };
@@ -47,8 +50,7 @@ private:
     void place(QString& name, const QString& text) const;
 
     // Per pass, reset by Prepare.
-    int m_counter = 1;
-    QString m_lastFolder;
+    TListPlace m_place; // of the next entry
     QSet<QString> m_usedNumbers;
     bool m_unique = true;
     int m_length = 1;

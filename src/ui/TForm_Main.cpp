@@ -349,6 +349,14 @@ void TForm_Main::closeEvent(QCloseEvent* event)
     QMainWindow::closeEvent(event);
 }
 
+bool TForm_Main::event(QEvent* event)
+{
+    // The status bar's one panel is the file count: a status tip would hide it.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TForm_Main::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);

@@ -126,6 +126,7 @@ Q_SIGNALS:
     void AnalyzeNameRequested(const QString& name);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -186,10 +186,24 @@ public:
     {
     }
 
-    FolderListing read(const QByteArray& root)
+    /// One listing per root, in their order; a root without a system path lists nothing.
+    /// No root shares the folders another entered, so each lists what it would alone.
+    std::vector<FolderListing> read(const std::vector<std::optional<QByteArray>>& roots)
     {
-        FolderListing listing;
-        readOne(root, listing);
+        std::vector<FolderListing> listings(roots.size());
+        std::vector<EnteredFolders> entered(roots.size());
+        for (size_t i = 0; i < roots.size(); ++i) {
+            if (roots[i])
+                m_queue.push_back({*roots[i], &listings[i], &entered[i]});
+        }
+        m_pending = m_queue.size();
+        // A lone folder is read here first, so that threads start only for its subfolders.
+        if (m_queue.size() == 1) {
+            const Task task = std::move(m_queue.back());
+            m_queue.pop_back();
+            --m_pending;
+            readOne(task);
+        }
         if (!m_queue.empty()) {
             const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxScanThreads);
             std::vector<std::thread> workers = StartThreads(threads - 1, [this] { work(Caller::Worker); });
@@ -205,8 +219,8 @@ public:
             askToGoOn(lock);
         }
         if (m_stopped)
-            return {};
-        return listing;
+            return std::vector<FolderListing>(roots.size());
+        return listings;
     }
 
 private:
@@ -214,13 +228,16 @@ private:
     {
         QByteArray path; // with a final "/"
         FolderListing* listing;
+        EnteredFolders* entered; // its root's
     };
 
     enum class Caller { Reader, Worker };
 
-    void readOne(const QByteArray& path, FolderListing& listing)
+    void readOne(const Task& task)
     {
-        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_entered);
+        const QByteArray& path = task.path;
+        FolderListing& listing = *task.listing;
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, *task.entered);
         m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
@@ -229,7 +246,7 @@ private:
             if (!entry.isFolder)
                 continue;
             entry.contents = std::make_unique<FolderListing>();
-            found.push_back({path + EncodeFileName(entry.name) + '/', entry.contents.get()});
+            found.push_back({path + EncodeFileName(entry.name) + '/', entry.contents.get(), task.entered});
         }
         if (found.empty())
             return;
@@ -237,8 +254,8 @@ private:
         if (m_stopped)
             return;
         m_pending += found.size();
-        for (Task& task : found)
-            m_queue.push_back(std::move(task));
+        for (Task& subfolder : found)
+            m_queue.push_back(std::move(subfolder));
         m_wake.notify_all();
     }
 
@@ -271,7 +288,7 @@ private:
     void readTask(const Task& task)
     {
         try {
-            readOne(task.path, *task.listing);
+            readOne(task);
         } catch (...) {
             const std::lock_guard lock(m_mutex);
             if (!m_error)
@@ -305,7 +322,6 @@ private:
     const bool m_includeHidden;
     const FileFacts m_facts;
     const ScanProgress& m_progress;
-    EnteredFolders m_entered;
     std::atomic<qsizetype> m_entriesRead = 0;
     std::mutex m_mutex;
     std::condition_variable m_wake;
@@ -333,36 +349,66 @@ void CollectFiles(const QString& folder, FolderListing& listing, const FileMask&
     listing.entries = std::vector<ListedEntry>();
 }
 
-template <typename AddFile>
-void ScanFiles(const QString& dir, bool includeSubfolders, bool includeHidden, const QString& mask,
-               FileFacts facts, const ScanProgress& progress, AddFile addFile)
+/// The folders' listings, read as one job, and what their files are matched with.
+struct Listings
 {
-    const FileMask compiled(mask);
-    const QString prefix = WideIncludeTrailingPathDelimiter(dir);
-    const std::optional<QByteArray> name = SystemPath(prefix);
-    if (!name)
-        return;
-    FolderListing root = TreeReader(includeSubfolders, includeHidden, facts, progress).read(*name);
-    CollectFiles(prefix, root, compiled, addFile);
+    FileMask mask;
+    std::vector<QString> prefixes; // each folder with its final "/"
+    std::vector<FolderListing> listings;
+};
+
+Listings ReadFolders(const TStringsArray& dirs, bool includeSubfolders, bool includeHidden,
+                     const QString& mask, FileFacts facts, const ScanProgress& progress)
+{
+    Listings read{.mask = FileMask(mask), .prefixes = {}, .listings = {}};
+    std::vector<std::optional<QByteArray>> roots;
+    for (const QString& dir : dirs) {
+        read.prefixes.push_back(WideIncludeTrailingPathDelimiter(dir));
+        roots.push_back(SystemPath(read.prefixes.back()));
+    }
+    read.listings = TreeReader(includeSubfolders, includeHidden, facts, progress).read(roots);
+    return read;
 }
 
 } // namespace
 
+struct FolderScan::Folders
+{
+    Listings read;
+};
+
+FolderScan::FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles,
+                       const QString& mask, const ScanProgress& progress)
+    : m_folders(std::make_unique<Folders>(
+        Folders{ReadFolders(dirs, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress)}))
+{
+}
+
+FolderScan::~FolderScan() = default;
+
+void FolderScan::TakeFiles(qsizetype index, const ScannedFileSink& take)
+{
+    const auto add = [&](const QString& folder, QString&& name, const ListedEntry& entry) {
+        take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
+    };
+    Listings& read = m_folders->read;
+    CollectFiles(read.prefixes[size_t(index)], read.listings[size_t(index)], read.mask, add);
+}
+
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
                  const QString& mask)
 {
-    ScanFiles(
-        dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {},
-        [&](const QString& folder, QString&& name, const ListedEntry&) { files.append(folder + name); });
+    Listings read = ReadFolders({dir}, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {});
+    const auto add = [&](const QString& folder, QString&& name, const ListedEntry&) {
+        files.append(folder + name);
+    };
+    CollectFiles(read.prefixes[0], read.listings[0], read.mask, add);
 }
 
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
                           bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
-    ScanFiles(dir, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress,
-              [&](const QString& folder, QString&& name, const ListedEntry& entry) {
-                  take(folder, std::move(name), ItemStat{.kind = entry.kind, .size = entry.size});
-              });
+    FolderScan({dir}, includeSubfolders, includeHiddenFiles, mask, progress).TakeFiles(0, take);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 // Folder scans for adding. One directory read per folder; entry types come from
 // the directory entries (a stat only where the file system gives none). Names
@@ -37,6 +38,28 @@ using ScanProgress = std::function<bool(qsizetype entriesRead)>;
 /// A file that vanished meanwhile is left out.
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
                           bool includeHiddenFiles, const QString& mask, const ScanProgress& progress = {});
+
+/// Several folders scanned as one job: the constructor reads them all on the reading
+/// threads, each as WideScanDirWithFacts would read it alone (none shares the folders
+/// another entered), and raises an invalid mask's error before anything is read. A stop
+/// said by progress leaves every folder without files.
+class FolderScan
+{
+public:
+    FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles,
+               const QString& mask, const ScanProgress& progress = {});
+    ~FolderScan();
+    FolderScan(const FolderScan&) = delete;
+    FolderScan& operator=(const FolderScan&) = delete;
+
+    /// The files of dirs[index] in WideScanDirWithFacts's order, once: each listing is
+    /// freed as it is handed over.
+    void TakeFiles(qsizetype index, const ScannedFileSink& take);
+
+private:
+    struct Folders;
+    std::unique_ptr<Folders> m_folders;
+};
 
 /// Whether dir holds at least one folder (hidden ones only with includeHiddenFiles); reads
 /// no further than the first. Never raises: false where dir cannot be read.

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void listsAreReadByTheirExtension();
     void trailingSeparatorsAreDropped();
     void serializeNumbersAFolderInNameOrder();
+    void severalPathsGiveWhatEachGivesAlone();
     void reportsProgress();
     void stopsWhenTheHostSaysSo_data();
     void stopsWhenTheHostSaysSo();
@@ -169,8 +170,9 @@ void TestAdding::entriesAndRowsMatch()
     for (qsizetype i = 0; i < files.Count(); ++i)
         QCOMPARE(table.rows[i], files.Items(i));
 
+    const int batches = table.batches;
     adder.AddPath(dir.path()); // one batch for the folder's files
-    QCOMPARE(table.batches, 1);
+    QCOMPARE(table.batches, batches + 1);
     QCOMPARE(files.Count(), 4);
 
     // The root in any spelling (here it would only become an entry, never scanned).
@@ -228,6 +230,34 @@ void TestAdding::serializeNumbersAFolderInNameOrder()
              (QStringList{u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s, u"4IMG_0100.jpg"_s}));
 }
 
+void TestAdding::severalPathsGiveWhatEachGivesAlone()
+{
+    // Folders read as one job, among them one inside another and one given twice, beside a
+    // file, a missing path and the root: the same entries in the same order as path by path.
+    QTemporaryDir dir;
+    const QString root = MakeTree(dir);
+    const QString other = dir.path() + u"/other"_s;
+    WideForceDirectories(other + u"/x"_s);
+    MakeFile(other, u"o.txt"_s, "12");
+    MakeFile(other, u"x/y.txt"_s, "345");
+    const QStringList paths = {root + u"/sub"_s, other, root + u"/a.txt"_s, dir.path() + u"/missing"_s,
+                               u"/"_s,           root,  root + u"/sub/"_s};
+    for (const FolderSettings& settings :
+         {Folders(true, false, true, false, false), Folders(true, true, true, true, false),
+          Folders(true, true, false, false, true), Folders(false, true, true, false, false)}) {
+        TRenFiles together;
+        TRenFiles oneByOne;
+        RecordingTable table;
+        FileAdder(together, table, settings).AddPaths(paths);
+        FileAdder single(oneByOne, table, settings);
+        for (const QString& path : paths)
+            single.AddPath(path);
+        QVERIFY(together.Count() > 4);
+        QCOMPARE(Paths(together), Paths(oneByOne));
+        QCOMPARE(together.TotalSize(), oneByOne.TotalSize());
+    }
+}
+
 void TestAdding::reportsProgress()
 {
     QTemporaryDir dir;
@@ -256,10 +286,10 @@ void TestAdding::stopsWhenTheHostSaysSo_data()
     QTest::addColumn<int>("stopAt");
     QTest::addColumn<int>("added");
 
-    // Reports: before the folder, while its tree is read, one per file (3), before
+    // Reports: while the folders are read, before the folder, one per file (3), before
     // the second path, its entry.
-    QTest::newRow("before the first path") << 1 << 0;
-    QTest::newRow("while the folder is read: none of its files") << 2 << 0;
+    QTest::newRow("while the folder is read: none of its files") << 1 << 0;
+    QTest::newRow("before the first path") << 2 << 0;
     QTest::newRow("after a folder's first file") << 3 << 1;
     QTest::newRow("before the second path") << 6 << 3;
 }

@@ -97,6 +97,10 @@ void TestParallelPreview::sameNamesAsOneThread_data()
     QTest::newRow("serialize counts in list order") << QStringList{
         u"Insert:TEXT:x;WHERE:1"_s,
         u"Serialize:TYPE:1;WHERE:1;POSITION:1;INDEX:1;STEP:1;RESETIFFOLDERCHANGES:1;LENGTH:1;UNIQUE:1;PADTOLENGTH:1;PADTOLENGTHVALUE:5"_s};
+    QTest::newRow("two counters, one reset by folder, one wrapping") << QStringList{
+        u"Serialize:TYPE:1;WHERE:3;INDEX:-7;STEP:-3;RESETIFFOLDERCHANGES:1;PADTOLENGTH:1;PADTOLENGTHVALUE:4"_s,
+        u"Case:WHAT:1"_s,
+        u"Serialize:TYPE:1;WHERE:4;POSITION:3;INDEX:2147483000;STEP:1000;RESETIFFOLDERCHANGES:0"_s};
     QTest::newRow("delete, remove, strip, translit, extension") << QStringList{
         u"Delete:FROM:1;UNTIL:1;FROMPOSITION:2;UNTILCOUNT:3;RIGHTTOLEFT:1;SKIPEXTENSION:1"_s,
         u"Remove:TEXT:a;WHICH:3;SKIPEXTENSION:0;CASESENSITIVE:0"_s,
@@ -109,8 +113,12 @@ void TestParallelPreview::sameNamesAsOneThread()
     QFETCH(QStringList, chain);
     QRandomGenerator random(quint32(QTest::currentDataTag()[0]));
     TRenFiles files;
+    // Runs of one folder that cross the threads' chunks, and folders met again later.
+    int run = 0;
     for (int i = 0; i < kEntries; ++i) {
-        TRenFile* entry = files.AddFile(u"/data/folder%1/"_s.arg(i % 7), RandomName(random), ItemStat{});
+        if (random.bounded(500) == 0)
+            ++run;
+        TRenFile* entry = files.AddFile(u"/data/folder%1/"_s.arg(run % 7), RandomName(random), ItemStat{});
         entry->Marked = random.bounded(8) != 0;
         entry->SetNewName(u"before"_s);
     }

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -185,6 +187,17 @@ private Q_SLOTS:
         QCOMPARE(Find<QToolButton>(window, u"SpeedButton_AddFolder"_s)->width(), qRound(width * 0.18));
         QCOMPARE(Find<QToolButton>(window, u"SpeedButton_Preview"_s)->width(), qRound(width * 0.26));
         QCOMPARE(Find<QToolButton>(window, u"SpeedButton_Rename"_s)->geometry().right(), width - 1);
+    }
+
+    void statusTipsLeaveTheFileCountInSight()
+    {
+        TForm_Main& window = openWithThreeFiles();
+        auto* count = Find<QLabel>(window, u"StatusBar_Text"_s);
+        QStatusTipEvent tip(u"Добавить файлы"_s);
+        QApplication::sendEvent(Find<QToolButton>(window, u"SpeedButton_AddRule"_s), &tip);
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QVERIFY(count->isVisible());
+        QCOMPARE(count->text(), u"3 файл(а,ов) (0 bytes)"_s);
     }
 
     void theStatusBarCountsFilesAndTheirSize()

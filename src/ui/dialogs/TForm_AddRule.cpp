@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -69,6 +70,8 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     popup->setObjectName(u"PopupMenu_GlobalRules"_s);
     popup->addAction(describe);
     m_rules->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A right press would make the type under the mouse current before its menu describes it.
+    m_rules->viewport()->installEventFilter(this);
     connect(m_rules, &QListWidget::customContextMenuRequested, this,
             [this, popup](const QPoint& at) { popup->popup(m_rules->viewport()->mapToGlobal(at)); });
 
@@ -170,6 +173,16 @@ void TForm_AddRule::hideEvent(QHideEvent* event)
     SetEditMode(false);
     if (m_current)
         CurrentFrame()->ReadFromFrame(*m_current);
+}
+
+bool TForm_AddRule::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool press =
+        event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick;
+    if (watched == m_rules->viewport() && press
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton)
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void TForm_AddRule::changeEvent(QEvent* event)

@@ -5,6 +5,7 @@
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/FolderTreeModel.h"
 #include "util/FileLookups.h"
+#include "util/MountTable.h"
 #include "util/Paths.h"
 #include "util/Scanning.h"
 #include "util/ShellVerbs.h"
@@ -38,13 +39,6 @@ QCheckBox* addOption(QVBoxLayout& layout, const QString& name, const QString& ca
     box->setChecked(checked);
     layout.addWidget(box);
     return box;
-}
-
-// Mounted removable media sit under these folders on desktops that mount them for the user.
-bool IsRemovableMediaMount(const QString& mountPoint)
-{
-    return mountPoint.startsWith(u"/media/"_s) || mountPoint.startsWith(u"/run/media/"_s)
-           || mountPoint.startsWith(u"/mnt/"_s);
 }
 } // namespace
 
@@ -186,13 +180,12 @@ void TForm_Browse::addRoots()
         m_model->AddRoot(documents, WideExtractFileName(documents),
                          style()->standardIcon(QStyle::SP_DirIcon));
     m_model->AddRoot(u"/"_s, u"/"_s, style()->standardIcon(QStyle::SP_DriveHDIcon));
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString mountPoint = volume.rootPath();
-        if (IsRemovableMediaMount(mountPoint) && volume.isReady() && ReachesFolder(mountPoint)) {
-            const QString caption =
-                volume.displayName().isEmpty() ? WideExtractFileName(mountPoint) : volume.displayName();
-            m_model->AddRoot(mountPoint, caption, style()->standardIcon(QStyle::SP_DriveCDIcon));
-        }
+    for (const MountEntry& mount : ParseMountTable(ReadMountTable())) {
+        if (!IsRemovableMount(mount) || !ReachesFolder(mount.mountPoint))
+            continue;
+        const QString label = QStorageInfo(mount.mountPoint).name();
+        m_model->AddRoot(mount.mountPoint, label.isEmpty() ? WideExtractFileName(mount.mountPoint) : label,
+                         style()->standardIcon(QStyle::SP_DriveCDIcon));
     }
 }
 

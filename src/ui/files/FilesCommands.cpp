@@ -346,7 +346,10 @@ void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile
             runStart = -1;
         }
     }
-    m_window.FilesView().selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    // Cleared first: replacing a scattered selection in one step is quadratic inside Qt.
+    QItemSelectionModel& selected = *m_window.FilesView().selectionModel();
+    selected.clearSelection();
+    selected.select(selection, QItemSelectionModel::Select);
 }
 
 void FilesCommands::InvertSelection()

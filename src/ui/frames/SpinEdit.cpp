@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-SpinEdit::SpinEdit(int minimum, int maximum, int maxDigits, QWidget* parent)
-    : QSpinBox(parent), m_maxDigits(maxDigits)
+SpinEdit::SpinEdit(int minimum, int maximum, int maxLength, QWidget* parent)
+    : QSpinBox(parent), m_maxLength(maxLength)
 {
     setRange(minimum, maximum);
     setValue(1);
@@ -19,7 +19,7 @@ QValidator::State SpinEdit::validate(QString& text, int& pos) const
     const QString digits = text.startsWith(u'-') && minimum() < 0 ? text.mid(1) : text;
     if (digits.isEmpty())
         return QValidator::Intermediate;
-    if (digits.size() > m_maxDigits
+    if (text.size() > m_maxLength
         || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return QValidator::Invalid;
     const int number = text.toInt();

@@ -70,14 +70,14 @@ void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 
 void TFrame_RuleUserInput::loadFromFile()
 {
-    const QStringList chosen =
-        Prompts::OpenFiles(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
+    const QString chosen =
+        Prompts::OpenFile(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
     if (chosen.isEmpty())
         return;
     RunCommand(window(), [&] {
         // Text that is not UTF-8 gives an empty list rather than mangled names; a byte-order
         // mark from the editor that wrote the list would start the first name unseen.
-        QString names = Utf8ToWideOrEmpty(FileReadContent(chosen.front()));
+        QString names = Utf8ToWideOrEmpty(FileReadContent(chosen));
         if (names.startsWith(u'\uFEFF'))
             names.remove(0, 1);
         m_input->setPlainText(names);

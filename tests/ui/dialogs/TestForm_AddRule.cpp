@@ -99,6 +99,8 @@ private Q_SLOTS:
     void ctrlInsPutsThePickedTagInPlaceOfTheSelection();
     void answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection();
     void theDescriptionNamesTheType();
+    void aRightClickDescribesTheRuleShownAndSwitchesNothing();
+    void serializeStepTakesEightCharactersSignIncluded();
     void editingAnUnknownTypeOpensNothing();
     void itOpensCentredOverTheMainWindowAndMinimizesItWithItself();
     void theHelpButtonsOpenTheirPages();
@@ -386,6 +388,36 @@ void TestForm_AddRule::theDescriptionNamesTheType()
     QCOMPARE(scripted.Asked().size(), size_t(1));
     QCOMPARE(scripted.Asked().front().title, u"Информация"_s);
     QCOMPARE(scripted.Asked().front().text, u"Delete: Use this rule to delete text from the filenames."_s);
+}
+
+void TestForm_AddRule::aRightClickDescribesTheRuleShownAndSwitchesNothing()
+{
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    TForm_AddRule dialog(m_settings, nullptr);
+    dialog.show();
+    selectType(dialog, u"Delete"_s);
+    auto* list = Find<QListWidget>(dialog, u"ListBox_Rules"_s);
+    const QRect other = list->visualItemRect(list->findItems(u"Extension"_s, Qt::MatchExactly).value(0));
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {}, other.center());
+    QCOMPARE(dialog.CurrentRule()->Name, u"Delete"_s);
+    QCOMPARE(list->currentItem()->text(), u"Delete"_s);
+    Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
+    QVERIFY(scripted.Asked().front().text.startsWith(u"Delete: "_s));
+}
+
+void TestForm_AddRule::serializeStepTakesEightCharactersSignIncluded()
+{
+    TForm_AddRule dialog(m_settings, nullptr);
+    dialog.show();
+    selectType(dialog, u"Serialize"_s);
+    auto* step = InFrame<QSpinBox>(dialog, u"SpinEdit_SerializeStep"_s);
+    step->setFocus();
+    step->selectAll();
+    QTest::keyClicks(step, u"-123456789"_s);
+    QCOMPARE(step->text(), u"-1234567"_s);
+    step->selectAll();
+    QTest::keyClicks(step, u"123456789"_s);
+    QCOMPARE(step->text(), u"12345678"_s);
 }
 
 void TestForm_AddRule::editingAnUnknownTypeOpensNothing()

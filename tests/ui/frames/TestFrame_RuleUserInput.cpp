@@ -93,7 +93,7 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile()
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
     QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().kind, PromptRequest::Kind::OpenFiles);
+    QCOMPARE(scripted.Asked().front().kind, PromptRequest::Kind::OpenFile); // one file, not several
     QCOMPARE(readRule().Items, names);
 }
 

@@ -1,0 +1,98 @@
+#include "util/MountTable.h"
+
+#include "util/FileNameCodec.h"
+
+#include <QFile>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The table writes a space, tab, line break or backslash of a field as \ and three octal digits.
+QByteArray Unescaped(const QByteArray& field)
+{
+    QByteArray text;
+    text.reserve(field.size());
+    for (qsizetype i = 0; i < field.size(); ++i) {
+        const auto isOctal = [&](qsizetype at) {
+            return at < field.size() && field[at] >= '0' && field[at] <= '7';
+        };
+        if (field[i] == '\\' && isOctal(i + 1) && isOctal(i + 2) && isOctal(i + 3)) {
+            text.append(char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0')));
+            i += 3;
+        } else {
+            text.append(field[i]);
+        }
+    }
+    return text;
+}
+
+// Kernel files report no size, so they are read as streams.
+QByteArray ReadSmallFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+}
+
+} // namespace
+
+std::vector<MountEntry> ParseMountTable(const QByteArray& text)
+{
+    std::vector<MountEntry> mounts;
+    for (const QByteArray& line : text.split('\n')) {
+        // id, parent id, major:minor, root, mount point, options, optional fields, "-",
+        // type, source, the file system's options.
+        const QList<QByteArray> fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-", 6);
+        if (fields.size() < 10 || dash < 0 || dash + 3 >= fields.size())
+            continue;
+        const QList<QByteArray> device = fields[2].split(':');
+        bool majorRead = false;
+        bool minorRead = false;
+        MountEntry mount;
+        if (device.size() == 2) {
+            mount.major = device[0].toUInt(&majorRead);
+            mount.minor = device[1].toUInt(&minorRead);
+        }
+        if (!majorRead || !minorRead)
+            continue;
+        mount.mountPoint = DecodeFileName(Unescaped(fields[4]));
+        mount.type = QString::fromLatin1(Unescaped(fields[dash + 1]));
+        mount.source = Unescaped(fields[dash + 2]);
+        for (const QByteArray& option : fields[5].split(',') + fields[dash + 3].split(','))
+            mount.options.append(QString::fromUtf8(Unescaped(option)));
+        mounts.push_back(std::move(mount));
+    }
+    return mounts;
+}
+
+QByteArray ReadMountTable()
+{
+    QFile file(u"/proc/self/mountinfo"_s);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsRemovableBlockDevice(quint32 major, quint32 minor)
+{
+    const QString device = u"/sys/dev/block/%1:%2/"_s.arg(major).arg(minor);
+    // A partition has no flag of its own: the disk it belongs to has.
+    for (const QString& flag : QStringList{device + u"removable"_s, device + u"../removable"_s}) {
+        const QByteArray value = ReadSmallFile(flag).trimmed();
+        if (!value.isEmpty())
+            return value == "1";
+    }
+    return false;
+}
+
+bool IsRemovableMount(const MountEntry& mount, const RemovableDeviceTest& removableDevice)
+{
+    if (mount.mountPoint == u"/"_s)
+        return false;
+    for (const QString& option : mount.options) {
+        if (option.startsWith(u"uhelper="_s) || option == u"x-gvfs-show"_s)
+            return true;
+    }
+    // Device number 0 is the kernel's own: memory, proc, network and FUSE file systems
+    // without a block device.
+    return mount.major != 0 && removableDevice(mount.major, mount.minor);
+}
