@@ -122,6 +122,21 @@ int FilesTableModel::StateImage(const TRenFile& entry)
     return 0;
 }
 
+QString FilesTableModel::StateText(const TRenFile& entry)
+{
+    switch (entry.State) {
+    case rsRenameFailed: return tr("Не переименован");
+    case rsRenamed: return tr("Переименован");
+    case rsInvalidName: return tr("Недопустимое имя");
+    case rsTargetExists: return tr("Такое имя уже есть");
+    case rsPathTooLong: return tr("Слишком длинный путь");
+    case rsDuplicate: return tr("Повторяющееся имя");
+    case rsValid: return tr("Новое имя проверено");
+    case rsNone: return entry.GetIsFolder() ? tr("Папка") : tr("Файл");
+    }
+    return {};
+}
+
 QVariant FilesTableModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || size_t(index.row()) >= m_announced || m_sealed)
@@ -135,6 +150,8 @@ QVariant FilesTableModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         return column == fcState ? QVariant(entry.Marked ? Qt::Checked : Qt::Unchecked) : QVariant();
     case StateImageRole: return column == fcState ? QVariant(StateImage(entry)) : QVariant();
+    case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole: return column == fcState ? QVariant(StateText(entry)) : QVariant();
     case ChangedNameRole:
         return column == fcNewName && m_highlightChangedNames ? QVariant(DiffersOtherThanInCase(entry))
                                                               : QVariant();

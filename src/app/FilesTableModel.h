@@ -59,6 +59,8 @@ public:
     static QString CellText(TRenFile& entry, int column);
     /// Image position for a state: 1 failed, 2 renamed, 3 invalid, 4 valid, 5 file, 6 folder.
     static int StateImage(const TRenFile& entry);
+    /// What the state icon says, for screen readers and the tool tip.
+    static QString StateText(const TRenFile& entry);
 
     TRenFile* Entry(int row) const { return m_rows[size_t(row)]; }
     /// The row of an entry that the table shows, -1 for one it does not.

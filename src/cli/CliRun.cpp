@@ -94,9 +94,13 @@ public:
     void MoveFailed(const TRenFile& entry, const QString& target, int error) override
     {
         m_progress.Clear();
+        // The system would only say "Invalid argument".
+        const QString reason = entry.NewNameHasTagSlash() && error == EINVAL
+                                   ? u"a meta tag value held \"/\", which never names a folder"_s
+                                   : SystemErrorText(error);
         Write(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath()))
-                          + "\" to \"" + EscapeField(EncodeFileName(target))
-                          + "\": " + SystemErrorText(error).toUtf8() + '\n');
+                          + "\" to \"" + EscapeField(EncodeFileName(target)) + "\": " + reason.toUtf8()
+                          + '\n');
     }
 
 private:

@@ -52,6 +52,8 @@ public:
         m_newName = newName;
         m_tagSlashes = slashes == TNewNameSlashes::FromTagValue;
     }
+    /// A tag value brought a "/" into the new name, which therefore is never moved to.
+    bool NewNameHasTagSlash() const { return m_tagSlashes; }
     const QString& GetUndoPath() const;
     /// Takes other's folder text when both are in the same folder: one text serves both.
     void ShareFolderWith(const TRenFile& other);

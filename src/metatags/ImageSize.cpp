@@ -7,8 +7,12 @@
 
 #include <tiffio.h>
 
+#include <cstring>
+
 #include <QIODevice>
 #include <QImageReader>
+#include <QLoggingCategory>
+#include <QtEndian>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,15 +39,13 @@ private:
     FileReader& m_file;
 };
 
-// Qt's format names by upper-case extension; TIFF is read through libtiff.
+// Qt's format names by upper-case extension; TIFF is read through libtiff, PNG here.
 QByteArray qtFormat(const QString& extension)
 {
     if (extension == u".JPG"_s || extension == u".JPEG"_s)
         return "jpeg";
     if (extension == u".GIF"_s)
         return "gif";
-    if (extension == u".PNG"_s)
-        return "png";
     if (extension == u".BMP"_s)
         return "bmp";
     if (extension == u".ICO"_s)
@@ -60,6 +62,40 @@ void tiffSize(const QString& filePath, int& width, int& height)
         width = int(*tiffWidth);
     if (tiffHeight && *tiffHeight <= INT_MAX)
         height = int(*tiffHeight);
+}
+
+// The size from the IHDR chunk, which must come first. Qt's reader would hand a damaged
+// file to libpng, which writes its complaint straight to the terminal.
+void pngSize(const QString& filePath, int& width, int& height)
+{
+    constexpr char kStart[] = "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR";
+    constexpr qsizetype kStartLength = sizeof(kStart) - 1;
+    FileReader file(filePath);
+    char header[kStartLength + 8];
+    if (!file.isOpen() || file.readAt(0, header, sizeof header) != qint64(sizeof header)
+        || memcmp(header, kStart, kStartLength) != 0)
+        return;
+    const quint32 pngWidth = qFromBigEndian<quint32>(header + kStartLength);
+    const quint32 pngHeight = qFromBigEndian<quint32>(header + kStartLength + 4);
+    if (pngWidth > 0 && pngWidth <= INT_MAX && pngHeight > 0 && pngHeight <= INT_MAX) {
+        width = int(pngWidth);
+        height = int(pngHeight);
+    }
+}
+
+// Qt's image readers tell of every damaged file they meet (as a warning of their logging
+// categories, which end up on the terminal); to a reader of sizes a damaged file is only
+// one without a size. Every other category stays as the rules set it.
+void QuietImageReaders()
+{
+    static const QLoggingCategory::CategoryFilter previous =
+        QLoggingCategory::installFilter([](QLoggingCategory* category) {
+            if (previous)
+                previous(category);
+            if (qstrncmp(category->categoryName(), "qt.gui.imageio", 14) == 0)
+                for (const QtMsgType type : {QtDebugMsg, QtInfoMsg, QtWarningMsg, QtCriticalMsg})
+                    category->setEnabled(type, false);
+        });
 }
 
 QString sizeText(TMetaTagType tag, int width, int height)
@@ -84,9 +120,14 @@ bool ImageSize(const QString& filePath, int& width, int& height)
         tiffSize(filePath, width, height);
         return width > 0 && height > 0;
     }
+    if (extension == u".PNG"_s) {
+        pngSize(filePath, width, height);
+        return width > 0;
+    }
     const QByteArray format = qtFormat(extension);
     if (format.isEmpty())
         return false;
+    QuietImageReaders();
     FileReader file(filePath);
     if (!file.isOpen())
         return false;

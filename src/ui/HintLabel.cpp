@@ -49,6 +49,12 @@ void HintLabel::Place(const QString& text, bool setText, bool listEmpty)
     update();
 }
 
+void HintLabel::setVisible(bool visible)
+{
+    QLabel::setVisible(visible);
+    m_list.setAccessibleDescription(visible ? text() : QString());
+}
+
 void HintLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))

@@ -18,6 +18,9 @@ public:
     /// below code 33. Then, while the label is visible or the list is empty, it shows exactly
     /// when its caption is not empty, centred.
     void Place(const QString& text, bool setText, bool listEmpty);
+    /// A screen reader does not see into the list's client area: while the hint shows, it is
+    /// the list's description.
+    void setVisible(bool visible) override;
 
 Q_SIGNALS:
     void clicked();

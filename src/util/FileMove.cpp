@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -260,9 +261,57 @@ void SyncFolderOf(const QByteArray& path)
         fsync(folder.get());
 }
 
+// A regular file copied, with its owner (where allowed), mode, extended attributes and
+// times, and flushed.
+int CopyFile(const UniqueFd& source, const struct stat& facts, const QByteArray& to, HiddenCopy& copy)
+{
+    const UniqueFd in(open(ProcFdPath(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (!in)
+        return errno;
+    int error = CreateHiddenCopy(to, copy);
+    if (error == kNoError)
+        error = CopyData(in.get(), copy.fd.get(), facts.st_size);
+    if (error == kNoError)
+        error = CopyMetadata(in.get(), copy.fd.get(), facts);
+    if (error == kNoError && fsync(copy.fd.get()) != 0)
+        error = errno;
+    return error;
+}
+
+// A symbolic link made anew under a hidden name in the target folder, with the same
+// text, owner (where allowed) and times; its descriptor pins the new link itself.
+int CopyLink(const UniqueFd& source, const struct stat& facts, const QByteArray& to, HiddenCopy& copy)
+{
+    std::vector<char> text(PATH_MAX + 1);
+    const ssize_t length = readlinkat(source.get(), "", text.data(), text.size());
+    if (length < 0)
+        return errno;
+    if (size_t(length) >= text.size())
+        return ENAMETOOLONG;
+    text[size_t(length)] = '\0';
+    for (int attempt = 0; attempt < 10 && copy.name.isEmpty(); ++attempt) {
+        const QByteArray name = HiddenTemporaryName(to);
+        if (symlink(text.data(), name.constData()) == 0)
+            copy.name = name;
+        else if (errno != EEXIST)
+            return errno;
+    }
+    if (copy.name.isEmpty())
+        return EEXIST;
+    copy.fd.reset(open(copy.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!copy.fd)
+        return errno;
+    if (fchownat(AT_FDCWD, copy.name.constData(), facts.st_uid, facts.st_gid, AT_SYMLINK_NOFOLLOW) != 0
+        && errno != EPERM)
+        return errno;
+    const timespec times[2] = {facts.st_atim, facts.st_mtim};
+    return utimensat(AT_FDCWD, copy.name.constData(), times, AT_SYMLINK_NOFOLLOW) == 0 ? kNoError : errno;
+}
+
 // A copy, then the removal of the source. Every step that fails is undone, so that
 // the source or a complete copy at the target remains and no hidden name is left:
-// - the source is no regular file, or its folder would not let it go: nothing done;
+// - the source is no regular file or symbolic link, or its folder would not let it go:
+//   nothing done;
 // - making, filling, flushing or publishing the copy fails: the copy is dropped
 //   (an unnamed one vanishes with its descriptor);
 // - the source changed while it was copied, or cannot be removed: the copy is taken
@@ -283,24 +332,16 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
     struct stat source = {};
     if (fstat(handle.get(), &source) != 0)
         return errno;
-    if (!S_ISREG(source.st_mode))
+    const bool link = S_ISLNK(source.st_mode);
+    if (!S_ISREG(source.st_mode) && !link)
         return EXDEV;
-    UniqueFd in(open(ProcFdPath(handle).constData(), O_RDONLY | O_CLOEXEC));
-    if (!in)
-        return errno;
     // Copying is pointless when the source could not be removed afterwards.
     if (faccessat(AT_FDCWD, FolderOf(from).constData(), W_OK | X_OK, AT_EACCESS) != 0)
         return errno;
 
     HiddenCopy copy;
     QByteArray aside;
-    int error = CreateHiddenCopy(to, copy);
-    if (error == kNoError)
-        error = CopyData(in.get(), copy.fd.get(), source.st_size);
-    if (error == kNoError)
-        error = CopyMetadata(in.get(), copy.fd.get(), source);
-    if (error == kNoError && fsync(copy.fd.get()) != 0)
-        error = errno;
+    int error = link ? CopyLink(handle, source, to, copy) : CopyFile(handle, source, to, copy);
     if (error == kNoError)
         error = Publish(copy, to, existing, aside);
     if (error != kNoError) {
@@ -400,7 +441,7 @@ bool CanReplace(const QString& from, const QString& to)
         return false;
     if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode))
         return false;
-    return a.st_dev == b.st_dev || S_ISREG(a.st_mode);
+    return a.st_dev == b.st_dev || S_ISREG(a.st_mode) || S_ISLNK(a.st_mode);
 }
 
 bool WideRenameFile(const QString& oldName, const QString& newName)

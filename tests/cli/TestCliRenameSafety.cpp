@@ -147,6 +147,10 @@ void TestCliRenameSafety::failuresAreToldAndCounted_data()
     QTest::newRow("rules file with an unknown rule among others")
         << QStringList{u"--rules"_s, u"@/mixed.mvp"_s, u"@/a"_s} << 0
         << QByteArray("names the unknown rule type \"Bogus\"") << QByteArray("@/a\tqa\tvalid\n");
+    QTest::newRow("a tag's slash is told as such")
+        << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT::HTML_Title: ;WHERE:1"_s, u"@/t.html"_s} << 1
+        << QByteArray("cannot rename \"@/t.html\" to \"@/AC/DC t.html\": a meta tag value held \"/\"")
+        << QByteArray("@/t.html\tAC/DC t.html\tfailed\n");
     QTest::newRow("NUL in a new name is escaped")
         << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 0
         << QByteArray() << QByteArray("@/a\t\\0\tinvalid-name\n");
@@ -162,6 +166,7 @@ void TestCliRenameSafety::failuresAreToldAndCounted()
     QTemporaryDir dir;
     MakeFile(dir.path() + u"/a"_s, "A");
     MakeFile(dir.path() + u"/b"_s, "B");
+    MakeFile(dir.path() + u"/t.html"_s, "<html><title>AC/DC</title></html>");
     MakeFile(dir.path() + u"/unknown.mvp"_s, "[Rule1]\r\nName=Bogus\r\nConfig=\r\n");
     MakeFile(dir.path() + u"/mixed.mvp"_s,
              "[Rule1]\r\nName=Bogus\r\nConfig=\r\n[Rule2]\r\nName=Insert\r\nConfig=TEXT:q;WHERE:1\r\n");

@@ -6,7 +6,11 @@
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -34,6 +38,7 @@ private Q_SLOTS:
     void size_data();
     void size();
     void values();
+    void damagedFilesAreQuiet();
 
 private:
     QTemporaryDir m_dir;
@@ -96,6 +101,55 @@ void TestImageSize::values()
     QCOMPARE(reader.Value(TMetaTagType::Image_Height, path, options), u"768"_s);
     QCOMPARE(reader.Value(TMetaTagType::Image_Pixels, path, options), u"786432"_s);
     QCOMPARE(ImageValue(m_dir.path() + u"/none.png"_s, TMetaTagType::Image_Width), QString());
+}
+
+namespace {
+
+QStringList g_imageMessages;
+
+void CollectImageMessages(QtMsgType, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0)
+        g_imageMessages.append(text);
+}
+
+} // namespace
+
+void TestImageSize::damagedFilesAreQuiet()
+{
+    // What they say would reach the user's terminal, once per file.
+    const QByteArray png = encoded("PNG", 64, 48);
+    const QByteArray jpeg = encoded("JPEG", 64, 48);
+    const QStringList files = {
+        WriteTestFile(m_dir.path(), u"cut-in-ihdr.png"_s, png.first(22)),
+        WriteTestFile(m_dir.path(), u"cut-after-ihdr.png"_s, png.first(40)),
+        WriteTestFile(m_dir.path(), u"cut-in-data.png"_s, png.first(png.size() - 20)),
+        WriteTestFile(m_dir.path(), u"cut.jpg"_s, jpeg.first(100)),
+        WriteTestFile(m_dir.path(), u"bad-jfif.jpg"_s, QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11)),
+        WriteTestFile(m_dir.path(), u"cut.gif"_s, QByteArray("GIF89a\x10")),
+        WriteTestFile(m_dir.path(), u"cut.bmp"_s, QByteArray("BM\0\0")),
+        WriteTestFile(m_dir.path(), u"cut.ico"_s, QByteArray("\0\0\1\0\1\0", 6)),
+    };
+    QTemporaryFile captured;
+    QVERIFY(captured.open());
+    fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    QVERIFY(dup2(captured.handle(), STDERR_FILENO) >= 0);
+    g_imageMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectImageMessages);
+    QStringList sizes;
+    for (const QString& file : files)
+        sizes.append(ImageValue(file, TMetaTagType::Image_WidthAndHeight));
+    qInstallMessageHandler(previous);
+    fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    QVERIFY(captured.seek(0)); // the file offset moved with what the descriptor wrote
+    QCOMPARE(captured.readAll(), QByteArray());
+    QCOMPARE(g_imageMessages, QStringList());
+    // A PNG's size is in its first chunk: the rest of the file need not be there.
+    QCOMPARE(sizes, (QStringList{QString(), u"64x48"_s, u"64x48"_s, QString(), QString(), QString(),
+                                 QString(), QString()}));
 }
 
 QTEST_GUILESS_MAIN(TestImageSize)

@@ -127,6 +127,7 @@ private Q_SLOTS:
     void acrossFileSystems_data();
     void acrossFileSystems();
     void acrossFileSystemsRefusals();
+    void acrossFileSystemsALinkIsMadeAnew();
     void acrossFileSystemsTwoMoversOfOneFile();
     void acrossFileSystemsKeepsTheTargetWhenTheSourceStays();
     void acrossFileSystemsWhenTheSourceGoesMeanwhile_data();
@@ -313,15 +314,53 @@ void TestFileMove::acrossFileSystemsRefusals()
     QCOMPARE(MoveItem(path(u"folder"_s), memory.path() + u"/folder"_s), EXDEV);
     QVERIFY(WideDirectoryExists(path(u"folder"_s)));
 
-    write(path(u"file"_s), "data");
-    QCOMPARE(symlink("file", Raw(path(u"link"_s)).constData()), 0);
-    QCOMPARE(MoveItem(path(u"link"_s), memory.path() + u"/link"_s), EXDEV);
-
     // Opening a pipe would wait for a writer that never comes.
     QCOMPARE(mkfifo(Raw(path(u"pipe"_s)).constData(), 0600), 0);
     QCOMPARE(MoveItem(path(u"pipe"_s), memory.path() + u"/pipe"_s), EXDEV);
     QVERIFY(NamesIn(memory.path()).isEmpty());
     QVERIFY(ItemExists(path(u"pipe"_s)));
+}
+
+void TestFileMove::acrossFileSystemsALinkIsMadeAnew()
+{
+    QTemporaryDir memory(u"/dev/shm/morvane-move-XXXXXX"_s);
+    QVERIFY(memory.isValid());
+    if (StatItem(memory.path())->device == StatItem(m_dir->path())->device)
+        QSKIP("both folders are on one file system here");
+    const auto linkText = [](const QString& link) {
+        char text[64] = {};
+        const ssize_t length = readlink(Raw(link).constData(), text, sizeof text - 1);
+        return length < 0 ? QByteArray() : QByteArray(text, length);
+    };
+
+    // A relative link keeps its text, so it may point elsewhere (or nowhere) after the move.
+    write(path(u"file"_s), "data");
+    const QString link = path(u"link \uF7FF"_s);
+    QCOMPARE(symlink("file", Raw(link).constData()), 0);
+    const timespec times[2] = {{1000000000, 0}, {1200000000, 5}};
+    QCOMPARE(utimensat(AT_FDCWD, Raw(link).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    const QString moved = memory.path() + u"/moved"_s;
+    QCOMPARE(MoveItem(link, moved), 0);
+    QVERIFY(!ItemExists(link));
+    QCOMPARE(linkText(moved), QByteArray("file"));
+    struct stat st = {};
+    QCOMPARE(lstat(Raw(moved).constData(), &st), 0);
+    QVERIFY(S_ISLNK(st.st_mode));
+    QCOMPARE(st.st_mtim.tv_sec, 1200000000);
+    QCOMPARE(st.st_mtim.tv_nsec, 5);
+    QCOMPARE(NamesIn(memory.path()), QStringList{u"moved"_s});
+
+    // Back onto a taken name: refused, both intact, nothing left over; with "Yes" the
+    // link replaces the file.
+    QCOMPARE(MoveItem(moved, path(u"file"_s)), EEXIST);
+    QCOMPARE(linkText(moved), QByteArray("file"));
+    QCOMPARE(FileReadContent(path(u"file"_s)), QByteArray("data"));
+    QCOMPARE(NamesIn(m_dir->path()), QStringList{u"file"_s});
+    QVERIFY(CanReplace(moved, path(u"file"_s)));
+    QCOMPARE(MoveItem(moved, path(u"file"_s), ExistingTarget::Replace), 0);
+    QCOMPARE(linkText(path(u"file"_s)), QByteArray("file"));
+    QVERIFY(NamesIn(memory.path()).isEmpty());
+    QCOMPARE(NamesIn(m_dir->path()), QStringList{u"file"_s});
 }
 
 // Two movers of one file at once (two runs of the program): only the one that wins

@@ -128,6 +128,14 @@ int FolderTreeModel::rowCount(const QModelIndex& parent) const
 
 int FolderTreeModel::columnCount(const QModelIndex&) const { return 1; }
 
+// The header is hidden; screen readers still read its caption.
+QVariant FolderTreeModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (section == 0 && orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return tr("Папки");
+    return {};
+}
+
 bool FolderTreeModel::hasChildren(const QModelIndex& parent) const
 {
     const Node* node = nodeOf(parent);

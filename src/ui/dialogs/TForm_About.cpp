@@ -29,10 +29,11 @@ QLabel* Logo(QWidget* parent)
     return logo;
 }
 
-QPlainTextEdit* ReadOnlyMemo(const QString& name, const QString& text)
+QPlainTextEdit* ReadOnlyMemo(const QString& name, const QString& caption, const QString& text)
 {
     auto* memo = new QPlainTextEdit(text);
     memo->setObjectName(name);
+    memo->setAccessibleName(caption);
     memo->setReadOnly(true);
     return memo;
 }
@@ -87,8 +88,9 @@ TForm_About::TForm_About(QWidget* mainWindow)
     inAbout->addStretch();
 
     m_pages->addTab(about, u"О программе"_s);
-    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, AboutTexts::Guide()), u"Описание"_s);
-    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, AboutTexts::History()), u"Что нового?"_s);
+    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, u"Описание"_s, AboutTexts::Guide()), u"Описание"_s);
+    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, u"Что нового?"_s, AboutTexts::History()),
+                    u"Что нового?"_s);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

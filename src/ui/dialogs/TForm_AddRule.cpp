@@ -44,6 +44,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     m_metaTags->setParent(this, m_metaTags->windowFlags());
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
+    m_rules->setAccessibleName(tr("Тип правила"));
     m_configuration->setObjectName(u"GroupBox_Configuration"_s);
     auto* frameLayout = new QVBoxLayout(m_configuration);
     frameLayout->addWidget(m_frames);

@@ -33,6 +33,8 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
 
     m_textIn->setObjectName(u"Memo_TextIn"_s);
     m_textOut->setObjectName(u"Memo_TextOut"_s);
+    m_textIn->setAccessibleName(tr("Пробная строка"));
+    m_textOut->setAccessibleName(tr("Результат"));
     m_textOut->setReadOnly(true);
     QPalette background = m_textOut->palette();
     background.setColor(QPalette::Base, background.color(QPalette::Window));

@@ -58,6 +58,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     m_tree->setObjectName(u"TreeView"_s);
     m_tree->setModel(m_model);
     m_tree->setHeaderHidden(true);
+    m_tree->setAccessibleName(tr("Папки"));
     m_tree->setUniformRowHeights(true);
     m_tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -69,6 +69,7 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     setObjectName(u"Form_MetaTags"_s);
     setWindowTitle(u"Мета тэги"_s);
     m_tags->setObjectName(u"ListBox_MetaTags"_s);
+    m_tags->setAccessibleName(tr("Мета тэги"));
     m_tags->setColumnCount(2);
     m_tags->setHeaderHidden(true);
     m_tags->setRootIsDecorated(false);

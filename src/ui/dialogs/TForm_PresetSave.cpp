@@ -29,6 +29,7 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     setWindowTitle(u"Сохранить набор как..."_s);
     m_name->setObjectName(u"LabeledEdit_Name"_s);
     m_list->setObjectName(u"ListBox_Presets"_s);
+    m_list->setAccessibleName(tr("Наборы правил"));
     m_list->setBackgroundRole(QPalette::Window);
     QPalette windowColour = m_list->palette();
     windowColour.setColor(QPalette::Base, windowColour.color(QPalette::Window));

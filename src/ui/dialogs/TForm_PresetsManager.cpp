@@ -88,6 +88,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     }
 
     m_list->setObjectName(u"ListBox_Presets"_s);
+    m_list->setAccessibleName(tr("Наборы правил"));
     connect(m_list, &QListWidget::itemDoubleClicked, this,
             [this] { RunCommand(this, [this] { loadPreset(); }); });
 

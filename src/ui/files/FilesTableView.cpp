@@ -42,6 +42,7 @@ void CollectActions(const QMenu& menu, std::vector<QAction*>& actions)
 FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     setObjectName(u"VST_Files"_s);
+    setAccessibleName(tr("Файлы"));
     setModel(&m_model);
     setItemDelegate(new FilesTableDelegate(this));
     setSelectionBehavior(SelectRows);

@@ -2,6 +2,7 @@
 
 #include "util/WideStrings.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -32,6 +33,17 @@ inline QLineEdit* TextEdit(const QString& objectName)
     auto* edit = Named<QLineEdit>(objectName);
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
+}
+
+/// A field that stands beside an option or a check box, not a label, is named after that
+/// caption (without its colon): a screen reader cannot tell which caption it belongs to.
+inline void NameAfter(QWidget& field, const QAbstractButton& caption)
+{
+    QString name = caption.text();
+    name.remove(u'&');
+    if (name.endsWith(u':'))
+        name.chop(1);
+    field.setAccessibleName(name);
 }
 
 /// A memo's lines joined by LF. Unlike toPlainText it leaves no-break spaces and line

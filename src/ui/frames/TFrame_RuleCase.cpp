@@ -44,9 +44,11 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
         Named<QCheckBox>(u"CheckBox_CaseExtensionAlwaysLowerCase"_s, u"расширение в нижнем регистре"_s),
         &TRuleCase::ExtensionAlwaysLowerCase));
     auto* forceRow = new QHBoxLayout;
-    forceRow->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_CaseForce"_s, u"регистр для фрагментов:"_s),
-                                     &TRuleCase::ForceCase));
+    auto* force = m_checks.add(Named<QCheckBox>(u"CheckBox_CaseForce"_s, u"регистр для фрагментов:"_s),
+                               &TRuleCase::ForceCase);
+    forceRow->addWidget(force);
     forceRow->addWidget(m_fragments, 1);
+    NameAfter(*m_fragments, *force);
     column->addLayout(forceRow);
     auto* hint = Named<QLabel>(
         u"StaticText_CaseForceHint"_s,

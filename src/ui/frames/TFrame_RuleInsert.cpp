@@ -42,6 +42,9 @@ TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
         m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, u"перед:"_s), Place::BeforeText);
     prefix->setChecked(true);
     m_skipExtension->setChecked(true);
+    NameAfter(*m_position, *position);
+    NameAfter(*m_afterText, *after);
+    NameAfter(*m_beforeText, *before);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -24,6 +24,7 @@ TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
                                   *m_script, u"PopupMenu_Scripts"_s))
 {
     m_script->setPlainText(TRulePascalScript::kDefaultSource);
+    m_script->setAccessibleName(tr("Скрипт"));
     auto* save = new QAction(ScriptsFolder::kSaveTitle, m_script);
     save->setShortcut(QKeySequence::Save);
     save->setShortcutContext(Qt::WidgetShortcut);

@@ -74,6 +74,8 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     m_skipExtension->setChecked(true);
     auto* pad = m_checks.add(Named<QCheckBox>(u"CheckBox_SerializePadToLength"_s, u"Кол-во знаков:"_s),
                              &TRuleSerialize::PadToLength);
+    NameAfter(*m_position, *position);
+    NameAfter(*m_padLength, *pad);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -25,22 +25,19 @@ TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_StripDigits"_s, u"Цифры:"_s), &TRuleStrip::CheckDigits), 0,
-        0);
-    grid->addWidget(fixedSet(u"Edit_StripDigits"_s, TRuleStrip::DigitsSet), 0, 1);
-    grid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_StripSymbols"_s, u"Символы:"_s), &TRuleStrip::CheckSymbols),
-        1, 0);
-    grid->addWidget(fixedSet(u"Edit_StripSymbols"_s, TRuleStrip::SymbolsSet), 1, 1);
-    grid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_StripBrackets"_s, u"Скобки:"_s), &TRuleStrip::CheckBrackets),
-        2, 0);
-    grid->addWidget(fixedSet(u"Edit_StripBrackets"_s, TRuleStrip::BracketsSet), 2, 1);
-    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, u"Указанное:"_s),
-                                 &TRuleStrip::CheckUserDefined),
-                    3, 0);
-    grid->addWidget(m_userDefinedText, 3, 1);
+    const auto addRow = [&](int row, QCheckBox* box, bool TRuleStrip::*field, QLineEdit* set) {
+        grid->addWidget(m_checks.add(box, field), row, 0);
+        grid->addWidget(set, row, 1);
+        NameAfter(*set, *box);
+    };
+    addRow(0, Named<QCheckBox>(u"CheckBox_StripDigits"_s, u"Цифры:"_s), &TRuleStrip::CheckDigits,
+           fixedSet(u"Edit_StripDigits"_s, TRuleStrip::DigitsSet));
+    addRow(1, Named<QCheckBox>(u"CheckBox_StripSymbols"_s, u"Символы:"_s), &TRuleStrip::CheckSymbols,
+           fixedSet(u"Edit_StripSymbols"_s, TRuleStrip::SymbolsSet));
+    addRow(2, Named<QCheckBox>(u"CheckBox_StripBrackets"_s, u"Скобки:"_s), &TRuleStrip::CheckBrackets,
+           fixedSet(u"Edit_StripBrackets"_s, TRuleStrip::BracketsSet));
+    addRow(3, Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, u"Указанное:"_s),
+           &TRuleStrip::CheckUserDefined, m_userDefinedText);
     auto* skipExtension =
         m_checks.add(Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, u"пропускать расширение"_s),
                      &TRuleStrip::SkipExtension);

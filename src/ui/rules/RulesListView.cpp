@@ -21,6 +21,7 @@ RulesListView::RulesListView(RuleList& rules, QWidget* parent)
     : QTreeView(parent), m_rules(rules), m_model(new RulesListModel(rules, this))
 {
     setObjectName(u"ListView_Rules"_s);
+    setAccessibleName(tr("Правила"));
     setModel(m_model);
     setRootIsDecorated(false);
     setItemsExpandable(false);
