@@ -50,6 +50,7 @@ const QList<Key>& settingsKeys()
         {u"Settings"_s, u"AllOrNothingRename"_s, &TSettings::AllOrNothingRename},
         {u"Settings"_s, u"HistoryPasses"_s, &TSettings::HistoryPasses},
         {u"Settings"_s, u"HistorySizeKB"_s, &TSettings::HistorySizeKB},
+        {u"Settings"_s, u"InterfaceLanguage"_s, &TSettings::InterfaceLanguage},
         {u"MetaTags"_s, u"Support"_s, &TSettings::Support},
         {u"MetaTags"_s, u"DateTimeFormat"_s, &TSettings::DateTimeFormat},
         {u"Folders"_s, u"AddFilesFromFolders"_s, &TSettings::AddFilesFromFolders},

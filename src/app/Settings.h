@@ -31,6 +31,7 @@ struct TSettings
     bool AllOrNothingRename = false; // an invalid name or a failed move leaves everything as it was
     int HistoryPasses = 50;          // passes kept for undo after a restart
     int HistorySizeKB = 16384;       // and at most this much of them
+    QString InterfaceLanguage;       // "ru", "en", or empty for the desktop's; read at start
     // [MetaTags]
     bool Support = true;
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Instance.h"
 #include "app/Settings.h"
+#include "app/Translations.h"
 #include "app/TssSimpleIPC.h"
 #include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
@@ -31,6 +32,8 @@ int main(int argc, char* argv[])
     } saveAtEnd{settings, settingsFile};
 
     QApplication application(argc, argv);
+    InstallTranslations(application,
+                        ChosenLanguage(settings.InterfaceLanguage, QLocale::system().uiLanguages()));
     QApplication::setApplicationName(u"Morvane"_s);
     // The desktop finds the name and icon through the desktop file; a display name would
     // be appended to every window title.

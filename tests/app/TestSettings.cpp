@@ -77,7 +77,7 @@ void TestSettings::firstRunWritesEveryKeyWithItsDefault()
         "AddRulesText=Нажмите, чтобы добавить правило\r\nFilesTableColumns=\r\nPreviewRealTimeUpdate=0\r\n"
         "CloseProgramAfterSuccessfulRename=0\r\nHighlightChangedNames=0\r\nPlanRenameOrder="
         "1\r\nAllOrNothingRename=0\r\n"
-        "HistoryPasses=50\r\nHistorySizeKB=16384\r\n\r\n"
+        "HistoryPasses=50\r\nHistorySizeKB=16384\r\nInterfaceLanguage=\r\n\r\n"
         "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\n\r\n"
         "[Folders]\r\nAddFilesFromFolders=1\r\nAddFoldersAsFiles=0\r\nIncludeSubfolders=1\r\n"
         "IncludeHiddenFiles=0\r\nSkipRootFoldersAsFiles=0\r\n\r\n"_ba);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+/// The languages the program speaks. Its texts are written in Russian; English is a translation.
+enum class TLanguage { Russian, English };
+
+/// The language the "InterfaceLanguage" setting names ("ru", "en"); for any other value the
+/// desktop's (its languages as QLocale::uiLanguages gives them, first choice first): Russian
+/// when its first choice is Russian, English for everything else.
+TLanguage ChosenLanguage(const QString& setting, const QStringList& desktopLanguages);
+
+/// Installs the program's texts and Qt's own (file dialogs, standard buttons, the context
+/// menus of text fields) in the language, and makes its locale the default one, which the
+/// numbers and dates the program shows follow. A translation of Qt's that is not installed
+/// leaves Qt's texts in English.
+void InstallTranslations(QCoreApplication& application, TLanguage language);
+
+/// The locale of the language's numbers and dates.
+QLocale LocaleOf(TLanguage language);
