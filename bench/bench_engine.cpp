@@ -2,7 +2,8 @@
 // (preview has bench_preview):
 //   validation of 100,000 entries (one lookup each, the duplicate search);
 //   adding a tree through FileAdder beside `find -printf '%s %p\n'`, also with a host that
-//   takes every progress report and looks at the clock each time, as a window would;
+//   takes every progress report and looks at the clock each time, as a window would, and
+//   its folders given as paths of their own, each scanned on the reading threads;
 //   rename of 100,000 files in one folder and its undo beside a C loop of renameat2.
 //   bench_engine [--files=N] [--folders=N] [--benchmark_...]
 #include "BenchHosts.h"
@@ -57,6 +58,23 @@ void BM_AddTree(benchmark::State& state)
         TRenFiles files;
         NoTable table;
         FileAdder(files, table, FolderSettings{}, state.range(0) ? &host : nullptr).AddPath(g_tree);
+        added = files.Count();
+        benchmark::DoNotOptimize(files.TotalSize());
+    }
+    state.counters["files/s"] =
+        benchmark::Counter(double(added) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_AddFolders(benchmark::State& state)
+{
+    TStringsArray folders;
+    for (long f = 0; f < g_treeFolders; ++f)
+        folders.append(g_tree + u"/folder%1"_s.arg(f, 4, 10, QChar(u'0')));
+    qsizetype added = 0;
+    for (auto _ : state) {
+        TRenFiles files;
+        NoTable table;
+        FileAdder(files, table, FolderSettings{}).AddPaths(folders);
         added = files.Count();
         benchmark::DoNotOptimize(files.TotalSize());
     }
@@ -139,6 +157,7 @@ BENCHMARK(BM_AddTree)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
+BENCHMARK(BM_AddFolders)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FindTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_RenameAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_Renameat2Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

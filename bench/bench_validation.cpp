@@ -1,6 +1,9 @@
 // Validation of the first N entries of a tree (10k, 100k, 1M): names left as they are
 // (no lookup needed) and names changed within their folders (one lookup each), to see
 // that the cost per entry stays flat as the list grows; the goal is 0.5 s at 1M.
+// Warm: the same names again after one untimed pass, as a second preview asks them.
+// Cold: names the kernel was never asked for (a new prefix each iteration), as the
+// first preview after a change of rules asks them.
 //   bench_validation --tree=DIR   (a tree of at least 1M files, e.g. 1,000 x 1,000;
 //                                  without it a 100k tree is made in the temp folder)
 #include "core/Adding.h"
@@ -8,6 +11,7 @@
 #include "core/ValidationPass.h"
 #include "util/FileNameCodec.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -40,7 +44,9 @@ const TRenFiles& Tree()
     return files;
 }
 
-void RunValidation(benchmark::State& state, bool changeNames)
+enum class NewNames { Same, Changed, NeverAsked };
+
+void RunValidation(benchmark::State& state, NewNames names)
 {
     const TRenFiles& tree = Tree();
     const qsizetype count = std::min<qsizetype>(state.range(0), tree.Count());
@@ -49,29 +55,51 @@ void RunValidation(benchmark::State& state, bool changeNames)
         const TRenFile& source = *tree.Items(i);
         TRenFile* entry =
             files.AddFile(source.GetFolder(), QString(source.GetName()), ItemStat{.kind = ItemKind::File});
-        entry->SetNewName(changeNames ? u"x_"_s + source.GetName() : source.GetName());
+        entry->SetNewName(names == NewNames::Same ? source.GetName() : u"x_"_s + source.GetName());
     }
-    for (auto _ : state)
+    if (names != NewNames::NeverAsked)
+        ValidateEntries(files, nullptr);
+    int round = 0;
+    for (auto _ : state) {
+        if (names == NewNames::NeverAsked) {
+            state.PauseTiming();
+            const QString prefix = u"cold%1_%2_"_s.arg(QCoreApplication::applicationPid()).arg(++round);
+            for (const auto& entry : files)
+                entry->SetNewName(prefix + entry->GetName());
+            state.ResumeTiming();
+        }
         benchmark::DoNotOptimize(ValidateEntries(files, nullptr).allValid);
+    }
     state.counters["entries/s"] =
         benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_ValidateSameNames(benchmark::State& state) { RunValidation(state, false); }
-void BM_ValidateNewNames(benchmark::State& state) { RunValidation(state, true); }
+void BM_ValidateSameNames(benchmark::State& state) { RunValidation(state, NewNames::Same); }
+void BM_ValidateNewNames(benchmark::State& state) { RunValidation(state, NewNames::Changed); }
+void BM_ValidateNewNamesCold(benchmark::State& state) { RunValidation(state, NewNames::NeverAsked); }
 
+// At least five timed iterations each, so that no figure is one lucky or unlucky pass.
 BENCHMARK(BM_ValidateSameNames)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MinTime(2.0);
 BENCHMARK(BM_ValidateNewNames)
     ->Arg(10'000)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->MinTime(2.0);
+BENCHMARK(BM_ValidateNewNamesCold)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace
 

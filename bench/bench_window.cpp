@@ -7,6 +7,9 @@
 //   one screen of the table: data() for 50 rows of the visible columns, and a whole repaint;
 //   the folders handed over one by one by a later start (a file manager's selection), against
 //   adding their parent; the table's select commands on a scattered selection.
+// Every figure is warm: the tree is read once before the first benchmark, so that none
+// depends on which ran first. Cold adding is bench_engine's BM_AddTree after dropping
+// the caches (bench/README.md).
 //   bench_window [--files=N] [--folders=N] [--benchmark_...]
 #include "BenchHosts.h"
 #include "app/EngineSettings.h"
@@ -242,10 +245,10 @@ void BM_SelectCommand(benchmark::State& state, const char* command, const char* 
     state.SetLabel(std::to_string(model.rowCount()) + " rows");
 }
 
-BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-BENCHMARK(BM_PreviewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_PreviewWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_Sort)
     ->Arg(fcName)
     ->Arg(fcSize)
@@ -312,6 +315,11 @@ int main(int argc, char** argv)
     g_tree = dir.path() + u"/tree"_s;
     std::fprintf(stderr, "creating %ld files in %ld folders\n", g_files, g_folders);
     MakeTree(EncodeFileName(g_tree));
+    {
+        TRenFiles warmUp;
+        NoTable table;
+        FileAdder(warmUp, table, FolderSettings{}).AddPath(g_tree);
+    }
     // The question above 5000 entries is answered Yes, as the engine's host does.
     const ScriptedPrompts yes([](const PromptRequest&) { return Press(TPromptButton::Yes); });
     benchmark::Initialize(&restCount, rest.data());

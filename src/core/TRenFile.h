@@ -103,6 +103,14 @@ public:
     int Position = 0;
     bool Marked = true;
     TRenFileState State = rsNone;
+
+private:
+    // Here, in the room the fields above leave before the next pointer: a million
+    // entries are held at once, and this keeps each 8 bytes smaller.
+    bool m_isFolder = false;
+    bool m_tagSlashes = false; // the new name holds a tag's "/": it is invalid and never moved to
+
+public:
     void* Node = nullptr; // the entry's row in the files table
 
 private:
@@ -132,6 +140,4 @@ private:
     QString m_name;
     qint64 m_size = 0;
     std::unique_ptr<Extras> m_extras;
-    bool m_isFolder = false;
-    bool m_tagSlashes = false; // the new name holds a tag's "/": it is invalid and never moved to
 };

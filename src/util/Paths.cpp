@@ -15,11 +15,30 @@ namespace {
 
 qsizetype NameStart(const QString& f) { return f.lastIndexOf(kPathDelimiter) + 1; }
 
-qsizetype ExtensionStart(const QString& f)
+struct NameBounds
 {
-    const qsizetype dot = f.lastIndexOf(u'.');
-    return dot >= NameStart(f) ? dot : -1;
+    qsizetype start; // of the name: after the last "/"
+    qsizetype dot;   // of the extension, within the name; -1 for none
+};
+
+// One scan from the end finds both: every rule that skips the extension splits its name.
+NameBounds NameBoundsOf(const QString& f)
+{
+    NameBounds bounds{.start = 0, .dot = -1};
+    const QChar* const begin = f.constData();
+    for (const QChar* c = begin + f.size(); c != begin;) {
+        --c;
+        if (*c == kPathDelimiter) {
+            bounds.start = c - begin + 1;
+            break;
+        }
+        if (*c == u'.' && bounds.dot < 0)
+            bounds.dot = c - begin;
+    }
+    return bounds;
 }
+
+qsizetype ExtensionStart(const QString& f) { return NameBoundsOf(f).dot; }
 
 } // namespace
 
@@ -64,8 +83,7 @@ QString WideExcludeTrailingPathDelimiter(const QString& s)
 
 BaseAndExt SplitBaseAndExt(const QString& path)
 {
-    const qsizetype start = NameStart(path);
-    const qsizetype dot = ExtensionStart(path);
+    const auto [start, dot] = NameBoundsOf(path);
     if (dot < 0)
         return {path.mid(start), {}};
     return {path.mid(start, dot - start), path.mid(dot)};
