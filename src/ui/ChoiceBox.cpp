@@ -1,5 +1,6 @@
 #include "ui/ChoiceBox.h"
 
+#include "ui/Icons.h"
 #include "ui/Prompts.h"
 
 #include <QDialogButtonBox>
@@ -19,15 +20,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QStyle::StandardPixmap IconOf(TMessageKind kind)
+TIcon IconOf(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Information: return QStyle::SP_MessageBoxInformation;
-    case TMessageKind::Warning: return QStyle::SP_MessageBoxWarning;
-    case TMessageKind::Error: return QStyle::SP_MessageBoxCritical;
-    case TMessageKind::Confirmation: return QStyle::SP_MessageBoxQuestion;
+    case TMessageKind::Information: return TIcon::MessageInformation;
+    case TMessageKind::Warning: return TIcon::MessageWarning;
+    case TMessageKind::Error: return TIcon::MessageError;
+    case TMessageKind::Confirmation: return TIcon::MessageQuestion;
     }
-    return QStyle::SP_MessageBoxInformation;
+    return TIcon::MessageInformation;
 }
 
 /// Code in a fixed font, each line whole: as tall as its lines up to `mostLines`, as wide
@@ -69,7 +70,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     auto* message = new QHBoxLayout;
     auto* iconLabel = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    iconLabel->setPixmap(style()->standardIcon(IconOf(request.messageKind), nullptr, this).pixmap(iconSize));
+    iconLabel->setPixmap(::IconOf(IconOf(request.messageKind)).pixmap(iconSize));
     iconLabel->setAlignment(Qt::AlignTop);
     message->addWidget(iconLabel);
     auto* text = new QLabel(request.text, this);

@@ -4,31 +4,46 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-QIcon Themed(const QString& themeName, const QString& ownFile)
+TIconSource IconSourceOf(TIcon icon)
 {
-    return QIcon::fromTheme(themeName, QIcon(u":/icons/"_s + ownFile));
+    switch (icon) {
+    case TIcon::AddFiles: return {"document-new", "add-files.svg"};
+    case TIcon::AddFolder: return {"folder-new", "add-folder.svg"};
+    case TIcon::Preview: return {"document-preview", "preview.svg"};
+    case TIcon::Rename: return {"edit-rename", "rename.svg"};
+    case TIcon::AddRule: return {"list-add", "rule-add.svg"};
+    case TIcon::RemoveRule: return {"list-remove", "rule-remove.svg"};
+    case TIcon::RuleUp: return {"go-up", "rule-up.svg"};
+    case TIcon::RuleDown: return {"go-down", "rule-down.svg"};
+    case TIcon::Options: return {"configure", "options.svg"};
+    case TIcon::Copy: return {"edit-copy", "copy.svg"};
+    case TIcon::StepArrow: return {"go-next", "step-arrow.svg"};
+    case TIcon::Save: return {"document-save", "save.svg"};
+    case TIcon::Cancel: return {"dialog-cancel", "cancel.svg"};
+    case TIcon::Close: return {"window-close", "close.svg"};
+    case TIcon::Run: return {"system-run", "run.svg"};
+    case TIcon::Help: return {"help-contents", "help.svg"};
+    case TIcon::Open: return {"document-open", "open.svg"};
+    case TIcon::Edit: return {"document-edit", "edit.svg"};
+    case TIcon::Delete: return {"edit-delete", "delete.svg"};
+    case TIcon::Folder: return {"folder", "folder.svg"};
+    case TIcon::Home: return {"user-home", "home.svg"};
+    case TIcon::Documents: return {"folder-documents", "documents.svg"};
+    case TIcon::Drive: return {"drive-harddisk", "drive.svg"};
+    case TIcon::Removable: return {"drive-removable-media", "removable.svg"};
+    case TIcon::MessageInformation: return {"dialog-information", "message-information.svg"};
+    case TIcon::MessageWarning: return {"dialog-warning", "message-warning.svg"};
+    case TIcon::MessageError: return {"dialog-error", "message-error.svg"};
+    case TIcon::MessageQuestion: return {"dialog-question", "message-question.svg"};
+    }
+    return {"", ""};
 }
-
-} // namespace
 
 QIcon IconOf(TIcon icon)
 {
-    switch (icon) {
-    case TIcon::AddFiles: return Themed(u"document-new"_s, u"add-files.svg"_s);
-    case TIcon::AddFolder: return Themed(u"folder-new"_s, u"add-folder.svg"_s);
-    case TIcon::Preview: return Themed(u"document-preview"_s, u"preview.svg"_s);
-    case TIcon::Rename: return Themed(u"edit-rename"_s, u"rename.svg"_s);
-    case TIcon::AddRule: return Themed(u"list-add"_s, u"rule-add.svg"_s);
-    case TIcon::RemoveRule: return Themed(u"list-remove"_s, u"rule-remove.svg"_s);
-    case TIcon::RuleUp: return Themed(u"go-up"_s, u"rule-up.svg"_s);
-    case TIcon::RuleDown: return Themed(u"go-down"_s, u"rule-down.svg"_s);
-    case TIcon::Options: return Themed(u"configure"_s, u"options.svg"_s);
-    case TIcon::Copy: return Themed(u"edit-copy"_s, u"copy.svg"_s);
-    case TIcon::StepArrow: return Themed(u"go-next"_s, u"step-arrow.svg"_s);
-    }
-    return {};
+    const TIconSource source = IconSourceOf(icon);
+    return QIcon::fromTheme(QString::fromLatin1(source.themeName),
+                            QIcon(u":/icons/"_s + QString::fromLatin1(source.ownFile)));
 }
 
 QIcon StateIcon(int image)

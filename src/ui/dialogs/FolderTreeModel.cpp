@@ -1,5 +1,6 @@
 #include "ui/dialogs/FolderTreeModel.h"
 
+#include "ui/Icons.h"
 #include "ui/WaitCursor.h"
 #include "util/FileNameCodec.h"
 #include "util/MorvaneError.h"
@@ -203,8 +204,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: return Caption(node->name);
-    case Qt::DecorationRole:
-        return node->icon.isNull() ? QApplication::style()->standardIcon(QStyle::SP_DirIcon) : node->icon;
+    case Qt::DecorationRole: return node->icon.isNull() ? IconOf(TIcon::Folder) : node->icon;
     case PathRole: return node->path;
     default: return {};
     }

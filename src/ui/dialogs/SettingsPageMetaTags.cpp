@@ -1,5 +1,6 @@
 #include "ui/dialogs/SettingsPageMetaTags.h"
 
+#include "ui/Icons.h"
 #include "util/DateTime.h"
 #include "util/DateTimeFormat.h"
 #include "util/Paths.h"
@@ -40,7 +41,7 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
     auto* help = new QToolButton(this);
     help->setObjectName(u"SpeedButton_MetaTagFormatsInfo"_s);
     help->setText(u"Справка"_s);
-    help->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    help->setIcon(IconOf(TIcon::Help));
     help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help->setAutoRaise(true);
 

@@ -3,6 +3,7 @@
 #include "core/Preview.h"
 #include "rules/RuleList.h"
 #include "ui/CommandGuard.h"
+#include "ui/Icons.h"
 #include "ui/ScriptStop.h"
 #include "ui/WindowHost.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -47,11 +48,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* test = buttons->addButton(u"Применить правила"_s, QDialogButtonBox::ActionRole);
     test->setObjectName(u"BitBtn_Test"_s);
-    test->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    test->setIcon(IconOf(TIcon::Run));
     test->setDefault(true);
     QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
-    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    close->setIcon(IconOf(TIcon::Close));
     m_status->setObjectName(u"StatusBar"_s);
     m_status->setSizeGripEnabled(false);
 

@@ -1,6 +1,7 @@
 #include "ui/dialogs/TForm_Browse.h"
 
 #include "ui/CommandGuard.h"
+#include "ui/Icons.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/FolderTreeModel.h"
@@ -81,7 +82,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(u"Добавить папки"_s, QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"BitBtn_Ok"_s);
-    ok->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    ok->setIcon(IconOf(TIcon::AddFolder));
     ok->setDefault(true);
     QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
@@ -175,18 +176,17 @@ void TForm_Browse::addRoots()
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     if (ReachesFolder(home))
-        m_model->AddRoot(home, u"Домашняя папка"_s, style()->standardIcon(QStyle::SP_DirHomeIcon));
+        m_model->AddRoot(home, u"Домашняя папка"_s, IconOf(TIcon::Home));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents != home && ReachesFolder(documents))
-        m_model->AddRoot(documents, WideExtractFileName(documents),
-                         style()->standardIcon(QStyle::SP_DirIcon));
-    m_model->AddRoot(u"/"_s, u"/"_s, style()->standardIcon(QStyle::SP_DriveHDIcon));
+        m_model->AddRoot(documents, WideExtractFileName(documents), IconOf(TIcon::Documents));
+    m_model->AddRoot(u"/"_s, u"/"_s, IconOf(TIcon::Drive));
     for (const MountEntry& mount : ParseMountTable(ReadMountTable())) {
         if (!IsRemovableMount(mount) || !ReachesFolder(mount.mountPoint))
             continue;
         const QString label = QStorageInfo(mount.mountPoint).name();
         m_model->AddRoot(mount.mountPoint, label.isEmpty() ? WideExtractFileName(mount.mountPoint) : label,
-                         style()->standardIcon(QStyle::SP_DriveCDIcon));
+                         IconOf(TIcon::Removable));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "presets/TPresets.h"
 #include "ui/CommandGuard.h"
+#include "ui/Icons.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/PromptsHost.h"
@@ -44,7 +45,7 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(u"&Сохранить"_s, QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveButton->setIcon(IconOf(TIcon::Save));
     saveButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

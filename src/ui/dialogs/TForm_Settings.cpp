@@ -1,6 +1,7 @@
 #include "ui/dialogs/TForm_Settings.h"
 
 #include "ui/CommandGuard.h"
+#include "ui/Icons.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/SettingsPageGeneral.h"
 #include "ui/dialogs/SettingsPageMetaTags.h"
@@ -42,11 +43,11 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(u"Сохранить"_s, QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveButton->setIcon(IconOf(TIcon::Save));
     saveButton->setDefault(true);
     QPushButton* cancelButton = buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(u"BitBtn_Cancel"_s);
-    cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    cancelButton->setIcon(IconOf(TIcon::Cancel));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

@@ -1,0 +1,57 @@
+#include "ui/Icons.h"
+#include "util/FileOperations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class TestIcons : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_themes;
+
+private Q_SLOTS:
+    void initTestCase();
+    void everyPictureHasOurOwnWhereTheThemeHasNone();
+    void theThemesPictureComesFirst();
+};
+
+// A theme of the test's own that has a save picture and nothing else.
+void TestIcons::initTestCase()
+{
+    const QString theme = m_themes.filePath(u"fixture"_s);
+    QVERIFY(QDir().mkpath(theme + u"/16x16/actions"_s));
+    FileWriteContent(theme + u"/index.theme"_s, "[Icon Theme]\nName=fixture\nDirectories=16x16/actions\n\n"
+                                                "[16x16/actions]\nSize=16\nType=Fixed\n");
+    FileWriteContent(theme + u"/16x16/actions/document-save.svg"_s,
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"16\" height=\"16\">"
+                     "<rect width=\"16\" height=\"16\" fill=\"#000\"/></svg>");
+    QIcon::setThemeSearchPaths({m_themes.path()});
+    QIcon::setFallbackSearchPaths({});
+    QIcon::setThemeName(u"fixture"_s);
+}
+
+void TestIcons::everyPictureHasOurOwnWhereTheThemeHasNone()
+{
+    for (int index = 0; index < kIconCount; ++index) {
+        const TIcon icon = TIcon(index);
+        const QString own = u":/icons/"_s + QString::fromLatin1(IconSourceOf(icon).ownFile);
+        QVERIFY2(QFile::exists(own), qPrintable(own));
+        QVERIFY2(!IconOf(icon).pixmap(16).isNull(), qPrintable(own));
+    }
+    for (int image = 0; image <= 6; ++image)
+        QVERIFY(!StateIcon(image).pixmap(16).isNull());
+}
+
+void TestIcons::theThemesPictureComesFirst()
+{
+    QCOMPARE(IconOf(TIcon::Save).name(), u"document-save"_s);
+    QVERIFY(IconOf(TIcon::Delete).name().isEmpty()); // ours: the theme has none
+}
+
+QTEST_MAIN(TestIcons)
+#include "TestIcons.moc"
