@@ -230,8 +230,9 @@ void FilesTableModel::BeginBatch() { ++m_batchDepth; }
 
 void FilesTableModel::EndBatch()
 {
-    if (m_batchDepth > 0)
-        --m_batchDepth;
+    // Batches nest: the outermost announces the rows of all of them at once.
+    if (m_batchDepth > 0 && --m_batchDepth > 0)
+        return;
     FlushRows();
 }
 

@@ -70,7 +70,7 @@ public:
     std::vector<TTableRow> TableRows() const;
 
     /// A new last row for the entry, checked when it is marked. Inside a batch the rows
-    /// are announced to the views together at its end (or at FlushRows).
+    /// are announced to the views together at the end of the outermost (or at FlushRows).
     void AddRow(TRenFile& entry) override;
     void BeginBatch() override;
     void EndBatch() override;

@@ -1,6 +1,7 @@
 #include "metatags/FileSigs.h"
 
 #include "util/FileReader.h"
+#include "util/LocaleText.h"
 
 namespace {
 
@@ -87,8 +88,6 @@ const qsizetype PrefixLength = 2 * FileSigs.front().Pattern.size();
 
 namespace {
 
-int hexDigitValue(char digit) { return digit <= '9' ? digit - '0' : digit - 'A' + 10; }
-
 /// Compares digit by digit, as if the bytes were written out in hex: "?" is any half byte.
 bool matches(QLatin1StringView pattern, const QByteArray& prefix)
 {
@@ -100,7 +99,7 @@ bool matches(QLatin1StringView pattern, const QByteArray& prefix)
             continue;
         const auto byte = static_cast<unsigned char>(prefix.at(i / 2));
         const int half = i % 2 == 0 ? byte >> 4 : byte & 0x0F;
-        if (half != hexDigitValue(digit))
+        if (half != HexDigitValue(QLatin1Char(digit)))
             return false;
     }
     return true;

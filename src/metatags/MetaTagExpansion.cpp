@@ -86,11 +86,6 @@ bool FindNextMetaTag(QString& text, qsizetype& position, TMetaTagType& tagType)
     return false;
 }
 
-QString MetaTagValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options)
-{
-    return FileTagValues(filePath, options).Value(tag);
-}
-
 void ExpandMetaTags(QString& newName, const QString& filePath, const MetaTagOptions& options)
 {
     qsizetype position = 0;

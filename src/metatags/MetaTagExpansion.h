@@ -16,7 +16,3 @@ inline constexpr int MaxMetaTagReplacements = 1000;
 /// and reports where it began and which tag it was. A rejected candidate's closing delimiter
 /// may open the next one.
 bool FindNextMetaTag(QString& text, qsizetype& position, TMetaTagType& tagType);
-
-/// The value of one tag for one file; empty for every tag when `filePath` is not an existing
-/// regular file or a link to one (a folder, pipe, device or socket is not).
-QString MetaTagValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options);

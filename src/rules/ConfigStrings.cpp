@@ -1,5 +1,6 @@
 #include "rules/ConfigStrings.h"
 
+#include "util/LocaleText.h"
 #include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -9,18 +10,6 @@ namespace {
 bool isAsciiAlnum(char16_t c)
 {
     return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
 }
 
 // The value of the first item of `key`: the key counts only at the start or right
@@ -51,8 +40,8 @@ QString decodeValue(QStringView encoded)
         const QChar c = encoded.at(i);
         if (c == u'%') {
             // A missing character counts as a bad one: the byte is 0.
-            const int high = i + 1 < encoded.size() ? hexDigit(encoded.at(i + 1)) : -1;
-            const int low = i + 2 < encoded.size() ? hexDigit(encoded.at(i + 2)) : -1;
+            const int high = i + 1 < encoded.size() ? HexDigitValue(encoded.at(i + 1)) : -1;
+            const int low = i + 2 < encoded.size() ? HexDigitValue(encoded.at(i + 2)) : -1;
             bytes.append(high < 0 || low < 0 ? '\0' : char(high * 16 + low));
             i += 2;
         } else if (c == u'+') {

@@ -148,6 +148,7 @@ private:
         } else {
             m_out += u'\\';
             m_out += next;
+            copyEscapeArgument(next);
         }
     }
 
@@ -260,8 +261,7 @@ private:
         } else {
             m_out += u'\\';
             m_out += next;
-            if (next == u'p' || next == u'P')
-                copyPropertyName();
+            copyEscapeArgument(next);
         }
         // "[\d-z]": the "-" is a member.
         if (kSetEscapeLetters.contains(next) && isAt(m_pos, u'-') && !isAt(m_pos + 1, u']')) {
@@ -270,11 +270,14 @@ private:
         }
     }
 
-    // The "{...}" or single letter after \p or \P, so that a "-" after it is seen as above.
-    void copyPropertyName()
+    // The "{...}" after \x, \p or \P, or the single letter after \p or \P: neither is a
+    // quantifier, nor the start of a range.
+    void copyEscapeArgument(QChar escape)
     {
+        if (escape != u'x' && escape != u'p' && escape != u'P')
+            return;
         if (!isAt(m_pos, u'{')) {
-            if (m_pos < m_in.size())
+            if (escape != u'x' && m_pos < m_in.size())
                 m_out += m_in.at(m_pos++);
             return;
         }

@@ -94,11 +94,6 @@ bool isShortUtf8(const QByteArray& s)
 bool isPunct(QChar c) { return c.isPunct() || c.isSymbol(); }
 bool isControl(QChar c) { return c.category() == QChar::Other_Control; }
 bool isBlank(QChar c) { return c == u' ' || c == u'\t' || c.category() == QChar::Separator_Space; }
-bool isHexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F');
-}
 
 TDateTime encodeDate(NativeCall& c, bool& ok)
 {
@@ -330,7 +325,7 @@ const HostRoutine kRoutines[] = {
     {u"function IsWideCharBlank(WC: WideChar): Boolean;",
      [](NativeCall& c) { c.result = boolean(isBlank(charArg(c, 0))); }},
     {u"function IsWideCharXDigit(WC: WideChar): Boolean;",
-     [](NativeCall& c) { c.result = boolean(isHexDigit(charArg(c, 0))); }},
+     [](NativeCall& c) { c.result = boolean(IsLocaleHexDigit(charArg(c, 0))); }},
     {u"function IsWideCharAlpha(WC: WideChar): Boolean;",
      [](NativeCall& c) { c.result = boolean(IsLocaleLetter(charArg(c, 0))); }},
     {u"function IsWideCharAlphaNumeric(WC: WideChar): Boolean;",

@@ -1,5 +1,7 @@
 #include "script/ScriptLexer.h"
 
+#include "util/LocaleText.h"
+
 #include <QHash>
 
 using namespace Qt::Literals::StringLiterals;
@@ -65,17 +67,6 @@ const QHash<QString, Tok>& keywords()
 
 bool isIdentStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -209,8 +200,8 @@ bool Lexer::readString(Token& t)
             bool any = false;
             if (peek() == u'$') {
                 advance();
-                while (hexDigit(peek()) >= 0) {
-                    code = code * 16 + uint32_t(hexDigit(peek()));
+                while (HexDigitValue(peek()) >= 0) {
+                    code = code * 16 + uint32_t(HexDigitValue(peek()));
                     if (code > 0x10FFFF)
                         return fail(u"Character code out of range"_s, t.line, t.col);
                     any = true;
@@ -252,10 +243,10 @@ bool Lexer::readNumber(Token& t)
         advance();
         uint64_t v = 0;
         bool any = false;
-        while (hexDigit(peek()) >= 0) {
+        while (HexDigitValue(peek()) >= 0) {
             if (v >> 60)
                 return fail(u"Number out of range"_s, t.line, t.col);
-            v = v * 16 + uint64_t(hexDigit(peek()));
+            v = v * 16 + uint64_t(HexDigitValue(peek()));
             any = true;
             advance();
         }

@@ -548,6 +548,10 @@ void TForm_Main::AddPaths(const QStringList& paths)
 {
     addWithAfterSteps([&] {
         FileAdder adder(m_files, *m_filesModel, FolderSettingsOf(m_settings));
+        // The rows of every path reach the table in one insertion: one per folder makes
+        // the views' work grow with the square of the folders.
+        m_filesModel->BeginBatch();
+        const auto announce = qScopeGuard([this] { m_filesModel->EndBatch(); });
         adder.AddPaths(paths);
     });
 }

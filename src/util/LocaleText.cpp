@@ -159,8 +159,16 @@ bool IsLocalePunct(QChar c) { return c.isPunct() || c.isSymbol(); }
 
 bool IsLocaleControl(QChar c) { return c.category() == QChar::Other_Control; }
 
-bool IsLocaleHexDigit(QChar c)
+bool IsLocaleHexDigit(QChar c) { return HexDigitValue(c) >= 0; }
+
+int HexDigitValue(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    return -1;
 }

@@ -49,3 +49,5 @@ bool IsLocaleBlank(QChar c); // a space or a tab
 bool IsLocalePunct(QChar c); // punctuation and symbols
 bool IsLocaleControl(QChar c);
 bool IsLocaleHexDigit(QChar c); // 0-9, A-F, a-f
+/// The value of a hex digit (0-9, A-F, a-f); -1 for any other character.
+int HexDigitValue(QChar c);

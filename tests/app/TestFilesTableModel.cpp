@@ -52,9 +52,11 @@ private Q_SLOTS:
         FilesTableModel model(files);
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.BeginBatch();
+        model.BeginBatch();
         for (const QString& name : {u"c.txt"_s, u"a.txt"_s, u"b.txt"_s, u"d.txt"_s})
             model.AddRow(*files.AddFile(u"/nowhere/"_s + name));
-        QCOMPARE(model.rowCount(), 0); // announced together at the end of the batch
+        model.EndBatch();
+        QCOMPARE(model.rowCount(), 0); // announced together at the end of the outermost batch
         model.EndBatch();
         QCOMPARE(model.rowCount(), 4);
 

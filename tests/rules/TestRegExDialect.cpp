@@ -105,6 +105,8 @@ void TestRegExDialect::replace_data()
     QTest::newRow("a - after a class escape in a set is a member")
         << u"[\\d-z]+"_s << false << u"x"_s << u"y 5-z q"_s << u"y x q"_s;
     QTest::newRow("+? stays lazy under (?-g)") << u"(?-g)a+?"_s << false << u"x"_s << u"aaa"_s << u"xxx"_s;
+    QTest::newRow("a ? after \\x{...} under (?-g) is a quantifier")
+        << u"(?-g)b\\x{61}?c"_s << false << u"x"_s << u"bc bac"_s << u"x x"_s;
     QTest::newRow("{n,m}? stays lazy under (?-g)")
         << u"(?-g)a{1,3}?"_s << false << u"x"_s << u"aaa"_s << u"xxx"_s;
     QTest::newRow("\\10 with fewer groups is group 1 and then 0")

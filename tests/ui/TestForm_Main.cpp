@@ -538,10 +538,12 @@ private Q_SLOTS:
             ++questions;
             return Press(TPromptButton::Yes);
         });
+        QSignalSpy insertions(&window.FilesModel(), &QAbstractItemModel::rowsInserted);
         for (const QString& folder : folders)
             window.ChannelTextReceived(folder);
         QTRY_COMPARE(window.Files().Count(), 3 * perFolder);
         QCOMPARE(questions, 1);
+        QCOMPARE(insertions.size(), 1);
     }
 };
 

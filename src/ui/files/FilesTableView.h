@@ -21,8 +21,6 @@ class FilesTableView : public QTableView
 public:
     explicit FilesTableView(FilesTableModel& model, QWidget* parent = nullptr);
 
-    FilesTableModel& filesModel() const { return m_model; }
-
     /// The table's pop-up menu (its actions are added by the window's commands).
     void SetPopupMenu(QMenu* menu) { m_popup = menu; }
     /// Null while a new name is being edited: the menu is taken away then, and so are the

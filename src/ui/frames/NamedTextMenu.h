@@ -32,8 +32,6 @@ public:
     /// Asks for a name and saves the memo's text under it.
     void Save();
 
-    QMenu* Menu() const { return m_menu; }
-
 private:
     void rebuild();
     void load(const QString& caption);
