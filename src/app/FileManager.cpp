@@ -1,6 +1,6 @@
 #include "app/FileManager.h"
 
-#include "util/ClipboardFiles.h"
+#include "util/FileUrls.h"
 #include "util/Paths.h"
 
 #include <QDBusConnectionInterface>

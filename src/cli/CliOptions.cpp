@@ -1,6 +1,5 @@
 #include "cli/CliOptions.h"
 
-#include <QCommandLineParser>
 #include <QFile>
 
 using namespace Qt::Literals::StringLiterals;
@@ -14,104 +13,185 @@ QString CliUsageText()
     return QString::fromUtf8(usage.readAll());
 }
 
+namespace {
+
+/// One option: its long name (without the dashes), its one-letter form if it has
+/// one, and what it does to the options; a valued option gets its value.
+struct OptionSpec
+{
+    QStringView name;
+    char16_t letter = 0;
+    bool valued = false;
+    void (*apply)(CliOptions& options, const QString& value);
+};
+
+// clang-format off
+const OptionSpec kOptions[] = {
+    {u"files-from-folders", 0, false, [](CliOptions& o, const QString&) { o.addFilesFromFolders = true; }},
+    {u"no-files-from-folders", 0, false, [](CliOptions& o, const QString&) { o.addFilesFromFolders = false; }},
+    {u"folders-as-files", 0, false, [](CliOptions& o, const QString&) { o.addFoldersAsFiles = true; }},
+    {u"subfolders", 0, false, [](CliOptions& o, const QString&) { o.includeSubfolders = true; }},
+    {u"no-subfolders", 0, false, [](CliOptions& o, const QString&) { o.includeSubfolders = false; }},
+    {u"hidden", 0, false, [](CliOptions& o, const QString&) { o.includeHiddenFiles = true; }},
+    {u"skip-root", 0, false, [](CliOptions& o, const QString&) { o.skipRootFoldersAsFiles = true; }},
+    {u"mask", 0, true, [](CliOptions& o, const QString& v) { o.mask = v; }},
+    {u"list", 0, true, [](CliOptions& o, const QString& v) { o.lists.append(v); }},
+    {u"null", u'0', false, [](CliOptions& o, const QString&) { o.nullSeparated = true; }},
+    {u"preset", 0, true, [](CliOptions& o, const QString& v) { o.preset = v; }},
+    {u"rules", 0, true, [](CliOptions& o, const QString& v) { o.rulesFile = v; }},
+    {u"rule", 0, true, [](CliOptions& o, const QString& v) { o.rules.append({CliRuleOption::Form::Config, v}); }},
+    {u"with", 0, true, [](CliOptions& o, const QString& v) { o.rules.append({CliRuleOption::Form::Readable, v}); }},
+    {u"show-rules", 0, false, [](CliOptions& o, const QString&) { o.showRules = true; }},
+    {u"names", 0, false, [](CliOptions& o, const QString&) { o.names = true; }},
+    {u"rename", 0, false, [](CliOptions& o, const QString&) { o.rename = true; }},
+    {u"overwrite", 0, false, [](CliOptions& o, const QString&) { o.overwrite = true; }},
+    {u"no-plan", 0, false, [](CliOptions& o, const QString&) { o.noPlan = true; }},
+    {u"all-or-nothing", 0, false, [](CliOptions& o, const QString&) { o.allOrNothing = true; }},
+    {u"recover", 0, true, [](CliOptions& o, const QString& v) { o.recover = v; }},
+    {u"undo-list", 0, true, [](CliOptions& o, const QString& v) { o.undoList = v; }},
+    {u"import", 0, true, [](CliOptions& o, const QString& v) { o.importList = v; }},
+    {u"no-tags", 0, false, [](CliOptions& o, const QString&) { o.noTags = true; }},
+    {u"no-validate", 0, false, [](CliOptions& o, const QString&) { o.noValidate = true; }},
+    {u"date-format", 0, true, [](CliOptions& o, const QString& v) { o.dateFormat = v; }},
+    {u"json", 0, false, [](CliOptions& o, const QString&) { o.json = true; }},
+    {u"quiet", 0, false, [](CliOptions& o, const QString&) { o.quiet = true; }},
+    {u"help", u'h', false, [](CliOptions& o, const QString&) { o.help = true; }},
+    {u"version", 0, false, [](CliOptions& o, const QString&) { o.version = true; }},
+};
+// clang-format on
+
+/// Raised for a word that looks like an option and is none, or lacks its value.
+struct OptionError
+{
+    QString text;
+};
+
+/// The option a long name stands for: the exact name, or the one option it begins.
+const OptionSpec& LongOption(QStringView name)
+{
+    QList<const OptionSpec*> candidates;
+    for (const OptionSpec& spec : kOptions) {
+        if (spec.name == name)
+            return spec;
+        if (spec.name.startsWith(name))
+            candidates.append(&spec);
+    }
+    if (candidates.size() == 1)
+        return *candidates.front();
+    if (candidates.isEmpty())
+        throw OptionError{u"unknown option --%1"_s.arg(name)};
+    QStringList names;
+    for (const OptionSpec* spec : candidates)
+        names.append(u"--"_s + spec->name);
+    throw OptionError{u"option --%1 is ambiguous: %2"_s.arg(name, names.join(u", "_s))};
+}
+
+const OptionSpec* ShortOption(QChar letter)
+{
+    for (const OptionSpec& spec : kOptions)
+        if (spec.letter != 0 && spec.letter == letter)
+            return &spec;
+    return nullptr;
+}
+
+/// Only a word of letters that are all options is read as them; any other word
+/// after one dash ("-rename", "-", "-x.jpg") is a path.
+bool IsShortOptionWord(QStringView word)
+{
+    if (word.size() < 2 || word[0] != u'-' || word[1] == u'-')
+        return false;
+    for (const QChar letter : word.sliced(1))
+        if (!ShortOption(letter))
+            return false;
+    return true;
+}
+
+class ArgumentReader
+{
+public:
+    explicit ArgumentReader(const QStringList& arguments) : m_arguments(arguments) {}
+
+    void readInto(CliOptions& options)
+    {
+        bool onlyPaths = false;
+        while (m_next < m_arguments.size()) {
+            const QString& word = m_arguments[m_next++];
+            if (onlyPaths)
+                options.paths.append(word);
+            else if (word == u"--"_s)
+                onlyPaths = true;
+            else if (word.startsWith(u"--"_s))
+                readLong(options, QStringView(word).sliced(2));
+            else if (IsShortOptionWord(word))
+                readShort(options, QStringView(word).sliced(1));
+            else
+                options.paths.append(word);
+        }
+    }
+
+private:
+    void readLong(CliOptions& options, QStringView body)
+    {
+        const qsizetype equals = body.indexOf(u'=');
+        const OptionSpec& spec = LongOption(equals < 0 ? body : body.first(equals));
+        if (!spec.valued) {
+            if (equals >= 0)
+                throw OptionError{u"option --%1 takes no value"_s.arg(spec.name)};
+            spec.apply(options, QString());
+            return;
+        }
+        spec.apply(options, equals >= 0 ? body.sliced(equals + 1).toString() : nextValue(spec));
+    }
+
+    void readShort(CliOptions& options, QStringView letters)
+    {
+        for (const QChar letter : letters) {
+            const OptionSpec& spec = *ShortOption(letter);
+            spec.apply(options, spec.valued ? nextValue(spec) : QString());
+        }
+    }
+
+    QString nextValue(const OptionSpec& spec)
+    {
+        if (m_next >= m_arguments.size())
+            throw OptionError{u"option --%1 needs a value"_s.arg(spec.name)};
+        return m_arguments[m_next++];
+    }
+
+    const QStringList& m_arguments;
+    qsizetype m_next = 0;
+};
+
+QString ProblemOf(const CliOptions& options)
+{
+    if (options.recover)
+        return *options.recover == u"finish"_s || *options.recover == u"rollback"_s
+                   ? QString()
+                   : u"--recover takes finish or rollback"_s;
+    if (options.names)
+        return options.paths.isEmpty() ? u"no texts given"_s : QString();
+    if (options.paths.isEmpty() && options.lists.isEmpty() && options.importList.isEmpty())
+        return u"no paths given"_s;
+    if (!options.importList.isEmpty() && !(options.paths.isEmpty() && options.lists.isEmpty()))
+        return u"--import takes no paths"_s;
+    if (!options.undoList.isEmpty() && !options.rename)
+        return u"--undo-list needs --rename"_s;
+    return QString();
+}
+
+} // namespace
+
 CliParseResult ParseCliArguments(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QStringList flags = {u"files-from-folders"_s,
-                               u"no-files-from-folders"_s,
-                               u"folders-as-files"_s,
-                               u"subfolders"_s,
-                               u"no-subfolders"_s,
-                               u"hidden"_s,
-                               u"skip-root"_s,
-                               u"show-rules"_s,
-                               u"names"_s,
-                               u"json"_s,
-                               u"quiet"_s,
-                               u"rename"_s,
-                               u"overwrite"_s,
-                               u"no-plan"_s,
-                               u"all-or-nothing"_s,
-                               u"no-tags"_s,
-                               u"no-validate"_s,
-                               u"help"_s,
-                               u"version"_s};
-    for (const QString& flag : flags)
-        parser.addOption(QCommandLineOption(flag));
-    const QStringList valued = {u"mask"_s,      u"preset"_s, u"rules"_s,       u"rule"_s, u"with"_s,
-                                u"undo-list"_s, u"import"_s, u"date-format"_s, u"list"_s, u"recover"_s};
-    for (const QString& name : valued)
-        parser.addOption(QCommandLineOption(name, QString(), u"value"_s));
-
     CliParseResult result;
-    if (!parser.parse(QStringList{u"morvane-cli"_s} + arguments)) {
-        result.error = parser.errorText();
+    try {
+        ArgumentReader(arguments).readInto(result.options);
+    } catch (const OptionError& error) {
+        result.error = error.text;
         return result;
     }
-    CliOptions& options = result.options;
-    const auto either = [&parser](const QString& on, const QString& off) -> std::optional<bool> {
-        if (parser.isSet(on))
-            return true;
-        if (parser.isSet(off))
-            return false;
-        return std::nullopt;
-    };
-    const auto onlyIfSet = [&parser](const QString& on) -> std::optional<bool> {
-        return parser.isSet(on) ? std::optional<bool>(true) : std::nullopt;
-    };
-    options.paths = parser.positionalArguments();
-    options.lists = parser.values(u"list"_s);
-    options.addFilesFromFolders = either(u"files-from-folders"_s, u"no-files-from-folders"_s);
-    options.addFoldersAsFiles = onlyIfSet(u"folders-as-files"_s);
-    options.includeSubfolders = either(u"subfolders"_s, u"no-subfolders"_s);
-    options.includeHiddenFiles = onlyIfSet(u"hidden"_s);
-    options.skipRootFoldersAsFiles = onlyIfSet(u"skip-root"_s);
-    options.mask = parser.value(u"mask"_s);
-    options.preset = parser.value(u"preset"_s);
-    options.rulesFile = parser.value(u"rules"_s);
-    // --rule and --with interleave: take their values in the order the options came.
-    const QStringList ruleValues = parser.values(u"rule"_s);
-    const QStringList withValues = parser.values(u"with"_s);
-    qsizetype nextRule = 0, nextWith = 0;
-    for (const QString& name : parser.optionNames()) {
-        if (name == u"rule"_s)
-            options.rules.append({CliRuleOption::Form::Config, ruleValues[nextRule++]});
-        else if (name == u"with"_s)
-            options.rules.append({CliRuleOption::Form::Readable, withValues[nextWith++]});
-    }
-    options.json = parser.isSet(u"json"_s);
-    options.quiet = parser.isSet(u"quiet"_s);
-    options.rename = parser.isSet(u"rename"_s);
-    options.overwrite = parser.isSet(u"overwrite"_s);
-    options.noPlan = parser.isSet(u"no-plan"_s);
-    options.allOrNothing = parser.isSet(u"all-or-nothing"_s);
-    options.recover = parser.value(u"recover"_s);
-    options.undoList = parser.value(u"undo-list"_s);
-    options.importList = parser.value(u"import"_s);
-    options.showRules = parser.isSet(u"show-rules"_s);
-    options.names = parser.isSet(u"names"_s);
-    options.noTags = parser.isSet(u"no-tags"_s);
-    options.noValidate = parser.isSet(u"no-validate"_s);
-    if (parser.isSet(u"date-format"_s))
-        options.dateFormat = parser.value(u"date-format"_s);
-    options.help = parser.isSet(u"help"_s);
-    options.version = parser.isSet(u"version"_s);
-
-    if (options.help || options.version || options.showRules)
-        return result;
-    if (parser.isSet(u"recover"_s)) {
-        if (options.recover != u"finish"_s && options.recover != u"rollback"_s)
-            result.error = u"--recover takes finish or rollback"_s;
-        return result;
-    }
-    if (options.names)
-        result.error = options.paths.isEmpty() ? u"no texts given"_s : QString();
-    else if (options.paths.isEmpty() && options.lists.isEmpty() && options.importList.isEmpty())
-        result.error = u"no paths given"_s;
-    else if (!options.importList.isEmpty() && !(options.paths.isEmpty() && options.lists.isEmpty()))
-        result.error = u"--import takes no paths"_s;
-    else if (!options.undoList.isEmpty() && !options.rename)
-        result.error = u"--undo-list needs --rename"_s;
+    const CliOptions& options = result.options;
+    if (!(options.help || options.version || options.showRules))
+        result.error = ProblemOf(options);
     return result;
 }

@@ -17,8 +17,9 @@ struct CliRuleOption
 /// value of the settings file.
 struct CliOptions
 {
-    QStringList paths;
-    QStringList lists; // play lists and path lists whose paths are added after paths
+    QStringList paths;          // "-" reads paths from standard input
+    QStringList lists;          // play lists and path lists whose paths are added after paths
+    bool nullSeparated = false; // paths read and entries written end in NUL
 
     std::optional<bool> addFilesFromFolders;
     std::optional<bool> addFoldersAsFiles;
@@ -37,7 +38,7 @@ struct CliOptions
     bool overwrite = false;
     bool noPlan = false;
     bool allOrNothing = false;
-    QString recover; // "finish" or "rollback": settle an interrupted pass and stop
+    std::optional<QString> recover; // "finish" or "rollback": settle an interrupted pass and stop
     QString undoList;
     QString importList;
     bool showRules = false;

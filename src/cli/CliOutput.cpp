@@ -1,5 +1,6 @@
 #include "cli/CliOutput.h"
 
+#include "cli/CliStreams.h"
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
 
@@ -165,15 +166,18 @@ private:
         m_buffer.append("\"\n    }");
     }
 
+    // Tab-separated fields to a line, or each field ended by a NUL.
     void writeLine(const TRenFile& entry)
     {
+        const char fieldEnd = m_format == CliFormat::NulFields ? '\0' : '\t';
+        const char lineEnd = m_format == CliFormat::NulFields ? '\0' : '\n';
         m_buffer.append(m_folderField);
         appendField(m_buffer, entry.GetName());
-        m_buffer.append('\t');
+        m_buffer.append(fieldEnd);
         appendField(m_buffer, entry.GetNewName());
-        m_buffer.append('\t');
+        m_buffer.append(fieldEnd);
         m_buffer.append(StateName(entry.State));
-        m_buffer.append('\n');
+        m_buffer.append(lineEnd);
     }
 
     // In lines, paths go out as their bytes on disk, so a script can use them as they are.
@@ -183,6 +187,10 @@ private:
             AppendJsonString(out, text);
             return;
         }
+        if (m_format == CliFormat::NulFields) {
+            AppendEncodedFileName(out, text);
+            return;
+        }
         m_bytes.resize(0); // keeps its memory, unlike clear()
         AppendEncodedFileName(m_bytes, text);
         AppendEscaped(out, m_bytes);
@@ -190,8 +198,7 @@ private:
 
     void flush()
     {
-        fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), m_stream);
-        fflush(m_stream);
+        WriteTo(m_stream, m_buffer);
         m_buffer.resize(0);
     }
 

@@ -7,7 +7,9 @@
 
 class TRenFiles;
 
-enum class CliFormat { Lines, Json };
+/// Lines: tab-separated escaped fields, one entry a line. NulFields: the same fields
+/// as their bytes, each ended by a NUL, for scripts (no name holds a NUL).
+enum class CliFormat { Lines, NulFields, Json };
 
 /// Every entry in list order to stream: path, new name and state.
 void WriteEntries(FILE* stream, const TRenFiles& files, CliFormat format);

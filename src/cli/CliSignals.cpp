@@ -49,17 +49,18 @@ void EndAtOnce()
     setHandler(onStopSignal);
 }
 
-void RecordOnly()
+void IgnoreClosedPipes()
 {
-    g_recordOnly = true;
-    // A reader gone from standard error or output must not end a pass half done.
+    // A reader gone from standard error or output must not end a run before its
+    // renames, nor halfway through them.
     std::signal(SIGPIPE, SIG_IGN);
 }
+
+void RecordOnly() { g_recordOnly = true; }
 
 void Restore()
 {
     setHandler(SIG_DFL);
-    std::signal(SIGPIPE, SIG_DFL);
     g_recordOnly = false;
 }
 

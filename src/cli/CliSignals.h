@@ -9,10 +9,11 @@ namespace cli_signals {
 
 /// From the start: a signal ends the run at once.
 void EndAtOnce();
-/// Before anything on disk changes: signals are recorded, never acted on, and a
-/// closed pipe only fails the write.
+/// For a run that renames, from its start: a closed pipe only fails the write.
+void IgnoreClosedPipes();
+/// Before anything on disk changes: signals are recorded, never acted on.
 void RecordOnly();
-/// The default dispositions again (the undo list is written).
+/// The default dispositions of the stop signals again (the undo list is written).
 void Restore();
 /// The first signal recorded since RecordOnly, or 0.
 int Received();

@@ -1,9 +1,9 @@
 #include "core/ListReaders.h"
 
-#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
+#include "util/FileUrls.h"
 #include "util/IniText.h"
 #include "util/Paths.h"
 

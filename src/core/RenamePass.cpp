@@ -17,8 +17,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 bool EveryMarkedNewNameEmpty(const TRenFiles& files)
 {
     bool anyMarked = false;
@@ -31,6 +29,8 @@ bool EveryMarkedNewNameEmpty(const TRenFiles& files)
     }
     return anyMarked;
 }
+
+namespace {
 
 /// Remembers "to all" answers across the pass.
 class OverwriteQuestion

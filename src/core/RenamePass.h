@@ -42,6 +42,8 @@ struct TRenameOutcome
 /// stop, the entries not reached keep their state. Entries added during the pass
 /// (while a question is open) wait for the next one.
 TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, EngineHost& host);
+/// Some entry is marked and every marked one has an empty new name: a pass refuses to start.
+bool EveryMarkedNewNameEmpty(const TRenFiles& files);
 QString RenameResultText(const TRenameOutcome& outcome);
 /// The result message: a warning whenever something failed, otherwise only when
 /// the setting asks for it.

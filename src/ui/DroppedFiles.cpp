@@ -1,6 +1,6 @@
 #include "ui/DroppedFiles.h"
 
-#include "util/ClipboardFiles.h"
+#include "ui/ClipboardFiles.h"
 #include "util/FileLookups.h"
 
 QStringList DroppedFiles(const QMimeData& data)

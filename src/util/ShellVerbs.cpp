@@ -1,8 +1,8 @@
 #include "util/ShellVerbs.h"
 
-#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
+#include "util/FileUrls.h"
 #include "util/IniText.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"

@@ -88,7 +88,7 @@ void TestCli::fieldsAreEscapedAndStatesNamed()
     const QString other = MakeFile(dir.path() + u"/other"_s);
     const CliRun run = RunCli(
         {u"--rule"_s, u"Replace:TEXTWHAT:b;TEXTWITH:?;WHICH:3"_s, tabbed, other, dir.path() + u"/taken"_s});
-    QCOMPARE(run.status, 0);
+    QCOMPARE(run.status, 3); // the invalid name
     const QByteArray d = dir.path().toUtf8();
     QCOMPARE(run.out, d + "/a\\tb\\\\c\ta\\t?\\\\c\tinvalid-name\n" + d + "/other\tother\tvalid\n" + d
                           + "/taken\ttaken\tvalid\n");
@@ -271,9 +271,8 @@ void TestCli::exitStatus_data()
     QTest::newRow("invalid mask") << QStringList{u"--mask"_s, u"[a"_s, u"/tmp"_s} << 2;
     QTest::newRow("undo list without rename")
         << QStringList{u"--undo-list"_s, u"/tmp/u.csv"_s, u"/tmp"_s} << 2;
-    QTest::newRow("failed rename") << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s,
-                                                  u"/nonexistent/file"_s}
-                                   << 1;
+    QTest::newRow("rename of a path that names nothing")
+        << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT:x;WHERE:1"_s, u"/nonexistent/file"_s} << 2;
 }
 
 void TestCli::exitStatus()

@@ -57,15 +57,22 @@ void TestCliDocs::everyOptionIsInTheManualAndCompletions()
 
     // Quotes out of the way: a completion lists options inside them.
     const QString text = Generated(file).replace(u'"', u' ');
-    static const QRegularExpression option(u"^  (--[a-z-]+)"_s, QRegularExpression::MultilineOption);
+    static const QRegularExpression option(u"^  (-[a-z0-9], )?(--[a-z-]+)"_s,
+                                           QRegularExpression::MultilineOption);
     int options = 0;
     for (auto found = option.globalMatch(Help()); found.hasNext(); ++options) {
-        QString name = found.next().captured(1);
+        const QRegularExpressionMatch match = found.next();
+        QString name = match.captured(2);
         if (file.endsWith(u".fish"_s))
             name = name.sliced(2);
+        // The manual names the one-letter form in front.
         if (roff)
-            name.replace(u"-"_s, u"\\-"_s);
+            name = QString(match.captured(1) + name).replace(u"-"_s, u"\\-"_s);
         QVERIFY2(text.contains(optionForm.arg(name)), qPrintable(optionForm.arg(name)));
+        const QString letter = match.captured(1).chopped(2);
+        if (!letter.isEmpty() && !roff)
+            QVERIFY2(text.contains(file.endsWith(u".fish"_s) ? u"-s "_s + letter.sliced(1) : letter),
+                     qPrintable(letter));
     }
     QVERIFY(options > 20);
     for (const auto& rule : RuleRegistry())

@@ -144,7 +144,7 @@ void TestCliRecovery::killedPassesRecoverBothWays()
         renameAll(qint64(random.bounded(double(passTime))));
         const bool pending = journalExists();
         const CliRun blocked = run({u"--rename"_s, u"--quiet"_s, m_home.filePath(u"empty"_s)});
-        QCOMPARE(blocked.status, pending ? 3 : 0);
+        QCOMPARE(blocked.status == 4, pending);
 
         const bool finish = round % 2 == 0;
         const CliRun recovered = run({u"--recover"_s, finish ? u"finish"_s : u"rollback"_s});

@@ -48,7 +48,7 @@ void TestCliRenameSafety::anExistingUndoListIsNeverReplaced()
     // The same command again would leave no way back from the first run.
     const CliRun again = RunCli(rename + QStringList{dir.path() + u"/xa"_s});
     QCOMPARE(again.status, 2);
-    QVERIFY(again.err.contains("File exists; nothing renamed"));
+    QVERIFY(again.err.contains("File exists\nmorvane-cli: nothing renamed\n"));
     QVERIFY(ItemExists(dir.path() + u"/xa"_s));
     QCOMPARE(FileReadContent(undoList), first);
 
@@ -136,7 +136,8 @@ void TestCliRenameSafety::failuresAreToldAndCounted_data()
     QTest::newRow("every new name empty")
         << QStringList{u"--rename"_s, u"--rule"_s, u"RegEx:EXPRESSION:.*;REPLACE:;SKIPEXTENSION:0"_s,
                        u"@/a"_s}
-        << 1 << QByteArray("Все новые имена пустые!") << QByteArray("@/a\t\tinvalid-name\n");
+        << 1 << QByteArray("morvane-cli: every new name is empty: nothing renamed\n")
+        << QByteArray("@/a\t\tinvalid-name\n");
     QTest::newRow("missing list") << QStringList{u"--list"_s, u"@/none.m3u"_s} << 2
                                   << QByteArray("the list \"@/none.m3u\" does not exist") << QByteArray();
     QTest::newRow("list of another kind") << QStringList{u"--list"_s, u"@/a"_s} << 2
@@ -152,7 +153,7 @@ void TestCliRenameSafety::failuresAreToldAndCounted_data()
         << QByteArray("cannot rename \"@/t.html\" to \"@/AC/DC t.html\": a meta tag value held \"/\"")
         << QByteArray("@/t.html\tAC/DC t.html\tfailed\n");
     QTest::newRow("NUL in a new name is escaped")
-        << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 0
+        << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 3
         << QByteArray() << QByteArray("@/a\t\\0\tinvalid-name\n");
 }
 

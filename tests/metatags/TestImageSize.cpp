@@ -2,9 +2,13 @@
 
 #include "support/ReaderCorpus.h"
 #include "support/TestFiles.h"
+#include "util/FileOperations.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -37,6 +41,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_dir.isValid()); }
     void size_data();
     void size();
+    void followsQtsDecodersOnWholeAndCutFiles();
     void values();
     void damagedFilesAreQuiet();
 
@@ -89,6 +94,50 @@ void TestImageSize::size()
         QCOMPARE(width, -1);
         QCOMPARE(height, -1);
     }
+}
+
+void TestImageSize::followsQtsDecodersOnWholeAndCutFiles()
+{
+    // The shared sample images, each whole and cut at many lengths: the header readers
+    // give a size exactly where Qt's decoders (what the program once used) give one, but
+    // for a PNG cut after its first chunk, which holds the size.
+    QString corpus;
+    for (const QString& candidate : {u"/../shared/corpus"_s, u"/../../shared/corpus"_s})
+        if (QFile::exists(QStringLiteral(MORVANE_SOURCE_DIR) + candidate + u"/manifest.tsv"_s))
+            corpus = QStringLiteral(MORVANE_SOURCE_DIR) + candidate;
+    if (corpus.isEmpty())
+        QSKIP("the shared sample files are not at hand");
+    const QStringList formats = {u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"bmp"_s, u"ico"_s};
+    int compared = 0;
+    for (QDirIterator it(corpus, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString source = it.next();
+        const QString extension = it.fileInfo().suffix().toLower();
+        if (!formats.contains(extension))
+            continue;
+        const QByteArray whole = FileReadContent(source);
+        const bool png = extension == u"png"_s;
+        for (const qsizetype length :
+             {qsizetype(8), qsizetype(16), qsizetype(26), qsizetype(40), qsizetype(60), qsizetype(100),
+              qsizetype(200), qsizetype(400), qsizetype(1000), qsizetype(3000), whole.size()}) {
+            if (png && length > 33 && length < whole.size())
+                continue;
+            const QString path =
+                WriteTestFile(m_dir.path(), u"cut."_s + extension, whole.first(qMin(length, whole.size())));
+            QImageReader reader(path, extension == u"jpg"_s ? "jpeg" : extension.toLatin1());
+            reader.setAutoDetectImageFormat(false);
+            QSize expected = reader.size();
+            expected.setHeight(qAbs(expected.height())); // a bitmap stored top-down
+            int width = 0;
+            int height = 0;
+            const bool found = ImageSize(path, width, height);
+            const QString what = it.fileInfo().fileName() + u" cut at "_s + QString::number(length);
+            QVERIFY2(found == (expected.width() > 0 && expected.height() > 0), qPrintable(what));
+            if (found)
+                QVERIFY2(QSize(width, height) == expected, qPrintable(what));
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 1000);
 }
 
 void TestImageSize::values()

@@ -1,8 +1,8 @@
 #include "support/WindowTesting.h"
 
-#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
+#include "util/FileUrls.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,8 +2,8 @@
 // the shell completions say what --help says:
 //   generate-cli-docs USAGE TEMPLATE OUTPUT VERSION
 // The usage text: a "Usage: ..." line, paragraphs, and sections whose title line
-// ends in ":" holding option lines ("  --name ARG" with the description from
-// column 28 on, continued on lines indented as far). A paragraph beginning
+// ends in ":" holding option lines ("  --name ARG" or "  -x, --name ARG" with the
+// description from column 28 on, continued on lines indented as far). A paragraph beginning
 // "Exit status:" is the exit status; one beginning "Rule types:" lists the types.
 
 #include <fstream>
@@ -20,6 +20,7 @@ constexpr std::size_t kDescriptionColumn = 28;
 
 struct Option
 {
+    std::string letter;   // "-0", empty when there is no one-letter form
     std::string name;     // "--mask"
     std::string argument; // "MASK", empty for a switch
     std::string description;
@@ -91,10 +92,16 @@ Usage parseUsage(const std::string& text)
             for (std::size_t i = 1; i < block.size(); ++i) {
                 const std::string& line = block[i];
                 if (isOptionLine(line)) {
-                    const std::string spec = trimmed(line.substr(0, kDescriptionColumn));
+                    std::string spec = trimmed(line.substr(0, kDescriptionColumn));
+                    std::string letter;
+                    if (spec.rfind("--", 0) != 0) {
+                        letter = spec.substr(0, spec.find(','));
+                        spec = trimmed(spec.substr(letter.size() + 1));
+                    }
                     const auto space = spec.find(' ');
                     options.push_back(
-                        {spec.substr(0, space), space == std::string::npos ? "" : spec.substr(space + 1),
+                        {letter, spec.substr(0, space),
+                         space == std::string::npos ? "" : spec.substr(space + 1),
                          line.size() > kDescriptionColumn ? line.substr(kDescriptionColumn) : ""});
                 } else if (!options.empty()) {
                     options.back().description += ' ' + trimmed(line);
@@ -147,7 +154,7 @@ std::string manOptions(const Usage& usage)
     for (const auto& [title, options] : usage.sections) {
         out += ".SS " + roff(title) + '\n';
         for (const Option& option : options) {
-            out += ".TP\n.B " + roff(option.name)
+            out += ".TP\n.B " + (option.letter.empty() ? "" : roff(option.letter) + ", ") + roff(option.name)
                    + (option.argument.empty() ? "" : " \\fI" + roff(option.argument) + "\\fR") + '\n'
                    + roff(option.description) + '\n';
         }
@@ -182,7 +189,8 @@ std::string namesOf(const Usage& usage, ValueKind kind)
     std::string out;
     for (const Option* option : allOptions(usage))
         if (valueKind(*option) == kind)
-            out += (out.empty() ? "" : " ") + option->name;
+            out += (out.empty() ? "" : " ") + (option->letter.empty() ? "" : option->letter + ' ')
+                   + option->name;
     return out;
 }
 
@@ -224,7 +232,15 @@ std::string zshArguments(const Usage& usage)
     for (const Option* option : allOptions(usage)) {
         const std::string help = quotedForShell(summary(*option), "[]:\\");
         switch (valueKind(*option)) {
-        case ValueKind::None: out += "    '" + option->name + "[" + help + "]' \\\n"; break;
+        case ValueKind::None:
+            if (option->letter.empty()) {
+                out += "    '" + option->name + "[" + help + "]' \\\n";
+                break;
+            }
+            // Either form excludes the other.
+            for (const std::string& form : {option->letter, option->name})
+                out += "    '(" + option->letter + ' ' + option->name + ")" + form + "[" + help + "]' \\\n";
+            break;
         case ValueKind::File: out += "    '*" + option->name + "[" + help + "]:file:_files' \\\n"; break;
         case ValueKind::RuleType:
             out += "    '*" + option->name + "[" + help + "]:rule type:_morvane_cli_rule_types' \\\n";
@@ -241,7 +257,9 @@ std::string fishCompletions(const Usage& usage)
 {
     std::string out;
     for (const Option* option : allOptions(usage)) {
-        std::string line = "complete -c morvane-cli -l " + option->name.substr(2);
+        std::string line = "complete -c morvane-cli"
+                           + (option->letter.empty() ? "" : " -s " + option->letter.substr(1)) + " -l "
+                           + option->name.substr(2);
         switch (valueKind(*option)) {
         case ValueKind::None: break;
         case ValueKind::File: line += " -r -F"; break;

@@ -2,11 +2,11 @@
 
 #include "app/FileManager.h"
 #include "app/FilesTableModel.h"
+#include "ui/ClipboardFiles.h"
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
 #include "ui/files/FilesTableView.h"
-#include "util/ClipboardFiles.h"
 #include "util/FileMask.h"
 #include "util/ShellVerbs.h"
 #include "util/Trash.h"

@@ -2,9 +2,9 @@
 
 #include "rules/RuleList.h"
 #include "rules/TRuleInsert.h"
+#include "ui/ClipboardFiles.h"
 #include "ui/files/FilesCommands.h"
 #include "ui/rules/RulesListView.h"
-#include "util/ClipboardFiles.h"
 #include "util/FileLookups.h"
 
 #include <QApplication>

@@ -1,12 +1,11 @@
-#include "util/ClipboardFiles.h"
+#include "ui/ClipboardFiles.h"
 
-#include "util/FileNameCodec.h"
+#include "util/FileUrls.h"
 #include "util/Paths.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QSysInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,20 +69,4 @@ QStringList FilesFromMimeData(const QMimeData& data)
     if (data.hasFormat(kGnomeList))
         return filesOfUrlLines(data.data(kGnomeList).split('\n').mid(1));
     return {};
-}
-
-QByteArray FileUrl(const QString& path) { return "file://" + EncodeFileName(path).toPercentEncoding("/"); }
-
-std::optional<QString> PathFromFileUrl(QByteArrayView url)
-{
-    if (!url.startsWith("file://"))
-        return std::nullopt;
-    QByteArrayView rest = url.sliced(7);
-    const qsizetype slash = rest.indexOf('/');
-    if (slash < 0)
-        return std::nullopt;
-    const QByteArrayView host = rest.first(slash);
-    if (!host.isEmpty() && host != "localhost" && host != QSysInfo::machineHostName().toUtf8())
-        return std::nullopt;
-    return DecodeFileName(QByteArray::fromPercentEncoding(rest.sliced(slash).toByteArray()));
 }

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class QMimeData;
 
@@ -24,8 +21,3 @@ QStringList ClipboardFiles();
 /// The local files of a file list (a paste or a drop): its text/uri-list, or its GNOME list
 /// when only that is offered. URLs of other hosts and schemes are left out.
 QStringList FilesFromMimeData(const QMimeData& data);
-
-/// "file://" and the path's bytes, percent-encoded: bytes that are not UTF-8 survive.
-QByteArray FileUrl(const QString& path);
-/// The path of a local file URL, decoded from its bytes; nothing for any other URL.
-std::optional<QString> PathFromFileUrl(QByteArrayView url);

@@ -1,4 +1,4 @@
-#include "util/ClipboardFiles.h"
+#include "ui/ClipboardFiles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

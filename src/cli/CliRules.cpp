@@ -1,0 +1,80 @@
+#include "cli/CliRules.h"
+
+#include "cli/CliOptions.h"
+#include "cli/CliStreams.h"
+#include "cli/CliUsageError.h"
+#include "presets/TPresets.h"
+#include "rules/RuleListText.h"
+#include "rules/RuleReadableForm.h"
+#include "rules/RuleRegistry.h"
+#include "util/DataFolders.h"
+#include "util/FileLookups.h"
+#include "util/FileOperations.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// A file that gives no rule at all is an error; a section of a type this program
+/// does not know is skipped with a warning.
+void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
+{
+    if (!WideFileExists(fileName))
+        throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
+    QByteArray content;
+    try {
+        content = FileReadContent(fileName, ReadFailure::Raise);
+    } catch (const MorvaneError& error) {
+        throw UsageError(error.message());
+    }
+    QStringList unknownTypes;
+    TRules loaded = LoadRulesFromText(content, &unknownTypes);
+    for (const QString& type : unknownTypes)
+        TellOnStandardError(u"warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out"_s.arg(
+            what, fileName, type));
+    if (loaded.empty())
+        throw UsageError(u"%1 \"%2\" holds no rule that can be read"_s.arg(what, fileName));
+    for (auto& rule : loaded)
+        rules.push_back(std::move(rule));
+}
+
+/// TYPE:CONFIG, or TYPE alone for the type's defaults.
+std::unique_ptr<TRule> RuleFromConfigOption(const QString& option)
+{
+    const qsizetype colon = option.indexOf(u':');
+    std::unique_ptr<TRule> rule =
+        NewRuleOfType(colon < 0 ? QStringView(option) : QStringView(option).first(colon));
+    if (colon >= 0 && !rule->SetConfig(option.sliced(colon + 1)))
+        throw UsageError(u"cannot read the Config of \"%1\""_s.arg(option));
+    return rule;
+}
+
+} // namespace
+
+TRules BuildRules(const CliOptions& options)
+{
+    TRules rules;
+    if (!options.preset.isEmpty()) {
+        const TPresets presets(DataFolders::forThisProgram().presetsFolder());
+        AppendRulesFromFile(rules, presets.PresetFileName(options.preset), u"the preset"_s);
+    }
+    if (!options.rulesFile.isEmpty())
+        AppendRulesFromFile(rules, options.rulesFile, u"the rules file"_s);
+    try {
+        for (const CliRuleOption& option : options.rules)
+            rules.push_back(option.form == CliRuleOption::Form::Readable ? RuleFromReadableForm(option.text)
+                                                                         : RuleFromConfigOption(option.text));
+    } catch (const MorvaneError& error) {
+        throw UsageError(error.message());
+    }
+    return rules;
+}
+
+TRules CopyRules(const TRules& rules)
+{
+    TRules copies;
+    copies.reserve(rules.size());
+    for (const auto& rule : rules)
+        copies.push_back(CloneRule(*rule));
+    return copies;
+}
