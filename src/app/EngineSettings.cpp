@@ -14,7 +14,8 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask)
                           .includeSubfolders = settings.IncludeSubfolders,
                           .includeHiddenFiles = settings.IncludeHiddenFiles,
                           .skipRootFoldersAsFiles = settings.SkipRootFoldersAsFiles,
-                          .mask = mask};
+                          .mask = mask,
+                          .nameOrder = settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing};
 }
 
 PreviewSettings PreviewSettingsOf(const TSettings& settings)

@@ -3,8 +3,10 @@
 #include "app/FilesTableModel.h"
 #include "util/LocaleText.h"
 #include "util/NumberFormats.h"
+#include "util/Threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <thread>
@@ -38,13 +40,16 @@ std::vector<std::pair<Key, TRenFile*>> KeyedRows(const std::vector<TRenFile*>& r
     if (threads == 1)
         return keyRange(0, rows.size());
     std::vector<std::vector<std::pair<Key, TRenFile*>>> parts(threads);
-    std::vector<std::thread> workers;
     const size_t chunk = (rows.size() + threads - 1) / threads;
-    for (size_t t = 1; t < threads; ++t)
-        workers.emplace_back([&, t] {
+    // Parts go to whichever thread asks next, so that the calling thread makes those of
+    // threads that could not be started.
+    std::atomic<size_t> nextPart = 0;
+    const auto work = [&] {
+        for (size_t t = nextPart++; t < threads; t = nextPart++)
             parts[t] = keyRange(std::min(rows.size(), t * chunk), std::min(rows.size(), (t + 1) * chunk));
-        });
-    parts[0] = keyRange(0, std::min(rows.size(), chunk));
+    };
+    std::vector<std::thread> workers = StartThreads(unsigned(threads - 1), work);
+    work();
     for (std::thread& worker : workers)
         worker.join();
     std::vector<std::pair<Key, TRenFile*>> keyed = std::move(parts[0]);

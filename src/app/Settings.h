@@ -32,9 +32,12 @@ struct TSettings
     int HistoryPasses = 50;          // passes kept for undo after a restart
     int HistorySizeKB = 16384;       // and at most this much of them
     QString InterfaceLanguage;       // "ru", "en", or empty for the desktop's; read at start
+    bool NaturalOrder = true;        // numbers in names by value when adding and sorting by name
+    QString FilesTableMetaTag = QStringLiteral("EXIF_Date"); // what the meta tag column shows
     // [MetaTags]
     bool Support = true;
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
+    int ClockShift = 0; // minutes added to capture dates, for a camera whose clock was wrong
     // [Folders]
     bool AddFilesFromFolders = true;
     bool AddFoldersAsFiles = false;

@@ -90,7 +90,7 @@ void FileAdder::addFolder(const QString& folder, FolderScan* scan, qsizetype ind
             AddEntry(folder);
         if (m_settings.includeSubfolders) {
             TStringsArray subfolders;
-            WideScanSubfolders(folder, subfolders, true, m_settings.includeHiddenFiles);
+            WideScanSubfolders(folder, subfolders, true, m_settings.includeHiddenFiles, m_settings.nameOrder);
             AddEntries(subfolders);
         }
     }
@@ -132,6 +132,7 @@ void FileAdder::AddPaths(const TStringsArray& paths)
     std::optional<FolderScan> scan;
     if (m_settings.addFilesFromFolders && !folders.isEmpty())
         scan.emplace(folders, m_settings.includeSubfolders, m_settings.includeHiddenFiles, m_settings.mask,
+                     m_settings.nameOrder,
                      m_host ? ScanProgress([this](qsizetype found) { return goOn(m_added + found); })
                             : ScanProgress());
     m_table.BeginBatch();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ListReaders.h"
+#include "util/NameOrder.h"
 #include "util/WideStrings.h"
 
 class EngineHost;
@@ -16,7 +17,8 @@ struct FolderSettings
     bool includeSubfolders = true;
     bool includeHiddenFiles = false;
     bool skipRootFoldersAsFiles = false;
-    QString mask; // for the files of a folder; empty takes every file
+    QString mask;                             // for the files of a folder; empty takes every file
+    NameOrder nameOrder = NameOrder::Natural; // of each folder's entries
 };
 
 /// The paths of a play list or path list chosen by its extension (any case): ".txt",

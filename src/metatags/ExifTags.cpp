@@ -87,5 +87,9 @@ QString TExifReader::Value(TMetaTagType tag, const QString& filePath, const Meta
     if (tag != TMetaTagType::EXIF_Date)
         return TrimBlanks(text);
     const std::optional<TDateTime> date = ParseExifDate(text);
-    return date ? FormatDateTime(options.DateTimeFormat, *date, options.Locale) : QString();
+    if (!date)
+        return QString();
+    const TDateTime shifted = ShiftByMinutes(*date, options.ClockShiftMinutes);
+    return shifted == kUnknownTime ? QString()
+                                   : FormatDateTime(options.DateTimeFormat, shifted, options.Locale);
 }

@@ -11,7 +11,7 @@ constexpr TMetaTagRecord row(TMetaTagType type, const char* name, const char* de
 
 } // namespace
 
-const std::array<TMetaTagRecord, 40> MetaTagCatalogue = {
+const std::array<TMetaTagRecord, 44> MetaTagCatalogue = {
     row(TMetaTagType::Date_Now, "Date_Now", "Current Date"),
     row(TMetaTagType::File_SizeBytes, "File_SizeBytes", "Size of file in bytes"),
     row(TMetaTagType::File_SizeKB, "File_SizeKB", "Size of file in Kb"),
@@ -54,6 +54,10 @@ const std::array<TMetaTagRecord, 40> MetaTagCatalogue = {
     row(TMetaTagType::AVI_Height, "AVI_Height", "AVI Height in Pixels"),
     row(TMetaTagType::FileSig_Extension, "FileSig_Extension", "File Signature Extension"),
     row(TMetaTagType::FileSig_Description, "FileSig_Description", "File Signature Information"),
+    row(TMetaTagType::EXIF_DateSubSec, "EXIF_DateSubSec", "EXIF Original Date with sub-seconds"),
+    row(TMetaTagType::EXIF_DateOffset, "EXIF_DateOffset", "EXIF Original Date time zone offset"),
+    row(TMetaTagType::EXIF_DateTaken, "EXIF_DateTaken", "Capture date: EXIF, else video, else file date"),
+    row(TMetaTagType::EXIF_DateTakenSource, "EXIF_DateTakenSource", "Where EXIF_DateTaken came from"),
 };
 
 namespace {

@@ -49,6 +49,11 @@ enum class TMetaTagType : quint8 {
     AVI_Height,
     FileSig_Extension,
     FileSig_Description,
+    // Capture dates, added after the first forty so that those keep their numbers.
+    EXIF_DateSubSec,
+    EXIF_DateOffset,
+    EXIF_DateTaken,
+    EXIF_DateTakenSource,
 };
 
 struct TMetaTagRecord
@@ -61,8 +66,8 @@ struct TMetaTagRecord
 /// Opens and closes a tag in text: ":File_SizeKB:".
 inline constexpr char16_t MetaTagDelimiter = u':';
 
-/// The 40 tags in the picker's order, which is also the order names are looked up in.
-extern const std::array<TMetaTagRecord, 40> MetaTagCatalogue;
+/// The tags in catalogue order, which is also the order names are looked up in.
+extern const std::array<TMetaTagRecord, 44> MetaTagCatalogue;
 
 /// The tag whose name is `name` (one delimiter at each end allowed), ignoring letter case; None when unknown.
 TMetaTagType MetaTagTypeByName(QStringView name);
@@ -70,7 +75,7 @@ TMetaTagType MetaTagTypeByName(QStringView name);
 /// The description of the tag named `name` (matched as by MetaTagTypeByName); empty when unknown.
 QString MetaTagDescription(QStringView name);
 
-/// The 40 names in catalogue order.
+/// The names in catalogue order.
 QStringList ListMetaTagNames();
 
 /// `name` with a delimiter ensured at each end; an empty name stays empty.

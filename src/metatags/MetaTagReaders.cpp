@@ -1,6 +1,7 @@
 #include "metatags/MetaTagReaders.h"
 
 #include "metatags/AviHeader.h"
+#include "metatags/CaptureDateTags.h"
 #include "metatags/DocumentProperties.h"
 #include "metatags/EmailHeaders.h"
 #include "metatags/ExifTags.h"
@@ -25,6 +26,8 @@ const auto kMetaTagReaders = std::to_array<MetaTagReaderEntry>({
     {TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height, &CreateMetaTagReader<TAviReader>},
     {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description,
      &CreateMetaTagReader<TFileSigReader>},
+    {TMetaTagType::EXIF_DateSubSec, TMetaTagType::EXIF_DateTakenSource,
+     &CreateMetaTagReader<TCaptureDateReader>},
 });
 
 std::span<const MetaTagReaderEntry> MetaTagReaders() { return kMetaTagReaders; }

@@ -15,6 +15,9 @@ struct MetaTagOptions
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
     /// Day and month names, date and time formats and separators, the decimal separator.
     QLocale Locale = QLocale::system();
+    /// Minutes added to the dates a camera's clock wrote, for a clock that was wrong; file
+    /// dates stay as they are.
+    qint64 ClockShiftMinutes = 0;
 };
 
 /// Reads the values of one group of tags (audio tags, EXIF, hashes, ...) out of a file.

@@ -125,3 +125,27 @@ qint64 SecondsBetween(TDateTime a, TDateTime b)
     const qint64 ms = std::llround((b - a) * double(kMsPerDay));
     return ms / 1000;
 }
+
+TDateTime ShiftByMinutes(TDateTime value, qint64 minutes)
+{
+    const DateTimeParts parts = DecodeDateTime(value);
+    const qint64 msOfDay =
+        ((qint64(parts.hour) * 60 + parts.minute) * 60 + parts.second) * 1000 + parts.millisecond;
+    // On a plain count of milliseconds, so the calendar decides where a shift lands.
+    qint64 ms = DaysFromCivil(parts.year, unsigned(parts.month), unsigned(parts.day)) * kMsPerDay + msOfDay
+                + minutes * 60'000;
+    qint64 day = ms / kMsPerDay;
+    ms %= kMsPerDay;
+    if (ms < 0) {
+        ms += kMsPerDay;
+        --day;
+    }
+    DateTimeParts shifted;
+    CivilFromDays(day, shifted);
+    shifted.hour = int(ms / 3'600'000);
+    shifted.minute = int(ms / 60'000 % 60);
+    shifted.second = int(ms / 1000 % 60);
+    shifted.millisecond = int(ms % 1000);
+    TDateTime result = kUnknownTime;
+    return TryEncodeDateTime(shifted, result) ? result : kUnknownTime;
+}

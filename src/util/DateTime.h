@@ -42,3 +42,7 @@ TDateTime Now();
 /// Whole seconds from a to b, cut toward zero; differences are first rounded to
 /// the millisecond so that a second that doubles cannot quite reach still counts.
 qint64 SecondsBetween(TDateTime a, TDateTime b);
+
+/// The value moved by whole minutes on the calendar (across days, month ends and leap
+/// days); kUnknownTime when the result falls outside the years 1 to 9999.
+TDateTime ShiftByMinutes(TDateTime value, qint64 minutes);

@@ -127,7 +127,7 @@ void ReadFolder(const QByteArray& folder, bool includeHidden, EnteredFolders* en
 // and entries without a type from the file system are looked up in any case.
 // Sorted here, one folder at a time, so that a parallel scan sorts in parallel too.
 std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden, FileFacts facts,
-                                    EnteredFolders& entered)
+                                    NameOrder order, EnteredFolders& entered)
 {
     // The names are decoded into one buffer and sorted there; each entry's own text is
     // made afterwards in name order, so the passes that later walk the entries in that
@@ -159,8 +159,9 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
         return true;
     });
     const auto nameOf = [&names](const Key& key) { return QStringView(names).sliced(key.from, key.length); };
-    std::sort(keys.begin(), keys.end(),
-              [&nameOf](const Key& a, const Key& b) { return NameOrderLess(nameOf(a), nameOf(b)); });
+    std::sort(keys.begin(), keys.end(), [&nameOf, order](const Key& a, const Key& b) {
+        return NameOrderLess(nameOf(a), nameOf(b), order);
+    });
     std::vector<ListedEntry> entries;
     entries.reserve(keys.size());
     for (const Key& key : keys) {
@@ -180,9 +181,10 @@ std::vector<ListedEntry> ListFolder(const QByteArray& folder, bool includeHidden
 class TreeReader
 {
 public:
-    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, const ScanProgress& progress)
+    TreeReader(bool includeSubfolders, bool includeHidden, FileFacts facts, NameOrder order,
+               const ScanProgress& progress)
         : m_includeSubfolders(includeSubfolders), m_includeHidden(includeHidden), m_facts(facts),
-          m_progress(progress)
+          m_order(order), m_progress(progress)
     {
     }
 
@@ -237,7 +239,7 @@ private:
     {
         const QByteArray& path = task.path;
         FolderListing& listing = *task.listing;
-        listing.entries = ListFolder(path, m_includeHidden, m_facts, *task.entered);
+        listing.entries = ListFolder(path, m_includeHidden, m_facts, m_order, *task.entered);
         m_entriesRead.fetch_add(qsizetype(listing.entries.size()), std::memory_order_relaxed);
         if (!m_includeSubfolders)
             return;
@@ -321,6 +323,7 @@ private:
     const bool m_includeSubfolders;
     const bool m_includeHidden;
     const FileFacts m_facts;
+    const NameOrder m_order;
     const ScanProgress& m_progress;
     std::atomic<qsizetype> m_entriesRead = 0;
     std::mutex m_mutex;
@@ -358,7 +361,7 @@ struct Listings
 };
 
 Listings ReadFolders(const TStringsArray& dirs, bool includeSubfolders, bool includeHidden,
-                     const QString& mask, FileFacts facts, const ScanProgress& progress)
+                     const QString& mask, FileFacts facts, NameOrder order, const ScanProgress& progress)
 {
     Listings read{.mask = FileMask(mask), .prefixes = {}, .listings = {}};
     std::vector<std::optional<QByteArray>> roots;
@@ -366,7 +369,7 @@ Listings ReadFolders(const TStringsArray& dirs, bool includeSubfolders, bool inc
         read.prefixes.push_back(WideIncludeTrailingPathDelimiter(dir));
         roots.push_back(SystemPath(read.prefixes.back()));
     }
-    read.listings = TreeReader(includeSubfolders, includeHidden, facts, progress).read(roots);
+    read.listings = TreeReader(includeSubfolders, includeHidden, facts, order, progress).read(roots);
     return read;
 }
 
@@ -378,9 +381,9 @@ struct FolderScan::Folders
 };
 
 FolderScan::FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles,
-                       const QString& mask, const ScanProgress& progress)
-    : m_folders(std::make_unique<Folders>(
-        Folders{ReadFolders(dirs, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, progress)}))
+                       const QString& mask, NameOrder order, const ScanProgress& progress)
+    : m_folders(std::make_unique<Folders>(Folders{
+        ReadFolders(dirs, includeSubfolders, includeHiddenFiles, mask, FileFacts::Look, order, progress)}))
 {
 }
 
@@ -398,7 +401,8 @@ void FolderScan::TakeFiles(qsizetype index, const ScannedFileSink& take)
 void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolders, bool includeHiddenFiles,
                  const QString& mask)
 {
-    Listings read = ReadFolders({dir}, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip, {});
+    Listings read = ReadFolders({dir}, includeSubfolders, includeHiddenFiles, mask, FileFacts::Skip,
+                                NameOrder::Listing, {});
     const auto add = [&](const QString& folder, QString&& name, const ListedEntry&) {
         files.append(folder + name);
     };
@@ -408,35 +412,36 @@ void WideScanDir(const QString& dir, TStringsArray& files, bool includeSubfolder
 void WideScanDirWithFacts(const QString& dir, const ScannedFileSink& take, bool includeSubfolders,
                           bool includeHiddenFiles, const QString& mask, const ScanProgress& progress)
 {
-    FolderScan({dir}, includeSubfolders, includeHiddenFiles, mask, progress).TakeFiles(0, take);
+    FolderScan({dir}, includeSubfolders, includeHiddenFiles, mask, NameOrder::Listing, progress)
+        .TakeFiles(0, take);
 }
 
 namespace {
 
 void ScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
-                    bool includeHiddenFiles, EnteredFolders& entered)
+                    bool includeHiddenFiles, NameOrder order, EnteredFolders& entered)
 {
     const QString prefix = WideIncludeTrailingPathDelimiter(dir);
     const std::optional<QByteArray> name = SystemPath(prefix);
     if (!name)
         return;
-    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, entered)) {
+    for (const ListedEntry& entry : ListFolder(*name, includeHiddenFiles, FileFacts::Skip, order, entered)) {
         if (!entry.isFolder)
             continue;
         const QString folder = prefix + entry.name;
         folders.append(folder);
         if (includeSubfolders)
-            ScanSubfolders(folder, folders, true, includeHiddenFiles, entered);
+            ScanSubfolders(folder, folders, true, includeHiddenFiles, order, entered);
     }
 }
 
 } // namespace
 
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
-                        bool includeHiddenFiles)
+                        bool includeHiddenFiles, NameOrder order)
 {
     EnteredFolders entered;
-    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, entered);
+    ScanSubfolders(dir, folders, includeSubfolders, includeHiddenFiles, order, entered);
 }
 
 bool HasSubfolders(const QString& dir, bool includeHiddenFiles)

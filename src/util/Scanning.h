@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/FileLookups.h"
+#include "util/NameOrder.h"
 #include "util/WideStrings.h"
 
 #include <QString>
@@ -12,11 +13,11 @@
 // the directory entries (a stat only where the file system gives none). Names
 // starting with "." are hidden: "." and ".." never count, other dot names only
 // with includeHiddenFiles. A symbolic link is never followed: a link to a folder
-// is listed as a file. Each folder's entries come in name order (CompareNames),
-// depth first. A folder that is missing or may not be read yields nothing; any other
-// failure to read one (no file descriptors or memory left, a device error) raises an
-// error naming it, and the scan takes no file. No scan enters one folder (device and
-// inode) twice.
+// is listed as a file. Each folder's entries come in name order (CompareNames, or the
+// natural order where a scan for adding asks for it), depth first. A folder that is
+// missing or may not be read yields nothing; any other failure to read one (no file
+// descriptors or memory left, a device error) raises an error naming it, and the scan
+// takes no file. No scan enters one folder (device and inode) twice.
 
 /// Appends the full paths of the files in dir (and, with includeSubfolders, of
 /// every file below it, each folder's files where the folder stands) that match
@@ -47,7 +48,7 @@ class FolderScan
 {
 public:
     FolderScan(const TStringsArray& dirs, bool includeSubfolders, bool includeHiddenFiles,
-               const QString& mask, const ScanProgress& progress = {});
+               const QString& mask, NameOrder order = NameOrder::Listing, const ScanProgress& progress = {});
     ~FolderScan();
     FolderScan(const FolderScan&) = delete;
     FolderScan& operator=(const FolderScan&) = delete;
@@ -68,4 +69,4 @@ bool HasSubfolders(const QString& dir, bool includeHiddenFiles);
 /// Appends the full paths of the subfolders of dir; with includeSubfolders each
 /// folder is followed by its own subfolders.
 void WideScanSubfolders(const QString& dir, TStringsArray& folders, bool includeSubfolders,
-                        bool includeHiddenFiles);
+                        bool includeHiddenFiles, NameOrder order = NameOrder::Listing);

@@ -1,3 +1,4 @@
+#include "../util/support/LimitedChild.h"
 #include "app/FilesTableModel.h"
 #include "app/FilesTableSort.h"
 #include "util/FileNameCodec.h"
@@ -209,6 +210,28 @@ private Q_SLOTS:
             model.AddRow(*files.AddFile(u"/nowhere/"_s + name));
         model.sort(column, Qt::SortOrder(order));
         QCOMPARE(Names(model), sorted);
+    }
+
+    void aLongTableSortsWithNoThreadToSpare()
+    {
+        constexpr int kRows = 60'000; // enough for several threads
+        TRenFiles files;
+        FilesTableModel model(files);
+        model.BeginBatch();
+        for (int i = kRows - 1; i >= 0; --i)
+            model.AddRow(*files.AddFile(u"/nowhere/f%1"_s.arg(i, 5, 10, QChar(u'0'))));
+        model.EndBatch();
+        const int code = LimitedChild::RunWithoutNewThreads([&] {
+            model.sort(fcName, Qt::AscendingOrder);
+            const QStringList names = Names(model);
+            for (int i = 0; i < kRows; ++i)
+                if (names[i] != u"f%1"_s.arg(i, 5, 10, QChar(u'0')))
+                    return 1;
+            return 0;
+        });
+        if (code == LimitedChild::kNoLimit)
+            QSKIP("no user here to limit to no new threads");
+        QCOMPARE(code, 0);
     }
 
     void sizesSortAsSixtyFourBitNumbers()

@@ -77,8 +77,9 @@ void TestSettings::firstRunWritesEveryKeyWithItsDefault()
         "AddRulesText=Нажмите, чтобы добавить правило\r\nFilesTableColumns=\r\nPreviewRealTimeUpdate=0\r\n"
         "CloseProgramAfterSuccessfulRename=0\r\nHighlightChangedNames=0\r\nPlanRenameOrder="
         "1\r\nAllOrNothingRename=0\r\n"
-        "HistoryPasses=50\r\nHistorySizeKB=16384\r\nInterfaceLanguage=\r\n\r\n"
-        "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\n\r\n"
+        "HistoryPasses=50\r\nHistorySizeKB=16384\r\nInterfaceLanguage=\r\nNaturalOrder=1\r\n"
+        "FilesTableMetaTag=EXIF_Date\r\n\r\n"
+        "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\nClockShift=0\r\n\r\n"
         "[Folders]\r\nAddFilesFromFolders=1\r\nAddFoldersAsFiles=0\r\nIncludeSubfolders=1\r\n"
         "IncludeHiddenFiles=0\r\nSkipRootFoldersAsFiles=0\r\n\r\n"_ba);
 }
@@ -160,7 +161,7 @@ void TestSettings::positionIsKeptOnlyWithRememberLocation()
         "[Settings]\r\nRememberLocation=0\r\nUnknownKey=kept\r\nDisplayMsgOnSuccessfulRename=1\r\n"));
     QVERIFY(
         text.endsWith("[Position]\r\nPosX=5\r\nPosY=6\r\nWidth=700\r\nHeight=500\r\n\r\n"
-                      "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\n\r\n"
+                      "[MetaTags]\r\nSupport=1\r\nDateTimeFormat=dd-mm-yyyy hh.nn.ss\r\nClockShift=0\r\n\r\n"
                       "[Folders]\r\nAddFilesFromFolders=1\r\nAddFoldersAsFiles=0\r\nIncludeSubfolders=1\r\n"
                       "IncludeHiddenFiles=0\r\nSkipRootFoldersAsFiles=0\r\n\r\n"));
 

@@ -87,6 +87,7 @@ private Q_SLOTS:
     void entriesAndRowsMatch();
     void listsAreReadByTheirExtension();
     void trailingSeparatorsAreDropped();
+    void serializeNumbersAFolderInNameOrder_data();
     void serializeNumbersAFolderInNameOrder();
     void severalPathsGiveWhatEachGivesAlone();
     void reportsProgress();
@@ -210,14 +211,38 @@ void TestAdding::trailingSeparatorsAreDropped()
         QVERIFY(!entry->GetName().isEmpty());
 }
 
+void TestAdding::serializeNumbersAFolderInNameOrder_data()
+{
+    QTest::addColumn<NameOrder>("order");
+    QTest::addColumn<QStringList>("created"); // in this order, so the file system's own is no help
+    QTest::addColumn<QStringList>("numbered");
+
+    const QStringList scans = {u"scan 10.jpg"_s, u"scan 2.jpg"_s, u"Scan 1.jpg"_s};
+    QTest::newRow("natural: numbers by value")
+        << NameOrder::Natural << scans << QStringList{u"1Scan 1.jpg"_s, u"2scan 2.jpg"_s, u"3scan 10.jpg"_s};
+    QTest::newRow("listing: digits one by one")
+        << NameOrder::Listing << scans << QStringList{u"1Scan 1.jpg"_s, u"2scan 10.jpg"_s, u"3scan 2.jpg"_s};
+    const QStringList padded = {u"IMG_0100.jpg"_s, u"img_0002.jpg"_s, u"IMG_0010.jpg"_s, u"IMG_0001.jpg"_s};
+    const QStringList paddedNumbered = {u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s,
+                                        u"4IMG_0100.jpg"_s};
+    QTest::newRow("natural: padded numbers as before") << NameOrder::Natural << padded << paddedNumbered;
+    QTest::newRow("listing: padded numbers") << NameOrder::Listing << padded << paddedNumbered;
+}
+
 void TestAdding::serializeNumbersAFolderInNameOrder()
 {
+    QFETCH(NameOrder, order);
+    QFETCH(QStringList, created);
+    QFETCH(QStringList, numbered);
+
     QTemporaryDir dir;
-    for (const QString& name : {u"IMG_0100.jpg"_s, u"img_0002.jpg"_s, u"IMG_0010.jpg"_s, u"IMG_0001.jpg"_s})
+    for (const QString& name : created)
         MakeFile(dir.path(), name);
     TRenFiles files;
     RecordingTable table;
-    FileAdder(files, table, FolderSettings{}).AddPath(dir.path());
+    FolderSettings settings;
+    settings.nameOrder = order;
+    FileAdder(files, table, settings).AddPath(dir.path());
     TRules rules;
     rules.push_back(std::make_unique<TRuleSerialize>());
     ScriptedHost host;
@@ -226,8 +251,7 @@ void TestAdding::serializeNumbersAFolderInNameOrder()
     QStringList newNames;
     for (const auto& entry : files)
         newNames.append(entry->GetNewName());
-    QCOMPARE(newNames,
-             (QStringList{u"1IMG_0001.jpg"_s, u"2img_0002.jpg"_s, u"3IMG_0010.jpg"_s, u"4IMG_0100.jpg"_s}));
+    QCOMPARE(newNames, numbered);
 }
 
 void TestAdding::severalPathsGiveWhatEachGivesAlone()

@@ -21,9 +21,11 @@ void TestMetaTagCatalogue::numbersFollowTheRows()
     for (size_t i = 0; i < MetaTagCatalogue.size(); ++i)
         QCOMPARE(int(MetaTagCatalogue[i].TagType), int(i + 1));
     const QStringList names = ListMetaTagNames();
-    QCOMPARE(names.size(), 40);
+    QCOMPARE(names.size(), 44);
     QCOMPARE(names.first(), u"Date_Now"_s);
-    QCOMPARE(names.last(), u"FileSig_Description"_s);
+    // The first forty keep their numbers; the capture dates follow.
+    QCOMPARE(names[39], u"FileSig_Description"_s);
+    QCOMPARE(names.last(), u"EXIF_DateTakenSource"_s);
 }
 
 void TestMetaTagCatalogue::typeByName_data()

@@ -1,9 +1,12 @@
 #include "util/DateTime.h"
 
+#include <QDateTime>
 #include <QTest>
 
 #include <cstdlib>
 #include <ctime>
+
+using namespace Qt::Literals::StringLiterals;
 
 class TestDateTime : public QObject
 {
@@ -16,6 +19,8 @@ private Q_SLOTS:
     void unixTimesInAZone_data();
     void unixTimesInAZone();
     void secondsBetween();
+    void shiftByMinutes_data();
+    void shiftByMinutes();
     void cleanupTestCase();
 };
 
@@ -124,6 +129,59 @@ void TestDateTime::secondsBetween()
     QCOMPARE(SecondsBetween(45351.0, 45351.0 + 1.0 / 86400), 1);
     QCOMPARE(SecondsBetween(45352.0, 45351.0), -86400);
     QCOMPARE(SecondsBetween(0, 1.5 / 86400), 1);
+}
+
+void TestDateTime::shiftByMinutes_data()
+{
+    QTest::addColumn<QString>("from"); // yyyy-MM-dd hh:mm:ss.zzz
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("forward across midnight")
+        << u"2024-05-07 23:50:00.000"_s << qint64(20) << u"2024-05-08 00:10:00.000"_s;
+    QTest::newRow("back across midnight")
+        << u"2024-05-08 00:10:30.250"_s << qint64(-30) << u"2024-05-07 23:40:30.250"_s;
+    QTest::newRow("over a month end")
+        << u"2023-04-30 22:00:00.000"_s << qint64(3 * 60) << u"2023-05-01 01:00:00.000"_s;
+    QTest::newRow("onto a leap day") << u"2024-02-28 12:00:00.000"_s << qint64(24 * 60)
+                                     << u"2024-02-29 12:00:00.000"_s;
+    QTest::newRow("over February of a common year")
+        << u"2023-02-28 12:00:00.000"_s << qint64(24 * 60) << u"2023-03-01 12:00:00.000"_s;
+    QTest::newRow("back over a year end by days")
+        << u"2020-01-01 08:00:00.000"_s << qint64(-2 * 24 * 60 - 9 * 60) << u"2019-12-29 23:00:00.000"_s;
+    QTest::newRow("before day zero") << u"1899-12-30 01:00:00.000"_s << qint64(-120)
+                                     << u"1899-12-29 23:00:00.000"_s;
+    QTest::newRow("nothing") << u"2001-06-09 15:17:32.000"_s << qint64(0) << u"2001-06-09 15:17:32.000"_s;
+}
+
+void TestDateTime::shiftByMinutes()
+{
+    QFETCH(QString, from);
+    QFETCH(qint64, minutes);
+    QFETCH(QString, to);
+
+    const auto parse = [](const QString& text) {
+        const QDateTime parsed = QDateTime::fromString(text, u"yyyy-MM-dd hh:mm:ss.zzz"_s);
+        DateTimeParts parts;
+        parts.year = parsed.date().year();
+        parts.month = parsed.date().month();
+        parts.day = parsed.date().day();
+        parts.hour = parsed.time().hour();
+        parts.minute = parsed.time().minute();
+        parts.second = parsed.time().second();
+        parts.millisecond = parsed.time().msec();
+        TDateTime value = 0;
+        [&] { QVERIFY(TryEncodeDateTime(parts, value)); }();
+        return value;
+    };
+    const DateTimeParts shifted = DecodeDateTime(ShiftByMinutes(parse(from), minutes));
+    const DateTimeParts expected = DecodeDateTime(parse(to));
+    QCOMPARE(QDate(shifted.year, shifted.month, shifted.day),
+             QDate(expected.year, expected.month, expected.day));
+    QCOMPARE(QTime(shifted.hour, shifted.minute, shifted.second, shifted.millisecond),
+             QTime(expected.hour, expected.minute, expected.second, expected.millisecond));
+    // Past the calendar's last day there is no date.
+    QCOMPARE(ShiftByMinutes(parse(u"9999-12-31 23:59:00.000"_s), 1), kUnknownTime);
 }
 
 void TestDateTime::cleanupTestCase()

@@ -22,39 +22,44 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The tags come in groups by where their values are read from; each group is a run of
-// catalogue rows, named by its last tag.
+// catalogue rows. The capture dates, which came later, join the EXIF group.
 struct TagGroup
 {
+    TMetaTagType first;
     TMetaTagType last;
     QStringView caption;
 };
 
 constexpr TagGroup kGroups[] = {
-    {TMetaTagType::File_DOSName, u"Файл"},        {TMetaTagType::ID3_TrackNo, u"ID3"},
-    {TMetaTagType::HTML_Title, u"HTML"},          {TMetaTagType::EXIF_Make, u"EXIF"},
-    {TMetaTagType::Image_Pixels, u"Изображение"}, {TMetaTagType::Document_NumberOfPages, u"Документ"},
-    {TMetaTagType::Hash_CRC32, u"Хэш"},           {TMetaTagType::Email_Sender, u"E-mail"},
-    {TMetaTagType::AVI_Height, u"AVI"},           {TMetaTagType::FileSig_Description, u"Сигнатура файла"},
+    {TMetaTagType::Date_Now, TMetaTagType::File_DOSName, u"Файл"},
+    {TMetaTagType::ID3_Artist, TMetaTagType::ID3_TrackNo, u"ID3"},
+    {TMetaTagType::HTML_Title, TMetaTagType::HTML_Title, u"HTML"},
+    {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, u"EXIF"},
+    {TMetaTagType::EXIF_DateSubSec, TMetaTagType::EXIF_DateTakenSource, u"EXIF"},
+    {TMetaTagType::Image_WidthAndHeight, TMetaTagType::Image_Pixels, u"Изображение"},
+    {TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages, u"Документ"},
+    {TMetaTagType::Hash_MD5, TMetaTagType::Hash_CRC32, u"Хэш"},
+    {TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender, u"E-mail"},
+    {TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height, u"AVI"},
+    {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description, u"Сигнатура файла"},
 };
 
 void fillTags(QTreeWidget& tree)
 {
-    const TagGroup* group = std::begin(kGroups);
     QTreeWidgetItem* groupItem = nullptr;
-    for (const TMetaTagRecord& tag : MetaTagCatalogue) {
-        if (!groupItem) {
-            groupItem = new QTreeWidgetItem(&tree, {group->caption.toString()});
+    for (const TagGroup& group : kGroups) {
+        if (!groupItem || groupItem->text(0) != group.caption) {
+            groupItem = new QTreeWidgetItem(&tree, {group.caption.toString()});
             groupItem->setFlags(Qt::ItemIsEnabled);
             QFont bold = tree.font();
             bold.setBold(true);
             groupItem->setFont(0, bold);
             groupItem->setFirstColumnSpanned(true);
         }
-        auto* item = new QTreeWidgetItem(groupItem, {QString(tag.Name), QString(tag.Description)});
-        item->setToolTip(1, item->text(1));
-        if (tag.TagType == group->last) {
-            ++group;
-            groupItem = nullptr;
+        for (int number = int(group.first); number <= int(group.last); ++number) {
+            const TMetaTagRecord& tag = MetaTagCatalogue[size_t(number - 1)];
+            auto* item = new QTreeWidgetItem(groupItem, {QString(tag.Name), QString(tag.Description)});
+            item->setToolTip(1, item->text(1));
         }
     }
     tree.expandAll();
