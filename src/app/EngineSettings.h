@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "core/Adding.h"
+#include "core/PassHistory.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 
@@ -11,5 +12,6 @@ FolderSettings FolderSettingsOf(const TSettings& settings, const QString& mask =
 TPlanning PlanningOf(const TSettings& settings);
 PreviewSettings PreviewSettingsOf(const TSettings& settings);
 RenameSettings RenameSettingsOf(const TSettings& settings);
+THistoryLimits HistoryLimitsOf(const TSettings& settings);
 /// Expands the tags by the date-time format; no expander when meta tag support is off.
 TMetaTagExpander MetaTagExpanderOf(const TSettings& settings);

@@ -39,6 +39,8 @@ struct CliOptions
     bool noPlan = false;
     bool allOrNothing = false;
     std::optional<QString> recover; // "finish" or "rollback": settle an interrupted pass and stop
+    bool history = false;
+    int undoHistory = 0; // undo the n-th newest pass of the history and every later one; -1: not a number
     QString undoList;
     QString importList;
     bool showRules = false;

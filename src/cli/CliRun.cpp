@@ -12,6 +12,7 @@
 #include "cli/CliUsageError.h"
 #include "core/Adding.h"
 #include "core/FileListExchange.h"
+#include "core/PassHistory.h"
 #include "core/PassJournal.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
@@ -138,6 +139,7 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& 
                                         .allOrNothing = settings.AllOrNothingRename,
                                         .stateFolder = StateFolderPath()};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
+    RecordPassHistory(renameSettings.stateFolder, files, HistoryLimitsOf(settings));
     host.EndProgressLine();
     // All or nothing found an invalid name: it said which, and nothing moved.
     int status = outcome.failed > 0 || !outcome.attempted ? kFailed : kSuccess;
@@ -164,19 +166,52 @@ int Recover(TRecovery how)
     return outcome.failed > 0 || !outcome.leftAside.isEmpty() ? kFailed : kSuccess;
 }
 
+/// The kept passes, newest first: number, time, count and folders, one a line.
+int PrintHistory()
+{
+    const std::vector<THistoryPass> passes = ReadPassHistory(StateFolderPath());
+    for (size_t n = 0; n < passes.size(); ++n) {
+        const THistoryPass& pass = passes[n];
+        const QStringList fields = {QString::number(n + 1),
+                                    pass.when.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                    QString::number(pass.moves.size()), pass.Folders().join(u';')};
+        QByteArrayList escaped;
+        for (const QString& field : fields)
+            escaped.append(EscapeField(field.toUtf8()));
+        WriteTo(stdout, escaped.join('\t') + '\n');
+    }
+    return kSuccess;
+}
+
+int UndoHistory(const CliOptions& options)
+{
+    CliHost host(CliHost::Overwrite::Refuse,
+                 options.quiet ? CliHost::Summaries::Quiet : CliHost::Summaries::Tell);
+    const THistoryUndoOutcome outcome = UndoPassHistory(StateFolderPath(), options.undoHistory, host);
+    host.EndProgressLine();
+    TellOnStandardError(HistoryUndoText(outcome));
+    return outcome.failed > 0 || !outcome.changed.isEmpty() || outcome.passes < options.undoHistory
+               ? kFailed
+               : kSuccess;
+}
+
 int Run(const CliOptions& options)
 {
+    if (options.history)
+        return PrintHistory();
     if (options.recover)
         return Recover(*options.recover == u"finish"_s ? TRecovery::Finish : TRecovery::RollBack);
     // Moving more files while an interrupted pass holds some under temporary names
     // would bury them.
-    if (options.rename && !PendingJournals(StateFolderPath()).isEmpty()) {
+    if ((options.rename || options.undoHistory > 0) && !PendingJournals(StateFolderPath()).isEmpty()) {
         TellOnStandardError(
             u"an interrupted rename pass is pending (its journal is in \"%1\"); nothing renamed. "
             u"Finish it with --recover finish or take it back with --recover rollback"_s.arg(
                 StateFolderPath()));
         return kPassPending;
     }
+    if (options.undoHistory > 0)
+        return UndoHistory(options);
     const TRules rules = BuildRules(options);
     if (options.showRules) {
         ShowRules(rules);

@@ -40,6 +40,12 @@ FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs)
                u"Вернуть переименованным файлам прежние имена"_s},
               [this] { m_window.UndoLastRename(); });
     place.Add(menu,
+              {u"MenuItem_History"_s,
+               u"История переименований..."_s,
+               {},
+               u"Показать прошлые переименования и отменить выбранные"_s},
+              [this] { m_window.ShowRenameHistory(); });
+    place.Add(menu,
               {u"MenuItem_Paste"_s,
                u"Вставить"_s,
                {QKeySequence(Qt::CTRL | Qt::Key_V)},

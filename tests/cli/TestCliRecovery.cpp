@@ -36,6 +36,7 @@ private Q_SLOTS:
     void initTestCase();
     void killedPassesRecoverBothWays();
     void recoverTakesOnlyFinishOrRollback();
+    void historyOutlivesTheRun();
 
 private:
     void makeFiles();
@@ -176,6 +177,38 @@ void TestCliRecovery::recoverTakesOnlyFinishOrRollback()
     QVERIFY(wrong.err.contains("--recover takes finish or rollback"));
     // Nothing pending: nothing to do, and that is fine.
     QCOMPARE(run({u"--recover"_s, u"rollback"_s}).status, 0);
+}
+
+void TestCliRecovery::historyOutlivesTheRun()
+{
+    const QString folder = m_home.filePath(u"kept"_s);
+    QVERIFY(QDir().mkpath(folder));
+    for (const char* name : {"a", "b", "c"})
+        MakeFile(folder + u'/' + QLatin1StringView(name), name);
+    QString moves;
+    for (const auto& [from, to] : {std::pair{u"a"_s, u"b"_s}, {u"b"_s, u"a"_s}, {u"c"_s, u"d"_s}})
+        moves += folder + u'/' + from + u',' + folder + u'/' + to + u"\r\n"_s;
+    const QString list = MakeFile(m_home.filePath(u"kept.csv"_s), moves.toUtf8());
+    QCOMPARE(run({u"--import"_s, list, u"--rename"_s, u"--quiet"_s}).status, 0);
+
+    // Another run, as after a restart: the pass is the newest of the history.
+    const CliRun history = run({u"--history"_s});
+    QCOMPARE(history.status, 0);
+    const QList<QByteArray> fields = history.out.split('\n').first().split('\t');
+    QCOMPARE(fields.size(), 4);
+    QCOMPARE(fields[0], "1");
+    QCOMPARE(fields[2], "3");
+    QCOMPARE(fields[3], folder.toUtf8());
+
+    FileWriteContent(folder + u"/d"_s, "changed since");
+    const CliRun undone = run({u"--undo-history"_s, u"1"_s});
+    QCOMPARE(undone.status, 1);
+    QVERIFY2(undone.err.contains((folder + u"/d"_s).toUtf8()), undone.err.constData());
+    QCOMPARE(FileReadContent(folder + u"/a"_s), "a");
+    QCOMPARE(FileReadContent(folder + u"/b"_s), "b");
+    QCOMPARE(FileReadContent(folder + u"/d"_s), "changed since");
+    QVERIFY(!run({u"--history"_s}).out.contains(QByteArray(folder.toUtf8() + '\n')));
+    QCOMPARE(run({u"--undo-history"_s, u"0"_s}).status, 2);
 }
 
 QTEST_GUILESS_MAIN(TestCliRecovery)
