@@ -8,7 +8,7 @@ if(failed)
 endif()
 
 set(expected bin/morvane bin/morvane-cli
-    share/morvane/Help/RegEx.html share/morvane/Help/PascalScript.html share/morvane/Help/DateTimeFormat.html
+    share/morvane/Help/RegEx.html share/morvane/Help/PascalScript.html share/morvane/Help/DateTimeFormat.html share/morvane/Help/MetaTags.html
     share/applications/morvane.desktop share/icons/hicolor/scalable/apps/morvane.svg
     share/mime/packages/application-x-morvane-preset.xml share/metainfo/org.morvane.Morvane.metainfo.xml)
 foreach(file ${expected})

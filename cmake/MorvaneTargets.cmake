@@ -37,7 +37,7 @@ function(morvane_layer_tests layer)
         get_filename_component(name ${source} NAME_WE)
         set(target ${layer}_${name})
         add_executable(${target} ${source} ${support_sources})
-        target_link_libraries(${target} PRIVATE morvane_${layer} Qt6::Test ${ARG_DEPENDS})
+        target_link_libraries(${target} PRIVATE morvane_${layer} morvane_test_shared Qt6::Test ${ARG_DEPENDS})
         target_compile_definitions(${target} PRIVATE
             MORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             MORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")

@@ -45,5 +45,6 @@ TMetaTagExpander MetaTagExpanderOf(const TSettings& settings)
         return {};
     MetaTagOptions options;
     options.DateTimeFormat = settings.DateTimeFormat;
+    options.ClockShiftMinutes = settings.ClockShift;
     return [options](QString& name, const QString& path) { ExpandMetaTags(name, path, options); };
 }

@@ -355,7 +355,7 @@ void FilesTableModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     std::vector<TRenFile*> rows = m_rows;
-    SortRows(rows, column, order);
+    SortRows(rows, column, order, m_nameOrder);
     reorderRows(std::move(rows));
     Q_EMIT sortChanged(m_sortColumn, m_sortOrder);
 }

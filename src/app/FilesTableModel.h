@@ -2,6 +2,7 @@
 
 #include "core/Adding.h"
 #include "core/TRenFiles.h"
+#include "util/NameOrder.h"
 
 #include <QAbstractTableModel>
 
@@ -98,6 +99,9 @@ public:
     /// views must not paint meanwhile. Unsealing refreshes every row.
     void SetSealed(bool sealed);
 
+    /// How the name and path columns sort: the natural order takes numbers by value.
+    void SetNameOrder(NameOrder order) { m_nameOrder = order; }
+
     bool HighlightChangedNames() const { return m_highlightChangedNames; }
     void SetHighlightChangedNames(bool on);
     /// Every cell may have changed (after a pass over the entries).
@@ -119,6 +123,7 @@ private:
     int m_batchDepth = 0;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    NameOrder m_nameOrder = NameOrder::Natural;
     bool m_highlightChangedNames = false;
     bool m_sealed = false;
 };

@@ -80,17 +80,18 @@ void SortByNumber(std::vector<TRenFile*>& rows, KeyOf keyOf, Qt::SortOrder order
 }
 
 template <typename TextOf>
-void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order)
+void SortByText(std::vector<TRenFile*>& rows, TextOf textOf, Qt::SortOrder order,
+                NameOrder nameOrder = NameOrder::Listing)
 {
     // One key per row: comparing texts afresh each time costs a million rows seconds.
     SortByKey<LocaleSortKey>(
-        rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry)); },
+        rows, [&](TRenFile& entry) { return LocaleSortKey(textOf(entry), nameOrder); },
         [](const LocaleSortKey& a, const LocaleSortKey& b) { return a.compare(b) < 0; }, order);
 }
 
 } // namespace
 
-void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order)
+void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order, NameOrder nameOrder)
 {
     switch (column) {
     case fcState:
@@ -99,19 +100,19 @@ void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order)
         break;
     case fcPath:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetFullPath(); }, order);
+            rows, [](TRenFile& e) { return e.GetFullPath(); }, order, nameOrder);
         break;
     case fcFolder:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetFolder(); }, order);
+            rows, [](TRenFile& e) { return e.GetFolder(); }, order, nameOrder);
         break;
     case fcName:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetName(); }, order);
+            rows, [](TRenFile& e) { return e.GetName(); }, order, nameOrder);
         break;
     case fcNewName:
         SortByText(
-            rows, [](TRenFile& e) { return e.GetNewName(); }, order);
+            rows, [](TRenFile& e) { return e.GetNewName(); }, order, nameOrder);
         break;
     case fcSize:
         SortByNumber(

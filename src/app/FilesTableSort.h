@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/NameOrder.h"
+
 #include <QtCore/qnamespace.h>
 
 #include <vector>
@@ -7,6 +9,8 @@
 class TRenFile;
 
 /// Orders rows by the sort key of a files table column: texts in the locale's order
-/// ignoring case, sizes, times in whole seconds, digit numbers and lengths as numbers.
-/// Rows whose keys are equal come in no defined order; descending reverses the key.
-void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order);
+/// ignoring case (names and paths with their numbers by value in the natural order),
+/// sizes, times in whole seconds, digit numbers and lengths as numbers. Rows whose keys
+/// are equal come in no defined order; descending reverses the key.
+void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order,
+              NameOrder nameOrder = NameOrder::Listing);

@@ -1,6 +1,7 @@
 #include "cli/CliOptions.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,6 +60,7 @@ const OptionSpec kOptions[] = {
     {u"no-tags", 0, false, [](CliOptions& o, const QString&) { o.noTags = true; }},
     {u"no-validate", 0, false, [](CliOptions& o, const QString&) { o.noValidate = true; }},
     {u"date-format", 0, true, [](CliOptions& o, const QString& v) { o.dateFormat = v; }},
+    {u"clock-shift", 0, true, [](CliOptions& o, const QString& v) { o.clockShift = v; }},
     {u"json", 0, false, [](CliOptions& o, const QString&) { o.json = true; }},
     {u"quiet", 0, false, [](CliOptions& o, const QString&) { o.quiet = true; }},
     {u"help", u'h', false, [](CliOptions& o, const QString&) { o.help = true; }},
@@ -170,6 +172,8 @@ private:
 
 QString ProblemOf(const CliOptions& options)
 {
+    if (options.clockShift && !ParseClockShift(*options.clockShift))
+        return u"--clock-shift takes days, hours and minutes, such as -1h30m or +2d"_s;
     if (options.recover)
         return *options.recover == u"finish"_s || *options.recover == u"rollback"_s
                    ? QString()
@@ -191,6 +195,18 @@ QString ProblemOf(const CliOptions& options)
 }
 
 } // namespace
+
+std::optional<qint64> ParseClockShift(const QString& text)
+{
+    static const QRegularExpression pattern(
+        u"^([+-]?)(?:([0-9]{1,6})d)?(?:([0-9]{1,6})h)?(?:([0-9]{1,7})m)?$"_s);
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch() || match.capturedLength(2) + match.capturedLength(3) + match.capturedLength(4) == 0)
+        return std::nullopt;
+    const qint64 minutes = (match.captured(2).toLongLong() * 24 + match.captured(3).toLongLong()) * 60
+                           + match.captured(4).toLongLong();
+    return match.captured(1) == u"-"_s ? -minutes : minutes;
+}
 
 CliParseResult ParseCliArguments(const QStringList& arguments)
 {

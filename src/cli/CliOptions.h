@@ -49,6 +49,7 @@ struct CliOptions
     bool noTags = false;
     bool noValidate = false;
     std::optional<QString> dateFormat;
+    std::optional<QString> clockShift; // as given: "+1d2h30m", "-45m"
 
     bool help = false;
     bool version = false;
@@ -60,6 +61,10 @@ struct CliParseResult
     CliOptions options;
     QString error;
 };
+
+/// A clock shift as "--clock-shift" takes it ("+1d2h30m", "-45m", "2h") in minutes;
+/// nothing for any other text.
+std::optional<qint64> ParseClockShift(const QString& text);
 
 CliParseResult ParseCliArguments(const QStringList& arguments);
 QString CliUsageText();

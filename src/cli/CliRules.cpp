@@ -60,12 +60,17 @@ TRules BuildRules(const CliOptions& options)
     }
     if (!options.rulesFile.isEmpty())
         AppendRulesFromFile(rules, options.rulesFile, u"the rules file"_s);
-    try {
-        for (const CliRuleOption& option : options.rules)
-            rules.push_back(option.form == CliRuleOption::Form::Readable ? RuleFromReadableForm(option.text)
-                                                                         : RuleFromConfigOption(option.text));
-    } catch (const MorvaneError& error) {
-        throw UsageError(error.message());
+    for (const CliRuleOption& option : options.rules) {
+        const bool readable = option.form == CliRuleOption::Form::Readable;
+        try {
+            rules.push_back(readable ? RuleFromReadableForm(option.text) : RuleFromConfigOption(option.text));
+        } catch (const MorvaneError& error) {
+            throw UsageError(error.message());
+        }
+        // A rule that would silently do nothing is a mistake on the command line.
+        if (const QString problem = rules.back()->SettingsProblem(); !problem.isEmpty())
+            throw UsageError(
+                u"%1 '%2': %3"_s.arg(readable ? u"--with"_s : u"--rule"_s, option.text, problem));
     }
     return rules;
 }

@@ -21,6 +21,8 @@ TSettings EffectiveSettings(const CliOptions& options)
         settings.Support = false;
     if (options.dateFormat)
         settings.DateTimeFormat = *options.dateFormat;
+    if (options.clockShift)
+        settings.ClockShift = int(ParseClockShift(*options.clockShift).value_or(0));
     if (options.noPlan)
         settings.PlanRenameOrder = false;
     if (options.allOrNothing)

@@ -20,14 +20,18 @@ enum EntryStatus : quint8 { Pending, Failed, NotReached };
 QString PassToken() { return QString::number(QRandomGenerator::system()->generate64(), 36); }
 
 /// 0 or the errno; a name that stays as it is moves nothing when the item is there.
-int MoveOne(const QString& from, const QString& to, ExistingTarget existing)
+/// The folders the move makes are appended to made (gone again when it fails).
+int MoveOne(const QString& from, const QString& to, ExistingTarget existing, QStringList& made)
 {
     if (from == to)
         return ItemExists(from) ? 0 : ENOENT;
-    // Folders made here stay even when the move fails, as for a single rename.
-    if (WideExtractFilePath(to) != WideExtractFilePath(from))
-        WideForceDirectories(WideExtractFileDir(to));
-    return MoveItem(from, to, existing);
+    return MoveIntoFolders(from, to, existing, made);
+}
+
+int MoveOne(const QString& from, const QString& to, ExistingTarget existing)
+{
+    QStringList made;
+    return MoveOne(from, to, existing, made);
 }
 
 /// The path a plan moves from and to: normalised, so that every spelling of a place
@@ -48,22 +52,31 @@ TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction)
 {
     TPassPlan pass;
     std::vector<TPlanEntry> entries;
-    for (const auto& owned : files) {
-        TRenFile* entry = owned.get();
+    // An undo plans the entries backwards, as an undo in list order runs them: where
+    // nothing else orders two moves, the later rename goes back first (and takes the
+    // folders it made along, which may hold an earlier entry's old name).
+    const std::vector<TRenFile*> all = files.Snapshot();
+    const auto inOrder = [&](const auto& visit) {
+        if (direction == TPassDirection::Undo)
+            std::for_each(all.rbegin(), all.rend(), visit);
+        else
+            std::for_each(all.begin(), all.end(), visit);
+    };
+    inOrder([&](TRenFile* entry) {
         const QString source = entry->GetFullPath();
         QString target;
         if (direction == TPassDirection::Rename) {
             target = entry->MakeAbsolute(entry->GetNewName());
             if (!entry->Marked || !entry->MovableTo(target))
-                continue;
+                return;
         } else {
             target = entry->GetUndoPath();
             if (!entry->HasUndo() || !PlannableFrom(source) || !PlannableFrom(target))
-                continue;
+                return;
         }
         entries.push_back({PlanPath(source), PlanPath(target), entry->GetIsFolder()});
         pass.entries.push_back(entry);
-    }
+    });
     pass.plan = PlanRenames(entries, PassPathKey(), PassToken());
     return pass;
 }
@@ -101,6 +114,7 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
     const std::vector<TPlannedMove>& moves = pass.plan.moves;
     TPlanPositions positions(pass.plan.starts);
     std::vector<EntryStatus> status(pass.entries.size(), Pending);
+    std::vector<QStringList> madeFolders(pass.entries.size());
     std::vector<TMadeMove> made;
     if (hooks.journal)
         hooks.journal->Begin(moves);
@@ -130,8 +144,12 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         ExistingTarget existing = ExistingTarget::Keep;
         if (move.step == TMoveStep::Direct && pass.plan.vacatedBy[size_t(e)] < 0 && hooks.existingTarget)
             existing = hooks.existingTarget(entry, from, to);
-        const int error = MoveOne(from, to, existing);
+        const int error = MoveOne(from, to, existing, madeFolders[size_t(e)]);
         if (error == 0) {
+            // An item back where it was leaves the folders its rename made: they go, so
+            // that an item whose old name one of them took can come back too.
+            if (kind == TPassKind::Undo && lastStep)
+                entry.RemoveMadeFolders();
             aside += move.step == TMoveStep::ToTemporary ? 1 : move.step == TMoveStep::FromTemporary ? -1 : 0;
             positions.Place(e, move.destination);
             if (hooks.journal)
@@ -174,7 +192,8 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
             entry.State = rsNone;
             ++outcome.notReached;
         } else if (status[e] == Pending) {
-            entry.RecordMove(positions.PathOf(pass.plan.starts[e]), positions.PathOf(index));
+            entry.RecordMove(positions.PathOf(pass.plan.starts[e]), positions.PathOf(index),
+                             std::move(madeFolders[e]));
             ++outcome.moved;
         } else if (status[e] == Failed || positions.PathOf(index) != entry.GetFullPath()) {
             entry.RecordFailure(outcome.rolledBack ? entry.GetFullPath() : positions.PathOf(index));

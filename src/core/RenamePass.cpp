@@ -6,6 +6,7 @@
 #include "core/PassPlan.h"
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
+#include "util/MountRules.h"
 #include "util/Paths.h"
 
 #include <QHash>
@@ -59,7 +60,8 @@ private:
 /// The items a replacing move of this pass must never destroy: what an earlier entry
 /// moved into place or failed to move away, and what a later marked entry still has
 /// to move away. Items are told apart by device and inode, so no spelling of a path
-/// hides one.
+/// hides one, and by their place as the mount compares names, since some mounts give
+/// each spelling of a name its own inode number and renumber items they read in again.
 class ItemsOfThePass
 {
 public:
@@ -70,6 +72,7 @@ public:
                 continue;
             if (const auto key = KeyOf(entry->GetFullPath()))
                 ++m_waiting[*key];
+            ++m_waitingPlaces[m_keys.Key(entry->GetFullPath())];
         }
     }
 
@@ -77,12 +80,9 @@ public:
     void Starting(const TRenFile& entry) { Starting(entry.GetFullPath()); }
     void Starting(const QString& path)
     {
-        const auto key = KeyOf(path);
-        if (!key)
-            return;
-        const auto waiting = m_waiting.find(*key);
-        if (waiting != m_waiting.end() && --waiting.value() == 0)
-            m_waiting.erase(waiting);
+        if (const auto key = KeyOf(path))
+            Release(m_waiting, *key);
+        Release(m_waitingPlaces, m_keys.Key(path));
     }
 
     /// The entry's turn is over: its item, moved or not, stays where it now is.
@@ -91,19 +91,28 @@ public:
     {
         if (const auto key = KeyOf(path))
             m_finished.insert(*key);
+        m_finishedPlaces.insert(m_keys.Key(path));
     }
 
     /// Neither the item at target nor a folder that holds it is one of the pass: a
     /// folder moved into place brings its contents along.
-    bool MayReplace(const QString& target) const
+    bool MayReplace(const QString& target)
     {
         const auto key = KeyOf(target);
         if (key && isOfThePass(*key))
             return false;
         const std::vector<ItemStat> folders = StatFoldersHolding(target);
-        return std::ranges::none_of(folders, [this](const ItemStat& f) {
-            return isOfThePass(Key{f.device, f.inode});
-        });
+        if (std::ranges::any_of(folders, [this](const ItemStat& f) {
+                return isOfThePass(Key{f.device, f.inode});
+            }))
+            return false;
+        // The key of a folder is the beginning of the keys of everything in it.
+        const QString place = m_keys.Key(target);
+        for (qsizetype slash = place.indexOf(kPathDelimiter, 1); slash > 0;
+             slash = place.indexOf(kPathDelimiter, slash + 1))
+            if (isPlaceOfThePass(place.first(slash)))
+                return false;
+        return !isPlaceOfThePass(place);
     }
 
 private:
@@ -115,10 +124,25 @@ private:
         return item ? std::optional<Key>(Key{item->device, item->inode}) : std::nullopt;
     }
 
-    bool isOfThePass(const Key& key) const { return m_finished.contains(key) || m_waiting.contains(key); }
+    template <typename K>
+    static void Release(QHash<K, int>& waiting, const K& key)
+    {
+        const auto found = waiting.find(key);
+        if (found != waiting.end() && --found.value() == 0)
+            waiting.erase(found);
+    }
 
+    bool isOfThePass(const Key& key) const { return m_finished.contains(key) || m_waiting.contains(key); }
+    bool isPlaceOfThePass(const QString& place) const
+    {
+        return m_finishedPlaces.contains(place) || m_waitingPlaces.contains(place);
+    }
+
+    PathKeys m_keys;
     QHash<Key, int> m_waiting;
     QSet<Key> m_finished;
+    QHash<QString, int> m_waitingPlaces;
+    QSet<QString> m_finishedPlaces;
 };
 
 /// Why nothing moved: how many entries are invalid, and the first of them.

@@ -3,6 +3,7 @@
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
+#include "util/MountRules.h"
 #include "util/Paths.h"
 
 #include <algorithm>
@@ -38,12 +39,13 @@ bool HoldsNul(const QString& path) { return path.contains(QChar(u'\0')); }
 bool IsMovable(const QString& path) { return IsAbsolutePath(path) && !HoldsNul(path); }
 
 /// A name that stays exactly as it is moves nothing and succeeds, as rename(2) does,
-/// when there is an item to keep it. 0 or the errno of the failure.
-int Move(const QString& from, const QString& to, ExistingTarget existing)
+/// when there is an item to keep it. With made, the missing folders of to are made
+/// (and appended there). 0 or the errno of the failure.
+int Move(const QString& from, const QString& to, ExistingTarget existing, QStringList* made = nullptr)
 {
     if (from == to)
         return ItemExists(from) ? 0 : ENOENT;
-    return MoveItem(from, to, existing);
+    return made ? MoveIntoFolders(from, to, existing, *made) : MoveItem(from, to, existing);
 }
 
 void Tell(int* error, int value)
@@ -52,35 +54,53 @@ void Tell(int* error, int value)
         *error = value;
 }
 
-/// An item other than own's is at target; both are paths the rename would move between.
-bool OtherItemAt(const QString& own, const QString& target)
-{
-    const std::optional<ItemStat> there = StatItem(target);
-    if (!there)
-        return false;
-    const std::optional<ItemStat> ours = StatItem(own);
-    return !ours || !IsSameItem(*ours, *there);
-}
-
 /// Something other than own's own name is at target. A second link to the same file
-/// is another name (the move to it fails); the same item under a name that differs
-/// only in letter case is own's name on a case-insensitive mount.
-/// `look` finds the item at a path, own being looked up only when target exists.
-template <typename Look>
-bool OtherNameAt(const QString& own, const QString& target, Look look)
-{
-    const std::optional<ItemStat> there = look(target);
-    if (!there)
-        return false;
-    const std::optional<ItemStat> ours = look(own);
-    if (!ours || !IsSameItem(*ours, *there))
-        return true;
-    return NormalizePath(own).compare(NormalizePath(target), Qt::CaseInsensitive) != 0;
-}
-
+/// is another name (the move to it fails); the same item under a name that the mount
+/// folds to the same key (a case-only change where it folds case) is own's name.
 bool OtherNameAt(const QString& own, const QString& target)
 {
-    return OtherNameAt(own, target, [](const QString& path) { return StatItem(path); });
+    PathKeys keys;
+    return ItemExists(target) && keys.Key(own) != keys.Key(target);
+}
+
+bool HoldsLoneSurrogate(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return true;
+    }
+    return false;
+}
+
+/// A name part the mount that is to hold it would keep as written: none of the
+/// characters no name may hold, not a mark for a folder ("." and ".."), and nothing
+/// this mount refuses or changes.
+bool IsAcceptedName(const QString& name, const MountRules& rules)
+{
+    return IsValidFileName(name) && name != u"." && name != u".." && rules.Accepts(name);
+}
+
+// Rules never bring a control character into a name: it breaks lists, terminals and
+// the systems the item may travel to. One the name already holds may stay, so that such
+// an item can still be renamed (and the character removed).
+bool BringsControlCharacter(const QString& name, const QString& newName)
+{
+    return std::any_of(newName.cbegin(), newName.cend(),
+                       [&name](QChar c) { return c.unicode() < u' ' && !name.contains(c); });
+}
+
+/// What validation calls an invalid name, for a target the rename can move to: its
+/// name part as the mount there would not keep it, or a new name that cannot be
+/// written in bytes (a lone surrogate is written as U+FFFD, so two names would be one)
+/// or brings a control character into the entry's name.
+bool IsRefusedName(const QString& name, const QString& newName, const QString& targetName,
+                   const MountRules& rules)
+{
+    return !IsAcceptedName(targetName, rules) || HoldsLoneSurrogate(newName)
+           || BringsControlCharacter(name, newName);
 }
 
 /// IsPathTooLong without encoding the path when it is short whatever its characters.
@@ -141,7 +161,7 @@ bool TRenFile::TargetExists(const QString& newName) const
     // A path the rename refuses would be looked up as another path (at the NUL, or
     // in the current folder), and no item there is in its way.
     const QString target = MakeAbsolute(newName);
-    return movableTo(target) && OtherItemAt(GetFullPath(), target);
+    return movableTo(target) && ItemExists(target) && !IsSameItemPath(GetFullPath(), target);
 }
 
 bool TRenFile::CanReplaceAt(const QString& newName) const
@@ -150,19 +170,6 @@ bool TRenFile::CanReplaceAt(const QString& newName) const
     return movableTo(target) && CanReplace(GetFullPath(), target);
 }
 
-namespace {
-
-// Rules never bring a control character into a name: it breaks lists, terminals and
-// the systems the item may travel to. One the name already holds may stay, so that such
-// an item can still be renamed (and the character removed).
-bool BringsControlCharacter(const QString& name, const QString& newName)
-{
-    return std::any_of(newName.cbegin(), newName.cend(),
-                       [&name](QChar c) { return c.unicode() < u' ' && !name.contains(c); });
-}
-
-} // namespace
-
 bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
 {
     const QString own = GetFullPath();
@@ -170,19 +177,20 @@ bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
     // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
     // invalid name: it names no place of its own on disk, so nothing else about it
     // can be checked.
-    if (!IsValidFileName(WideExtractFileName(target)) || !movableTo(target)
-        || BringsControlCharacter(m_name, newName))
+    const MountRules rules = MountRulesOf(WideExtractFileDir(target));
+    const QString name = WideExtractFileName(target);
+    if (!movableTo(target) || IsRefusedName(m_name, newName, name, rules))
         State = rsInvalidName;
     else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target))
         State = rsTargetExists;
-    else if (IsPathTooLong(target))
+    else if (IsPathTooLong(target) || !rules.Fits(name))
         State = rsPathTooLong;
     else
         State = rsValid;
     return State == rsValid;
 }
 
-bool TRenFile::ValidateInFolder(int folderFd)
+bool TRenFile::ValidateInFolder(int folderFd, const MountRules& rules)
 {
     // A new name with a folder part names a place elsewhere: that takes whole paths.
     if (folderFd < 0 || IsAbsolutePath(m_newName) || m_newName.contains(kPathDelimiter)
@@ -190,17 +198,14 @@ bool TRenFile::ValidateInFolder(int folderFd)
         return ValidateNewName(m_newName);
     // Own path and target are movable exactly when the folder is absolute and no
     // part holds a NUL; the target's name part is the new name itself.
-    if (!IsValidFileName(m_newName) || m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name)
-        || HoldsNul(m_newName) || BringsControlCharacter(m_name, m_newName))
+    if (m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name) || HoldsNul(m_newName)
+        || IsRefusedName(m_name, m_newName, m_newName, rules))
         State = rsInvalidName;
-    // The same name is the entry's own, whatever is there.
-    else if (m_newName != m_name
-             && OtherNameAt(GetFullPath(), m_folder + m_newName, [&](const QString& path) {
-                    return StatItemAt(folderFd,
-                                      EncodeFileName(QStringView(path).sliced(m_folder.size())).constData());
-                }))
+    // A name the mount takes for the entry's own is its own, whatever is there.
+    else if (rules.NameKey(m_newName) != rules.NameKey(m_name)
+             && StatItemAt(folderFd, EncodeFileName(m_newName).constData()))
         State = rsTargetExists;
-    else if (IsPathTooLong(m_folder, m_newName))
+    else if (IsPathTooLong(m_folder, m_newName) || !rules.Fits(m_newName))
         State = rsPathTooLong;
     else
         State = rsValid;
@@ -210,24 +215,28 @@ bool TRenFile::ValidateInFolder(int folderFd)
 bool TRenFile::RenameTo(const QString& newName, ExistingTarget existing, int* error)
 {
     setUndoPath(QString());
-    const QString target = MakeAbsolute(newName);
     const QString before = GetFullPath();
+    const QString target = MakeAbsolute(newName);
     if (!movableTo(target)) {
         State = rsRenameFailed;
         Tell(error, EINVAL);
         return false;
     }
-    // Folders made here stay even when the move fails. A name changed within the
-    // entry's own folder needs none, and no lookup of that folder.
-    if (WideExtractFilePath(target) != m_folder)
-        WideForceDirectories(WideExtractFileDir(target));
-    if (const int failure = Move(before, target, existing)) {
+    // A name the mount would refuse or change is never tried, even where this
+    // system would take it: the list is meant to stay portable.
+    if (!acceptsName(target)) {
+        State = rsInvalidName;
+        Tell(error, EINVAL);
+        return false;
+    }
+    // The folders the move makes go again on undo.
+    QStringList made;
+    if (const int failure = Move(before, target, existing, &made)) {
         State = rsRenameFailed;
         Tell(error, failure);
         return false;
     }
-    moveTo(target);
-    setUndoPath(before);
+    RecordMove(before, target, std::move(made));
     return true;
 }
 
@@ -241,20 +250,35 @@ bool TRenFile::UndoRename(int* error)
     const QString back = GetUndoPath();
     const int failure = IsMovable(before) ? Move(before, back, ExistingTarget::Keep) : EINVAL;
     if (failure) {
+        m_extras->madeFolders.clear();
         State = rsRenameFailed;
         setUndoPath(QString());
         Tell(error, failure);
         return false;
     }
-    moveTo(back);
-    setUndoPath(before);
+    RemoveMadeFolders();
+    RecordMove(before, back);
     return true;
 }
 
-void TRenFile::RecordMove(const QString& before, const QString& now)
+void TRenFile::RecordMove(const QString& before, const QString& now, QStringList madeFolders)
 {
     moveTo(now);
     setUndoPath(before);
+    if (!madeFolders.isEmpty() || m_extras)
+        extras().madeFolders = std::move(madeFolders);
+}
+
+void TRenFile::RemoveMadeFolders()
+{
+    if (m_extras)
+        RemoveEmptyFolders(std::exchange(m_extras->madeFolders, {}));
+}
+
+bool TRenFile::acceptsName(const QString& target) const
+{
+    return !IsRefusedName(GetFullPath(), target, WideExtractFileName(target),
+                          MountRulesOf(WideExtractFileDir(target)));
 }
 
 void TRenFile::RecordFailure(const QString& path)

@@ -5,8 +5,11 @@
 #include "util/FileMove.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+
+struct MountRules;
 
 /// Result of the last validation, rename or undo of an entry.
 enum TRenFileState : quint8 {
@@ -72,22 +75,30 @@ public:
     /// an entry of the same pass vacates is free: the item there is not looked at.
     bool ValidateNewName(const QString& newName, TTargetPlace place = TTargetPlace::AsOnDisk);
     /// ValidateNewName of the entry's own new name, a plain name being looked up inside
-    /// its folder opened as folderFd (a folder that did not open: -1).
-    bool ValidateInFolder(int folderFd);
+    /// its folder opened as folderFd (a folder that did not open: -1), whose mount has
+    /// these rules.
+    bool ValidateInFolder(int folderFd, const MountRules& rules);
 
-    /// Moves the item to the new name, creating missing folders; never replaces an
-    /// existing item unless told to replace a file. On failure error (when given) is
-    /// the system's errno, EINVAL for a path that is never moved.
+    /// Moves the item to the new name, creating missing folders (removed again when the
+    /// move fails); never replaces an existing item unless told to replace a file. A new
+    /// name that validation calls invalid is refused (State rsInvalidName). On failure
+    /// error (when given) is the system's errno, EINVAL for a path or name that is never
+    /// moved to.
     bool RenameTo(const QString& newName, ExistingTarget existing = ExistingTarget::Keep,
                   int* error = nullptr);
     bool HasUndo() const { return m_extras && !m_extras->undoPath.isEmpty(); }
-    /// Moves the item back to its undo path; an entry with nothing to undo succeeds.
+    /// Moves the item back to its undo path, then removes the folders its move made
+    /// where they are empty again; an entry with nothing to undo succeeds.
     bool UndoRename(int* error = nullptr);
     /// A rename could move the item to this absolute path at all (the checks of
-    /// RenameTo before it touches the disk).
-    bool MovableTo(const QString& target) const { return movableTo(target); }
-    /// A planned pass moved the item from before to now: as a RenameTo that succeeded.
-    void RecordMove(const QString& before, const QString& now);
+    /// RenameTo before it touches the disk, an invalid name among them).
+    bool MovableTo(const QString& target) const { return movableTo(target) && acceptsName(target); }
+    /// A pass moved the item from before to now, making these folders on the way: as a
+    /// RenameTo that succeeded.
+    void RecordMove(const QString& before, const QString& now, QStringList madeFolders = {});
+    /// Removes the folders the last move made where they are empty (an undo has taken
+    /// the item out of them).
+    void RemoveMadeFolders();
     /// A planned pass could not move the item, which is now at path (where a folder of
     /// the pass carried it): as a RenameTo that failed.
     void RecordFailure(const QString& path);
@@ -125,6 +136,7 @@ private:
     struct Extras
     {
         QString undoPath;
+        QStringList madeFolders; // by the last move, outermost first: undo removes them again
         std::optional<Times> times;
     };
 
@@ -134,6 +146,7 @@ private:
     void takeFacts(const std::optional<ItemStat>& facts);
     void moveTo(const QString& path);
     bool movableTo(const QString& target) const;
+    bool acceptsName(const QString& target) const;
 
     QString m_newName;
     QString m_folder;

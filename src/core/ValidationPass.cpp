@@ -5,6 +5,7 @@
 #include "core/PassPlan.h"
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
+#include "util/MountRules.h"
 #include "util/Paths.h"
 #include "util/UniqueFd.h"
 
@@ -36,12 +37,12 @@ quint64 Mixed(quint64 hash)
     return hash;
 }
 
-/// Targets compared as places: lexically normalised, so "t", "./t" and "s/../t" are
-/// one target. Links are not followed.
-QString TargetKey(const TRenFile& entry)
+/// Targets compared as places, as their mounts compare names: lexically normalised, so
+/// "t", "./t" and "s/../t" are one target, and "T" is "t" where the mount folds case.
+/// Links are not followed.
+QString TargetKey(const TRenFile& entry, PathKeys& keys)
 {
-    const QString target = entry.MakeAbsolute(entry.GetNewName());
-    return IsAbsolutePath(target) ? NormalizePath(target) : target;
+    return keys.Key(entry.MakeAbsolute(entry.GetNewName()));
 }
 
 /// A name part that adds nothing to normalise after a normal folder.
@@ -65,17 +66,20 @@ public:
         m_fd = UniqueFd(usable ? open(EncodeFileName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)
                                : -1);
         m_plainKeys = usable && folder.endsWith(kPathDelimiter) && NormalizePath(folder) == folder;
-        m_hash = HashUnits(kHashSeed, folder);
+        m_rules = m_keys.RulesOfFolder(folder);
+        const QString key = m_keys.Key(folder);
+        m_hash = HashUnits(kHashSeed, key == u"/" ? key : key + kPathDelimiter);
     }
 
     int Fd() const { return m_fd.get(); }
+    const MountRules& Rules() const { return m_rules; }
 
     quint64 KeyHash(const TRenFile& entry) const
     {
         const QString& newName = entry.GetNewName();
         if (m_plainKeys && IsPlainPart(newName))
-            return Mixed(HashUnits(m_hash, newName));
-        return Mixed(HashUnits(kHashSeed, TargetKey(entry)));
+            return Mixed(HashUnits(m_hash, m_rules.NameKey(newName)));
+        return Mixed(HashUnits(kHashSeed, TargetKey(entry, m_keys)));
     }
 
 private:
@@ -84,6 +88,8 @@ private:
     UniqueFd m_fd;
     bool m_plainKeys = false;
     quint64 m_hash = kHashSeed;
+    mutable PathKeys m_keys;
+    MountRules m_rules;
 };
 
 /// Earlier valid targets by key hash: open addressing, one probe run per entry
@@ -107,8 +113,8 @@ public:
             if (m_slots[at].check != check)
                 continue;
             if (key.isNull())
-                key = TargetKey(*m_files.Items(index));
-            if (TargetKey(*m_files.Items(m_slots[at].index)) == key)
+                key = TargetKey(*m_files.Items(index), m_keys);
+            if (TargetKey(*m_files.Items(m_slots[at].index), m_keys) == key)
                 return true;
         }
         if (valid)
@@ -126,6 +132,7 @@ private:
     };
 
     const TRenFiles& m_files;
+    PathKeys m_keys;
     const quint64 m_mask;
     std::vector<Slot> m_slots;
 };
@@ -148,7 +155,7 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
                     TRenFile* entry = entries[size_t(i)];
                     folder.MoveTo(entry->GetFolder());
                     if (entry->Marked)
-                        entry->ValidateInFolder(folder.Fd());
+                        entry->ValidateInFolder(folder.Fd(), folder.Rules());
                     else
                         entry->State = rsNone;
                     hashes[size_t(i)] = folder.KeyHash(*entry);

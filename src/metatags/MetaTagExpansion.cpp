@@ -43,7 +43,24 @@ public:
         return *cached;
     }
 
+    /// The tag's value, or its first fallback that is not empty.
+    QString Value(const MetaTagReference& reference)
+    {
+        QString value = Value(reference.Tag);
+        for (qsizetype i = 0; value.isEmpty() && i < reference.Fallbacks.size(); ++i)
+            value = fallbackValue(reference.Fallbacks[i]);
+        return value;
+    }
+
 private:
+    QString fallbackValue(const QString& fallback)
+    {
+        if (fallback.size() >= 2 && fallback.startsWith(u'"') && fallback.endsWith(u'"'))
+            return fallback.mid(1, fallback.size() - 2);
+        const TMetaTagType tag = MetaTagTypeByName(fallback);
+        return tag == TMetaTagType::None ? fallback : Value(tag);
+    }
+
     QString computeValue(TMetaTagType tag)
     {
         const MetaTagReaderEntry* entry = FindMetaTagReader(tag);
@@ -66,7 +83,23 @@ private:
 
 } // namespace
 
-bool FindNextMetaTag(QString& text, qsizetype& position, TMetaTagType& tagType)
+MetaTagReference MetaTagReferenceOf(QStringView candidate)
+{
+    if (candidate.startsWith(MetaTagDelimiter))
+        candidate = candidate.mid(1);
+    if (candidate.endsWith(MetaTagDelimiter))
+        candidate.chop(1);
+    const qsizetype separator = candidate.indexOf(MetaTagFallbackSeparator);
+    MetaTagReference reference;
+    reference.Tag = MetaTagTypeByName(separator < 0 ? candidate : candidate.first(separator));
+    if (reference.Tag == TMetaTagType::None || separator < 0)
+        return reference;
+    for (QStringView fallback : candidate.sliced(separator + 1).split(MetaTagFallbackSeparator))
+        reference.Fallbacks.append(fallback.toString());
+    return reference;
+}
+
+bool FindNextMetaTag(QString& text, qsizetype& position, MetaTagReference& found)
 {
     qsizetype open = text.indexOf(MetaTagDelimiter, position);
     while (open >= 0) {
@@ -74,11 +107,11 @@ bool FindNextMetaTag(QString& text, qsizetype& position, TMetaTagType& tagType)
         if (close < 0)
             return false;
         const qsizetype length = close - open + 1;
-        const TMetaTagType found = MetaTagTypeByName(QStringView(text).mid(open, length));
-        if (found != TMetaTagType::None) {
+        MetaTagReference reference = MetaTagReferenceOf(QStringView(text).mid(open, length));
+        if (reference.Tag != TMetaTagType::None) {
             text.remove(open, length);
             position = open;
-            tagType = found;
+            found = std::move(reference);
             return true;
         }
         open = close;
@@ -86,18 +119,23 @@ bool FindNextMetaTag(QString& text, qsizetype& position, TMetaTagType& tagType)
     return false;
 }
 
+QString MetaTagValue(const QString& filePath, TMetaTagType tag, const MetaTagOptions& options)
+{
+    return FileTagValues(filePath, options).Value(tag);
+}
+
 void ExpandMetaTags(QString& newName, const QString& filePath, const MetaTagOptions& options)
 {
     qsizetype position = 0;
-    TMetaTagType tag = TMetaTagType::None;
+    MetaTagReference reference;
     // Most names hold no tag: that costs this one search and nothing else.
-    if (!FindNextMetaTag(newName, position, tag))
+    if (!FindNextMetaTag(newName, position, reference))
         return;
     FileTagValues values(filePath, options);
     for (int replacements = 1;; ++replacements) {
-        newName.insert(position, values.Value(tag));
+        newName.insert(position, values.Value(reference));
         // The search resumes at the start of the inserted value, so a tag inside it is expanded too.
-        if (replacements == MaxMetaTagReplacements || !FindNextMetaTag(newName, position, tag))
+        if (replacements == MaxMetaTagReplacements || !FindNextMetaTag(newName, position, reference))
             return;
     }
 }

@@ -32,6 +32,9 @@ public:
     virtual std::span<const ConfigField> ConfigFields() const = 0;
     /// Called once before the first name of a pass; resets per-pass state.
     virtual bool Prepare() = 0;
+    /// What in the settings can never work, naming the key it lies in; empty when
+    /// nothing. The window keeps such a rule, silent; the command line refuses it.
+    virtual QString SettingsProblem() const { return {}; }
     /// `name` is the name being built; `path` the entry's full path, or empty for plain text.
     virtual void Apply(QString& name, const QString& path) = 0;
     /// True when a name depends on the entries before it in the pass (a counter, a

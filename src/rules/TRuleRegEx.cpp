@@ -43,6 +43,17 @@ bool TRuleRegEx::Prepare()
     return true;
 }
 
+QString TRuleRegEx::SettingsProblem() const
+{
+    if (Expression.isEmpty())
+        return {};
+    const RegExDialect regex(Expression,
+                             CaseSensitive ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive);
+    if (regex.isValid())
+        return {};
+    return u"the Expression \"%1\" does not compile: %2"_s.arg(Expression, regex.errorString());
+}
+
 void TRuleRegEx::Apply(QString& name, const QString& /*path*/)
 {
     if (!m_compiled)

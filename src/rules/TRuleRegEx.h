@@ -14,6 +14,7 @@ public:
     QString GetStatement() override;
     static std::span<const ConfigKey<TRuleRegEx>> ConfigKeys(); // in Config order
     bool Prepare() override;
+    QString SettingsProblem() const override;
     void Apply(QString& name, const QString& path) override;
 
     // Settings, named after their Config keys; a new rule holds its frame's defaults.

@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct Caption
 {
     std::function<QString()> get;
     std::function<void(const QString&)> set;
+    bool menuTitle = false;
 };
 
 // The shortcut a menu item shows after a tab is no part of its caption.
@@ -82,9 +84,12 @@ void CollectCaptions(QWidget& widget, std::vector<Caption>& captions, std::vecto
                                 [tabs, tab](const QString& text) { tabs->setTabText(tab, text); }});
     }
     if (auto* bar = qobject_cast<QMenuBar*>(&widget)) {
-        for (QAction* action : bar->actions())
-            if (!action->isSeparator() && !action->text().isEmpty())
-                captions.push_back(ActionCaption(action));
+        for (QAction* action : bar->actions()) {
+            if (action->isSeparator() || action->text().isEmpty())
+                continue;
+            captions.push_back(ActionCaption(action));
+            captions.back().menuTitle = true;
+        }
     }
     if (auto* stack = qobject_cast<QStackedWidget*>(&widget)) {
         for (int page = 0; page < stack->count(); ++page)
@@ -108,6 +113,9 @@ void GiveScope(QWidget& scope, QSet<QChar> taken)
         if (inner && !inner->isWindow())
             CollectCaptions(*inner, captions, pages);
     }
+    // The menu titles choose first: their letters are the ones people know.
+    std::stable_partition(captions.begin(), captions.end(),
+                          [](const Caption& caption) { return caption.menuTitle; });
     GiveAll(captions, taken);
     for (QWidget* page : pages)
         GiveScope(*page, taken);

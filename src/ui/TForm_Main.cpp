@@ -183,19 +183,10 @@ void TForm_Main::buildLayout()
     spacer->setFixedHeight(DesignPixels(*spacer, 6));
     column->addWidget(spacer);
 
+    // The rules' commands put their buttons in here.
     QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
-    auto* rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_AddRule"_s, u"Добавить"_s,
-                                           u"Добавить новое правило (Ins)"_s, TIcon::AddRule));
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_RemoveRule"_s, u"Удалить"_s,
-                                           u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule));
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderUp"_s, u"Вверх"_s,
-                                           u"Переместить выбранное правило вверх (Ctrl+Up)"_s,
-                                           TIcon::RuleUp));
-    rulesButtons->addWidget(MakeToolButton(rulesPanel, u"SpeedButton_OrderDown"_s, u"Вниз"_s,
-                                           u"Переместить выбранное правило вниз (Ctrl+Down)"_s,
-                                           TIcon::RuleDown));
-    rulesButtons->addStretch();
+    m_rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
+    m_rulesButtons->addStretch();
     column->addWidget(rulesPanel);
 
     m_splitter = new QSplitter(Qt::Vertical, central);
@@ -299,7 +290,7 @@ void TForm_Main::buildMenus()
     new SettingsMenu(*this, *dialogs);
     new PresetsMenu(*this);
     new FilesCommands(*this);
-    new RulesCommands(*this, *dialogs);
+    new RulesCommands(*this, *dialogs, *m_rulesButtons);
     new OptionsMenu(*this, *dialogs);
     new AboutMenu(*this, *dialogs);
 
@@ -526,6 +517,7 @@ void TForm_Main::ApplySettings()
             show();
     }
     m_filesModel->SetHighlightChangedNames(m_settings.HighlightChangedNames);
+    m_filesModel->SetNameOrder(m_settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing);
 }
 
 void TForm_Main::rulesChanged()

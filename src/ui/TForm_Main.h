@@ -16,6 +16,7 @@
 class FilesTableModel;
 class FilesTableView;
 class HintLabel;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -160,6 +161,7 @@ private:
     HintLabel* m_rulesHint = nullptr;
     QLabel* m_statusText = nullptr;
     QToolButton* m_optionsButton = nullptr;
+    QHBoxLayout* m_rulesButtons = nullptr;
     QMenu* m_menuFile = nullptr;
     QMenu* m_menuSettings = nullptr;
     QMenu* m_menuPresets = nullptr;

@@ -1,6 +1,18 @@
 #include "ui/ToolButtons.h"
 
+#include <QAction>
 #include <QToolButton>
+
+namespace {
+
+void setUpStyle(QToolButton& button)
+{
+    button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button.setAutoRaise(true);
+    button.setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
 
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                             TIcon icon)
@@ -18,7 +30,22 @@ void SetUpToolButton(QToolButton& button, const QString& name, const QString& ca
     button.setToolTip(hint);
     button.setStatusTip(hint);
     button.setIcon(IconOf(icon));
-    button.setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    button.setAutoRaise(true);
-    button.setFocusPolicy(Qt::NoFocus);
+    setUpStyle(button);
+}
+
+QToolButton* MakeToolButton(QWidget* parent, const QString& name, QAction& action)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setDefaultAction(&action);
+    setUpStyle(*button);
+    return button;
+}
+
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, TIcon icon)
+{
+    auto* action = new QAction(IconOf(icon), caption, owner);
+    action->setToolTip(hint);
+    action->setStatusTip(hint);
+    return action;
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QAction;
+class QObject;
 class QToolButton;
 class QWidget;
 
@@ -11,6 +13,10 @@ class QWidget;
 /// and status tip, and no keyboard focus of its own (the keys are the menus').
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
                             TIcon icon);
+/// A flat button that shows the action: its picture, caption and hint are the action's.
+QToolButton* MakeToolButton(QWidget* parent, const QString& name, QAction& action);
+/// An action for a tool button, with the button's caption, hint and picture.
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, TIcon icon);
 /// Gives a button made elsewhere (a subclass) the same set-up.
 void SetUpToolButton(QToolButton& button, const QString& name, const QString& caption, const QString& hint,
                      TIcon icon);

@@ -12,13 +12,37 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+/// Qt aborts when no platform can open a window; without a display, say so instead.
+bool DisplayAvailable(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "-platform") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QStringList arguments = CommandLineArguments(argc, argv);
     if (PrintInformationSwitch(arguments))
         return 0;
+    if (!DisplayAvailable(argc, argv)) {
+        fputs("morvane: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the window cannot "
+              "open (morvane-cli renames without one)\n",
+              stderr);
+        return 1;
+    }
 
     // The settings are read before anything else runs, and written at the very end.
     TSettings settings;

@@ -1,6 +1,9 @@
 #include "util/FileMove.h"
 
 #include "util/FileNameCodec.h"
+#include "util/FileOperations.h"
+#include "util/MountRules.h"
+#include "util/Paths.h"
 #include "util/TemporaryName.h"
 #include "util/UniqueFd.h"
 #include "util/WriteAll.h"
@@ -359,7 +362,9 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
     return kNoError;
 }
 
-int Replace(const QByteArray& from, const QByteArray& to)
+// onePlace: the mount takes both paths for one name (a case-only change where it
+// folds case), whatever inode numbers it gives each spelling.
+int Replace(const QByteArray& from, const QByteArray& to, bool onePlace)
 {
     struct stat source = {};
     struct stat target = {};
@@ -367,7 +372,7 @@ int Replace(const QByteArray& from, const QByteArray& to)
         return errno;
     if (!Lstat(to, target))
         return RenameNoReplace(from, to);
-    if (SameItem(source, target))
+    if (SameItem(source, target) || onePlace)
         return RenameThroughTemporary(from, to);
     // Only a file gives way; a folder at the target, or a folder moving, never replaces.
     if (S_ISDIR(target.st_mode) || S_ISDIR(source.st_mode))
@@ -418,16 +423,31 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     const QByteArray& target = *targetName;
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
-    int error =
-        existing == ExistingTarget::Replace ? Replace(source, target) : RenameNoReplace(source, target);
+    const auto onePlace = [&] { return source != target && IsSamePlace(from, to); };
+    int error = existing == ExistingTarget::Replace ? Replace(source, target, onePlace())
+                                                    : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};
         struct stat b = {};
-        if (Lstat(source, a) && Lstat(target, b) && SameItem(a, b) && source != target)
+        if (Lstat(source, a) && Lstat(target, b) && source != target && (SameItem(a, b) || onePlace()))
             error = RenameThroughTemporary(source, target);
     }
     if (error == EXDEV)
         error = MoveAcrossFileSystems(source, target, existing);
+    return error;
+}
+
+int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made)
+{
+    QStringList folders;
+    // A name changed within its folder needs none, and no lookup of that folder.
+    if (WideExtractFilePath(to) != WideExtractFilePath(from))
+        WideForceDirectories(WideExtractFileDir(to), &folders);
+    const int error = MoveItem(from, to, existing);
+    if (error != kNoError)
+        RemoveEmptyFolders(folders);
+    else
+        made += folders;
     return error;
 }
 
@@ -439,7 +459,7 @@ bool CanReplace(const QString& from, const QString& to)
     struct stat b = {};
     if (!source || !target || !Lstat(*source, a) || !Lstat(*target, b))
         return false;
-    if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode))
+    if (SameItem(a, b) || S_ISDIR(a.st_mode) || S_ISDIR(b.st_mode) || IsSamePlace(from, to))
         return false;
     return a.st_dev == b.st_dev || S_ISREG(a.st_mode) || S_ISLNK(a.st_mode);
 }

@@ -218,13 +218,25 @@ bool WideCreateDir(const QString& dir)
     return name && mkdir(name->constData(), 0777) == 0;
 }
 
-bool WideForceDirectories(const QString& dir)
+bool WideForceDirectories(const QString& dir, QStringList* made)
 {
     const QString folder = WideExcludeTrailingPathDelimiter(dir);
     if (folder.isEmpty() || ReachesFolder(folder))
         return !folder.isEmpty() || IsAbsolutePath(dir);
     const QString parent = WideExtractFileDir(folder);
-    if (!parent.isEmpty() && parent != folder && !WideForceDirectories(parent))
+    if (!parent.isEmpty() && parent != folder && !WideForceDirectories(parent, made))
         return false;
-    return WideCreateDir(folder) || (errno == EEXIST && ReachesFolder(folder));
+    if (WideCreateDir(folder)) {
+        if (made)
+            made->append(folder);
+        return true;
+    }
+    return errno == EEXIST && ReachesFolder(folder);
+}
+
+void RemoveEmptyFolders(const QStringList& folders)
+{
+    for (auto folder = folders.crbegin(); folder != folders.crend(); ++folder)
+        if (const std::optional<QByteArray> name = SystemPath(*folder))
+            rmdir(name->constData());
 }

@@ -41,5 +41,9 @@ bool WideDeleteFile(const QString& fileName);
 /// WideDeleteFile when the item exists; false otherwise.
 bool ForceDeleteFile(const QString& path);
 bool WideCreateDir(const QString& dir);
-/// Creates dir and every missing parent; true when it exists afterwards.
-bool WideForceDirectories(const QString& dir);
+/// Creates dir and every missing parent; true when it exists afterwards. The folders
+/// it made are appended to made, outermost first.
+bool WideForceDirectories(const QString& dir, QStringList* made = nullptr);
+/// Removes each of the folders that is empty, the last first (so the ones
+/// WideForceDirectories made go in the opposite order).
+void RemoveEmptyFolders(const QStringList& folders);

@@ -101,6 +101,32 @@ const QCollator& collator(Qt::CaseSensitivity cs)
     return cs == Qt::CaseSensitive ? cached->sensitive : cached->insensitive;
 }
 
+// The text with each run of ASCII digits written so that any collation orders the runs by
+// value: its count of significant digits (itself preceded by the length of that count),
+// then those digits. The collator's own numeric mode orders a million names the same way
+// and a tenth faster, but Qt leaves it out for the C locale, which then sorts 10 before 2.
+QString naturalKeyText(const QString& text)
+{
+    QString key;
+    key.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i].unicode() < u'0' || text[i].unicode() > u'9') {
+            key += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        while (end < text.size() && text[end].unicode() >= u'0' && text[end].unicode() <= u'9')
+            ++end;
+        qsizetype from = i;
+        while (from + 1 < end && text[from] == u'0')
+            ++from;
+        const QString count = QString::number(end - from);
+        key += QString::number(count.size()) + count + QStringView(text).sliced(from, end - from);
+        i = end;
+    }
+    return key;
+}
+
 int sign(int order) { return (order > 0) - (order < 0); }
 
 // The locale's order of the canonical keys, which "equal" compares, so that the
@@ -128,15 +154,17 @@ int LocaleCompareText(QStringView a, QStringView b) { return compare(a, b, Qt::C
 
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b) { return compare(a, b, Qt::CaseInsensitive); }
 
-LocaleSortKey::LocaleSortKey(QStringView text)
+LocaleSortKey::LocaleSortKey(QStringView text, NameOrder order)
     : m_canonical(canonicalKey(text, Qt::CaseInsensitive)),
-      m_collation(collator(Qt::CaseInsensitive).sortKey(m_canonical))
+      m_collation(collator(Qt::CaseInsensitive)
+                      .sortKey(order == NameOrder::Natural ? naturalKeyText(m_canonical) : m_canonical))
 {
 }
 
 int LocaleSortKey::compare(const LocaleSortKey& other) const
 {
-    // As compare(): the collator's order of the canonical keys, their units settling ties.
+    // As compare(): the collator's order of the canonical keys, their units settling ties
+    // (so "01" and "1" keep one order in the natural order too).
     const int order = sign(m_collation.compare(other.m_collation));
     return order != 0 ? order : sign(m_canonical.compare(other.m_canonical));
 }

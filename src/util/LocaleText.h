@@ -1,6 +1,8 @@
 #pragma once
 
+#include "util/NameOrder.h"
 #include <QChar>
+
 #include <QCollatorSortKey>
 #include <QString>
 #include <QStringView>
@@ -25,12 +27,12 @@ int LocaleCompareText(QStringView a, QStringView b);
 int LocaleCompareTextIgnoringCase(QStringView a, QStringView b);
 
 /// A text prepared once for sorting many: keys compare as LocaleCompareTextIgnoringCase
-/// compares their texts, at a fraction of its cost. Keys may be made on several threads
-/// at once and compared on any.
+/// compares their texts, at a fraction of its cost; in the natural order, runs of digits
+/// compare by value first. Keys may be made on several threads at once and compared on any.
 class LocaleSortKey
 {
 public:
-    explicit LocaleSortKey(QStringView text);
+    explicit LocaleSortKey(QStringView text, NameOrder order = NameOrder::Listing);
     int compare(const LocaleSortKey& other) const;
 
 private:

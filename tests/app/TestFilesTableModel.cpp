@@ -212,6 +212,25 @@ private Q_SLOTS:
         QCOMPARE(Names(model), sorted);
     }
 
+    void nameColumnsSortInTheChosenNameOrder()
+    {
+        TRenFiles files;
+        FilesTableModel model(files);
+        for (const QString& name : {u"scan 10.jpg"_s, u"scan 2.jpg"_s, u"Scan 1.jpg"_s, u"scan 01.jpg"_s})
+            model.AddRow(*files.AddFile(u"/nowhere/"_s + name));
+        model.sort(fcName, Qt::AscendingOrder);
+        // Equal numbers written differently keep one order, the code units settling it.
+        QCOMPARE(Names(model),
+                 (QStringList{u"scan 01.jpg"_s, u"Scan 1.jpg"_s, u"scan 2.jpg"_s, u"scan 10.jpg"_s}));
+        model.sort(fcPath, Qt::DescendingOrder);
+        QCOMPARE(Names(model),
+                 (QStringList{u"scan 10.jpg"_s, u"scan 2.jpg"_s, u"Scan 1.jpg"_s, u"scan 01.jpg"_s}));
+        model.SetNameOrder(NameOrder::Listing);
+        model.sort(fcName, Qt::AscendingOrder);
+        QCOMPARE(Names(model),
+                 (QStringList{u"scan 01.jpg"_s, u"Scan 1.jpg"_s, u"scan 10.jpg"_s, u"scan 2.jpg"_s}));
+    }
+
     void aLongTableSortsWithNoThreadToSpare()
     {
         constexpr int kRows = 60'000; // enough for several threads

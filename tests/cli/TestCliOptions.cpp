@@ -1,6 +1,7 @@
 #include "support/CliProcess.h"
 #include "util/FileLookups.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void wordsAreReadGnuStyle_data();
     void wordsAreReadGnuStyle();
     void aFileNamedLikeAnOptionIsAPath();
+    void clockShiftMovesCameraDates_data();
+    void clockShiftMovesCameraDates();
 };
 
 void TestCliOptions::wordsAreReadGnuStyle_data()
@@ -71,6 +74,43 @@ void TestCliOptions::wordsAreReadGnuStyle()
     QVERIFY2(run.out.contains(QByteArray(out).replace("@", f)), run.out.constData());
     QVERIFY2(run.err.contains(QByteArray(err).replace("@/", QByteArray(dir.path().toUtf8() + '/'))),
              run.err.constData());
+}
+
+void TestCliOptions::clockShiftMovesCameraDates_data()
+{
+    QTest::addColumn<QString>("shift");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    // The photo was taken at 2016-09-28 18:18:05 by its camera's clock.
+    QTest::newRow("back a day and half an hour")
+        << u"-1d30m"_s << 0 << QByteArray("\t2016-09-27 17.48_photo.jpg\t") << QByteArray();
+    QTest::newRow("forward over midnight")
+        << u"+6h"_s << 0 << QByteArray("\t2016-09-29 00.18_photo.jpg\t") << QByteArray();
+    QTest::newRow("no unit is refused")
+        << u"90"_s << 2 << QByteArray() << QByteArray("--clock-shift takes days");
+}
+
+void TestCliOptions::clockShiftMovesCameraDates()
+{
+    QFETCH(QString, shift);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    QTemporaryDir dir;
+    const QString photo = dir.path() + u"/photo.jpg"_s;
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_SOURCE_DIR) + u"/tests/metatags/corpus/exiftool-Apple.jpg"_s,
+                        photo));
+    QProcess process;
+    process.start(QStringLiteral(MORVANE_CLI),
+                  {u"--rule"_s, u"Insert:TEXT:%3AEXIF_DateTaken%3A_;WHERE:1"_s, u"--date-format"_s,
+                   u"yyyy-mm-dd hh.nn"_s, u"--clock-shift"_s, shift, photo});
+    const CliRun run = FinishedRun(process);
+    QCOMPARE(run.status, status);
+    QVERIFY2(run.out.contains(out), run.out.constData());
+    QVERIFY2(run.err.contains(err), run.err.constData());
 }
 
 void TestCliOptions::aFileNamedLikeAnOptionIsAPath()

@@ -152,6 +152,17 @@ void TestCliRenameSafety::failuresAreToldAndCounted_data()
         << QStringList{u"--rename"_s, u"--rule"_s, u"Insert:TEXT::HTML_Title: ;WHERE:1"_s, u"@/t.html"_s} << 1
         << QByteArray("cannot rename \"@/t.html\" to \"@/AC/DC t.html\": a meta tag value held \"/\"")
         << QByteArray("@/t.html\tAC/DC t.html\tfailed\n");
+    QTest::newRow("a RegEx that does not compile names its key")
+        << QStringList{u"--with"_s, u"RegEx:Expression=(a,Replace=b"_s, u"@/a"_s} << 2
+        << QByteArray("morvane-cli: --with 'RegEx:Expression=(a,Replace=b': the Expression \"(a\" does not "
+                      "compile: missing closing parenthesis")
+        << QByteArray();
+    QTest::newRow("an import list without a usable line")
+        << QStringList{u"--import"_s, u"@/unknown.mvp"_s} << 2
+        << QByteArray("the list \"@/unknown.mvp\" holds no line with a path and a new name") << QByteArray();
+    QTest::newRow("an import list that is not there")
+        << QStringList{u"--import"_s, u"@/none.csv"_s} << 2
+        << QByteArray("the list \"@/none.csv\" does not exist") << QByteArray();
     QTest::newRow("NUL in a new name is escaped")
         << QStringList{u"--rule"_s, u"Replace:TEXTWHAT:a;TEXTWITH:%00;WHICH:3"_s, u"@/a"_s} << 3
         << QByteArray() << QByteArray("@/a\t\\0\tinvalid-name\n");

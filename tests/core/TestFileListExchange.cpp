@@ -150,7 +150,8 @@ void TestFileListExchange::everyFieldReadsBack_data()
         << u"u.csv"_s << u"a\tb"_s << u"c"_s << QByteArray("/c,%/a\tb\r\n");
     QTest::newRow("quotes are doubled")
         << u"u.csv"_s << u"say \"hi\""_s << u"c"_s << QByteArray("/c,\"%/say \"\"hi\"\"\"\r\n");
-    QTest::newRow("line feed") << u"u.txt"_s << u"a"_s << u"b\nc"_s << QByteArray("\"%/b\nc\"\t%/a\r\n");
+    QTest::newRow("line feed") << u"u.txt"_s << u"a\nx"_s << u"b\nc"_s
+                               << QByteArray("\"%/b\nc\"\t\"%/a\nx\"\r\n");
     QTest::newRow("carriage return") << u"u.csv"_s << u"a\rb"_s << u"c"_s << QByteArray("/c,\"%/a\rb\"\r\n");
     QTest::newRow("carriage return and line feed")
         << u"u.csv"_s << u"a\r\nb"_s << u"c"_s << QByteArray("/c,\"%/a\r\nb\"\r\n");

@@ -2,6 +2,7 @@
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
 #include "metatags/MetaTagExpansion.h"
+#include "rules/RuleListText.h"
 #include "rules/TRuleInsert.h"
 #include "rules/TRuleReplace.h"
 #include "support/ScriptedHost.h"
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void withoutRulesNamesStayAndUnmarkedEmpty();
     void rulesRunInOrderOnTheNameOnly();
     void tagsAreExpandedAfterEveryRule();
+    void presetsWrittenBeforeTagFallbacksKeepTheirMeaning();
     void slashOfATagValueIsNoSeparator_data();
     void slashOfATagValueIsNoSeparator();
     void errorKeepsWhatWasComputed();
@@ -99,6 +101,28 @@ void TestPreview::tagsAreExpandedAfterEveryRule()
                        Replace(u":File_SizeBytes:"_s, u"tag"_s)),
                  expand, kNoValidation, host);
     QCOMPARE(files.Items(0)->GetNewName(), u"5-a.txt"_s);
+}
+
+// Rules as a preset file held them before tags had fallbacks: a "?" beside a tag and Replace's
+// "*|*" lists inside delimiters mean what they meant then.
+void TestPreview::presetsWrittenBeforeTagFallbacksKeepTheirMeaning()
+{
+    QTemporaryDir dir;
+    TRenFiles files;
+    files.AddFile(MakeFile(dir.path(), u"a_b_x.txt"_s, QByteArray(5000, 'z')));
+    const QByteArray preset =
+        "[Rule0]\r\nName=Replace\r\nConfig=TEXTWHAT:a%2A%7C%2Ab;TEXTWITH:%3AFile_SizeKB%3A%3F%2A%7C%2A"
+        "%3AFile_SizeBytes%3A;WHICH:2;SKIPEXTENSION:1;CASESENSITIVE:0\r\n\r\n"
+        "[Rule1]\r\nName=Replace\r\nConfig=TEXTWHAT:x;TEXTWITH:%3AFile_SizeKB%2A%7C%2AFile_SizeMB%3A;WHICH:2;"
+        "SKIPEXTENSION:1;CASESENSITIVE:0\r\n\r\n";
+    TRules rules = LoadRulesFromText(preset);
+    QCOMPARE(rules.size(), size_t(2));
+    const TMetaTagExpander expand = [](QString& name, const QString& path) {
+        ExpandMetaTags(name, path, MetaTagOptions{});
+    };
+    ScriptedHost host;
+    PreviewFiles(files, std::move(rules), expand, kNoValidation, host);
+    QCOMPARE(files.Items(0)->GetNewName(), u"4?_5000_:File_SizeKB*|*File_SizeMB:.txt"_s);
 }
 
 void TestPreview::slashOfATagValueIsNoSeparator_data()

@@ -1,5 +1,6 @@
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
+#include "shared/FileSystemFixtures.h"
 #include "support/ScriptedHost.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
@@ -52,10 +53,20 @@ private Q_SLOTS:
     void replacingSparesWhatFoldersOfThePassHold_data();
     void replacingSparesWhatFoldersOfThePassHold();
     void unwritableFolderFailsAndKeepsTheSource();
+    void caseOnlyRenameAsksNothing_data();
     void caseOnlyRenameAsksNothing();
+    void replacingOnACardSparesTheItemsOfThePass_data();
+    void replacingOnACardSparesTheItemsOfThePass();
+    void replacingSparesItemsTheCardNumbersAfresh();
+    void invalidNewNamesAreNotTried_data();
+    void invalidNewNamesAreNotTried();
+    void aFailedMoveLeavesNoFolderBehind_data();
+    void aFailedMoveLeavesNoFolderBehind();
+    void undoUnwindsAFolderThePassMadeAgain_data();
+    void undoUnwindsAFolderThePassMadeAgain();
     void unchangedNameSucceedsOnlyWhenTheItemIsThere();
     void invalidUtf8NameRenamesAndComesBack();
-    void subfolderIsCreatedAndStaysAfterUndo();
+    void subfolderIsCreatedAndGoesAgainOnUndo();
     void nulInANewNameTouchesNothing();
     void noQuestionForATargetThatCannotBeMovedTo_data();
     void noQuestionForATargetThatCannotBeMovedTo();
@@ -247,16 +258,173 @@ void TestRenamePass::unwritableFolderFailsAndKeepsTheSource()
     chmod(locked.constData(), 0755);
 }
 
+void TestRenamePass::caseOnlyRenameAsksNothing_data() { AddFileSystemRows("case-only rename"); }
+
 void TestRenamePass::caseOnlyRenameAsksNothing()
 {
-    QTemporaryDir dir;
+    QFETCH(TestFileSystem, fileSystem);
+    ScratchFolder dir(fileSystem);
+    REQUIRE_SCRATCH(dir);
     TRenFiles files;
-    TRenFile* entry = AddWithNewName(files, MakeFile(dir.path(), u"file.txt"_s, "A"), u"FILE.TXT"_s);
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.Path(), u"file.txt"_s, "A"), u"FILE.TXT"_s);
+    QVERIFY(files.ValidateAll());
     ScriptedHost host;
     QCOMPARE(RenameFiles(files, kAskBeforeOverwrite, host).renamed, 1);
     QVERIFY(host.questions.isEmpty());
     QCOMPARE(entry->GetName(), u"FILE.TXT"_s);
-    QCOMPARE(ContentOf(dir.path() + u"/FILE.TXT"_s), "A");
+    QCOMPARE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"FILE.TXT"_s});
+    QCOMPARE(ContentOf(dir.Path() + u"/FILE.TXT"_s), "A");
+
+    QCOMPARE(Undo(files).undone, 1);
+    QCOMPARE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"file.txt"_s});
+    QCOMPARE(ContentOf(dir.Path() + u"/file.txt"_s), "A");
+}
+
+void TestRenamePass::replacingOnACardSparesTheItemsOfThePass_data()
+{
+    QTest::addColumn<QString>("firstTarget");
+    QTest::addColumn<QString>("secondTarget");
+    QTest::addColumn<QStringList>("contents"); // of a, b and c after the pass; "" for none
+
+    // b still has to move away when a is to take its name in other letters.
+    QTest::newRow("a name that a later entry holds")
+        << u"B"_s << u"c"_s << QStringList{u"A"_s, u""_s, u"B"_s};
+    // a has just taken the name that b is to take in other letters.
+    QTest::newRow("a name that an earlier entry took")
+        << u"C"_s << u"c"_s << QStringList{u""_s, u"B"_s, u"A"_s};
+}
+
+void TestRenamePass::replacingOnACardSparesTheItemsOfThePass()
+{
+    QFETCH(QString, firstTarget);
+    QFETCH(QString, secondTarget);
+    QFETCH(QStringList, contents);
+    ExfatMount card;
+    REQUIRE_EXFAT(card);
+    TRenFiles files;
+    AddWithNewName(files, MakeFile(card.Path(), u"a"_s, "A"), firstTarget);
+    AddWithNewName(files, MakeFile(card.Path(), u"b"_s, "B"), secondTarget);
+    ScriptedHost host;
+    host.answers = {TAnswer::YesToAll};
+    const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QCOMPARE(outcome.renamed + outcome.failed, 2);
+    QVERIFY(host.questions.isEmpty());
+    const QStringList names = {u"a"_s, u"b"_s, u"c"_s};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QCOMPARE(QString::fromUtf8(ContentOf(card.Path() + u'/' + names[i])), contents[i]);
+}
+
+// A card numbers its items afresh once the kernel lets go of them, so the number an
+// item had when the pass began names nothing later on.
+void TestRenamePass::replacingSparesItemsTheCardNumbersAfresh()
+{
+    ExfatMount card;
+    REQUIRE_EXFAT(card);
+    if (!ExfatMount::DropCachedInodes())
+        QSKIP("the kernel's caches cannot be dropped from here");
+    const QString b = MakeFile(card.Path(), u"b"_s, "B");
+    const std::optional<ItemStat> before = StatItem(b);
+    ExfatMount::DropCachedInodes();
+    QVERIFY(before && StatItem(b)->inode != before->inode);
+
+    TRenFiles files;
+    AddWithNewName(files, MakeFile(card.Path(), u"a"_s, "A"), u"b"_s);
+    AddWithNewName(files, b, u"c"_s);
+    ScriptedHost host;
+    host.answers = {TAnswer::YesToAll};
+    host.onProgress = [] { ExfatMount::DropCachedInodes(); };
+    const TRenameOutcome outcome = RenameFiles(files, kAskBeforeOverwrite, host);
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(ContentOf(card.Path() + u"/a"_s), "A");
+    QCOMPARE(ContentOf(card.Path() + u"/c"_s), "B");
+}
+
+void TestRenamePass::invalidNewNamesAreNotTried_data()
+{
+    QTest::addColumn<TestFileSystem>("fileSystem");
+    QTest::addColumn<QString>("newName");
+
+    QTest::newRow("a question mark on ext4") << TestFileSystem::Ext4 << u"Фото с моря 16?.jpg"_s;
+    QTest::newRow("a colon on tmpfs") << TestFileSystem::Tmpfs << u"12:30.jpg"_s;
+    QTest::newRow("a final dot on a card") << TestFileSystem::Exfat << u"photo."_s;
+    QTest::newRow("a final blank on a card") << TestFileSystem::Exfat << u"photo "_s;
+    QTest::newRow("a folder's mark") << TestFileSystem::Ext4 << u"x/.."_s;
+}
+
+// The system would take some of these names; the list is meant for every system.
+void TestRenamePass::invalidNewNamesAreNotTried()
+{
+    QFETCH(TestFileSystem, fileSystem);
+    QFETCH(QString, newName);
+    ScratchFolder dir(fileSystem);
+    REQUIRE_SCRATCH(dir);
+    TRenFiles files;
+    TRenFile* entry = AddWithNewName(files, MakeFile(dir.Path(), u"a.jpg"_s, "A"), newName);
+    AddWithNewName(files, MakeFile(dir.Path(), u"b.jpg"_s, "B"), u"c.jpg"_s);
+    ScriptedHost host;
+    const TRenameOutcome outcome = RenameFiles(files, RenameSettings{}, host);
+    QCOMPARE(outcome.failed, 1);
+    QCOMPARE(outcome.renamed, 1);
+    QCOMPARE(entry->State, rsInvalidName);
+    QVERIFY(!entry->HasUndo());
+    QCOMPARE(QDir(dir.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{u"a.jpg"_s, u"c.jpg"_s}));
+}
+
+void TestRenamePass::aFailedMoveLeavesNoFolderBehind_data()
+{
+    AddFileSystemRows("failed move into new folders");
+}
+
+void TestRenamePass::aFailedMoveLeavesNoFolderBehind()
+{
+    QFETCH(TestFileSystem, fileSystem);
+    ScratchFolder dir(fileSystem);
+    REQUIRE_SCRATCH(dir);
+    QVERIFY(WideCreateDir(dir.Path() + u"/kept"_s));
+    TRenFiles files;
+    for (const QString& newName : {u"new/deeper/a.txt"_s, u"kept/more/b.txt"_s}) {
+        const QString gone = MakeFile(dir.Path(), u"gone"_s);
+        AddWithNewName(files, gone, newName);
+        QVERIFY(WideDeleteFile(gone));
+    }
+    ScriptedHost host;
+    QCOMPARE(RenameFiles(files, RenameSettings{}, host).failed, 2);
+    QCOMPARE(QDir(dir.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"kept"_s});
+    QVERIFY(QDir(dir.Path() + u"/kept"_s).isEmpty());
+}
+
+void TestRenamePass::undoUnwindsAFolderThePassMadeAgain_data()
+{
+    AddFileSystemRows("undo after a folder took the place of another");
+}
+
+void TestRenamePass::undoUnwindsAFolderThePassMadeAgain()
+{
+    QFETCH(TestFileSystem, fileSystem);
+    ScratchFolder dir(fileSystem);
+    REQUIRE_SCRATCH(dir);
+    const QString d = dir.Path() + u"/d"_s;
+    QVERIFY(WideCreateDir(d));
+    MakeFile(d, u"inside"_s, "I");
+    MakeFile(dir.Path(), u"x"_s, "X");
+    // Undone in list order and as one plan.
+    for (const RenameSettings& undo : {kListOrder, RenameSettings{}}) {
+        TRenFiles files;
+        AddWithNewName(files, d, u"e"_s);
+        // In list order the second entry makes a new d.
+        AddWithNewName(files, dir.Path() + u"/x"_s, u"d/x"_s);
+        ScriptedHost host;
+        QCOMPARE(RenameFiles(files, kListOrder, host).renamed, 2);
+        QCOMPARE(ContentOf(dir.Path() + u"/d/x"_s), "X");
+
+        host.answers = {TAnswer::Yes};
+        QCOMPARE(UndoLastRename(files, host, undo).undone, 2);
+        QCOMPARE(ContentOf(dir.Path() + u"/x"_s), "X");
+        QCOMPARE(ContentOf(dir.Path() + u"/d/inside"_s), "I");
+        QVERIFY(!ItemExists(dir.Path() + u"/e"_s));
+    }
 }
 
 void TestRenamePass::unchangedNameSucceedsOnlyWhenTheItemIsThere()
@@ -298,7 +466,7 @@ void TestRenamePass::invalidUtf8NameRenamesAndComesBack()
     unlink(original.constData()); // QTemporaryDir cannot see such a name to remove it
 }
 
-void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
+void TestRenamePass::subfolderIsCreatedAndGoesAgainOnUndo()
 {
     QTemporaryDir dir;
     TRenFiles files;
@@ -312,7 +480,7 @@ void TestRenamePass::subfolderIsCreatedAndStaysAfterUndo()
 
     QCOMPARE(Undo(files).undone, 1);
     QCOMPARE(ContentOf(dir.path() + u"/a.txt"_s), "A");
-    QVERIFY(WideDirectoryExists(dir.path() + u"/x/y"_s));
+    QVERIFY(!ItemExists(dir.path() + u"/x"_s));
 }
 
 void TestRenamePass::nulInANewNameTouchesNothing()

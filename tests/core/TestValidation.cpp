@@ -1,8 +1,10 @@
 #include "core/TRenFiles.h"
 #include "core/Validation.h"
+#include "shared/FileSystemFixtures.h"
 #include "support/ScriptedHost.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
+#include "util/MountRules.h"
 #include "util/Paths.h"
 
 #include <QDir>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void agreesWithTheRenameOnRelativePaths();
     void laterEntriesWithTheSameTargetAreDuplicates();
     void spellingsOfOneTargetAreDuplicates();
+    void followsTheMountsWayWithNames_data();
+    void followsTheMountsWayWithNames();
     void duplicatesMatchThePairwiseRule();
     void declinedLargeListClearsStates();
     void successIsToldOnlyWhenAsked();
@@ -48,6 +52,13 @@ void TestValidation::singleName_data()
     QTest::newRow("unchanged name") << u"a.txt"_s << int(rsValid);
     QTest::newRow("own name spelt another way") << u"../x/./a.txt"_s << int(rsValid);
     QTest::newRow("a second link to the same file") << u"a-link"_s << int(rsTargetExists);
+    QTest::newRow("a case-only change to a second link") << u"A.txt"_s << int(rsTargetExists);
+    QTest::newRow("a folder's own mark") << u"sub/."_s << int(rsInvalidName);
+    QTest::newRow("a parent folder's mark") << u"sub/.."_s << int(rsInvalidName);
+    QTest::newRow("a mark two folders down") << u"y/z/.."_s << int(rsInvalidName);
+    QTest::newRow("a lone high surrogate") << u"a\xd800.txt"_s << int(rsInvalidName);
+    QTest::newRow("a lone low surrogate") << u"a\xdc00.txt"_s << int(rsInvalidName);
+    QTest::newRow("a surrogate pair") << u"a\U0001F600.txt"_s << int(rsValid);
     QTest::newRow("another entry's file") << u"b.txt"_s << int(rsTargetExists);
     QTest::newRow("an existing folder") << u"folder"_s << int(rsTargetExists);
     QTest::newRow("invalid wins over existing") << u"folder/ "_s << int(rsInvalidName);
@@ -88,7 +99,7 @@ void TestValidation::controlCharacters()
     QVERIFY(folder >= 0);
     entry.SetNewName(newName);
     entry.State = rsNone;
-    QCOMPARE(entry.ValidateInFolder(folder), state == rsValid);
+    QCOMPARE(entry.ValidateInFolder(folder, MountRulesOf(dir.path())), state == rsValid);
     close(folder);
     QCOMPARE(int(entry.State), state);
 }
@@ -104,9 +115,10 @@ void TestValidation::singleName()
     MakeFile(dir, u"b.txt"_s);
     QVERIFY(WideCreateDir(dir + u"/folder"_s));
     TRenFile entry(MakeFile(dir, u"a.txt"_s));
-    QCOMPARE(link(EncodeFileName(QString(dir + u"/a.txt"_s)).constData(),
-                  EncodeFileName(QString(dir + u"/a-link"_s)).constData()),
-             0);
+    for (const QString& name : {u"a-link"_s, u"A.txt"_s})
+        QCOMPARE(link(EncodeFileName(QString(dir + u"/a.txt"_s)).constData(),
+                      EncodeFileName(QString(dir + u'/' + name)).constData()),
+                 0);
     QCOMPARE(entry.ValidateNewName(newName), state == rsValid);
     QCOMPARE(int(entry.State), state);
 }
@@ -215,6 +227,44 @@ void TestValidation::spellingsOfOneTargetAreDuplicates()
 
 // Random lists of names, some invalid, some existing, some unmarked, against the
 // rule stated pairwise: every entry after a valid one with the same target.
+void TestValidation::followsTheMountsWayWithNames_data() { AddFileSystemRows("names"); }
+
+// A card folds case and refuses what FAT refuses; the system's own file systems
+// take each spelling as a name of its own.
+void TestValidation::followsTheMountsWayWithNames()
+{
+    QFETCH(TestFileSystem, fileSystem);
+    ScratchFolder folder(fileSystem);
+    REQUIRE_SCRATCH(folder);
+    const bool card = fileSystem == TestFileSystem::Exfat;
+    struct Case
+    {
+        QString name;
+        QString newName;
+        TRenFileState onACard;
+        TRenFileState elsewhere;
+    };
+    const Case cases[] = {
+        {u"a.txt"_s, u"A.TXT"_s, rsValid, rsValid},        // the entry's own name
+        {u"b.txt"_s, u"C.txt"_s, rsTargetExists, rsValid}, // c.txt in other letters
+        {u"c.txt"_s, u"n.txt"_s, rsValid, rsValid},
+        {u"d.txt"_s, u"N.TXT"_s, rsDuplicate, rsValid}, // n.txt in other letters
+        {u"e.txt"_s, u"e."_s, rsInvalidName, rsValid},  // a final dot
+        {u"f.txt"_s, u"f "_s, rsInvalidName, rsValid},  // a final blank
+        {u"g.txt"_s, u"sub/G.TXT"_s, rsValid, rsValid},
+        {u"h.txt"_s, u"SUB/g.txt"_s, rsDuplicate, rsValid},                 // the same place
+        {u"i.txt"_s, folder.Path() + u"/B.TXT"_s, rsTargetExists, rsValid}, // b.txt in other letters
+    };
+    TRenFiles files;
+    for (const Case& c : cases)
+        files.AddFile(MakeFile(folder.Path(), c.name))->SetNewName(c.newName);
+    files.ValidateAll();
+    for (qsizetype i = 0; i < files.Count(); ++i) {
+        const Case& c = cases[i];
+        QCOMPARE(int(files.Items(i)->State), int(card ? c.onACard : c.elsewhere));
+    }
+}
+
 void TestValidation::duplicatesMatchThePairwiseRule()
 {
     QTemporaryDir dir;

@@ -87,6 +87,17 @@ void TestMetaTagExpansion::expand_data()
     QTest::newRow("no short names: the long name in upper case")
         << u":File_DOSName:"_s << u"NAÏVE SONG.MP3"_s;
     QTest::newRow("reader tag") << u":Hash_CRC32:"_s << u"00dbf026"_s;
+    QTest::newRow("fallback text for an empty tag")
+        << u"x:ID3_Artist?Unknown artist:"_s << u"xUnknown artist"_s;
+    QTest::newRow("fallback tag for an empty tag") << u":ID3_Artist?File_SizeKB:"_s << u"4"_s;
+    QTest::newRow("fallbacks in turn") << u":ID3_Artist?ID3_Title?File_SizeBytes?none:"_s << u"5000"_s;
+    QTest::newRow("a value needs no fallback") << u":File_SizeKB?none:"_s << u"4"_s;
+    QTest::newRow("quoted fallback is text") << u":ID3_Artist?\"File_SizeKB\":"_s << u"File_SizeKB"_s;
+    QTest::newRow("empty fallback") << u"a:ID3_Artist?:b"_s << u"ab"_s;
+    QTest::newRow("fallback of an unknown tag stays text") << u":Nothing?x:"_s << u":Nothing?x:"_s;
+    QTest::newRow("a list separator beside a tag is no fallback")
+        << u":File_SizeKB*|*File_SizeMB:"_s << u":File_SizeKB*|*File_SizeMB:"_s;
+    QTest::newRow("a question mark after a tag") << u":File_SizeKB:?:File_SizeMB:"_s << u"4?0"_s;
 }
 
 void TestMetaTagExpansion::expand()
@@ -169,11 +180,18 @@ void TestMetaTagExpansion::findNextReportsPosition()
 {
     QString text = u"a:b:Hash_MD5:c"_s;
     qsizetype position = 0;
-    TMetaTagType tag = TMetaTagType::None;
+    MetaTagReference tag;
     QVERIFY(FindNextMetaTag(text, position, tag));
     QCOMPARE(text, u"a:bc"_s);
     QCOMPARE(position, qsizetype(3));
-    QCOMPARE(tag, TMetaTagType::Hash_MD5);
+    QCOMPARE(tag.Tag, TMetaTagType::Hash_MD5);
+    QVERIFY(tag.Fallbacks.isEmpty());
+    text = u"x:EXIF_Date?File_DateModified?no date:"_s;
+    position = 0;
+    QVERIFY(FindNextMetaTag(text, position, tag));
+    QCOMPARE(text, u"x"_s);
+    QCOMPARE(tag.Tag, TMetaTagType::EXIF_Date);
+    QCOMPARE(tag.Fallbacks, (QStringList{u"File_DateModified"_s, u"no date"_s}));
     QVERIFY(!FindNextMetaTag(text, position, tag));
 }
 

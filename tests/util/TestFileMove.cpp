@@ -1,3 +1,4 @@
+#include "shared/FileSystemFixtures.h"
 #include "util/FileLookups.h"
 #include "util/FileMove.h"
 #include "util/FileNameCodec.h"
@@ -122,6 +123,8 @@ private Q_SLOTS:
     void sameFileSystem_data();
     void sameFileSystem();
     void sameItemUnderAnotherNameRollsBack();
+    void caseOnlyChange_data();
+    void caseOnlyChange();
     void invalidUtf8Name();
     void embeddedNulIsRefused();
     void acrossFileSystems_data();
@@ -227,6 +230,30 @@ void TestFileMove::invalidUtf8Name()
     QVERIFY(WideRenameFile(to, from));
     // Removed by hand: QTemporaryDir cannot see a name that is not UTF-8.
     QCOMPARE(unlink(raw.constData()), 0);
+}
+
+void TestFileMove::caseOnlyChange_data() { AddFileSystemRows("case-only change"); }
+
+// On a card each spelling has its own inode number, so only the card's way of
+// comparing names tells that "photo.jpg" and "PHOTO.JPG" are one item; replacing
+// one with the other would destroy it.
+void TestFileMove::caseOnlyChange()
+{
+    QFETCH(TestFileSystem, fileSystem);
+    ScratchFolder folder(fileSystem);
+    REQUIRE_SCRATCH(folder);
+    const QString lower = folder.Path() + u"/photo.jpg"_s;
+    const QString upper = folder.Path() + u"/PHOTO.JPG"_s;
+    write(lower, "picture");
+    for (const ExistingTarget existing : {ExistingTarget::Keep, ExistingTarget::Replace}) {
+        QVERIFY(!CanReplace(lower, upper) || fileSystem != TestFileSystem::Exfat);
+        QCOMPARE(MoveItem(lower, upper, existing), 0);
+        QCOMPARE(NamesIn(folder.Path()), QStringList{u"PHOTO.JPG"_s});
+        QCOMPARE(FileReadContent(upper), "picture");
+        QCOMPARE(MoveItem(upper, lower, existing), 0);
+        QCOMPARE(NamesIn(folder.Path()), QStringList{u"photo.jpg"_s});
+        QCOMPARE(FileReadContent(lower), "picture");
+    }
 }
 
 void TestFileMove::embeddedNulIsRefused()

@@ -2,6 +2,8 @@
 // code defines, so the pages cannot drift from what the program does:
 //   @HOST_ROUTINES@  the script routines the program declares, as scripts see them
 //   @DATE_TOKENS@    the date pattern tokens, each with what the formatter makes of it
+//   @META_TAGS@      the meta tags with their descriptions, in catalogue order
+#include "metatags/MetaTagCatalogue.h"
 #include "script/ScriptHostApi.h"
 #include "util/DateTime.h"
 #include "util/DateTimeFormat.h"
@@ -88,6 +90,14 @@ QString DateTokens()
     }
     return rows;
 }
+QString MetaTags()
+{
+    QString rows;
+    for (const TMetaTagRecord& tag : MetaTagCatalogue)
+        rows += u"<tr>"_s + Cell(WrapMetaTag(QString(tag.Name))) + u"<td>"_s
+                + QString(tag.Description).toHtmlEscaped() + u"</td></tr>\n"_s;
+    return rows;
+}
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,6 +112,7 @@ int main(int argc, char* argv[])
             QString::fromUtf8(FileReadContent(QString::fromLocal8Bit(argv[1]), ReadFailure::Raise));
         page.replace(u"@HOST_ROUTINES@"_s, HostRoutines());
         page.replace(u"@DATE_TOKENS@"_s, DateTokens());
+        page.replace(u"@META_TAGS@"_s, MetaTags());
         FileWriteContent(QString::fromLocal8Bit(argv[2]), page.toUtf8());
     } catch (const MorvaneError& error) {
         std::fprintf(stderr, "morvane-helpgen: %s\n", error.message().toLocal8Bit().constData());

@@ -16,7 +16,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTextCursor>
 
 using namespace Qt::StringLiterals;
@@ -53,7 +52,7 @@ void ShootBrowse(ShotWriter& shots)
 }
 void ShootPresets(ShotWriter& shots)
 {
-    QTemporaryDir folder;
+    ShotFolder folder(u"presets"_s);
     for (const QString& name : {u"Фото по дате"_s, u"Музыка"_s, u"[default]"_s})
         FileWriteContent(folder.filePath(name + u".mvp"_s), {});
     TPresets presets(folder.path() + u"/"_s);

@@ -10,17 +10,17 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 // Names as a camera, a player and an office leave them; some change only in case.
-QStringList SampleFiles(const QTemporaryDir& folder)
+QStringList SampleFiles(const ShotFolder& folder)
 {
     static const char* const names[] = {"IMG_0001.JPG",
                                         "IMG_0002.JPG",
@@ -62,11 +62,75 @@ QStringList SampleFiles(const QTemporaryDir& folder)
     }
     return paths;
 }
+QString MakeFile(const ShotFolder& folder, const QString& name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("x");
+    return path;
+}
+
+// A row in each state the table can show, the way a preview and a rename leave them; the
+// selected row shows a changed name on the selection.
+void ShootStates(ShotWriter& shots)
+{
+    ShotFolder folder(u"states"_s);
+    TSettings settings;
+    settings.HighlightChangedNames = true;
+    settings.AutoPreviewOnFilesAdded = false;
+    settings.AddFoldersAsFiles = true;
+    settings.AddFilesFromFolders = false;
+    TForm_Main window(settings, folder.filePath(u"presets/"_s));
+    window.resize(760, 480);
+    QDir(folder.path()).mkdir(u"Отпуск 2026"_s);
+    struct Row
+    {
+        QString name;
+        QString newName;
+        TRenFileState state;
+    };
+    const Row rows[] = {{u"Отпуск 2026"_s, u"Отпуск 2026"_s, rsNone},
+                        {u"notes.txt"_s, u"notes.txt"_s, rsNone},
+                        {u"IMG_0001.JPG"_s, u"2026-07-01 море.jpg"_s, rsValid},
+                        {u"IMG_0002.JPG"_s, u"2026-07-01 море.jpg"_s, rsDuplicate},
+                        {u"report.docx"_s, u"report: final?.docx"_s, rsInvalidName},
+                        {u"scan0001.pdf"_s, u"invoice 17.pdf"_s, rsTargetExists},
+                        {u"Track 01.mp3"_s, u"01 - Intro.mp3"_s, rsRenamed},
+                        {u"Track 02.mp3"_s, u"02 - Song.mp3"_s, rsRenameFailed}};
+    QStringList paths;
+    for (const Row& row : rows)
+        paths.append(row.state == rsNone && row.name.startsWith(u"Отпуск"_s) ? folder.filePath(row.name)
+                                                                             : MakeFile(folder, row.name));
+    MakeFile(folder, u"invoice 17.pdf"_s);
+    window.AddPaths(paths);
+    window.FilesView().SetColumnLayout(u"0|3|4|"_s);
+    FilesTableModel& model = window.FilesModel();
+    for (int index = 0; index < model.rowCount(); ++index) {
+        TRenFile& entry = *model.Entry(index);
+        for (const Row& row : rows) {
+            if (entry.GetName() != row.name)
+                continue;
+            entry.SetNewName(row.newName);
+            entry.State = row.state;
+        }
+    }
+    model.RefreshAll();
+    window.show();
+    QApplication::processEvents();
+    window.FitColumns();
+    window.FilesView().selectRow(6);
+    window.FilesView().scrollToTop();
+    shots.Save(window, u"main-states"_s);
+}
+
 } // namespace
 
 void ShootMainWindow(ShotWriter& shots)
 {
-    QTemporaryDir folder;
+    ShootStates(shots);
+
+    ShotFolder folder(u"main"_s);
     TSettings settings;
     settings.HighlightChangedNames = true;
     {

@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -27,7 +26,7 @@ void ShootMenu(ShotWriter& shots, TForm_Main& window, QMenu& menu, const QPoint&
 
 void ShootMenus(ShotWriter& shots)
 {
-    QTemporaryDir folder;
+    ShotFolder folder(u"menus"_s);
     TSettings settings;
     settings.AutoPreviewOnFilesAdded = false;
     TForm_Main window(settings, folder.filePath(u"Presets/"_s));

@@ -11,6 +11,14 @@
 
 using namespace Qt::StringLiterals;
 
+ShotFolder::ShotFolder(const QString& name) : m_dir(QDir::temp().filePath(u"morvane-screenshots/"_s + name))
+{
+    m_dir.removeRecursively();
+    m_dir.mkpath(u"."_s);
+}
+
+ShotFolder::~ShotFolder() { m_dir.removeRecursively(); }
+
 ShotWriter::ShotWriter(const QString& folder) : m_folder(folder) { m_folder.mkpath(u"."_s); }
 
 QString ShotWriter::filePath(const QString& name, qreal ratio) const

@@ -24,6 +24,23 @@ private:
     QDir m_folder;
 };
 
+/// A folder of that name under the temporary folder, empty and always at the same path, so
+/// that paths shown in the pictures are the same at every scale and on every run.
+class ShotFolder
+{
+public:
+    explicit ShotFolder(const QString& name);
+    ~ShotFolder();
+    ShotFolder(const ShotFolder&) = delete;
+    ShotFolder& operator=(const ShotFolder&) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+
+private:
+    QDir m_dir;
+};
+
 // One function per area of the program; main.cpp calls each in turn.
 void ShootMainWindow(ShotWriter& shots);
 void ShootDialogs(ShotWriter& shots);

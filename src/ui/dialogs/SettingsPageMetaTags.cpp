@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,6 +63,33 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
     layout->addLayout(grid);
     auto* note = addNote(*layout, u"Внимание: формат будет сохранен после подтверждения."_s);
     note->setObjectName(u"Label_MetaTagFormatNote"_s);
+    addSeparator(*layout);
+
+    // A camera whose clock was wrong: whole days, hours and minutes, each with its sign.
+    auto* shiftLabel = new QLabel(u"Сдвиг часов камеры:"_s, this);
+    auto* shiftRow = new QHBoxLayout;
+    const auto shiftBox = [&](const QString& name, int range, const QString& suffix, const QString& unit) {
+        auto* box = new QSpinBox(this);
+        box->setObjectName(name);
+        box->setRange(-range, range);
+        box->setSuffix(suffix);
+        box->setAccessibleName(shiftLabel->text() + u' ' + unit);
+        connect(box, &QSpinBox::valueChanged, this, &SettingsPageMetaTags::refreshExample);
+        shiftRow->addWidget(box);
+        return box;
+    };
+    m_shiftDays = shiftBox(u"SpinEdit_ClockShiftDays"_s, 36500, u" дн."_s, u"дни"_s);
+    m_shiftHours = shiftBox(u"SpinEdit_ClockShiftHours"_s, 23, u" ч"_s, u"часы"_s);
+    m_shiftMinutes = shiftBox(u"SpinEdit_ClockShiftMinutes"_s, 59, u" мин"_s, u"минуты"_s);
+    shiftRow->addStretch();
+    shiftLabel->setBuddy(m_shiftDays);
+    layout->addWidget(shiftLabel);
+    layout->addLayout(shiftRow);
+    m_shiftExample = new QLabel(this);
+    m_shiftExample->setObjectName(u"Label_ClockShiftExample"_s);
+    layout->addWidget(m_shiftExample);
+    addNote(*layout,
+            u"Сдвиг прибавляется к датам, записанным камерой (EXIF и видео), но не к датам файлов."_s);
     layout->addStretch();
 
     // Every change, typed or pasted, refreshes the example.
@@ -80,6 +108,10 @@ void SettingsPageMetaTags::LoadControls(const TSettings& settings)
     // A longer pattern from the settings file is shown whole rather than cut short.
     m_pattern->setMaxLength(std::max<int>(kPatternMaxLength, int(settings.DateTimeFormat.size())));
     m_pattern->setText(settings.DateTimeFormat);
+    // Each part keeps the sign of the whole, so -90 minutes reads as -1 h -30 min.
+    m_shiftDays->setValue(int(settings.ClockShift / (24 * 60)));
+    m_shiftHours->setValue(int(settings.ClockShift / 60 % 24));
+    m_shiftMinutes->setValue(int(settings.ClockShift % 60));
     refreshExample();
 }
 
@@ -88,6 +120,12 @@ void SettingsPageMetaTags::StoreControls(TSettings& settings) const
     SettingsPage::StoreControls(settings);
     if (IsValidDateTimePattern(m_pattern->text()))
         settings.DateTimeFormat = m_pattern->text();
+    settings.ClockShift = int(shiftMinutes());
+}
+
+qint64 SettingsPageMetaTags::shiftMinutes() const
+{
+    return (qint64(m_shiftDays->value()) * 24 + m_shiftHours->value()) * 60 + m_shiftMinutes->value();
 }
 
 void SettingsPageMetaTags::refreshExample()
@@ -95,4 +133,8 @@ void SettingsPageMetaTags::refreshExample()
     const QString formatted = FormatDateTime(m_pattern->text(), Now());
     m_example->setText(IsValidFileName(formatted) ? formatted : kInvalidFormatText);
     m_example->setCursorPosition(0);
+    const TDateTime now = Now();
+    const QString pattern = IsValidFileName(formatted) ? m_pattern->text() : u"dd-mm-yyyy hh.nn.ss"_s;
+    m_shiftExample->setText(u"Пример: %1 → %2"_s.arg(
+        FormatDateTime(pattern, now), FormatDateTime(pattern, ShiftByMinutes(now, shiftMinutes()))));
 }

@@ -2,10 +2,13 @@
 
 #include "ui/dialogs/SettingsPage.h"
 
+class QLabel;
 class QLineEdit;
+class QSpinBox;
 class QToolButton;
 
-/// "Мета тэги": tag support and the date-time pattern of the date tags, with a live example.
+/// "Мета тэги": tag support, the date-time pattern of the date tags and the camera clock
+/// shift, each with a live example.
 class SettingsPageMetaTags final : public SettingsPage
 {
     Q_OBJECT
@@ -26,7 +29,12 @@ Q_SIGNALS:
 
 private:
     void refreshExample();
+    qint64 shiftMinutes() const;
 
     QLineEdit* m_pattern;
     QLineEdit* m_example;
+    QSpinBox* m_shiftDays;
+    QSpinBox* m_shiftHours;
+    QSpinBox* m_shiftMinutes;
+    QLabel* m_shiftExample;
 };

@@ -12,6 +12,9 @@ SettingsPagePreview::SettingsPagePreview(QWidget* parent) : SettingsPage(parent)
                   &TSettings::AutoSizeTable);
     addSettingBox(*layout, u"ResortOnAddedFiles"_s, u"Пересортировать список после добавления файлов"_s,
                   &TSettings::ResortOnAddedFiles);
+    addSettingBox(*layout, u"NaturalOrder"_s,
+                  u"Числа в именах по значению: 1, 2, 10 (при добавлении и сортировке)"_s,
+                  &TSettings::NaturalOrder);
     addSettingBox(*layout, u"AutoPreviewOnRulesChange"_s,
                   u"Автообновление предпросмотра при изменении правил"_s,
                   &TSettings::AutoPreviewOnRulesChange);

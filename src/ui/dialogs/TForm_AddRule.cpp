@@ -42,6 +42,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     // Modal to the main window only: the help window it opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
     m_metaTags->setParent(this, m_metaTags->windowFlags());
+    connect(m_metaTags, &TForm_MetaTags::HelpRequested, m_help, &TForm_HelpString::ShowHelpPage);
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
     m_rules->setAccessibleName(tr("Тип правила"));

@@ -2,6 +2,7 @@
 
 #include "app/Settings.h"
 #include "metatags/MetaTagCatalogue.h"
+#include "metatags/MetaTagExpansion.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 
@@ -11,7 +12,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,7 +72,7 @@ void fillTags(QTreeWidget& tree)
 
 TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     : QDialog(mainWindow, Qt::Tool), m_settings(settings), m_mainWindow(mainWindow), m_tags(new QTreeWidget),
-      m_status(new QLabel)
+      m_fallback(new QLineEdit), m_status(new QLabel)
 {
     setObjectName(u"Form_MetaTags"_s);
     setWindowTitle(u"Мета тэги"_s);
@@ -113,6 +116,26 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     note->setObjectName(u"Label_Note"_s);
     note->setWordWrap(true);
 
+    // What an empty value becomes: text or another tag's name, which may hold neither a
+    // delimiter nor the fallback separator.
+    m_fallback->setObjectName(u"Edit_MetaTagFallback"_s);
+    m_fallback->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(u"[^:%1]*"_s.arg(QChar(MetaTagFallbackSeparator))), m_fallback));
+    m_fallback->setToolTip(tr("Текст или имя другого мета тэга вместо пустого значения"));
+    auto* fallbackLabel = new QLabel(tr("Если пусто:"));
+    fallbackLabel->setObjectName(u"Label_MetaTagFallback"_s);
+    fallbackLabel->setBuddy(m_fallback);
+    m_fallback->setAccessibleName(fallbackLabel->text());
+    auto* help = new QToolButton;
+    help->setObjectName(u"SpeedButton_MetaTagsHelp"_s);
+    help->setText(tr("Справка"));
+    help->setAccessibleName(help->text());
+    connect(help, &QToolButton::clicked, this, [this] { Q_EMIT HelpRequested(u"MetaTags.html"_s); });
+    auto* fallbackRow = new QHBoxLayout;
+    fallbackRow->addWidget(fallbackLabel);
+    fallbackRow->addWidget(m_fallback, 1);
+    fallbackRow->addWidget(help);
+
     auto* side = new QVBoxLayout;
     side->addWidget(buttons);
     side->addSpacing(fontMetrics().height());
@@ -135,6 +158,9 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
                              style()->pixelMetric(QStyle::PM_LayoutTopMargin),
                              style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
     layout->addLayout(body, 1);
+    fallbackRow->setContentsMargins(style()->pixelMetric(QStyle::PM_LayoutLeftMargin), 0,
+                                    style()->pixelMetric(QStyle::PM_LayoutRightMargin), 0);
+    layout->addLayout(fallbackRow);
     layout->addWidget(statusBar);
     side->setSizeConstraint(QLayout::SetMinimumSize);
     note->setMinimumWidth(insert->sizeHint().width() * 3 / 2);
@@ -165,6 +191,14 @@ QString TForm_MetaTags::SelectedName() const
     return selected.front()->text(0);
 }
 
+QString TForm_MetaTags::SelectedTag() const
+{
+    const QString name = SelectedName();
+    if (name.isEmpty() || m_fallback->text().isEmpty())
+        return WrapMetaTag(name);
+    return WrapMetaTag(name + MetaTagFallbackSeparator + m_fallback->text());
+}
+
 void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
 {
     TSettings& settings = picker.Settings();
@@ -181,7 +215,7 @@ void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
     const int length = int(edit.selectedText().size());
     if (!picker.Pick())
         return;
-    const QString tag = WrapMetaTag(picker.SelectedName());
+    const QString tag = picker.SelectedTag();
     // Inserting over the selection keeps the edit's undo history.
     if (length > 0)
         edit.setSelection(start, length);

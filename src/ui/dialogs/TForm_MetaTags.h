@@ -24,6 +24,13 @@ public:
     bool Pick();
     /// The name of the chosen tag without delimiters; empty when no tag row is chosen.
     QString SelectedName() const;
+    /// The chosen tag as it goes into a name: with its fallback for an empty value where one
+    /// was typed (":ID3_Artist?Unknown:"); empty when no tag row is chosen.
+    QString SelectedTag() const;
+
+Q_SIGNALS:
+    /// The help page of meta tags was asked for.
+    void HelpRequested(const QString& page);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -32,6 +39,7 @@ private:
     TSettings& m_settings;
     QWidget* m_mainWindow;
     QTreeWidget* m_tags;
+    QLineEdit* m_fallback;
     QLabel* m_status;
 };
 

@@ -3,21 +3,23 @@
 #include "rules/RuleList.h"
 #include "ui/MenuCommands.h"
 #include "ui/TForm_Main.h"
+#include "ui/ToolButtons.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_AddRule.h"
 #include "ui/rules/RulesListView.h"
 
+#include <QBoxLayout>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
-RulesCommands::RulesCommands(TForm_Main& window, WindowDialogs& dialogs)
+RulesCommands::RulesCommands(TForm_Main& window, WindowDialogs& dialogs, QBoxLayout& toolBar)
     : QObject(&window), m_window(window), m_dialogs(dialogs)
 {
     buildMenu(*window.PopupMenu_Rules());
-    connectToolBar();
+    buildToolBar(toolBar);
     connect(&window, &TForm_Main::AddRuleRequested, m_add, &QAction::trigger);
     connect(&window, &TForm_Main::EditRuleRequested, m_edit, &QAction::trigger);
 }
@@ -74,17 +76,33 @@ void RulesCommands::buildMenu(QMenu& menu)
     });
 }
 
-void RulesCommands::connectToolBar()
+void RulesCommands::buildToolBar(QBoxLayout& toolBar)
 {
-    const std::pair<const char16_t*, QAction*> buttons[] = {
-        {u"SpeedButton_AddRule", m_add},
-        {u"SpeedButton_RemoveRule", m_delete},
-        {u"SpeedButton_OrderUp", m_up},
-        {u"SpeedButton_OrderDown", m_down},
+    // The buttons have short captions of their own and no keys (the menu's work on the list),
+    // and they stay enabled while the menu's items are set for its showing.
+    struct Button
+    {
+        QString name;
+        QString caption;
+        QString hint;
+        TIcon icon;
+        QAction* command;
     };
-    for (const auto& [name, action] : buttons)
-        if (auto* button = m_window.findChild<QToolButton*>(QString::fromUtf16(name)))
-            connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    const Button buttons[] = {
+        {u"SpeedButton_AddRule"_s, u"Добавить"_s, u"Добавить новое правило (Ins)"_s, TIcon::AddRule, m_add},
+        {u"SpeedButton_RemoveRule"_s, u"Удалить"_s, u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule,
+         m_delete},
+        {u"SpeedButton_OrderUp"_s, u"Вверх"_s, u"Переместить выбранное правило вверх (Ctrl+Up)"_s,
+         TIcon::RuleUp, m_up},
+        {u"SpeedButton_OrderDown"_s, u"Вниз"_s, u"Переместить выбранное правило вниз (Ctrl+Down)"_s,
+         TIcon::RuleDown, m_down},
+    };
+    int at = 0;
+    for (const Button& button : buttons) {
+        QAction* action = MakeToolAction(this, button.caption, button.hint, button.icon);
+        connect(action, &QAction::triggered, button.command, &QAction::trigger);
+        toolBar.insertWidget(at++, MakeToolButton(toolBar.parentWidget(), button.name, *action));
+    }
 }
 
 void RulesCommands::AddRule()

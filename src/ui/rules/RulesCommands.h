@@ -5,18 +5,19 @@
 #include <vector>
 
 class QAction;
+class QBoxLayout;
 class QMenu;
 class TForm_Main;
 class WindowDialogs;
 
 /// The rules list's pop-up menu, its tool bar and its commands over the rule list. Its keys
-/// work while the rules list has the focus.
+/// work while the rules list has the focus; its tool buttons go at the start of `toolBar`.
 class RulesCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    RulesCommands(TForm_Main& window, WindowDialogs& dialogs);
+    RulesCommands(TForm_Main& window, WindowDialogs& dialogs, QBoxLayout& toolBar);
 
     void AddRule();
     void EditRule();
@@ -26,7 +27,7 @@ public:
 
 private:
     void buildMenu(QMenu& menu);
-    void connectToolBar();
+    void buildToolBar(QBoxLayout& toolBar);
 
     TForm_Main& m_window;
     WindowDialogs& m_dialogs;

@@ -29,6 +29,8 @@ void ScriptedHost::EntryPreviewed(TRenFile& entry)
 bool ScriptedHost::Progress(const TPassProgress& report)
 {
     progress.append(report);
+    if (onProgress)
+        onProgress();
     return stopAt < 0 || report.done < stopAt;
 }
 

@@ -24,6 +24,7 @@ public:
     QStringList previewed;             // the new name of every entry reported as previewed
     std::function<void()> onPreviewed; // what the user does while the window runs its events
     std::function<void()> onAsked;     // what arrives while a question is open
+    std::function<void()> onProgress;  // what happens on disk between entries
     QList<TPassProgress> progress;     // every progress report
     qsizetype stopAt = -1;             // says stop once this many entries are done
 };

@@ -64,16 +64,6 @@ void selectType(TForm_AddRule& dialog, const QString& name)
     list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
 }
 
-struct KeysSeen : QObject
-{
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        count += event->type() == QEvent::KeyPress;
-        return false;
-    }
-};
-
 TRule& prototype(const QString& name) { return *FindRuleType(RuleRegistry(), name); }
 
 } // namespace
@@ -467,16 +457,13 @@ void TestForm_AddRule::helpOpenedFromTheOpenEditorTakesInput()
     // The window's help has no parent, as the program makes it.
     TForm_HelpString help(pages.path());
     TForm_AddRule dialog(m_settings, &mainWindow, &help);
-    KeysSeen seen;
+    bool helpTakesKeys = false;
     addRule(dialog, [&] {
         selectType(dialog, u"RegEx"_s);
         QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
-        QVERIFY(QTest::qWaitForWindowExposed(&help));
-        // Through the window system, where a window blocked by a modal one gets nothing.
-        help.focusWidget()->installEventFilter(&seen);
-        QTest::keyClick(help.windowHandle(), Qt::Key_Down);
+        helpTakesKeys = TakesKeys(help);
     });
-    QCOMPARE(seen.count, 1);
+    QVERIFY(helpTakesKeys);
 }
 
 QTEST_MAIN(TestForm_AddRule)

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void opensOnTheRequestedPageAndKeepsTheLastOne();
     void theButtonsStayPutOnEveryPage();
     void helpButtonShowsThePatternPage();
+    void helpOpenedFromTheOpenSettingsTakesInput();
 
 private:
     QString settingsText(const TSettings& settings);
@@ -339,6 +340,25 @@ void TestForm_Settings::helpButtonShowsThePatternPage()
     Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
     QVERIFY(helpWindow.isVisible());
     QCOMPARE(helpWindow.windowTitle(), u"DateTimeFormat.html"_s);
+}
+
+void TestForm_Settings::helpOpenedFromTheOpenSettingsTakesInput()
+{
+    TSettings settings;
+    QWidget mainWindow;
+    mainWindow.show();
+    QTemporaryDir help;
+    // The window's help has no parent, as the program makes it.
+    TForm_HelpString helpWindow(help.path());
+    TForm_Settings dialog(settings, &mainWindow, &helpWindow);
+    bool helpTakesKeys = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
+        helpTakesKeys = TakesKeys(helpWindow);
+        dialog.reject();
+    });
+    dialog.ShowOnPage(TSettingsPage::MetaTags);
+    QVERIFY(helpTakesKeys);
 }
 
 QTEST_MAIN(TestForm_Settings)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -53,6 +54,36 @@ private Q_SLOTS:
         WindowUnderTest::press(t.window->RulesView(), Qt::KeypadModifier | Qt::Key_Enter);
         QVERIFY(rules.Item(0).Enabled);
         QCOMPARE(t.action(u"MenuItem_EditRule"_s).shortcut().toString(QKeySequence::NativeText), u"Enter"_s);
+    }
+
+    void theToolButtonsRunTheCommands()
+    {
+        WindowUnderTest t;
+        RuleList& rules = t.window->Rules();
+        for (const QString& text : {u"a"_s, u"b"_s, u"c"_s}) {
+            TRuleInsert rule;
+            rule.Text = text;
+            rules.AddRuleItem(&rule);
+        }
+        RulesListView& view = t.window->RulesView();
+        const auto click = [&](const QString& name) {
+            auto* button = t.window->findChild<QToolButton*>(name);
+            QVERIFY2(button && button->defaultAction(), qPrintable(name));
+            QTest::mouseClick(button, Qt::LeftButton);
+        };
+        view.SelectRule(2);
+        click(u"SpeedButton_OrderUp"_s);
+        QCOMPARE(view.SelectedRule(), 1);
+        QVERIFY(rules.Item(1).Statement.contains(u'c'));
+        click(u"SpeedButton_OrderDown"_s);
+        QCOMPARE(view.SelectedRule(), 2);
+        click(u"SpeedButton_RemoveRule"_s);
+        QCOMPARE(rules.Count(), 2);
+        confirmTheEditor();
+        click(u"SpeedButton_AddRule"_s);
+        QCOMPARE(rules.Count(), 3);
+        auto* add = t.window->findChild<QToolButton*>(u"SpeedButton_AddRule"_s);
+        QCOMPARE(add->toolTip(), u"Добавить новое правило (Ins)"_s);
     }
 
     void duplicateMoveAndClearByTheirKeys()

@@ -19,6 +19,10 @@ Widget* Find(const QWidget& window, const QString& name)
 /// Types text key by key, any script (QTest::keyClicks takes Latin-1 only).
 void TypeText(QWidget* widget, const QString& text);
 
+/// Sends a key to the shown window through the window system, where a window that a modal
+/// one blocks gets nothing; whether its focus widget received it.
+bool TakesKeys(QWidget& window);
+
 /// Takes the addresses the desktop would open (QDesktopServices::setUrlHandler).
 class UrlCatcher : public QObject
 {
