@@ -39,12 +39,18 @@ THistoryLimits HistoryLimitsOf(const TSettings& settings)
     return THistoryLimits{.passes = settings.HistoryPasses, .bytes = qint64(settings.HistorySizeKB) * 1024};
 }
 
+MetaTagOptions MetaTagOptionsOf(const TSettings& settings)
+{
+    MetaTagOptions options;
+    options.DateTimeFormat = settings.DateTimeFormat;
+    options.ClockShiftMinutes = settings.ClockShift;
+    return options;
+}
+
 TMetaTagExpander MetaTagExpanderOf(const TSettings& settings)
 {
     if (!settings.Support)
         return {};
-    MetaTagOptions options;
-    options.DateTimeFormat = settings.DateTimeFormat;
-    options.ClockShiftMinutes = settings.ClockShift;
+    const MetaTagOptions options = MetaTagOptionsOf(settings);
     return [options](QString& name, const QString& path) { ExpandMetaTags(name, path, options); };
 }

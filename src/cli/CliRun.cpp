@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "app/EngineSettings.h"
+#include "cli/CliEdit.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
@@ -12,11 +13,13 @@
 #include "cli/CliUsageError.h"
 #include "core/Adding.h"
 #include "core/FileListExchange.h"
+#include "core/NamesText.h"
 #include "core/PassHistory.h"
 #include "core/PassJournal.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
+#include "core/ValidationPass.h"
 #include "rules/RuleReadableForm.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
@@ -195,6 +198,33 @@ int UndoHistory(const CliOptions& options)
                : kSuccess;
 }
 
+/// The user's editor over the new names; false when it failed, or left the names as they
+/// were for a run that was to rename them, and so the run ends. Edited names are validated as a preview's
+/// are.
+bool EditedInEditor(TRenFiles& files, const CliOptions& options, const TSettings& settings, CliHost& host)
+{
+    host.EndProgressLine();
+    EditOutcome outcome = EditOutcome::Unchanged;
+    try {
+        outcome = EditNewNamesInEditor(files);
+    } catch (const NamesTextError& error) {
+        throw MorvaneError(u"the edited names: "_s + error.message() + u"\nnothing renamed"_s);
+    }
+    if (outcome == EditOutcome::EditorFailed) {
+        TellOnStandardError(u"the editor failed"_s + (options.rename ? u"; nothing renamed"_s : QString()));
+        return false;
+    }
+    if (outcome == EditOutcome::Unchanged) {
+        if (!options.rename)
+            return true;
+        TellOnStandardError(u"the names were left as they were; nothing renamed"_s);
+        return false;
+    }
+    if (settings.ValidateOnPreview)
+        ValidateEntries(files, &host, 0, PlanningOf(settings));
+    return true;
+}
+
 int Run(const CliOptions& options)
 {
     if (options.history)
@@ -246,6 +276,8 @@ int Run(const CliOptions& options)
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result
                         != TPreviewResult::Done;
     }
+    if (options.edit && !previewFailed && !EditedInEditor(files, options, settings, host))
+        return kFailed;
     // JSON is one document: with --rename it holds only the states after the pass.
     if (format != CliFormat::Json || !options.rename || previewFailed) {
         host.EndProgressLine();

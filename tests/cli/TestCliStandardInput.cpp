@@ -97,7 +97,7 @@ void TestCliStandardInput::listsFromPipes()
 
 void TestCliStandardInput::oneRunRenamesAPipedFindAndUndoesIt()
 {
-    // More paths than one command line holds, so xargs would split them into runs.
+    // More paths than xargs puts on one command line: it would split them into runs.
     QTemporaryDir dir;
     WideForceDirectories(dir.path() + u"/photos"_s);
     constexpr int kFiles = 3000;

@@ -1,6 +1,7 @@
 #include "ui/files/FilesTableView.h"
 
 #include "app/FilesTableModel.h"
+#include "metatags/MetaTagCatalogue.h"
 #include "ui/DesignPixels.h"
 #include "ui/DroppedFiles.h"
 #include "ui/OwnRowDrag.h"
@@ -198,6 +199,19 @@ void FilesTableView::showHeaderMenu(const QPoint& position)
             header->setSectionHidden(column, !shown);
             if (!shown && column == m_model.SortColumn())
                 m_model.DropSort();
+        });
+    }
+    // Which tag the meta tag column shows: one of the catalogue, the current one checked.
+    QMenu* tags = menu.addMenu(tr("Мета тэг столбца"));
+    tags->setObjectName(u"PopupMenu_MetaTagColumn"_s);
+    for (const TMetaTagRecord& tag : MetaTagCatalogue) {
+        QAction* item = tags->addAction(QString(tag.Name));
+        item->setCheckable(true);
+        item->setChecked(tag.TagType == m_model.MetaTagColumn());
+        item->setStatusTip(QString(tag.Description));
+        connect(item, &QAction::triggered, this, [this, header, type = tag.TagType] {
+            Q_EMIT MetaTagColumnChosen(type);
+            header->setSectionHidden(fcMetaTag, false);
         });
     }
     menu.addSeparator();
