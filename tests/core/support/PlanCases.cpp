@@ -71,6 +71,7 @@ void AddPlanCases()
            {u"p/1>q/1"_s, u"q/1>q/2"_s, u"q/2>p/1"_s}, {u"q/1<-p/1"_s, u"q/2<-q/1"_s, u"p/1<-q/2"_s});
     AddRow("folder and the folder inside it swap places", {u"a/b/f"_s, u"a/g"_s}, {u"a"_s, u"a/b"_s},
            {u"a>b/a"_s, u"a/b>b"_s}, {u"b/f<-a/b/f"_s, u"b/a/g<-a/g"_s});
+    AddRow("case-only cycle", {u"a"_s, u"b"_s}, {}, {u"a>B"_s, u"b>A"_s}, {u"B<-a"_s, u"A<-b"_s});
     AddRow("folders swap names", {u"a/x"_s, u"b/y"_s}, {u"a"_s, u"b"_s}, {u"a>b"_s, u"b>a"_s},
            {u"b/x<-a/x"_s, u"a/y<-b/y"_s});
 }
