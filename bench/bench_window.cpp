@@ -6,7 +6,8 @@
 //   sorting the table by "Имя", "Размер" and "Цифры в имени";
 //   one screen of the table: data() for 50 rows of the visible columns, and a whole repaint;
 //   the folders handed over one by one by a later start (a file manager's selection), against
-//   adding their parent; the table's select commands on a scattered selection.
+//   adding their parent; the table's select commands on a scattered selection; the names
+//   editor opened on every row and applied.
 // Every figure is warm: the tree is read once before the first benchmark, so that none
 // depends on which ran first. Cold adding is bench_engine's BM_AddTree after dropping
 // the caches (bench/README.md).
@@ -29,7 +30,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -247,6 +251,32 @@ void BM_SelectCommand(benchmark::State& state, const char* command, const char* 
     state.SetLabel(std::to_string(model.rowCount()) + " rows");
 }
 
+/// The names editor over every row: the text made and shown, then read back and applied.
+void BM_EditNamesAsText(benchmark::State& state)
+{
+    TSettings settings = WindowSettings();
+    TForm_Main window(settings, QDir::tempPath() + u"/no-presets/"_s);
+    window.show();
+    window.AddPaths({g_tree});
+    QApplication::processEvents();
+    auto* action = window.findChild<QAction*>(u"MenuItem_EditNewNamesAsText"_s);
+    const ScriptedPrompts answers([](const PromptRequest&) {
+        return PromptReply{TPromptButton::Ok, {}, {}};
+    });
+    for (auto _ : state) {
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* memo = dialog->findChild<QPlainTextEdit*>(u"Memo_Names"_s);
+            const QString text = memo->toPlainText();
+            memo->setPlainText(u"1\tchanged"_s + text.sliced(text.indexOf(u'\n')));
+            dialog->findChild<QPushButton*>(u"Button_Apply"_s)->click();
+        });
+        action->trigger();
+        QApplication::processEvents();
+    }
+    state.SetLabel(std::to_string(window.FilesModel().rowCount()) + " lines");
+}
+
 BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_AddWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_PreviewEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -275,6 +305,7 @@ BENCHMARK_CAPTURE(BM_SelectCommand, by_name_length, "MenuItem_SelectByLength", "
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(2);
+BENCHMARK(BM_EditNamesAsText)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_OneScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void MakeTree(const QByteArray& root)

@@ -34,12 +34,18 @@ RenameSettings RenameSettingsOf(const TSettings& settings)
                           .stateFolder = StateFolderPath()};
 }
 
+MetaTagOptions MetaTagOptionsOf(const TSettings& settings)
+{
+    MetaTagOptions options;
+    options.DateTimeFormat = settings.DateTimeFormat;
+    options.ClockShiftMinutes = settings.ClockShift;
+    return options;
+}
+
 TMetaTagExpander MetaTagExpanderOf(const TSettings& settings)
 {
     if (!settings.Support)
         return {};
-    MetaTagOptions options;
-    options.DateTimeFormat = settings.DateTimeFormat;
-    options.ClockShiftMinutes = settings.ClockShift;
+    const MetaTagOptions options = MetaTagOptionsOf(settings);
     return [options](QString& name, const QString& path) { ExpandMetaTags(name, path, options); };
 }

@@ -1,6 +1,7 @@
 #include "app/FilesTableModel.h"
 
 #include "app/FilesTableSort.h"
+#include "metatags/MetaTagExpansion.h"
 
 #include "util/DateTimeFormat.h"
 #include "util/FileNameCodec.h"
@@ -72,7 +73,7 @@ QString FilesTableModel::ColumnCaption(int column)
         u"Состояние"_s,          u"Путь"_s,          u"Папка"_s,        u"Имя"_s,
         u"Новое имя"_s,          u"Размер"_s,        u"Создан"_s,       u"Изменен"_s,
         u"Расширение"_s,         u"Цифры в имени"_s, u"Цифры в пути"_s, u"Длина имени"_s,
-        u"Длина нового имени"_s,
+        u"Длина нового имени"_s, u"Мета тэг"_s,
     };
     return column >= 0 && column < kFilesColumnCount ? captions[column] : QString();
 }
@@ -144,7 +145,7 @@ QVariant FilesTableModel::data(const QModelIndex& index, int role) const
     TRenFile& entry = *m_rows[size_t(index.row())];
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole: return CellText(entry, column);
+    case Qt::DisplayRole: return column == fcMetaTag ? metaTagText(entry) : CellText(entry, column);
     case Qt::EditRole: return column == fcNewName ? QVariant(entry.GetNewName()) : QVariant();
     case Qt::TextAlignmentRole: return QVariant::fromValue(ColumnAlignment(column));
     case Qt::CheckStateRole:
@@ -181,7 +182,9 @@ QVariant FilesTableModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return ColumnCaption(section);
+    case Qt::DisplayRole:
+        return section == fcMetaTag ? WrapMetaTag(MetaTagCatalogue[size_t(m_metaTag) - 1].Name)
+                                    : ColumnCaption(section);
     case Qt::TextAlignmentRole: return QVariant::fromValue(ColumnAlignment(section));
     case Qt::InitialSortOrderRole: return QVariant::fromValue(Qt::AscendingOrder);
     default: return {};
@@ -264,6 +267,7 @@ void FilesTableModel::DeleteRowsWhere(const std::function<bool(const TRenFile&)>
     }
     if (kept.size() == m_rows.size())
         return;
+    m_metaTagValues.clear(); // a new entry may take a freed one's place
     reorderRows(std::move(kept));
     m_files.RemoveWhere([](const TRenFile& entry) { return entry.Node == nullptr; });
 }
@@ -271,6 +275,7 @@ void FilesTableModel::DeleteRowsWhere(const std::function<bool(const TRenFile&)>
 void FilesTableModel::Rebuild()
 {
     beginResetModel();
+    m_metaTagValues.clear();
     m_rows.clear();
     m_rows.reserve(size_t(m_files.Count()));
     for (const auto& entry : m_files) {
@@ -355,7 +360,10 @@ void FilesTableModel::sort(int column, Qt::SortOrder order)
     m_sortColumn = column;
     m_sortOrder = order;
     std::vector<TRenFile*> rows = m_rows;
-    SortRows(rows, column, order, m_nameOrder);
+    if (column == fcMetaTag)
+        SortRowsByMetaTag(rows, m_metaTag, m_metaTagOptions, order);
+    else
+        SortRows(rows, column, order, m_nameOrder);
     reorderRows(std::move(rows));
     Q_EMIT sortChanged(m_sortColumn, m_sortOrder);
 }
@@ -385,6 +393,24 @@ void FilesTableModel::SetHighlightChangedNames(bool on)
 void FilesTableModel::RefreshAll()
 {
     FlushRows();
+    m_metaTagValues.clear(); // a pass may have renamed the files
     if (!m_rows.empty())
         Q_EMIT dataChanged(index(0, 0), index(int(m_rows.size()) - 1, kFilesColumnCount - 1));
+}
+
+void FilesTableModel::SetMetaTagColumn(TMetaTagType tag, const MetaTagOptions& options)
+{
+    m_metaTag = tag;
+    m_metaTagOptions = options;
+    Q_EMIT headerDataChanged(Qt::Horizontal, fcMetaTag, fcMetaTag);
+    RefreshAll();
+}
+
+QString FilesTableModel::metaTagText(TRenFile& entry) const
+{
+    auto found = m_metaTagValues.constFind(&entry);
+    if (found == m_metaTagValues.cend())
+        found = m_metaTagValues.insert(
+            &entry, Readable(MetaTagValue(entry.GetFullPath(), m_metaTag, m_metaTagOptions)));
+    return *found;
 }

@@ -2,9 +2,12 @@
 
 #include "core/Adding.h"
 #include "core/TRenFiles.h"
+#include "metatags/TMetaTagReader.h"
 #include "util/NameOrder.h"
 
 #include <QAbstractTableModel>
+
+#include <QHash>
 
 #include <functional>
 #include <span>
@@ -25,6 +28,7 @@ enum FilesColumn : int {
     fcPathDigits,
     fcNameLength,
     fcNewNameLength,
+    fcMetaTag, // the value of one meta tag the user chose
     kFilesColumnCount
 };
 
@@ -102,6 +106,11 @@ public:
     /// How the name and path columns sort: the natural order takes numbers by value.
     void SetNameOrder(NameOrder order) { m_nameOrder = order; }
 
+    /// The tag the meta tag column shows, read from each file when its row is first shown
+    /// and kept until the next refresh; the options format its dates.
+    void SetMetaTagColumn(TMetaTagType tag, const MetaTagOptions& options);
+    TMetaTagType MetaTagColumn() const { return m_metaTag; }
+
     bool HighlightChangedNames() const { return m_highlightChangedNames; }
     void SetHighlightChangedNames(bool on);
     /// Every cell may have changed (after a pass over the entries).
@@ -123,7 +132,12 @@ private:
     int m_batchDepth = 0;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    QString metaTagText(TRenFile& entry) const;
+
     NameOrder m_nameOrder = NameOrder::Natural;
+    TMetaTagType m_metaTag = TMetaTagType::EXIF_Date;
+    MetaTagOptions m_metaTagOptions;
+    mutable QHash<const TRenFile*, QString> m_metaTagValues; // of the rows shown so far
     bool m_highlightChangedNames = false;
     bool m_sealed = false;
 };

@@ -1,6 +1,7 @@
 #include "app/FilesTableSort.h"
 
 #include "app/FilesTableModel.h"
+#include "metatags/MetaTagExpansion.h"
 #include "util/LocaleText.h"
 #include "util/NumberFormats.h"
 #include "util/Threads.h"
@@ -11,6 +12,8 @@
 #include <iterator>
 #include <thread>
 #include <type_traits>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -148,4 +151,15 @@ void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order, Nam
         break;
     default: break;
     }
+}
+
+void SortRowsByMetaTag(std::vector<TRenFile*>& rows, TMetaTagType tag, const MetaTagOptions& options,
+                       Qt::SortOrder order)
+{
+    // Dates as digits from the year down, which the natural order puts in time order.
+    MetaTagOptions sortable = options;
+    sortable.DateTimeFormat = u"yyyymmddhhnnsszzz"_s;
+    SortByText(
+        rows, [&](TRenFile& e) { return MetaTagValue(e.GetFullPath(), tag, sortable); }, order,
+        NameOrder::Natural);
 }

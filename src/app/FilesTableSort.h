@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metatags/TMetaTagReader.h"
 #include "util/NameOrder.h"
 
 #include <QtCore/qnamespace.h>
@@ -14,3 +15,8 @@ class TRenFile;
 /// are equal come in no defined order; descending reverses the key.
 void SortRows(std::vector<TRenFile*>& rows, int column, Qt::SortOrder order,
               NameOrder nameOrder = NameOrder::Listing);
+
+/// Orders rows by the value of a meta tag for each file: dates by time, other values as
+/// names in the natural order; files without a value first.
+void SortRowsByMetaTag(std::vector<TRenFile*>& rows, TMetaTagType tag, const MetaTagOptions& options,
+                       Qt::SortOrder order);

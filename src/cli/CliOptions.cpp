@@ -45,6 +45,7 @@ const OptionSpec kOptions[] = {
     {u"show-rules", 0, false, [](CliOptions& o, const QString&) { o.showRules = true; }},
     {u"names", 0, false, [](CliOptions& o, const QString&) { o.names = true; }},
     {u"rename", 0, false, [](CliOptions& o, const QString&) { o.rename = true; }},
+    {u"edit", 0, false, [](CliOptions& o, const QString&) { o.edit = true; }},
     {u"overwrite", 0, false, [](CliOptions& o, const QString&) { o.overwrite = true; }},
     {u"undo-list", 0, true, [](CliOptions& o, const QString& v) { o.undoList = v; }},
     {u"import", 0, true, [](CliOptions& o, const QString& v) { o.importList = v; }},

@@ -35,6 +35,7 @@ struct CliOptions
     bool json = false;
     bool quiet = false;
     bool rename = false;
+    bool edit = false; // the new names in the user's editor after the preview
     bool overwrite = false;
     QString undoList;
     QString importList;

@@ -1,6 +1,7 @@
 #include "cli/CliRun.h"
 
 #include "app/EngineSettings.h"
+#include "cli/CliEdit.h"
 #include "cli/CliHost.h"
 #include "cli/CliOptions.h"
 #include "cli/CliOutput.h"
@@ -12,16 +13,21 @@
 #include "cli/CliUsageError.h"
 #include "core/Adding.h"
 #include "core/FileListExchange.h"
+#include "core/NamesText.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
+#include "core/ValidationPass.h"
 #include "rules/RuleReadableForm.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
+#include "util/HeldFile.h"
+#include "util/Paths.h"
 #include "util/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,24 +78,35 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
 }
 
 /// No rename without its undo record: the planned list is written in full, as a new
-/// file, before anything moves.
-void WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
+/// file, before anything moves, and only where no entry of the pass would move it or
+/// put something in its place.
+HeldFile WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
 {
+    if (const TRenFile* entry = EntryMovingOrTargeting(files, fileName))
+        throw UsageError(u"renaming \"%1\" would move the undo list \"%2\" or take its place"_s.arg(
+            entry->GetFullPath(), fileName));
     try {
-        FileCreateContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
+        return HeldFile(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
     } catch (const MorvaneError& error) {
         throw UsageError(error.message());
     }
 }
 
-/// The planned list gives way to what the pass really made; when it cannot, it stays.
-bool WriteUndoListOutcome(const TRenFiles& files, const QString& fileName)
+/// The planned list gives way to what the pass really made, where it still is the
+/// list this run wrote; otherwise it stays, and the message says where it is.
+bool WriteUndoListOutcome(const TRenFiles& files, HeldFile& list, const QString& fileName)
 {
-    if (FileReplaceContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Made)))
+    const int error = list.Rewrite(UndoListText(files, ListSeparator(fileName), TUndoListStage::Made));
+    if (error == 0)
         return true;
-    TellOnStandardError(
-        u"cannot write what was renamed to the undo list \"%1\" (%2); it still lists every planned rename, "
-        u"the ones that failed too"_s.arg(fileName, SystemErrorText(errno)));
+    if (error == ESTALE)
+        TellOnStandardError(u"the undo list \"%1\" is no longer the file this run wrote (something replaced "
+                            u"or moved it meanwhile) and is left as it is; the lines below say what was "
+                            u"renamed"_s.arg(list.CurrentPath()));
+    else
+        TellOnStandardError(u"cannot write what was renamed to the undo list \"%1\" (%2); it still lists "
+                            u"every planned rename, the ones that failed too"_s.arg(list.CurrentPath(),
+                                                                                    SystemErrorText(error)));
     return false;
 }
 
@@ -127,8 +144,13 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
     // From here a stop signal only ends the pass after its entry, and the undo list
     // is written in full before a signal can end the run again.
     cli_signals::RecordOnly();
+    // Made absolute, so that entries and list are compared as places.
+    const QString undoListName =
+        options.undoList.isEmpty() ? QString() : WideExpandFileName(options.undoList);
+    std::optional<HeldFile> undoList;
     if (!options.undoList.isEmpty())
-        WritePlannedUndoList(files, options.undoList);
+        undoList.emplace(
+            WritePlannedUndoList(files, undoListName.isEmpty() ? options.undoList : undoListName));
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
@@ -136,7 +158,7 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     host.EndProgressLine();
     int status = outcome.failed > 0 ? kFailed : kSuccess;
-    if (!options.undoList.isEmpty() && !WriteUndoListOutcome(files, options.undoList))
+    if (undoList && !WriteUndoListOutcome(files, *undoList, options.undoList))
         status = kFailed;
     const int stopSignal = cli_signals::Received();
     cli_signals::Restore();
@@ -149,6 +171,33 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
         status = 128 + stopSignal;
     }
     return status;
+}
+
+/// The user's editor over the new names; false when it failed, or left the names as they
+/// were for a run that was to rename them, and so the run ends. Edited names are validated as a preview's
+/// are.
+bool EditedInEditor(TRenFiles& files, const CliOptions& options, const TSettings& settings, CliHost& host)
+{
+    host.EndProgressLine();
+    EditOutcome outcome = EditOutcome::Unchanged;
+    try {
+        outcome = EditNewNamesInEditor(files);
+    } catch (const NamesTextError& error) {
+        throw MorvaneError(u"the edited names: "_s + error.message() + u"\nnothing renamed"_s);
+    }
+    if (outcome == EditOutcome::EditorFailed) {
+        TellOnStandardError(u"the editor failed"_s + (options.rename ? u"; nothing renamed"_s : QString()));
+        return false;
+    }
+    if (outcome == EditOutcome::Unchanged) {
+        if (!options.rename)
+            return true;
+        TellOnStandardError(u"the names were left as they were; nothing renamed"_s);
+        return false;
+    }
+    if (settings.ValidateOnPreview)
+        ValidateEntries(files, &host, 0, PlanningOf(settings));
+    return true;
 }
 
 int Run(const CliOptions& options)
@@ -185,6 +234,8 @@ int Run(const CliOptions& options)
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result
                         != TPreviewResult::Done;
     }
+    if (options.edit && !previewFailed && !EditedInEditor(files, options, settings, host))
+        return kFailed;
     // JSON is one document: with --rename it holds only the states after the pass.
     if (format != CliFormat::Json || !options.rename || previewFailed) {
         host.EndProgressLine();

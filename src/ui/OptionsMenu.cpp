@@ -8,6 +8,7 @@
 #include "ui/TForm_Main.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Analyze.h"
+#include "ui/dialogs/TForm_EditNames.h"
 #include "util/Paths.h"
 
 #include <QMenu>
@@ -49,6 +50,12 @@ OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&
                {},
                u"Применить правила к любой строке в анализаторе"_s},
               [&dialogs] { dialogs.Analyzer().ShowAnalyzer(); });
+    place.Add(menu,
+              {u"MenuItem_EditNewNamesAsText"_s,
+               tr("Редактировать новые имена как текст"),
+               {QKeySequence(Qt::CTRL | Qt::Key_E)},
+               tr("Изменить новые имена отмеченных файлов в текстовом редакторе, строка на файл")},
+              [this] { EditNewNamesAsText(); });
     menu.addSeparator();
     place.Add(menu,
               {u"MenuItem_ExportUndoPaths"_s,
@@ -129,4 +136,23 @@ void OptionsMenu::ImportPathLists()
                           skippedLines.join(u'\r')));
     if (!lists.isEmpty())
         m_window.AddPaths(paths);
+}
+
+void OptionsMenu::EditNewNamesAsText()
+{
+    MarkedNames marked;
+    for (TRenFile* entry : m_window.FilesModel().Rows())
+        marked.Add(*entry);
+    if (marked.IsEmpty())
+        return;
+    TForm_EditNames editor(&m_window);
+    const std::optional<std::vector<NamesTextChange>> changes = editor.Edit(marked);
+    if (!changes)
+        return;
+    // Stored as typed, as an edit in the table stores a name; then checked.
+    m_window.RunTableCommand([&] {
+        marked.Apply(*changes);
+        return tuDone;
+    });
+    m_window.ValidateNewNames(false);
 }

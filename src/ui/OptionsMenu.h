@@ -21,6 +21,8 @@ public:
     bool ExportList(TExportMode mode);
     bool ImportList();
     void ImportPathLists();
+    /// The marked entries' new names in the names editor; what it applies becomes theirs.
+    void EditNewNamesAsText();
 
     static const QString kListFilters;
     static const QString kPathListFilter;

@@ -1,12 +1,14 @@
 #include "ui/Prompts.h"
 
 #include "ui/ChoiceBox.h"
+#include "ui/Icons.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include <map>
 
@@ -15,17 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 // Only the UI thread prompts, so the innermost scripted answerer needs no lock.
 ScriptedPrompts* g_scripted = nullptr;
-
-QMessageBox::Icon IconOf(TMessageKind kind)
-{
-    switch (kind) {
-    case TMessageKind::Information: return QMessageBox::Information;
-    case TMessageKind::Warning: return QMessageBox::Warning;
-    case TMessageKind::Error: return QMessageBox::Critical;
-    case TMessageKind::Confirmation: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
 
 QMessageBox::ButtonRole RoleOf(TPromptButton button)
 {
@@ -83,6 +74,17 @@ QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
 }
 } // namespace
 
+QIcon Prompts::MessageIcon(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Information: return IconOf(TIcon::MessageInformation);
+    case TMessageKind::Warning: return IconOf(TIcon::MessageWarning);
+    case TMessageKind::Error: return IconOf(TIcon::MessageError);
+    case TMessageKind::Confirmation: return IconOf(TIcon::MessageQuestion);
+    }
+    return IconOf(TIcon::MessageInformation);
+}
+
 QString Prompts::TitleOf(TMessageKind kind)
 {
     switch (kind) {
@@ -125,7 +127,9 @@ TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString
     if (g_scripted)
         return Scripted(request).button;
 
-    QMessageBox box(IconOf(kind), request.title, request.text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::NoButton, parent);
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(Prompts::MessageIcon(kind).pixmap(iconSize));
     std::map<QAbstractButton*, TPromptButton> pressed;
     for (TPromptButton button : request.buttons) {
         QPushButton* shown = box.addButton(CaptionOf(button), RoleOf(button));

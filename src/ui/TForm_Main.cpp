@@ -7,6 +7,7 @@
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/Validation.h"
+#include "metatags/MetaTagCatalogue.h"
 #include "rules/RuleListText.h"
 #include "ui/AboutMenu.h"
 #include "ui/AccessKeys.h"
@@ -130,6 +131,11 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     // Creation, in the order the program has always kept.
     restorePlacement();
     m_filesView->SetColumnLayout(m_settings.FilesTableColumns);
+    // The meta tag column's tag is kept with the column layout.
+    connect(m_filesView, &FilesTableView::MetaTagColumnChosen, this, [this](TMetaTagType tag) {
+        m_settings.FilesTableMetaTag = QString(MetaTagCatalogue[size_t(tag) - 1].Name);
+        m_filesModel->SetMetaTagColumn(tag, MetaTagOptionsOf(m_settings));
+    });
     UpdateStatusBar();
     RebuildPresetMenu();
     m_presets.SetScriptGate([this](const TOutsideScripts& outside) {
@@ -516,6 +522,9 @@ void TForm_Main::ApplySettings()
     }
     m_filesModel->SetHighlightChangedNames(m_settings.HighlightChangedNames);
     m_filesModel->SetNameOrder(m_settings.NaturalOrder ? NameOrder::Natural : NameOrder::Listing);
+    const TMetaTagType columnTag = MetaTagTypeByName(m_settings.FilesTableMetaTag);
+    m_filesModel->SetMetaTagColumn(columnTag == TMetaTagType::None ? TMetaTagType::EXIF_Date : columnTag,
+                                   MetaTagOptionsOf(m_settings));
 }
 
 void TForm_Main::rulesChanged()

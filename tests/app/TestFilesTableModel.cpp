@@ -231,6 +231,31 @@ private Q_SLOTS:
                  (QStringList{u"scan 01.jpg"_s, u"Scan 1.jpg"_s, u"scan 10.jpg"_s, u"scan 2.jpg"_s}));
     }
 
+    void metaTagColumnShowsAndSortsByTheChosenTag()
+    {
+        QTemporaryDir dir;
+        const QString corpus = QStringLiteral(MORVANE_SOURCE_DIR) + u"/tests/metatags/corpus/"_s;
+        QVERIFY(QFile::copy(corpus + u"exiftool-Apple.jpg"_s,
+                            dir.path() + u"/apple.jpg"_s)); // 2016-09-28 18:18:05
+        QVERIFY(QFile::copy(corpus + u"exiftool-Motorola.jpg"_s,
+                            dir.path() + u"/motorola.jpg"_s)); // 2015-09-18 11:23:37
+        TRenFiles files;
+        FilesTableModel model(files);
+        for (const QString& name : {u"apple.jpg"_s, u"motorola.jpg"_s})
+            model.AddRow(*files.AddFile(dir.path() + u'/' + name));
+        model.AddRow(*files.AddFile(MakeFile(dir, u"note.txt"_s, 3)));
+        MetaTagOptions options;
+        options.DateTimeFormat = u"ss-yyyy"_s; // as text, 2016's photo would come first
+        options.Locale = QLocale::c();
+        model.SetMetaTagColumn(TMetaTagType::EXIF_Date, options);
+        QCOMPARE(model.headerData(fcMetaTag, Qt::Horizontal).toString(), u":EXIF_Date:"_s);
+        QCOMPARE(model.data(model.index(0, fcMetaTag)).toString(), u"05-2016"_s);
+        model.sort(fcMetaTag, Qt::AscendingOrder);
+        QCOMPARE(Names(model), (QStringList{u"note.txt"_s, u"motorola.jpg"_s, u"apple.jpg"_s}));
+        model.SetMetaTagColumn(TMetaTagType::EXIF_Make, options);
+        QCOMPARE(model.data(model.index(1, fcMetaTag)).toString(), u"Motorola"_s);
+    }
+
     void aLongTableSortsWithNoThreadToSpare()
     {
         constexpr int kRows = 60'000; // enough for several threads

@@ -34,8 +34,6 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
 
     m_textIn->setObjectName(u"Memo_TextIn"_s);
     m_textOut->setObjectName(u"Memo_TextOut"_s);
-    m_textIn->setAccessibleName(tr("Пробная строка"));
-    m_textOut->setAccessibleName(tr("Результат"));
     m_textOut->setReadOnly(true);
     QPalette background = m_textOut->palette();
     background.setColor(QPalette::Base, background.color(QPalette::Window));
@@ -57,9 +55,14 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     m_status->setSizeGripEnabled(false);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(u"Введите текст, который вы хотите проанализировать"_s, this));
+    // Each memo is named by the label above it, and the label's key reaches it.
+    auto* inLabel = new QLabel(u"Введите текст, который вы хотите проанализировать"_s, this);
+    inLabel->setBuddy(m_textIn);
+    layout->addWidget(inLabel);
     layout->addWidget(m_textIn, 1);
-    layout->addWidget(new QLabel(u"Строка, после применения правил:"_s, this));
+    auto* outLabel = new QLabel(u"Строка, после применения правил:"_s, this);
+    outLabel->setBuddy(m_textOut);
+    layout->addWidget(outLabel);
     layout->addWidget(m_textOut, 1);
     layout->addWidget(buttons);
     layout->addWidget(m_status);

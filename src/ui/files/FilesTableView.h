@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metatags/MetaTagCatalogue.h"
+
 #include "app/FilesTableColumns.h"
 
 #include <QMenu>
@@ -50,6 +52,8 @@ Q_SIGNALS:
     void filesDropped(const QStringList& paths);
     /// Rows were moved by dragging.
     void rowsDragged();
+    /// The header menu chose the tag the meta tag column shows.
+    void MetaTagColumnChosen(TMetaTagType tag);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

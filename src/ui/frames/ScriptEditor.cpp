@@ -26,13 +26,14 @@ private:
 
 } // namespace
 
-ScriptEditor::ScriptEditor(QWidget* parent)
+ScriptEditor::ScriptEditor(QWidget* parent, Highlighting highlighting)
     : QPlainTextEdit(parent), m_lineNumbers(new LineNumberMargin(*this))
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    new PascalHighlighter(document());
+    if (highlighting == Highlighting::Pascal)
+        new PascalHighlighter(document());
     connect(this, &QPlainTextEdit::blockCountChanged, this, &ScriptEditor::updateMargin);
     connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& rect, int dy) {
         if (dy != 0)

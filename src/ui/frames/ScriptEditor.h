@@ -3,13 +3,14 @@
 #include <QPlainTextEdit>
 
 /// The script memo: the system's fixed-width font, no wrapping, line numbers in a margin on
-/// the left and Pascal highlighting.
+/// the left and, for scripts, Pascal highlighting.
 class ScriptEditor : public QPlainTextEdit
 {
     Q_OBJECT
 
 public:
-    explicit ScriptEditor(QWidget* parent = nullptr);
+    enum class Highlighting { Pascal, None };
+    explicit ScriptEditor(QWidget* parent = nullptr, Highlighting highlighting = Highlighting::Pascal);
 
     /// Puts the caret at a 1-based line and column (a code unit of that line), as far as
     /// the text reaches, and shows it.

@@ -1,0 +1,178 @@
+#include "core/NamesText.h"
+
+#include "core/TRenFile.h"
+
+#include "util/FileNameCodec.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void AppendHex(QString& out, unsigned value, int digits)
+{
+    out += QString::number(value, 16).toUpper().rightJustified(digits, u'0');
+}
+
+void AppendEscapedName(QString& out, QStringView name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name[i];
+        switch (c.unicode()) {
+        case u'\t': out += u"\\t"; continue;
+        case u'\n': out += u"\\n"; continue;
+        case u'\r': out += u"\\r"; continue;
+        case u'\\': out += u"\\\\"; continue;
+        case u'\0': out += u"\\0"; continue;
+        default: break;
+        }
+        if (IsFileNameEscape(c.unicode())) {
+            out += u"\\x";
+            AppendHex(out, c.unicode() - 0xF700u, 2);
+        } else if (c.isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            out += c;
+            out += name[++i];
+        } else if (c.isSurrogate()) {
+            out += u"\\u";
+            AppendHex(out, c.unicode(), 4);
+        } else {
+            out += c;
+        }
+    }
+}
+
+[[noreturn]] void Refuse(qsizetype line, const QString& why)
+{
+    throw NamesTextError(
+        line, QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
+}
+
+int HexValue(QStringView digits)
+{
+    bool ok = false;
+    const int value = digits.toInt(&ok, 16);
+    return ok && !digits.startsWith(u'+') && !digits.startsWith(u'-') ? value : -1;
+}
+
+/// The name a line gives, its escapes undone.
+QString Unescaped(QStringView text, qsizetype line)
+{
+    QString name;
+    name.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r')
+            Refuse(line, QCoreApplication::translate("NamesText", "возврат каретки пишется как \\r"));
+        if (text[i] != u'\\') {
+            name += text[i];
+            continue;
+        }
+        const QChar kind = i + 1 < text.size() ? text[i + 1] : QChar();
+        switch (kind.unicode()) {
+        case u't':
+            name += u'\t';
+            ++i;
+            continue;
+        case u'n':
+            name += u'\n';
+            ++i;
+            continue;
+        case u'r':
+            name += u'\r';
+            ++i;
+            continue;
+        case u'\\':
+            name += u'\\';
+            ++i;
+            continue;
+        case u'0':
+            name += QChar(0);
+            ++i;
+            continue;
+        case u'x': {
+            const int byte = HexValue(text.sliced(i + 2).first(qMin<qsizetype>(2, text.size() - i - 2)));
+            if (i + 4 > text.size() || byte < 0x80)
+                break;
+            name += QChar(FileNameEscape(uchar(byte)));
+            i += 3;
+            continue;
+        }
+        case u'u': {
+            const int unit = HexValue(text.sliced(i + 2).first(qMin<qsizetype>(4, text.size() - i - 2)));
+            if (i + 6 > text.size() || unit < 0xD800 || unit > 0xDFFF)
+                break;
+            name += QChar(char16_t(unit));
+            i += 5;
+            continue;
+        }
+        default: break;
+        }
+        Refuse(line, QCoreApplication::translate("NamesText", "неверная escape-последовательность \"%1\"")
+                         .arg(text.sliced(i, qMin<qsizetype>(2, text.size() - i))));
+    }
+    return name;
+}
+
+} // namespace
+
+QString WriteNamesText(const std::vector<QString>& names)
+{
+    QString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        text += QString::number(i + 1);
+        text += u'\t';
+        AppendEscapedName(text, names[i]);
+        text += u'\n';
+    }
+    return text;
+}
+
+std::vector<NamesTextChange> ReadNamesText(QStringView text, size_t count)
+{
+    std::vector<NamesTextChange> changes;
+    std::vector<qsizetype> lineOfKey(count, 0);
+    qsizetype lineNumber = 0;
+    for (QStringView line : text.tokenize(u'\n')) {
+        ++lineNumber;
+        if (line.endsWith(u'\r')) // saved with CR LF line ends
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const qsizetype tab = line.indexOf(u'\t');
+        const QStringView key = line.first(tab < 0 ? line.size() : tab);
+        bool ok = false;
+        const qulonglong number = key.toULongLong(&ok);
+        if (tab < 0 || !ok || key.startsWith(u'+') || key.startsWith(u'-') || key.startsWith(u' '))
+            Refuse(lineNumber,
+                   QCoreApplication::translate("NamesText", "нет номера и табуляции перед именем"));
+        if (number == 0 || number > count)
+            Refuse(lineNumber, QCoreApplication::translate("NamesText", "нет файла с номером %1").arg(key));
+        const size_t index = size_t(number - 1);
+        if (lineOfKey[index] != 0)
+            Refuse(lineNumber, QCoreApplication::translate("NamesText", "номер %1 уже был в строке %2")
+                                   .arg(key, QString::number(lineOfKey[index])));
+        lineOfKey[index] = lineNumber;
+        changes.push_back({index, Unescaped(line.sliced(tab + 1), lineNumber)});
+    }
+    return changes;
+}
+
+void MarkedNames::Add(TRenFile& entry)
+{
+    if (!entry.Marked)
+        return;
+    m_entries.push_back(&entry);
+    m_names.push_back(entry.GetNewName().isEmpty() ? entry.GetName() : entry.GetNewName());
+}
+
+bool MarkedNames::Apply(const std::vector<NamesTextChange>& changes) const
+{
+    bool changed = false;
+    for (const NamesTextChange& change : changes) {
+        if (change.name == m_names[change.index])
+            continue;
+        m_entries[change.index]->SetNewName(change.name);
+        changed = true;
+    }
+    return changed;
+}
