@@ -3,6 +3,7 @@
 #include "ui/ChoiceBox.h"
 #include "ui/Icons.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -88,10 +89,10 @@ QIcon Prompts::MessageIcon(TMessageKind kind)
 QString Prompts::TitleOf(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Information: return u"Информация"_s;
-    case TMessageKind::Warning: return u"Внимание"_s;
-    case TMessageKind::Error: return u"Ошибка"_s;
-    case TMessageKind::Confirmation: return u"Подтвердите"_s;
+    case TMessageKind::Information: return QCoreApplication::translate("Prompts", "Информация");
+    case TMessageKind::Warning: return QCoreApplication::translate("Prompts", "Внимание");
+    case TMessageKind::Error: return QCoreApplication::translate("Prompts", "Ошибка");
+    case TMessageKind::Confirmation: return QCoreApplication::translate("Prompts", "Подтвердите");
     }
     return QString();
 }
@@ -99,17 +100,17 @@ QString Prompts::TitleOf(TMessageKind kind)
 QString Prompts::CaptionOf(TPromptButton button)
 {
     switch (button) {
-    case TPromptButton::Yes: return u"&Да"_s;
-    case TPromptButton::No: return u"&Нет"_s;
+    case TPromptButton::Yes: return QCoreApplication::translate("Prompts", "&Да");
+    case TPromptButton::No: return QCoreApplication::translate("Prompts", "&Нет");
     case TPromptButton::Ok: return u"OK"_s;
-    case TPromptButton::Cancel: return u"Отмена"_s;
-    case TPromptButton::Help: return u"&Справка"_s;
-    case TPromptButton::Abort: return u"&Прервать"_s;
-    case TPromptButton::Retry: return u"&Повторить"_s;
-    case TPromptButton::Ignore: return u"&Пропустить"_s;
-    case TPromptButton::All: return u"&Все"_s;
-    case TPromptButton::NoToAll: return u"Н&ет для всех"_s;
-    case TPromptButton::YesToAll: return u"Да для &всех"_s;
+    case TPromptButton::Cancel: return QCoreApplication::translate("Prompts", "Отмена");
+    case TPromptButton::Help: return QCoreApplication::translate("Prompts", "&Справка");
+    case TPromptButton::Abort: return QCoreApplication::translate("Prompts", "&Прервать");
+    case TPromptButton::Retry: return QCoreApplication::translate("Prompts", "&Повторить");
+    case TPromptButton::Ignore: return QCoreApplication::translate("Prompts", "&Пропустить");
+    case TPromptButton::All: return QCoreApplication::translate("Prompts", "&Все");
+    case TPromptButton::NoToAll: return QCoreApplication::translate("Prompts", "Н&ет для всех");
+    case TPromptButton::YesToAll: return QCoreApplication::translate("Prompts", "Да для &всех");
     }
     return QString();
 }

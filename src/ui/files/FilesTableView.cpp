@@ -217,7 +217,7 @@ void FilesTableView::showHeaderMenu(const QPoint& position)
         });
     }
     menu.addSeparator();
-    menu.addAction(u"Отменить сортировку"_s, &m_model, &FilesTableModel::DropSort);
+    menu.addAction(tr("Отменить сортировку"), &m_model, &FilesTableModel::DropSort);
     menu.exec(header->mapToGlobal(position));
 }
 
