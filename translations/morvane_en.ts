@@ -133,6 +133,14 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Закрыть программу</source>
         <translation>Close the program</translation>
     </message>
+    <message>
+        <source>История переименований...</source>
+        <translation>Rename History...</translation>
+    </message>
+    <message>
+        <source>Показать прошлые переименования и отменить выбранные</source>
+        <translation>Show past renames and undo the chosen ones</translation>
+    </message>
 </context>
 <context>
     <name>FilesCommands</name>
@@ -693,6 +701,34 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>PassHistory</name>
+    <message>
+        <source>Отменено переименований: %1, файл(ов) возвращено: %2.</source>
+        <translation>Renames undone: %1, files restored: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) вернуть не удалось!</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file could not be restored!</numerusform>
+            <numerusform><byte value="xd"/>%n files could not be restored!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source><byte value="xd"/>%n файл(ов) изменились после переименования и оставлены как есть:</source>
+        <translation>
+            <numerusform><byte value="xd"/>%n file changed after the rename and was left as it is:</numerusform>
+            <numerusform><byte value="xd"/>%n files changed after the rename and were left as they are:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n файл(ов), %2</source>
+        <translation>
+            <numerusform>%1, %n file, %2</numerusform>
+            <numerusform>%1, %n files, %2</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PassJournal</name>
     <message>
         <source>Не удалось записать журнал переименования в папку &quot;%1&quot;. %2</source>
@@ -722,6 +758,13 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source><byte value="xd"/>Остались под временными именами:<byte value="xd"/></source>
         <translation><byte value="xd"/>Left under temporary names:<byte value="xd"/></translation>
+    </message>
+</context>
+<context>
+    <name>PassRecovery</name>
+    <message>
+        <source>Прошлое переименование было прервано, и часть файлов ещё не на своих местах.<byte value="xd"/><byte value="xd"/>Да: завершить его.<byte value="xd"/>Нет: вернуть прежние имена.<byte value="xd"/>Отмена: решить при следующем запуске.</source>
+        <translation>The last rename was interrupted, and some files are not in their places yet.<byte value="xd"/><byte value="xd"/>Yes: finish it.<byte value="xd"/>No: give back the previous names.<byte value="xd"/>Cancel: decide at the next start.</translation>
     </message>
 </context>
 <context>
@@ -964,6 +1007,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
             <numerusform><byte value="xd"/>%n file not processed: the undo was stopped.</numerusform>
             <numerusform><byte value="xd"/>%n files not processed: the undo was stopped.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>В этом сеансе отменять нечего.<byte value="xd"/>Отменить последнее переименование из истории?<byte value="xd"/><byte value="xd"/>%1</source>
+        <translation>There is nothing to undo in this session.<byte value="xd"/>Undo the last rename from the history?<byte value="xd"/><byte value="xd"/>%1</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1634,37 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>&lt;/p&gt;&lt;p&gt;Переустановите программу или проверьте папку справки.&lt;/p&gt;</source>
         <translation>&lt;/p&gt;&lt;p&gt;Reinstall the program or check the help folder.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TForm_History</name>
+    <message>
+        <source>История переименований</source>
+        <translation>Rename History</translation>
+    </message>
+    <message>
+        <source>Переименования</source>
+        <translation>Renames</translation>
+    </message>
+    <message>
+        <source>Когда</source>
+        <translation>When</translation>
+    </message>
+    <message>
+        <source>Сколько</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Где</source>
+        <translation>Where</translation>
+    </message>
+    <message>
+        <source>Отменить выбранное и более поздние</source>
+        <translation>Undo Selected and Later</translation>
+    </message>
+    <message>
+        <source>Вернуть прежние имена, начиная с самого нового переименования</source>
+        <translation>Give back the previous names, starting from the newest rename</translation>
     </message>
 </context>
 <context>
