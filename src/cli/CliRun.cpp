@@ -129,7 +129,7 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
     }
     // From here a stop signal only ends the pass after its entry, and the undo list
     // is written in full before a signal can end the run again.
-    cli_signals::RecordOnly();
+    cli_signals::RecordOnly(host.Stop());
     if (!options.undoList.isEmpty())
         WritePlannedUndoList(files, options.undoList);
     // The setting lets a rename replace a file once the user confirms; a terminal
