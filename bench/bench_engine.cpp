@@ -11,7 +11,7 @@
 #include "core/EngineHost.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
-#include "core/Validation.h"
+#include "core/ValidationPass.h"
 #include "util/FileNameCodec.h"
 
 #include <QDir>
@@ -45,7 +45,7 @@ void BM_Validate(benchmark::State& state)
         files.AddFile(folder + u"file_%1.txt"_s.arg(i, 6, 10, QChar(u'0')))->SetNewName(EntryName(i));
     YesHost host;
     for (auto _ : state)
-        ValidateNewNames(files, TValidationReport::Quiet, host);
+        ValidateEntries(files, &host, int(state.range(0)));
     state.counters["names/s"] =
         benchmark::Counter(double(kEntries) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -149,7 +149,13 @@ void MakeFiles(const QByteArray& folder, long count, const char* pattern)
     }
 }
 
-BENCHMARK(BM_Validate)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_Validate)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 BENCHMARK(BM_AddTree)
     ->ArgName("progress")
     ->Arg(0)

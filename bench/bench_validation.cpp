@@ -58,7 +58,7 @@ void RunValidation(benchmark::State& state, NewNames names)
         entry->SetNewName(names == NewNames::Same ? source.GetName() : u"x_"_s + source.GetName());
     }
     if (names != NewNames::NeverAsked)
-        ValidateEntries(files, nullptr);
+        ValidateEntries(files, nullptr, int(state.range(1)));
     int round = 0;
     for (auto _ : state) {
         if (names == NewNames::NeverAsked) {
@@ -68,7 +68,7 @@ void RunValidation(benchmark::State& state, NewNames names)
                 entry->SetNewName(prefix + entry->GetName());
             state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(ValidateEntries(files, nullptr).allValid);
+        benchmark::DoNotOptimize(ValidateEntries(files, nullptr, int(state.range(1))).allValid);
     }
     state.counters["entries/s"] =
         benchmark::Counter(double(count) * double(state.iterations()), benchmark::Counter::kIsRate);
@@ -78,28 +78,19 @@ void BM_ValidateSameNames(benchmark::State& state) { RunValidation(state, NewNam
 void BM_ValidateNewNames(benchmark::State& state) { RunValidation(state, NewNames::Changed); }
 void BM_ValidateNewNamesCold(benchmark::State& state) { RunValidation(state, NewNames::NeverAsked); }
 
-// At least five timed iterations each, so that no figure is one lucky or unlucky pass.
-BENCHMARK(BM_ValidateSameNames)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(BM_ValidateNewNames)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(BM_ValidateNewNamesCold)
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Arg(1'000'000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5);
+// Three sizes, each on one thread and on the machine's.
+void SizesAndThreads(benchmark::internal::Benchmark* cases)
+{
+    cases->ArgNames({"entries", "threads"})
+        ->ArgsProduct({{10'000, 100'000, 1'000'000}, {1, 0}})
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// Warm figures over two seconds of passes; cold ones five passes, each with new names.
+BENCHMARK(BM_ValidateSameNames)->Apply(SizesAndThreads)->MinTime(2.0);
+BENCHMARK(BM_ValidateNewNames)->Apply(SizesAndThreads)->MinTime(2.0);
+BENCHMARK(BM_ValidateNewNamesCold)->Apply(SizesAndThreads)->Iterations(5);
 
 } // namespace
 

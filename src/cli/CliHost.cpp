@@ -35,10 +35,13 @@ TAnswer CliHost::Ask(TMessageKind, const QString&, TQuestionButtons buttons)
 void CliHost::MoveFailed(const TRenFile& entry, const QString& target, int error)
 {
     m_progress.Clear();
-    // The system would only say "Invalid argument".
-    const QString reason = entry.NewNameHasTagSlash() && error == EINVAL
-                               ? u"a meta tag value held \"/\", which never names a folder"_s
-                               : SystemErrorText(error);
+    // The system would only say "Invalid argument", or is never asked.
+    QString reason = SystemErrorText(error);
+    if (entry.NewNameHasTagSlash() && error == EINVAL)
+        reason = u"a meta tag value held \"/\", which never names a folder"_s;
+    else if (entry.State == rsInvalidName)
+        reason = u"the new name is invalid: it holds a character, a final dot or blank or a folder mark that "
+                 u"this file system or others refuse"_s;
     WriteTo(stderr, "morvane-cli: cannot rename \"" + EscapeField(EncodeFileName(entry.GetFullPath()))
                         + "\" to \"" + EscapeField(EncodeFileName(target)) + "\": " + reason.toUtf8() + '\n');
 }

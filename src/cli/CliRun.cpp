@@ -21,10 +21,13 @@
 #include "rules/RuleReadableForm.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
+#include "util/HeldFile.h"
+#include "util/Paths.h"
 #include "util/SystemError.h"
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -75,24 +78,35 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
 }
 
 /// No rename without its undo record: the planned list is written in full, as a new
-/// file, before anything moves.
-void WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
+/// file, before anything moves, and only where no entry of the pass would move it or
+/// put something in its place.
+HeldFile WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
 {
+    if (const TRenFile* entry = EntryMovingOrTargeting(files, fileName))
+        throw UsageError(u"renaming \"%1\" would move the undo list \"%2\" or take its place"_s.arg(
+            entry->GetFullPath(), fileName));
     try {
-        FileCreateContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
+        return HeldFile(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
     } catch (const MorvaneError& error) {
         throw UsageError(error.message());
     }
 }
 
-/// The planned list gives way to what the pass really made; when it cannot, it stays.
-bool WriteUndoListOutcome(const TRenFiles& files, const QString& fileName)
+/// The planned list gives way to what the pass really made, where it still is the
+/// list this run wrote; otherwise it stays, and the message says where it is.
+bool WriteUndoListOutcome(const TRenFiles& files, HeldFile& list, const QString& fileName)
 {
-    if (FileReplaceContent(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Made)))
+    const int error = list.Rewrite(UndoListText(files, ListSeparator(fileName), TUndoListStage::Made));
+    if (error == 0)
         return true;
-    TellOnStandardError(
-        u"cannot write what was renamed to the undo list \"%1\" (%2); it still lists every planned rename, "
-        u"the ones that failed too"_s.arg(fileName, SystemErrorText(errno)));
+    if (error == ESTALE)
+        TellOnStandardError(u"the undo list \"%1\" is no longer the file this run wrote (something replaced "
+                            u"or moved it meanwhile) and is left as it is; the lines below say what was "
+                            u"renamed"_s.arg(list.CurrentPath()));
+    else
+        TellOnStandardError(u"cannot write what was renamed to the undo list \"%1\" (%2); it still lists "
+                            u"every planned rename, the ones that failed too"_s.arg(list.CurrentPath(),
+                                                                                    SystemErrorText(error)));
     return false;
 }
 
@@ -130,8 +144,13 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
     // From here a stop signal only ends the pass after its entry, and the undo list
     // is written in full before a signal can end the run again.
     cli_signals::RecordOnly(host.Stop());
+    // Made absolute, so that entries and list are compared as places.
+    const QString undoListName =
+        options.undoList.isEmpty() ? QString() : WideExpandFileName(options.undoList);
+    std::optional<HeldFile> undoList;
     if (!options.undoList.isEmpty())
-        WritePlannedUndoList(files, options.undoList);
+        undoList.emplace(
+            WritePlannedUndoList(files, undoListName.isEmpty() ? options.undoList : undoListName));
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
@@ -139,7 +158,7 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
     host.EndProgressLine();
     int status = outcome.failed > 0 ? kFailed : kSuccess;
-    if (!options.undoList.isEmpty() && !WriteUndoListOutcome(files, options.undoList))
+    if (undoList && !WriteUndoListOutcome(files, *undoList, options.undoList))
         status = kFailed;
     const int stopSignal = cli_signals::Received();
     cli_signals::Restore();

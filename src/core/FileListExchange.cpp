@@ -2,6 +2,7 @@
 
 #include "core/TRenFiles.h"
 #include "util/FileOperations.h"
+#include "util/MountRules.h"
 #include "util/Paths.h"
 
 #include <QByteArrayView>
@@ -149,6 +150,23 @@ QByteArray UndoListText(const TRenFiles& files, char separator, TUndoListStage s
             AppendRecord(content, entry.GetFullPath(), entry.GetUndoPath(), separator);
     }
     return content;
+}
+
+const TRenFile* EntryMovingOrTargeting(const TRenFiles& files, const QString& path)
+{
+    PathKeys keys;
+    const QString place = keys.Key(path);
+    const auto reaches = [&](const QString& other) {
+        const QString key = keys.Key(other);
+        return key == place || (place.startsWith(key) && place.at(key.size()) == kPathDelimiter);
+    };
+    for (const auto& entry : files) {
+        // An empty new name names the entry's folder, and that move fails.
+        if (entry->Marked && !entry->GetNewName().isEmpty()
+            && (reaches(entry->GetFullPath()) || reaches(entry->MakeAbsolute(entry->GetNewName()))))
+            return entry.get();
+    }
+    return nullptr;
 }
 
 void ImportFileList(TRenFiles& files, const QString& fileName)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TRenFile;
 class TRenFiles;
 
 // File lists as text: one record per entry, the full path, a separator, a second field,
@@ -29,6 +30,10 @@ enum class TUndoListStage { Planned, Made };
 /// then moves the last move back first, so chains of renames unwind and a moved
 /// folder is back before what was moved out of it.
 QByteArray UndoListText(const TRenFiles& files, char separator, TUndoListStage stage);
+/// The first marked entry whose move would take the item at path away or put another
+/// in its place: its path or its target is path or a folder that holds it, as the
+/// mounts compare names; null when none would.
+const TRenFile* EntryMovingOrTargeting(const TRenFiles& files, const QString& path);
 
 /// Replaces the entries by one per record that has at least two fields: its path and
 /// its new name. Records end at CR LF, LF or a lone CR outside quotes; a record whose

@@ -277,8 +277,12 @@ void TRenFile::RemoveMadeFolders()
 
 bool TRenFile::acceptsName(const QString& target) const
 {
-    return !IsRefusedName(GetFullPath(), target, WideExtractFileName(target),
-                          MountRulesOf(WideExtractFileDir(target)));
+    // The mount is looked at only for a name that some mount refuses: a pass asks
+    // this of every entry.
+    const QString name = WideExtractFileName(target);
+    const MountRules rules =
+        MountRules::RefusedSomewhere(name) ? MountRulesOf(WideExtractFileDir(target)) : MountRules{};
+    return !IsRefusedName(GetFullPath(), target, name, rules);
 }
 
 void TRenFile::RecordFailure(const QString& path)

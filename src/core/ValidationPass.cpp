@@ -5,10 +5,12 @@
 #include "core/PassPlan.h"
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
+#include "util/FolderLookupConcurrency.h"
 #include "util/MountRules.h"
 #include "util/Paths.h"
 #include "util/UniqueFd.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -137,6 +139,22 @@ private:
     std::vector<Slot> m_slots;
 };
 
+/// Threads for looking the new names up. In one folder of a file system whose lookups
+/// there take turns more threads only wait for each other (100,000 names in one tmpfs
+/// folder: 1.1 times as fast on 8 threads, in one ext4 folder 2.7 times, spread over
+/// tmpfs folders 2.4 times), so such a list is looked up on one.
+unsigned ValidationThreads(const std::vector<TRenFile*>& entries, int wanted)
+{
+    const unsigned threads = ChunkedPassThreads(qsizetype(entries.size()), wanted);
+    if (threads == 1)
+        return 1;
+    const QString& folder = entries.front()->GetFolder();
+    const bool oneFolder = std::ranges::all_of(entries, [&folder](const TRenFile* entry) {
+        return entry->GetFolder().isSharedWith(folder) || entry->GetFolder() == folder;
+    });
+    return oneFolder && FolderLookupsTakeTurns(folder) ? 1 : threads;
+}
+
 } // namespace
 
 TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threads, TPlanning planning)
@@ -149,7 +167,7 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
         // below is made, as a million entries need both to be small.
         const std::vector<TRenFile*> entries = files.Snapshot();
         return RunInChunks(
-            count, ChunkedPassThreads(count, threads),
+            count, ValidationThreads(entries, threads),
             [&](bool) {
                 return [&entries, &hashes, folder = OpenFolder()](qsizetype i) mutable {
                     TRenFile* entry = entries[size_t(i)];

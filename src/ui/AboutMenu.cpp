@@ -18,11 +18,11 @@ AboutMenu::AboutMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&wind
         TCommandItem item;
         TAboutPage page;
     } pages[] = {
-        {{u"MenuItem_About"_s, u"О программе"_s, {QKeySequence(Qt::Key_F1)}, u"Сведения о программе"_s},
+        {{u"MenuItem_About"_s, tr("О программе"), {QKeySequence(Qt::Key_F1)}, tr("Сведения о программе")},
          TAboutPage::About},
-        {{u"MenuItem_Guide"_s, u"Описание"_s, {}, u"Краткое описание работы с программой"_s},
+        {{u"MenuItem_Guide"_s, tr("Описание"), {}, tr("Краткое описание работы с программой")},
          TAboutPage::Guide},
-        {{u"MenuItem_History"_s, u"Что нового?"_s, {}, u"История версий"_s}, TAboutPage::History},
+        {{u"MenuItem_History"_s, tr("Что нового?"), {}, tr("История версий")}, TAboutPage::History},
     };
     for (const auto& entry : pages)
         place.Add(menu, entry.item, [&dialogs, page = entry.page] { dialogs.About().ShowOnPage(page); });

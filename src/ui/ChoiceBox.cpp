@@ -1,6 +1,5 @@
 #include "ui/ChoiceBox.h"
 
-#include "ui/Icons.h"
 #include "ui/Prompts.h"
 
 #include <QDialogButtonBox>
@@ -19,17 +18,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-TIcon IconOf(TMessageKind kind)
-{
-    switch (kind) {
-    case TMessageKind::Information: return TIcon::MessageInformation;
-    case TMessageKind::Warning: return TIcon::MessageWarning;
-    case TMessageKind::Error: return TIcon::MessageError;
-    case TMessageKind::Confirmation: return TIcon::MessageQuestion;
-    }
-    return TIcon::MessageInformation;
-}
 
 /// Code in a fixed font, each line whole: as tall as its lines up to `mostLines`, as wide
 /// as 80 characters, scrolling beyond.
@@ -70,7 +58,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     auto* message = new QHBoxLayout;
     auto* iconLabel = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    iconLabel->setPixmap(::IconOf(IconOf(request.messageKind)).pixmap(iconSize));
+    iconLabel->setPixmap(Prompts::MessageIcon(request.messageKind).pixmap(iconSize));
     iconLabel->setAlignment(Qt::AlignTop);
     message->addWidget(iconLabel);
     auto* text = new QLabel(request.text, this);

@@ -35,40 +35,42 @@ FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs)
     const TCommandPlace place{window};
     place.Add(menu,
               {u"MenuItem_Undo"_s,
-               u"Отменить"_s,
+               tr("Отменить"),
                {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-               u"Вернуть переименованным файлам прежние имена"_s},
+               tr("Вернуть переименованным файлам прежние имена")},
               [this] { m_window.UndoLastRename(); });
     place.Add(menu,
               {u"MenuItem_Paste"_s,
-               u"Вставить"_s,
+               tr("Вставить"),
                {QKeySequence(Qt::CTRL | Qt::Key_V)},
-               u"Добавить файлы из Буфера обмена"_s},
+               tr("Добавить файлы из Буфера обмена")},
               [this] { Paste(); });
     menu.addSeparator();
     QAction* addFiles = place.Add(
         menu,
-        {u"MenuItem_AddFiles"_s, u"Добавить файлы"_s, {QKeySequence(Qt::Key_F3)}, u"Добавить файлы (F3)"_s},
+        {u"MenuItem_AddFiles"_s, tr("Добавить файлы"), {QKeySequence(Qt::Key_F3)}, tr("Добавить файлы (F3)")},
         [this] { AddFiles(); });
     QAction* addFolders = place.Add(menu,
                                     {u"MenuItem_AddFolder"_s,
-                                     u"Добавить папку"_s,
+                                     tr("Добавить папку"),
                                      {QKeySequence(Qt::Key_F4)},
-                                     u"Добавить папки или файлы из папки (F4)"_s},
+                                     tr("Добавить папки или файлы из папки (F4)")},
                                     [this] { AddFolders(); });
     place.Add(menu,
               {u"MenuItem_Preview"_s,
-               u"Предпросмотр"_s,
+               tr("Предпросмотр"),
                {QKeySequence(Qt::Key_F5)},
-               u"Сгенерировать и подтвердить новые имена (F5)"_s},
+               tr("Сгенерировать и подтвердить новые имена (F5)")},
               [this] { m_window.PreviewFiles(); });
-    place.Add(menu,
-              {u"MenuItem_Rename"_s, u"Переименовать"_s, {QKeySequence(Qt::Key_F6)}, u"Переименовать (F6)"_s},
-              [this] { m_window.RenameFiles(); });
+    place.Add(
+        menu,
+        {u"MenuItem_Rename"_s, tr("Переименовать"), {QKeySequence(Qt::Key_F6)}, tr("Переименовать (F6)")},
+        [this] { m_window.RenameFiles(); });
     menu.addSeparator();
-    place.Add(menu,
-              {u"MenuItem_Exit"_s, u"Выход"_s, {QKeySequence(Qt::ALT | Qt::Key_F4)}, u"Закрыть программу"_s},
-              [this] { m_window.close(); });
+    place.Add(
+        menu,
+        {u"MenuItem_Exit"_s, tr("Выход"), {QKeySequence(Qt::ALT | Qt::Key_F4)}, tr("Закрыть программу")},
+        [this] { m_window.close(); });
 
     if (auto* steps = window.findChild<StepsToolBar*>()) {
         connect(steps->AddFiles(), &QToolButton::clicked, addFiles, &QAction::trigger);
@@ -103,7 +105,7 @@ void FileMenu::Paste()
 void FileMenu::AddFiles()
 {
     const QStringList files =
-        Prompts::OpenFiles(&m_window, u"Добавить файлы"_s, m_addFilesFolder, kAddFilesFilter);
+        Prompts::OpenFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
     if (files.isEmpty())
         return;
     m_addFilesFolder = WideExtractFilePath(files.front());

@@ -26,19 +26,21 @@ OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&
     const TCommandPlace place{window};
     place.Add(menu,
               {u"MenuItem_FitColumns"_s,
-               u"Автоподбор ширины колонок"_s,
+               tr("Автоподбор ширины колонок"),
                {},
-               u"Подогнать ширину колонок под их текст"_s},
+               tr("Подогнать ширину колонок под их текст")},
               [this] { m_window.FitColumns(); });
-    place.Add(
-        menu,
-        {u"MenuItem_ValidateNames"_s, u"Подтвердить новые имена"_s, {}, u"Проверить новые имена на ошибки"_s},
-        [this] { m_window.ValidateNewNames(true); });
+    place.Add(menu,
+              {u"MenuItem_ValidateNames"_s,
+               tr("Подтвердить новые имена"),
+               {},
+               tr("Проверить новые имена на ошибки")},
+              [this] { m_window.ValidateNewNames(true); });
     place.Add(menu,
               {u"MenuItem_HighlightChanged"_s,
-               u"Подсветить измененные имена"_s,
+               tr("Подсветить измененные имена"),
                {},
-               u"Показывать измененные новые имена красным"_s},
+               tr("Показывать измененные новые имена красным")},
               [this] {
                   TSettings& settings = m_window.Settings();
                   settings.HighlightChangedNames = !settings.HighlightChangedNames;
@@ -46,9 +48,9 @@ OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&
               });
     place.Add(menu,
               {u"MenuItem_AnalyzeText"_s,
-               u"Анализировать пробную строку"_s,
+               tr("Анализировать пробную строку"),
                {},
-               u"Применить правила к любой строке в анализаторе"_s},
+               tr("Применить правила к любой строке в анализаторе")},
               [&dialogs] { dialogs.Analyzer().ShowAnalyzer(); });
     place.Add(menu,
               {u"MenuItem_EditNewNamesAsText"_s,
@@ -59,28 +61,28 @@ OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&
     menu.addSeparator();
     place.Add(menu,
               {u"MenuItem_ExportUndoPaths"_s,
-               u"Экспорт списка файлов и путей для отмены"_s,
+               tr("Экспорт списка файлов и путей для отмены"),
                {},
-               u"Записать пути файлов и пути, по которым их можно вернуть"_s},
+               tr("Записать пути файлов и пути, по которым их можно вернуть")},
               [this] { ExportList(TExportMode::UndoPaths); });
     place.Add(menu,
               {u"MenuItem_ExportNewNames"_s,
-               u"Экспорт списка файлов и новых имен"_s,
+               tr("Экспорт списка файлов и новых имен"),
                {},
-               u"Записать пути файлов и их новые имена"_s},
+               tr("Записать пути файлов и их новые имена")},
               [this] { ExportList(TExportMode::NewNames); });
     place.Add(menu,
               {u"MenuItem_ImportNewNames"_s,
-               u"Импорт списка файлов и новых имен"_s,
+               tr("Импорт списка файлов и новых имен"),
                {},
-               u"Заменить список файлов записанным списком путей и новых имен"_s},
+               tr("Заменить список файлов записанным списком путей и новых имен")},
               [this] { ImportList(); });
     menu.addSeparator();
     place.Add(menu,
               {u"MenuItem_ImportPathLists"_s,
-               u"Импорт списка файлов из: *.m3u, *.pls, *.txt"_s,
+               tr("Импорт списка файлов из: *.m3u, *.pls, *.txt"),
                {},
-               u"Добавить файлы из списков воспроизведения и текстовых списков"_s},
+               tr("Добавить файлы из списков воспроизведения и текстовых списков")},
               [this] { ImportPathLists(); });
 }
 
@@ -93,7 +95,7 @@ QString OptionsMenu::withFilterExtension(const QString& fileName, const QString&
 bool OptionsMenu::ExportList(TExportMode mode)
 {
     QString filter;
-    const QString chosen = Prompts::SaveFile(&m_window, u"Экспорт"_s, {}, kListFilters, &filter);
+    const QString chosen = Prompts::SaveFile(&m_window, tr("Экспорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
         return false;
     ExportFileList(m_window.Files(), withFilterExtension(chosen, filter), mode);
@@ -103,7 +105,7 @@ bool OptionsMenu::ExportList(TExportMode mode)
 bool OptionsMenu::ImportList()
 {
     QString filter;
-    const QString chosen = Prompts::OpenFile(&m_window, u"Импорт"_s, {}, kListFilters, &filter);
+    const QString chosen = Prompts::OpenFile(&m_window, tr("Импорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
         return false;
     // The table shows the list as it stands afterwards, also when the reading failed.
@@ -119,7 +121,7 @@ bool OptionsMenu::ImportList()
 
 void OptionsMenu::ImportPathLists()
 {
-    const QStringList lists = Prompts::OpenFiles(&m_window, u"Импорт"_s, {}, kPathListFilter);
+    const QStringList lists = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kPathListFilter);
     // Every list is read before anything is added: a list that cannot be read adds nothing.
     QStringList paths;
     QStringList skippedLines;
@@ -128,12 +130,13 @@ void OptionsMenu::ImportPathLists()
         paths.append(ReadPathList(list, &skipped));
         for (const TSkippedLine& line : skipped)
             skippedLines.append(
-                u"%1, строка %2: %3"_s.arg(WideExtractFileName(list)).arg(line.number).arg(line.start));
+                tr("%1, строка %2: %3").arg(WideExtractFileName(list)).arg(line.number).arg(line.start));
     }
     if (!skippedLines.isEmpty())
         Prompts::Tell(&m_window, TMessageKind::Warning,
-                      u"Строки длиннее %1 байт не могут быть путями и пропущены:\r\r%2"_s.arg(PATH_MAX).arg(
-                          skippedLines.join(u'\r')));
+                      tr("Строки длиннее %1 байт не могут быть путями и пропущены:\r\r%2")
+                          .arg(PATH_MAX)
+                          .arg(skippedLines.join(u'\r')));
     if (!lists.isEmpty())
         m_window.AddPaths(paths);
 }

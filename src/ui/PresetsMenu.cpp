@@ -20,30 +20,33 @@ PresetsMenu::PresetsMenu(TForm_Main& window) : QObject(&window), m_window(window
     const TCommandPlace place{window};
     place.Add(menu,
               {u"MenuItem_SavePreset"_s,
-               u"Сохранить как"_s,
+               tr("Сохранить как"),
                {QKeySequence(Qt::CTRL | Qt::Key_S)},
-               u"Сохранить список правил как набор"_s},
+               tr("Сохранить список правил как набор")},
               [this] { SavePreset(); });
     menu.addSeparator();
     place
         .Add(menu,
              {u"MenuItem_ManagePresets"_s,
-              u"Управление..."_s,
+              tr("Управление..."),
               {QKeySequence(Qt::CTRL | Qt::Key_M)},
-              u"Загрузить, копировать, переименовать и удалить наборы"_s},
+              tr("Загрузить, копировать, переименовать и удалить наборы")},
              [this] { ManagePresets(); })
         ->setEnabled(false);
     place
-        .Add(
-            menu,
-            {u"MenuItem_BrowsePresets"_s, u"Обзор..."_s, {}, u"Открыть папку наборов в файловом менеджере"_s},
-            [this] { BrowsePresets(); })
+        .Add(menu,
+             {u"MenuItem_BrowsePresets"_s,
+              tr("Обзор..."),
+              {},
+              tr("Открыть папку наборов в файловом менеджере")},
+             [this] { BrowsePresets(); })
         ->setEnabled(false);
-    place.Add(menu,
-              {u"MenuItem_AddPresets"_s, u"Импорт..."_s, {}, u"Скопировать файлы наборов в папку наборов"_s},
-              [this] { ImportPresets(); });
+    place.Add(
+        menu,
+        {u"MenuItem_AddPresets"_s, tr("Импорт..."), {}, tr("Скопировать файлы наборов в папку наборов")},
+        [this] { ImportPresets(); });
     menu.addSeparator();
-    place.Add(menu, {u"MenuItem_ReScanPresets"_s, u"Пересканировать"_s, {}, u"Перечитать папку наборов"_s},
+    place.Add(menu, {u"MenuItem_ReScanPresets"_s, tr("Пересканировать"), {}, tr("Перечитать папку наборов")},
               [this] { m_window.RebuildPresetMenu(); });
     window.MenuItem_LoadPreset()->menuAction()->setEnabled(false);
 }
@@ -73,7 +76,7 @@ void PresetsMenu::BrowsePresets()
 
 void PresetsMenu::ImportPresets()
 {
-    const QStringList files = Prompts::OpenFiles(&m_window, u"Импорт"_s, {}, kImportFilter);
+    const QStringList files = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kImportFilter);
     for (const QString& file : files)
         m_window.Presets().ImportPreset(file);
     if (!files.isEmpty())

@@ -35,7 +35,7 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent)
     m_elapsed = new QLabel(this);
     m_elapsed->setObjectName(u"Label_Elapsed"_s);
     auto* buttons = new QDialogButtonBox(this);
-    m_cancel = buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole);
+    m_cancel = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(u"Button_Cancel"_s);
     connect(buttons, &QDialogButtonBox::rejected, this, &ProgressDialog::reject);
     layout->addWidget(m_pass);
@@ -50,11 +50,11 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent)
 QString ProgressDialog::PassTitle(TPassKind pass)
 {
     switch (pass) {
-    case TPassKind::Adding: return u"Добавление файлов..."_s;
-    case TPassKind::Preview: return u"Предпросмотр..."_s;
-    case TPassKind::Validation: return u"Проверка новых имен..."_s;
-    case TPassKind::Rename: return u"Переименование..."_s;
-    case TPassKind::Undo: return u"Отмена переименования..."_s;
+    case TPassKind::Adding: return tr("Добавление файлов...");
+    case TPassKind::Preview: return tr("Предпросмотр...");
+    case TPassKind::Validation: return tr("Проверка новых имен...");
+    case TPassKind::Rename: return tr("Переименование...");
+    case TPassKind::Undo: return tr("Отмена переименования...");
     }
     return QString();
 }
@@ -64,17 +64,17 @@ void ProgressDialog::ShowProgress(const TPassProgress& progress, qint64 elapsedM
     m_pass->setText(PassTitle(progress.pass));
     if (progress.total < 0) {
         m_bar->setRange(0, 0);
-        m_counts->setText(u"Найдено: %L1"_s.arg(progress.done));
+        m_counts->setText(tr("Найдено: %L1").arg(progress.done));
     } else {
         // The bar counts in thousandths so that any count fits its int range.
         m_bar->setRange(0, 1000);
         m_bar->setValue(progress.total > 0 ? int(progress.done * 1000 / progress.total) : 0);
-        m_counts->setText(u"Обработано %L1 из %L2"_s.arg(progress.done).arg(progress.total));
+        m_counts->setText(tr("Обработано %L1 из %L2").arg(progress.done).arg(progress.total));
     }
     const QString name = progress.current ? progress.current->GetName() : QString();
     m_current->setText(m_current->fontMetrics().elidedText(name, Qt::ElideMiddle, m_current->maximumWidth()));
     const qint64 seconds = elapsedMs / 1000;
-    m_elapsed->setText(u"Прошло: %1:%2"_s.arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0')));
+    m_elapsed->setText(tr("Прошло: %1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0')));
 }
 
 void ProgressDialog::reject()
@@ -83,6 +83,6 @@ void ProgressDialog::reject()
     if (!m_cancel->isEnabled())
         return;
     m_cancel->setEnabled(false);
-    m_pass->setText(u"Остановка..."_s);
+    m_pass->setText(tr("Остановка..."));
     Q_EMIT stopAsked();
 }

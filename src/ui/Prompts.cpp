@@ -1,12 +1,15 @@
 #include "ui/Prompts.h"
 
 #include "ui/ChoiceBox.h"
+#include "ui/Icons.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 #include <map>
 
@@ -15,17 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 // Only the UI thread prompts, so the innermost scripted answerer needs no lock.
 ScriptedPrompts* g_scripted = nullptr;
-
-QMessageBox::Icon IconOf(TMessageKind kind)
-{
-    switch (kind) {
-    case TMessageKind::Information: return QMessageBox::Information;
-    case TMessageKind::Warning: return QMessageBox::Warning;
-    case TMessageKind::Error: return QMessageBox::Critical;
-    case TMessageKind::Confirmation: return QMessageBox::Question;
-    }
-    return QMessageBox::NoIcon;
-}
 
 QMessageBox::ButtonRole RoleOf(TPromptButton button)
 {
@@ -83,13 +75,24 @@ QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
 }
 } // namespace
 
+QIcon Prompts::MessageIcon(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Information: return IconOf(TIcon::MessageInformation);
+    case TMessageKind::Warning: return IconOf(TIcon::MessageWarning);
+    case TMessageKind::Error: return IconOf(TIcon::MessageError);
+    case TMessageKind::Confirmation: return IconOf(TIcon::MessageQuestion);
+    }
+    return IconOf(TIcon::MessageInformation);
+}
+
 QString Prompts::TitleOf(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Information: return u"Информация"_s;
-    case TMessageKind::Warning: return u"Внимание"_s;
-    case TMessageKind::Error: return u"Ошибка"_s;
-    case TMessageKind::Confirmation: return u"Подтвердите"_s;
+    case TMessageKind::Information: return QCoreApplication::translate("Prompts", "Информация");
+    case TMessageKind::Warning: return QCoreApplication::translate("Prompts", "Внимание");
+    case TMessageKind::Error: return QCoreApplication::translate("Prompts", "Ошибка");
+    case TMessageKind::Confirmation: return QCoreApplication::translate("Prompts", "Подтвердите");
     }
     return QString();
 }
@@ -97,17 +100,17 @@ QString Prompts::TitleOf(TMessageKind kind)
 QString Prompts::CaptionOf(TPromptButton button)
 {
     switch (button) {
-    case TPromptButton::Yes: return u"&Да"_s;
-    case TPromptButton::No: return u"&Нет"_s;
+    case TPromptButton::Yes: return QCoreApplication::translate("Prompts", "&Да");
+    case TPromptButton::No: return QCoreApplication::translate("Prompts", "&Нет");
     case TPromptButton::Ok: return u"OK"_s;
-    case TPromptButton::Cancel: return u"Отмена"_s;
-    case TPromptButton::Help: return u"&Справка"_s;
-    case TPromptButton::Abort: return u"&Прервать"_s;
-    case TPromptButton::Retry: return u"&Повторить"_s;
-    case TPromptButton::Ignore: return u"&Пропустить"_s;
-    case TPromptButton::All: return u"&Все"_s;
-    case TPromptButton::NoToAll: return u"Н&ет для всех"_s;
-    case TPromptButton::YesToAll: return u"Да для &всех"_s;
+    case TPromptButton::Cancel: return QCoreApplication::translate("Prompts", "Отмена");
+    case TPromptButton::Help: return QCoreApplication::translate("Prompts", "&Справка");
+    case TPromptButton::Abort: return QCoreApplication::translate("Prompts", "&Прервать");
+    case TPromptButton::Retry: return QCoreApplication::translate("Prompts", "&Повторить");
+    case TPromptButton::Ignore: return QCoreApplication::translate("Prompts", "&Пропустить");
+    case TPromptButton::All: return QCoreApplication::translate("Prompts", "&Все");
+    case TPromptButton::NoToAll: return QCoreApplication::translate("Prompts", "Н&ет для всех");
+    case TPromptButton::YesToAll: return QCoreApplication::translate("Prompts", "Да для &всех");
     }
     return QString();
 }
@@ -125,7 +128,9 @@ TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString
     if (g_scripted)
         return Scripted(request).button;
 
-    QMessageBox box(IconOf(kind), request.title, request.text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::NoButton, parent);
+    const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+    box.setIconPixmap(Prompts::MessageIcon(kind).pixmap(iconSize));
     std::map<QAbstractButton*, TPromptButton> pressed;
     for (TPromptButton button : request.buttons) {
         QPushButton* shown = box.addButton(CaptionOf(button), RoleOf(button));

@@ -2,6 +2,7 @@
 
 #include "core/EngineHost.h"
 
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
@@ -65,6 +66,8 @@ struct PromptDetails
 /// The only place that shows message boxes, input prompts and file dialogs. While a
 /// ScriptedPrompts object lives, it answers them instead of a person.
 namespace Prompts {
+/// The picture of each kind of message box.
+QIcon MessageIcon(TMessageKind kind);
 /// The fixed title of each kind of message box.
 QString TitleOf(TMessageKind kind);
 QString CaptionOf(TPromptButton button);

@@ -1,11 +1,16 @@
 #include "ui/ScriptTrust.h"
 
+#include <QCoreApplication>
+
 #include "ui/Prompts.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString ScriptTrust::kAllowCaption = u"Разрешить"_s;
-const QString ScriptTrust::kDisableCaption = u"Отключить скрипты"_s;
+QString ScriptTrust::AllowCaption() { return QCoreApplication::translate("ScriptTrust", "Разрешить"); }
+QString ScriptTrust::DisableCaption()
+{
+    return QCoreApplication::translate("ScriptTrust", "Отключить скрипты");
+}
 
 namespace {
 
@@ -21,17 +26,22 @@ QString ShownStatement(const QString& statement)
 
 QString QuestionText(const TOutsideScripts& outside)
 {
-    return u"Набор правил открыт не из папки наборов:\r%1\r\r"_s.arg(outside.fileName)
-           + u"В нём есть правила-скрипты. Скрипт может переименовывать, изменять и удалять файлы, "
-             u"запускать программы и загружать библиотеки. Разрешайте только скрипты, которым доверяете.\r\r"
-             u"Разрешить эти скрипты?"_s;
+    return QCoreApplication::translate("ScriptTrust", "Набор правил открыт не из папки наборов:\r%1\r\r")
+               .arg(outside.fileName)
+           + QCoreApplication::translate(
+               "ScriptTrust",
+               "В нём есть правила-скрипты. Скрипт может переименовывать, изменять и удалять файлы, "
+               "запускать программы и загружать библиотеки. Разрешайте только скрипты, которым доверяете.\r\r"
+               "Разрешить эти скрипты?");
 }
 
 QString StatementsText(const TOutsideScripts& outside)
 {
     QStringList lines;
     for (const TScriptRuleText& script : outside.scripts)
-        lines.append(u"Правило %1: %2"_s.arg(script.row + 1).arg(ShownStatement(script.statement)));
+        lines.append(QCoreApplication::translate("ScriptTrust", "Правило %1: %2")
+                         .arg(script.row + 1)
+                         .arg(ShownStatement(script.statement)));
     return lines.join(u'\r');
 }
 
@@ -39,7 +49,9 @@ QString ScriptsText(const TOutsideScripts& outside)
 {
     QString text;
     for (const TScriptRuleText& script : outside.scripts)
-        text += u"// Правило %1\r%2\r\r"_s.arg(script.row + 1).arg(script.source);
+        text += QCoreApplication::translate("ScriptTrust", "// Правило %1\r%2\r\r")
+                    .arg(script.row + 1)
+                    .arg(script.source);
     return text.trimmed();
 }
 
@@ -52,8 +64,10 @@ TScriptVerdict ScriptTrust::Decide(const TOutsideScripts& outside)
         return known->second;
     // Nothing runs unless allowed: the safe answer is the default and the escape.
     const int choice = Prompts::Choose(
-        m_parent, TMessageKind::Warning, QuestionText(outside), {kAllowCaption, kDisableCaption}, 1, 1,
-        {u"Показать скрипты"_s, ScriptsText(outside), u"Скрыть скрипты"_s}, StatementsText(outside));
+        m_parent, TMessageKind::Warning, QuestionText(outside), {AllowCaption(), DisableCaption()}, 1, 1,
+        {QCoreApplication::translate("ScriptTrust", "Показать скрипты"), ScriptsText(outside),
+         QCoreApplication::translate("ScriptTrust", "Скрыть скрипты")},
+        StatementsText(outside));
     const TScriptVerdict verdict = choice == 0 ? TScriptVerdict::Allow : TScriptVerdict::DisableScripts;
     m_answers.emplace(outside.contentHash, verdict);
     return verdict;

@@ -17,8 +17,8 @@ public:
 
     TScriptVerdict Decide(const TOutsideScripts& outside);
 
-    static const QString kAllowCaption;
-    static const QString kDisableCaption;
+    static QString AllowCaption();
+    static QString DisableCaption();
 
 private:
     QWidget* m_parent;

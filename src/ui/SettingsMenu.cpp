@@ -15,9 +15,9 @@ SettingsMenu::SettingsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject
     const TCommandPlace place{window};
     place.Add(menu,
               {u"MenuItem_Settings"_s,
-               u"Настройки..."_s,
+               tr("Настройки..."),
                {QKeySequence(Qt::Key_F8)},
-               u"Открыть настройки программы"_s},
+               tr("Открыть настройки программы")},
               [&dialogs] { dialogs.Settings().ShowOnPage(); });
     menu.addSeparator();
     const struct
@@ -26,14 +26,14 @@ SettingsMenu::SettingsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject
         QString caption;
         TSettingsPage page;
     } pages[] = {
-        {u"MenuItem_SettingsGeneral"_s, u"Общие"_s, TSettingsPage::General},
-        {u"MenuItem_SettingsPreview"_s, u"Педпросмотр"_s, TSettingsPage::Preview},
-        {u"MenuItem_SettingsRename"_s, u"Переименование"_s, TSettingsPage::Rename},
-        {u"MenuItem_SettingsMetaTags"_s, u"Мета тэги"_s, TSettingsPage::MetaTags},
-        {u"MenuItem_SettingsMisc"_s, u"Разное"_s, TSettingsPage::Misc},
+        {u"MenuItem_SettingsGeneral"_s, tr("Общие"), TSettingsPage::General},
+        {u"MenuItem_SettingsPreview"_s, tr("Педпросмотр"), TSettingsPage::Preview},
+        {u"MenuItem_SettingsRename"_s, tr("Переименование"), TSettingsPage::Rename},
+        {u"MenuItem_SettingsMetaTags"_s, tr("Мета тэги"), TSettingsPage::MetaTags},
+        {u"MenuItem_SettingsMisc"_s, tr("Разное"), TSettingsPage::Misc},
     };
     for (const auto& item : pages)
         place.Add(menu,
-                  {item.name, item.caption, {}, u"Открыть настройки на странице «%1»"_s.arg(item.caption)},
+                  {item.name, item.caption, {}, tr("Открыть настройки на странице «%1»").arg(item.caption)},
                   [&dialogs, page = item.page] { dialogs.Settings().ShowOnPage(page); });
 }

@@ -55,14 +55,14 @@ int RoundHalfToEven(double value)
 StepsToolBar::StepsToolBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"ToolBar_Main"_s);
-    m_addFiles = StepButton(this, u"SpeedButton_AddFiles"_s, u"Доб. файлы"_s, u"Добавить файлы (F3)"_s,
+    m_addFiles = StepButton(this, u"SpeedButton_AddFiles"_s, tr("Доб. файлы"), tr("Добавить файлы (F3)"),
                             TIcon::AddFiles);
-    m_addFolder = StepButton(this, u"SpeedButton_AddFolder"_s, u"Доб. папки"_s,
-                             u"Добавить папки или файлы из папки (F4)"_s, TIcon::AddFolder);
-    m_preview = StepButton(this, u"SpeedButton_Preview"_s, u"Предпросмотр"_s,
-                           u"Сгенерировать и подтвердить новые имена (F5)"_s, TIcon::Preview);
-    m_rename =
-        StepButton(this, u"SpeedButton_Rename"_s, u"Переименовать"_s, u"Переименовать (F6)"_s, TIcon::Rename);
+    m_addFolder = StepButton(this, u"SpeedButton_AddFolder"_s, tr("Доб. папки"),
+                             tr("Добавить папки или файлы из папки (F4)"), TIcon::AddFolder);
+    m_preview = StepButton(this, u"SpeedButton_Preview"_s, tr("Предпросмотр"),
+                           tr("Сгенерировать и подтвердить новые имена (F5)"), TIcon::Preview);
+    m_rename = StepButton(this, u"SpeedButton_Rename"_s, tr("Переименовать"), tr("Переименовать (F6)"),
+                          TIcon::Rename);
 }
 
 int StepsToolBar::arrowWidth() const { return DesignPixels(*this, 20); }

@@ -209,8 +209,8 @@ void TForm_Main::buildLayout()
     QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
-    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, u"Опции"_s,
-                                     u"Дополнительные опции"_s, TIcon::Options);
+    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, tr("Опции"),
+                                     tr("Дополнительные опции"), TIcon::Options);
     filesButtons->addWidget(m_optionsButton);
     filesColumn->addWidget(filesPanel);
     m_filesView = new FilesTableView(*m_filesModel, filesArea);
@@ -227,11 +227,11 @@ void TForm_Main::buildLayout()
     m_dragHint = new HintLabel(*m_filesView, 0);
     m_dragHint->setObjectName(u"StaticText_DragFiles"_s);
     m_dragHint->setMinimumHeight(DesignPixels(*m_dragHint, 23));
-    m_dragHint->setText(u"Перетащите сюда свои файлы"_s);
+    m_dragHint->setText(tr("Перетащите сюда свои файлы"));
     m_rulesHint = new HintLabel(*m_rulesView, DesignPixels(*m_rulesView, 10));
     m_rulesHint->setObjectName(u"StaticText_AddRules"_s);
     m_rulesHint->setMinimumHeight(DesignPixels(*m_rulesHint, 19));
-    m_rulesHint->setText(u"Нажмите, чтобы добавить правило"_s);
+    m_rulesHint->setText(tr("Нажмите, чтобы добавить правило"));
     m_rulesHint->setCursor(Qt::PointingHandCursor);
     connect(m_rulesHint, &HintLabel::clicked, this, &TForm_Main::AddRuleRequested);
 
@@ -274,14 +274,14 @@ void TForm_Main::buildLayout()
 
 void TForm_Main::buildMenus()
 {
-    m_menuFile = NamedMenu(this, u"Menu_File"_s, u"Файл"_s);
-    m_menuSettings = NamedMenu(this, u"Menu_Settings"_s, u"Настройки"_s);
-    m_menuPresets = NamedMenu(this, u"Menu_Presets"_s, u"Наборы правил"_s);
-    m_menuAbout = NamedMenu(this, u"Menu_About"_s, u"О программе"_s);
+    m_menuFile = NamedMenu(this, u"Menu_File"_s, tr("Файл"));
+    m_menuSettings = NamedMenu(this, u"Menu_Settings"_s, tr("Настройки"));
+    m_menuPresets = NamedMenu(this, u"Menu_Presets"_s, tr("Наборы правил"));
+    m_menuAbout = NamedMenu(this, u"Menu_About"_s, tr("О программе"));
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
     AccessKeys::OpenWithF10(*menuBar());
-    m_menuLoadPreset = NamedMenu(m_menuPresets, u"MenuItem_LoadPreset"_s, u"Загрузить"_s);
+    m_menuLoadPreset = NamedMenu(m_menuPresets, u"MenuItem_LoadPreset"_s, tr("Загрузить"));
     m_menuPresets->addMenu(m_menuLoadPreset);
 
     m_popupFiles = NamedMenu(this, u"PopupMenu_Files"_s);
@@ -494,9 +494,9 @@ void TForm_Main::FitRuleColumns() { m_rulesView->FitRuleColumns(); }
 void TForm_Main::UpdateStatusBar()
 {
     const qsizetype count = m_files.Count();
-    m_statusText->setText(count == 0
-                              ? u"%1 файл(а,ов)"_s.arg(0)
-                              : u"%1 файл(а,ов) (%2)"_s.arg(count).arg(FormatFileSize(m_files.TotalSize())));
+    m_statusText->setText(
+        count == 0 ? tr("%n файл(а,ов)", nullptr, 0)
+                   : tr("%n файл(а,ов) (%1)", nullptr, int(count)).arg(FormatFileSize(m_files.TotalSize())));
 }
 
 void TForm_Main::PlaceDragHint(const QString& text, bool setText)
@@ -617,11 +617,11 @@ void TForm_Main::LoadPresetFile(const QString& fileName)
 {
     RunCommand(this, [&] {
         if (!ReachesRegularFile(fileName))
-            throw MorvaneError(u"Файл набора правил не найден:\r%1"_s.arg(fileName));
+            throw MorvaneError(tr("Файл набора правил не найден:\r%1").arg(fileName));
         // What reads as no rule at all is some other file; it must not empty the list.
         const QByteArray content = FileReadContent(fileName, ReadFailure::Raise);
         if (LoadRulesFromText(content).empty() && !content.trimmed().isEmpty())
-            throw MorvaneError(u"Файл не является набором правил:\r%1"_s.arg(fileName));
+            throw MorvaneError(tr("Файл не является набором правил:\r%1").arg(fileName));
         m_presets.LoadPreset(fileName, TPresetArgument::Path, m_rules);
     });
 }
@@ -679,11 +679,10 @@ void TForm_Main::PreviewFiles()
                     ->SetNewName(m_host.NewNameBefore());
                 --done;
             }
-            m_host.Tell(
-                TMessageKind::Information,
-                u"Предпросмотр остановлен.\rНовые имена получили %1 из %2 файл(ов), у остальных остались прежние."_s
-                    .arg(std::max<qsizetype>(done, 0))
-                    .arg(m_files.Count()));
+            m_host.Tell(TMessageKind::Information, tr("Предпросмотр остановлен.\rНовые имена получили %1 из "
+                                                      "%n файл(ов), у остальных остались прежние.",
+                                                      nullptr, int(m_files.Count()))
+                                                       .arg(std::max<qsizetype>(done, 0)));
             return tuAborted;
         }
         if (m_filesModel->SortColumn() == fcNewName)

@@ -43,19 +43,6 @@ QByteArray FolderOf(const QByteArray& path)
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-// Moves the item at path to a fresh hidden name beside it.
-int SetAside(const QByteArray& path, QByteArray& aside)
-{
-    int error = EEXIST;
-    for (int attempt = 0; attempt < 10 && error == EEXIST; ++attempt) {
-        aside = HiddenTemporaryName(path);
-        error = RenameNoReplace(path, aside);
-    }
-    if (error != kNoError)
-        aside.clear();
-    return error;
-}
-
 // The target names the source item itself in another spelling (a case-only
 // change on a case-insensitive mount): step through a unique temporary name.
 int RenameThroughTemporary(const QByteArray& from, const QByteArray& to)
@@ -411,6 +398,18 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to)
     if (Lstat(to, existing))
         return EEXIST;
     return rename(from.constData(), to.constData()) == 0 ? kNoError : errno;
+}
+
+int SetAside(const QByteArray& path, QByteArray& aside)
+{
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 10 && error == EEXIST; ++attempt) {
+        aside = HiddenTemporaryName(path);
+        error = RenameNoReplace(path, aside);
+    }
+    if (error != kNoError)
+        aside.clear();
+    return error;
 }
 
 int MoveItem(const QString& from, const QString& to, ExistingTarget existing)

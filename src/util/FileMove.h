@@ -39,3 +39,7 @@ bool WideRenameFile(const QString& oldName, const QString& newName);
 /// Renames encoded paths without ever replacing what is at to, also where the file
 /// system refuses to be told so; 0 or the errno of the failure (EEXIST when taken).
 int RenameNoReplace(const QByteArray& from, const QByteArray& to);
+
+/// Moves the item at the encoded path to a fresh hidden name beside it, which aside
+/// is set to; 0 or the errno of the failure (aside then empty).
+int SetAside(const QByteArray& path, QByteArray& aside);

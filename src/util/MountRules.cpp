@@ -218,13 +218,11 @@ bool MountRules::Fits(QStringView name) const
     return name.size() * 3 <= maxNameBytes || EncodeFileName(name).size() <= maxNameBytes;
 }
 
-bool MountRules::Accepts(QStringView name) const
+bool MountRules::RefusedSomewhere(QStringView name)
 {
-    if (!refusesWindowsNames)
-        return true;
     if (name.endsWith(u'.') || name.endsWith(u' '))
-        return false;
-    return std::ranges::none_of(name, [](QChar c) { return c.unicode() < 32; });
+        return true;
+    return std::ranges::any_of(name, [](QChar c) { return c.unicode() < 32; });
 }
 
 MountRules MountRulesOf(const QString& folder)

@@ -38,7 +38,9 @@ struct MountRules
     QString NameKey(const QString& name) const;
     /// The name part is one this mount takes as it stands (beyond the characters no
     /// name may hold anywhere, which the caller checks), whatever its length.
-    bool Accepts(QStringView name) const;
+    bool Accepts(QStringView name) const { return !refusesWindowsNames || !RefusedSomewhere(name); }
+    /// Some mount's rules refuse the name part; where not, no mount needs asking.
+    static bool RefusedSomewhere(QStringView name);
     /// The name part is within this mount's length limit.
     bool Fits(QStringView name) const;
 };

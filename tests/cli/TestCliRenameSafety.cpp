@@ -1,10 +1,16 @@
 #include "support/CliProcess.h"
 #include "util/FileLookups.h"
+#include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -28,7 +34,9 @@ class TestCliRenameSafety : public QObject
 private Q_SLOTS:
     void anExistingUndoListIsNeverReplaced();
     void undoListUnwindsChainsAndMovedFolders();
-    void plannedUndoListStaysWhenItsRewriteFails();
+    void undoListThatThePassWouldMoveIsRefused_data();
+    void undoListThatThePassWouldMoveIsRefused();
+    void undoListSwappedDuringThePassIsLeftAlone();
     void relativePathFromARemovedCurrentFolder();
     void failuresAreToldAndCounted_data();
     void failuresAreToldAndCounted();
@@ -92,24 +100,84 @@ void TestCliRenameSafety::undoListUnwindsChainsAndMovedFolders()
     QVERIFY(!ItemExists(d + u"/g"_s));
 }
 
-// The planned list is complete before anything moves; when the final list cannot be
-// written (here its folder moved away with the pass), the planned one still leads back.
-void TestCliRenameSafety::plannedUndoListStaysWhenItsRewriteFails()
+void TestCliRenameSafety::undoListThatThePassWouldMoveIsRefused_data()
+{
+    QTest::addColumn<QStringList>("moves"); // from and to, relative to the test folder
+    QTest::addColumn<QString>("undoList");
+    QTest::addColumn<bool>("overwrite");
+
+    QTest::newRow("an entry renames onto it")
+        << QStringList{u"d"_s, u"e"_s, u"x.txt"_s, u"d/undo.csv"_s} << u"d/undo.csv"_s << false;
+    QTest::newRow("a replacing rename onto it")
+        << QStringList{u"x.txt"_s, u"d/undo.csv"_s} << u"d/undo.csv"_s << true;
+    QTest::newRow("an entry moves its folder") << QStringList{u"d"_s, u"e"_s} << u"d/undo.csv"_s << false;
+}
+
+// Written where an entry lands, the list would destroy that entry's file; moved with
+// a folder, it would no longer be where it was asked for.
+void TestCliRenameSafety::undoListThatThePassWouldMoveIsRefused()
+{
+    QFETCH(QStringList, moves);
+    QFETCH(QString, undoList);
+    QFETCH(bool, overwrite);
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    QVERIFY(WideForceDirectories(d + u"/d"_s));
+    MakeFile(d + u"/d/in"_s, "in");
+    MakeFile(d + u"/x.txt"_s, "x");
+    QList<std::pair<QString, QString>> pairs;
+    for (qsizetype i = 0; i + 1 < moves.size(); i += 2)
+        pairs.append({d + u'/' + moves[i], d + u'/' + moves[i + 1]});
+    const QString list = MovesList(d + u"/moves.csv"_s, pairs);
+    QStringList arguments = {u"--import"_s, list, u"--rename"_s, u"--undo-list"_s, d + u'/' + undoList};
+    if (overwrite)
+        arguments.append(u"--overwrite"_s);
+    const CliRun run = RunCli(arguments);
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.err.contains("nothing renamed"));
+    QCOMPARE(FileReadContent(d + u"/x.txt"_s), "x");
+    QCOMPARE(FileReadContent(d + u"/d/in"_s), "in");
+    QVERIFY(!ItemExists(d + u"/e"_s));
+    QVERIFY(!ItemExists(d + u'/' + undoList));
+}
+
+// Whatever takes the list's name during the pass (here a link to another file) is
+// left alone, and the message says so.
+void TestCliRenameSafety::undoListSwappedDuringThePassIsLeftAlone()
 {
     QTemporaryDir dir;
     const QString d = dir.path();
-    QVERIFY(WideForceDirectories(d + u"/old"_s));
-    const QString moves = MovesList(d + u"/moves.csv"_s, {{d + u"/old"_s, d + u"/new"_s}});
-    const CliRun run =
-        RunCli({u"--import"_s, moves, u"--rename"_s, u"--undo-list"_s, d + u"/old/undo.csv"_s});
-    QCOMPARE(run.status, 1);
-    QVERIFY(run.err.contains("it still lists every planned rename"));
-    const QString planned = d + u"/new/undo.csv"_s;
-    QCOMPARE(FileReadContent(planned), d.toUtf8() + "/new," + d.toUtf8() + "/old\r\n");
-
-    QCOMPARE(RunCli({u"--import"_s, planned, u"--rename"_s}).status, 0);
-    QVERIFY(WideDirectoryExists(d + u"/old"_s));
-    QVERIFY(!ItemExists(d + u"/new"_s));
+    QList<std::pair<QString, QString>> moves;
+    for (int i = 0; i < 5000; ++i) {
+        const QString name = d + u"/f"_s + QString::number(i);
+        MakeFile(name, "x");
+        moves.append({name, name + u"-renamed"_s});
+    }
+    const QString list = MovesList(d + u"/moves.csv"_s, moves);
+    const QString undoList = d + u"/undo.csv"_s;
+    const QString victim = MakeFile(d + u"/victim"_s, "precious");
+    QProcess cli;
+    cli.setStandardOutputFile(QProcess::nullDevice()); // nobody reads it while the test waits
+    cli.start(QStringLiteral(MORVANE_CLI), {u"--import"_s, list, u"--rename"_s, u"--undo-list"_s, undoList});
+    QVERIFY(cli.waitForStarted());
+    // Stopped the moment the planned list is there, while the pass runs.
+    QDeadlineTimer patience(30000);
+    while (!ItemExists(undoList) && !patience.hasExpired() && cli.state() == QProcess::Running)
+        QThread::usleep(200);
+    QVERIFY(kill(pid_t(cli.processId()), SIGSTOP) == 0);
+    const bool stillPlanned = ItemExists(undoList) && ItemExists(d + u"/f4999"_s);
+    if (stillPlanned) {
+        QVERIFY(WideDeleteFile(undoList));
+        QCOMPARE(symlink("victim", EncodeFileName(undoList).constData()), 0);
+    }
+    kill(pid_t(cli.processId()), SIGCONT);
+    QVERIFY(cli.waitForFinished(60000));
+    if (!stillPlanned)
+        QSKIP("the pass was over before it could be stopped");
+    QCOMPARE(cli.exitCode(), 1);
+    QVERIFY(cli.readAllStandardError().contains("is no longer the file this run wrote"));
+    QCOMPARE(FileReadContent(victim), "precious");
+    QCOMPARE(StatItem(undoList)->kind, ItemKind::Link);
 }
 
 void TestCliRenameSafety::relativePathFromARemovedCurrentFolder()

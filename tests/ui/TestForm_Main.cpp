@@ -253,6 +253,31 @@ private Q_SLOTS:
         QCOMPARE(m_settings.FilesTableColumns, u"0|5|4|"_s);
     }
 
+    void theHeaderMenuChoosesTheMetaTagColumnsTag()
+    {
+        m_settings.FilesTableMetaTag = u"no such tag"_s; // read as the default
+        TForm_Main& window = open();
+        FilesTableView& view = window.FilesView();
+        QHeaderView* header = view.horizontalHeader();
+        QVERIFY(header->isSectionHidden(fcMetaTag));
+        QCOMPARE(window.FilesModel().MetaTagColumn(), TMetaTagType::EXIF_Date);
+        WhenMenuOpens([](QMenu& menu) {
+            auto* tags = menu.findChild<QMenu*>(u"PopupMenu_MetaTagColumn"_s);
+            QVERIFY(tags);
+            QVERIFY(ActionCalled(*tags, u"EXIF_Date"_s)->isChecked());
+            ActionCalled(*tags, u"EXIF_DateTaken"_s)->trigger();
+        });
+        const QPoint somewhere(5, header->height() / 2);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, somewhere,
+                                  header->viewport()->mapToGlobal(somewhere));
+        QApplication::sendEvent(header->viewport(), &request);
+        QVERIFY(!header->isSectionHidden(fcMetaTag));
+        QCOMPARE(window.FilesModel().headerData(fcMetaTag, Qt::Horizontal).toString(), u":EXIF_DateTaken:"_s);
+        window.close();
+        QCOMPARE(m_settings.FilesTableMetaTag, u"EXIF_DateTaken"_s);
+        QVERIFY(m_settings.FilesTableColumns.contains(QString::number(fcMetaTag) + u'|'));
+    }
+
     void aLayoutWithoutIntegersKeepsTheDesign()
     {
         m_settings.FilesTableColumns = u"x||y"_s;

@@ -1,4 +1,5 @@
 #include "ui/Icons.h"
+#include "ui/Prompts.h"
 #include "util/FileOperations.h"
 
 #include <QDir>
@@ -45,6 +46,9 @@ void TestIcons::everyPictureHasOurOwnWhereTheThemeHasNone()
     }
     for (int image = 0; image <= 6; ++image)
         QVERIFY(!StateIcon(image).pixmap(16).isNull());
+    for (TMessageKind kind :
+         {TMessageKind::Information, TMessageKind::Warning, TMessageKind::Error, TMessageKind::Confirmation})
+        QVERIFY(!Prompts::MessageIcon(kind).pixmap(32).isNull());
 }
 
 void TestIcons::theThemesPictureComesFirst()

@@ -1,12 +1,14 @@
 #include "ShotWriter.h"
 
 #include "app/Settings.h"
+#include "core/NamesText.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
 #include "rules/TRuleInsert.h"
 #include "ui/dialogs/TForm_About.h"
 #include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_Browse.h"
+#include "ui/dialogs/TForm_EditNames.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_PresetSave.h"
 #include "ui/dialogs/TForm_PresetsManager.h"
@@ -80,6 +82,16 @@ void ShootAnalyzer(ShotWriter& shots)
     shots.Save(analyzer, u"analyzer"_s);
 }
 
+void ShootEditNames(ShotWriter& shots)
+{
+    TForm_EditNames editor(nullptr);
+    editor.findChild<QPlainTextEdit*>(u"Memo_Names"_s)
+        ->setPlainText(
+            WriteNamesText({u"2026-07-14 Отпуск на море 001.jpg"_s, u"2026-07-14 Отпуск на море 002.jpg"_s,
+                            u"Письмо\tс табуляцией.txt"_s, u"Фото с моря.jpg"_s}));
+    shots.Save(editor, u"edit-names"_s);
+}
+
 void ShootAbout(ShotWriter& shots)
 {
     TForm_About about(nullptr);
@@ -97,6 +109,7 @@ void ShootDialogs(ShotWriter& shots)
     ShootBrowse(shots);
     ShootPresets(shots);
     ShootAnalyzer(shots);
+    ShootEditNames(shots);
     ShootAbout(shots);
     ShootHelp(shots);
 }

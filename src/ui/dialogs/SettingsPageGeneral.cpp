@@ -9,23 +9,23 @@ SettingsPageGeneral::SettingsPageGeneral(QWidget* parent) : SettingsPage(parent)
 {
     setObjectName(u"TabSheet_General"_s);
     auto* layout = new QVBoxLayout(this);
-    addSettingBox(*layout, u"RememberLocation"_s, u"Запоминать позицию и размер главного окна"_s,
+    addSettingBox(*layout, u"RememberLocation"_s, tr("Запоминать позицию и размер главного окна"),
                   &TSettings::RememberLocation);
-    addSettingBox(*layout, u"SaveAndLoadDefaultPreset"_s, u"Запоминать настройки правил при выходе"_s,
+    addSettingBox(*layout, u"SaveAndLoadDefaultPreset"_s, tr("Запоминать настройки правил при выходе"),
                   &TSettings::SaveAndLoadDefaultPreset);
 
-    auto* folders = new QGroupBox(u"При добавлении папок:"_s, this);
+    auto* folders = new QGroupBox(tr("При добавлении папок:"), this);
     folders->setObjectName(u"GroupBox_Folders"_s);
     auto* inFolders = new QVBoxLayout(folders);
-    addSettingBox(*inFolders, u"AddFilesFromFolders"_s, u"Добавить файлы из папки"_s,
+    addSettingBox(*inFolders, u"AddFilesFromFolders"_s, tr("Добавить файлы из папки"),
                   &TSettings::AddFilesFromFolders);
-    addSettingBox(*inFolders, u"AddFoldersAsFiles"_s, u"Добавить файлы как папки"_s,
+    addSettingBox(*inFolders, u"AddFoldersAsFiles"_s, tr("Добавить файлы как папки"),
                   &TSettings::AddFoldersAsFiles);
-    addSettingBox(*inFolders, u"IncludeSubfolders"_s, u"Включать подкаталоги"_s,
+    addSettingBox(*inFolders, u"IncludeSubfolders"_s, tr("Включать подкаталоги"),
                   &TSettings::IncludeSubfolders);
-    addSettingBox(*inFolders, u"IncludeHiddenFiles"_s, u"Включать скрытые файлы"_s,
+    addSettingBox(*inFolders, u"IncludeHiddenFiles"_s, tr("Включать скрытые файлы"),
                   &TSettings::IncludeHiddenFiles);
-    addSettingBox(*inFolders, u"SkipRootFoldersAsFiles"_s, u"Пропускать корневые каталоги"_s,
+    addSettingBox(*inFolders, u"SkipRootFoldersAsFiles"_s, tr("Пропускать корневые каталоги"),
                   &TSettings::SkipRootFoldersAsFiles);
     layout->addWidget(folders);
     layout->addStretch();

@@ -20,28 +20,28 @@ namespace {
 constexpr int kPatternMaxLength = 100;
 }
 
-const QString SettingsPageMetaTags::kInvalidFormatText = u"НЕВЕРНЫЙ ФОРМАТ"_s;
+QString SettingsPageMetaTags::InvalidFormatText() { return tr("НЕВЕРНЫЙ ФОРМАТ"); }
 
 SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(parent)
 {
     setObjectName(u"TabSheet_MetaTags"_s);
     auto* layout = new QVBoxLayout(this);
-    addSettingBox(*layout, u"MetaTagSupport"_s, u"Поддержка мета тэгов"_s, &TSettings::Support);
+    addSettingBox(*layout, u"MetaTagSupport"_s, tr("Поддержка мета тэгов"), &TSettings::Support);
     addNote(*layout,
-            u"Внимание: при обработке большого количества файлов, для увеличения производительности, "
-            u"эту опцию лучше отключить."_s);
+            tr("Внимание: при обработке большого количества файлов, для увеличения производительности, "
+               "эту опцию лучше отключить."));
     addSeparator(*layout);
 
     auto* grid = new QGridLayout;
     m_pattern = new QLineEdit(this);
     m_pattern->setObjectName(u"Edit_MetaTagDateTimeFormat"_s);
     m_pattern->setMaxLength(kPatternMaxLength);
-    auto* patternLabel = new QLabel(u"Формат даты:"_s, this);
+    auto* patternLabel = new QLabel(tr("Формат даты:"), this);
     patternLabel->setBuddy(m_pattern);
 
     auto* help = new QToolButton(this);
     help->setObjectName(u"SpeedButton_MetaTagFormatsInfo"_s);
-    help->setText(u"Справка"_s);
+    help->setText(tr("Справка"));
     help->setIcon(IconOf(TIcon::Help));
     help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help->setAutoRaise(true);
@@ -57,16 +57,16 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
 
     grid->addWidget(patternLabel, 0, 0);
     grid->addWidget(m_pattern, 1, 0);
-    grid->addWidget(new QLabel(u"Предпросмотр:"_s, this), 2, 0);
+    grid->addWidget(new QLabel(tr("Предпросмотр:"), this), 2, 0);
     grid->addWidget(m_example, 3, 0);
     grid->addWidget(help, 0, 1, 3, 1, Qt::AlignTop);
     layout->addLayout(grid);
-    auto* note = addNote(*layout, u"Внимание: формат будет сохранен после подтверждения."_s);
+    auto* note = addNote(*layout, tr("Внимание: формат будет сохранен после подтверждения."));
     note->setObjectName(u"Label_MetaTagFormatNote"_s);
     addSeparator(*layout);
 
     // A camera whose clock was wrong: whole days, hours and minutes, each with its sign.
-    auto* shiftLabel = new QLabel(u"Сдвиг часов камеры:"_s, this);
+    auto* shiftLabel = new QLabel(tr("Сдвиг часов камеры:"), this);
     auto* shiftRow = new QHBoxLayout;
     const auto shiftBox = [&](const QString& name, int range, const QString& suffix, const QString& unit) {
         auto* box = new QSpinBox(this);
@@ -78,9 +78,9 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
         shiftRow->addWidget(box);
         return box;
     };
-    m_shiftDays = shiftBox(u"SpinEdit_ClockShiftDays"_s, 36500, u" дн."_s, u"дни"_s);
-    m_shiftHours = shiftBox(u"SpinEdit_ClockShiftHours"_s, 23, u" ч"_s, u"часы"_s);
-    m_shiftMinutes = shiftBox(u"SpinEdit_ClockShiftMinutes"_s, 59, u" мин"_s, u"минуты"_s);
+    m_shiftDays = shiftBox(u"SpinEdit_ClockShiftDays"_s, 36500, tr(" дн."), tr("дни"));
+    m_shiftHours = shiftBox(u"SpinEdit_ClockShiftHours"_s, 23, tr(" ч"), tr("часы"));
+    m_shiftMinutes = shiftBox(u"SpinEdit_ClockShiftMinutes"_s, 59, tr(" мин"), tr("минуты"));
     shiftRow->addStretch();
     shiftLabel->setBuddy(m_shiftDays);
     layout->addWidget(shiftLabel);
@@ -89,7 +89,7 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
     m_shiftExample->setObjectName(u"Label_ClockShiftExample"_s);
     layout->addWidget(m_shiftExample);
     addNote(*layout,
-            u"Сдвиг прибавляется к датам, записанным камерой (EXIF и видео), но не к датам файлов."_s);
+            tr("Сдвиг прибавляется к датам, записанным камерой (EXIF и видео), но не к датам файлов."));
     layout->addStretch();
 
     // Every change, typed or pasted, refreshes the example.
@@ -131,10 +131,11 @@ qint64 SettingsPageMetaTags::shiftMinutes() const
 void SettingsPageMetaTags::refreshExample()
 {
     const QString formatted = FormatDateTime(m_pattern->text(), Now());
-    m_example->setText(IsValidFileName(formatted) ? formatted : kInvalidFormatText);
+    m_example->setText(IsValidFileName(formatted) ? formatted : InvalidFormatText());
     m_example->setCursorPosition(0);
     const TDateTime now = Now();
     const QString pattern = IsValidFileName(formatted) ? m_pattern->text() : u"dd-mm-yyyy hh.nn.ss"_s;
-    m_shiftExample->setText(u"Пример: %1 → %2"_s.arg(
-        FormatDateTime(pattern, now), FormatDateTime(pattern, ShiftByMinutes(now, shiftMinutes()))));
+    m_shiftExample->setText(
+        tr("Пример: %1 → %2")
+            .arg(FormatDateTime(pattern, now), FormatDateTime(pattern, ShiftByMinutes(now, shiftMinutes()))));
 }

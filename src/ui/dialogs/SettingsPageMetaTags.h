@@ -22,7 +22,7 @@ public:
 
     /// A pattern is usable when what it makes of the present moment is a valid file name.
     static bool IsValidDateTimePattern(const QString& pattern);
-    static const QString kInvalidFormatText;
+    static QString InvalidFormatText();
 
 Q_SIGNALS:
     void HelpRequested();

@@ -36,17 +36,17 @@ SettingsPageMisc::SettingsPageMisc(QWidget* parent) : SettingsPage(parent)
 {
     setObjectName(u"TabSheet_Misc"_s);
     auto* layout = new QVBoxLayout(this);
-    addSettingBox(*layout, u"AlwaysOnTop"_s, u"Всегда наверху"_s, &TSettings::AlwaysOnTop);
+    addSettingBox(*layout, u"AlwaysOnTop"_s, tr("Всегда наверху"), &TSettings::AlwaysOnTop);
     m_presetExtension = addSwitch(*layout, u"RegisterPresetExtension"_s,
-                                  u"Связать с программой расширение набора правил *.mvp"_s);
-    m_folderMenu = addSwitch(*layout, u"AddToFolderContextMenu"_s, u"Добавить в контекстное меню папок "_s);
+                                  tr("Связать с программой расширение набора правил *.mvp"));
+    m_folderMenu = addSwitch(*layout, u"AddToFolderContextMenu"_s, tr("Добавить в контекстное меню папок "));
     m_filesMenu = addSwitch(*layout, u"AddToFilesContextMenu"_s,
-                            u"Добавить в контекстное меню файлов (не рекомендую)"_s);
+                            tr("Добавить в контекстное меню файлов (не рекомендую)"));
     addSeparator(*layout);
     m_dragFilesText =
-        addTextEdit(*layout, u"DragFilesText"_s, u"Изменить надпись \"Перетащите сюда свои файлы\":"_s);
+        addTextEdit(*layout, u"DragFilesText"_s, tr("Изменить надпись \"Перетащите сюда свои файлы\":"));
     m_addRulesText =
-        addTextEdit(*layout, u"AddRulesText"_s, u"Изменить надпись \"Нажмите, чтобы добавить правило\":"_s);
+        addTextEdit(*layout, u"AddRulesText"_s, tr("Изменить надпись \"Нажмите, чтобы добавить правило\":"));
     layout->addStretch();
 }
 

@@ -8,26 +8,26 @@ SettingsPagePreview::SettingsPagePreview(QWidget* parent) : SettingsPage(parent)
 {
     setObjectName(u"TabSheet_Preview"_s);
     auto* layout = new QVBoxLayout(this);
-    addSettingBox(*layout, u"AutoSizeTable"_s, u"Автоподбор ширины столбцов при изменениях"_s,
+    addSettingBox(*layout, u"AutoSizeTable"_s, tr("Автоподбор ширины столбцов при изменениях"),
                   &TSettings::AutoSizeTable);
-    addSettingBox(*layout, u"ResortOnAddedFiles"_s, u"Пересортировать список после добавления файлов"_s,
+    addSettingBox(*layout, u"ResortOnAddedFiles"_s, tr("Пересортировать список после добавления файлов"),
                   &TSettings::ResortOnAddedFiles);
     addSettingBox(*layout, u"NaturalOrder"_s,
-                  u"Числа в именах по значению: 1, 2, 10 (при добавлении и сортировке)"_s,
+                  tr("Числа в именах по значению: 1, 2, 10 (при добавлении и сортировке)"),
                   &TSettings::NaturalOrder);
     addSettingBox(*layout, u"AutoPreviewOnRulesChange"_s,
-                  u"Автообновление предпросмотра при изменении правил"_s,
+                  tr("Автообновление предпросмотра при изменении правил"),
                   &TSettings::AutoPreviewOnRulesChange);
     addSettingBox(*layout, u"AutoPreviewOnFilesAdded"_s,
-                  u"Автообновление предпросмотра при добавлении файлов"_s,
+                  tr("Автообновление предпросмотра при добавлении файлов"),
                   &TSettings::AutoPreviewOnFilesAdded);
     addSeparator(*layout);
-    addSettingBox(*layout, u"ValidateOnPreview"_s, u"Подтверждать новые имена при просмотре"_s,
+    addSettingBox(*layout, u"ValidateOnPreview"_s, tr("Подтверждать новые имена при просмотре"),
                   &TSettings::ValidateOnPreview);
-    addSettingBox(*layout, u"PreviewRealTimeUpdate"_s, u"Обновлние предпросмотра в реальном времени"_s,
+    addSettingBox(*layout, u"PreviewRealTimeUpdate"_s, tr("Обновлние предпросмотра в реальном времени"),
                   &TSettings::PreviewRealTimeUpdate);
     addNote(*layout,
-            u"Внимание: при обработке большого количества файлов, для увеличения производительности, "
-            u"эти опции лучше отключить."_s);
+            tr("Внимание: при обработке большого количества файлов, для увеличения производительности, "
+               "эти опции лучше отключить."));
     layout->addStretch();
 }

@@ -43,7 +43,7 @@ TForm_About::TForm_About(QWidget* mainWindow)
     : QDialog(mainWindow), m_mainWindow(mainWindow), m_pages(new QTabWidget(this))
 {
     setObjectName(u"Form_About"_s);
-    setWindowTitle(u"О программе"_s);
+    setWindowTitle(tr("О программе"));
     setModal(false);
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowMinimizeButtonHint);
@@ -66,7 +66,7 @@ TForm_About::TForm_About(QWidget* mainWindow)
     makerFont.setBold(true);
     maker->setFont(makerFont);
 
-    auto* author = new QGroupBox(u" Автор : "_s, about);
+    auto* author = new QGroupBox(tr(" Автор : "), about);
     auto* inAuthor = new QVBoxLayout(author);
     inAuthor->addWidget(new QLabel(AboutTexts::Author(), author));
     auto* rights = new QLabel(AboutTexts::Rights(), author);
@@ -87,10 +87,10 @@ TForm_About::TForm_About(QWidget* mainWindow)
     inAbout->addWidget(author);
     inAbout->addStretch();
 
-    m_pages->addTab(about, u"О программе"_s);
-    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, u"Описание"_s, AboutTexts::Guide()), u"Описание"_s);
-    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, u"Что нового?"_s, AboutTexts::History()),
-                    u"Что нового?"_s);
+    m_pages->addTab(about, tr("О программе"));
+    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, tr("Описание"), AboutTexts::Guide()), tr("Описание"));
+    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, tr("Что нового?"), AboutTexts::History()),
+                    tr("Что нового?"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

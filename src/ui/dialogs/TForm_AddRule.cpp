@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kAddCaption = u"Добавить правило"_s;
+QString AddCaption() { return TForm_AddRule::tr("Добавить правило"); }
 
 } // namespace
 
@@ -34,10 +34,10 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     : QDialog(mainWindow), m_mainWindow(mainWindow),
       m_help(help ? help : new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), this)),
       m_metaTags(new TForm_MetaTags(settings, mainWindow)), m_rules(new QListWidget),
-      m_configuration(new QGroupBox(u" Конфигурация: "_s)), m_frames(new QStackedWidget)
+      m_configuration(new QGroupBox(tr(" Конфигурация: "))), m_frames(new QStackedWidget)
 {
     setObjectName(u"Form_AddRule"_s);
-    setWindowTitle(kAddCaption);
+    setWindowTitle(AddCaption());
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     // Modal to the main window only: the help window it opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
@@ -64,9 +64,9 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     m_rules->setFixedWidth(m_rules->sizeHintForColumn(0) + 2 * m_rules->frameWidth()
                            + fontMetrics().averageCharWidth() * 4);
 
-    auto* describe = new QAction(u"Описание"_s, this);
+    auto* describe = new QAction(tr("Описание"), this);
     describe->setObjectName(u"MenuItem_RuleDescription"_s);
-    describe->setStatusTip(u"Описание правила"_s);
+    describe->setStatusTip(tr("Описание правила"));
     connect(describe, &QAction::triggered, this, &TForm_AddRule::showDescription);
     auto* popup = new QMenu(m_rules);
     popup->setObjectName(u"PopupMenu_GlobalRules"_s);
@@ -78,9 +78,9 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
             [this, popup](const QPoint& at) { popup->popup(m_rules->viewport()->mapToGlobal(at)); });
 
     auto* buttons = new QDialogButtonBox;
-    m_add = buttons->addButton(kAddCaption, QDialogButtonBox::AcceptRole);
+    m_add = buttons->addButton(AddCaption(), QDialogButtonBox::AcceptRole);
     m_add->setObjectName(u"BitBtn_Add"_s);
-    QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Close"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -153,8 +153,8 @@ void TForm_AddRule::deactivate(Reading reading)
 void TForm_AddRule::SetEditMode(bool editing)
 {
     m_editMode = editing;
-    setWindowTitle(editing ? u"Изменить правило"_s : kAddCaption);
-    m_add->setText(editing ? u"Сохранить правило"_s : kAddCaption);
+    setWindowTitle(editing ? tr("Изменить правило") : AddCaption());
+    m_add->setText(editing ? tr("Сохранить правило") : AddCaption());
     m_rules->setEnabled(!editing);
 }
 

@@ -19,8 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
-const QString TForm_Analyze::kCaretFormat = u"Позиция курсора = %1"_s;
-const QString TForm_Analyze::kSelectionFormat = u"Выделение начинается с = %1 позиции,  длина = %2"_s;
+QString TForm_Analyze::CaretFormat() { return tr("Позиция курсора = %1"); }
+QString TForm_Analyze::SelectionFormat() { return tr("Выделение начинается с = %1 позиции,  длина = %2"); }
 
 TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_rules(rules), m_mainWindow(mainWindow), m_textIn(new QPlainTextEdit(this)),
@@ -28,7 +28,7 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
       m_host(std::make_unique<WindowHost>(*this))
 {
     setObjectName(u"Form_Analyze"_s);
-    setWindowTitle(u"Анализ строки..."_s);
+    setWindowTitle(tr("Анализ строки..."));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
@@ -44,11 +44,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     }
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* test = buttons->addButton(u"Применить правила"_s, QDialogButtonBox::ActionRole);
+    QPushButton* test = buttons->addButton(tr("Применить правила"), QDialogButtonBox::ActionRole);
     test->setObjectName(u"BitBtn_Test"_s);
     test->setIcon(IconOf(TIcon::Run));
     test->setDefault(true);
-    QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
     close->setIcon(IconOf(TIcon::Close));
     m_status->setObjectName(u"StatusBar"_s);
@@ -56,11 +56,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
 
     auto* layout = new QVBoxLayout(this);
     // Each memo is named by the label above it, and the label's key reaches it.
-    auto* inLabel = new QLabel(u"Введите текст, который вы хотите проанализировать"_s, this);
+    auto* inLabel = new QLabel(tr("Введите текст, который вы хотите проанализировать"), this);
     inLabel->setBuddy(m_textIn);
     layout->addWidget(inLabel);
     layout->addWidget(m_textIn, 1);
-    auto* outLabel = new QLabel(u"Строка, после применения правил:"_s, this);
+    auto* outLabel = new QLabel(tr("Строка, после применения правил:"), this);
     outLabel->setBuddy(m_textOut);
     layout->addWidget(outLabel);
     layout->addWidget(m_textOut, 1);
@@ -114,8 +114,9 @@ void TForm_Analyze::updateStatus()
 {
     const QTextCursor cursor = m_textIn->textCursor();
     if (cursor.hasSelection())
-        m_status->showMessage(kSelectionFormat.arg(cursor.selectionStart() + 1)
+        m_status->showMessage(SelectionFormat()
+                                  .arg(cursor.selectionStart() + 1)
                                   .arg(cursor.selectionEnd() - cursor.selectionStart()));
     else
-        m_status->showMessage(kCaretFormat.arg(cursor.position() + 1));
+        m_status->showMessage(CaretFormat().arg(cursor.position() + 1));
 }

@@ -25,8 +25,8 @@ public:
     /// "Применить правила".
     void ApplyRules();
 
-    static const QString kCaretFormat;
-    static const QString kSelectionFormat;
+    static QString CaretFormat();
+    static QString SelectionFormat();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -43,7 +43,7 @@ QCheckBox* addOption(QVBoxLayout& layout, const QString& name, const QString& ca
 }
 } // namespace
 
-const QString TForm_Browse::kStatusFormat = u"Папок: %1 проверено, %2 выделено."_s;
+QString TForm_Browse::StatusFormat() { return tr("Папок: %1 проверено, %2 выделено."); }
 
 TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     : QDialog(mainWindow), m_settings(settings), m_mainWindow(mainWindow), m_model(new FolderTreeModel(this)),
@@ -51,7 +51,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
       m_treeMenu(new QMenu(this))
 {
     setObjectName(u"Form_Browse"_s);
-    setWindowTitle(u"Обзор"_s);
+    setWindowTitle(tr("Обзор"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     m_mask->setObjectName(u"Edit_Mask"_s);
@@ -70,21 +70,21 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     options->setObjectName(u"Panel_Options"_s);
     options->setFrameShape(QFrame::StyledPanel);
     auto* inOptions = new QVBoxLayout(options);
-    m_addFilesFromFolders = addOption(*inOptions, u"AddFilesFromFolders"_s, u"Добавить файлы из папок"_s,
+    m_addFilesFromFolders = addOption(*inOptions, u"AddFilesFromFolders"_s, tr("Добавить файлы из папок"),
                                       settings.AddFilesFromFolders);
-    m_addFoldersAsFiles = addOption(*inOptions, u"AddFoldersAsFiles"_s, u"Добавить папки как файлы"_s,
+    m_addFoldersAsFiles = addOption(*inOptions, u"AddFoldersAsFiles"_s, tr("Добавить папки как файлы"),
                                     settings.AddFoldersAsFiles);
     m_includeSubfolders =
-        addOption(*inOptions, u"IncludeSubfolders"_s, u"Включить подкаталоги"_s, settings.IncludeSubfolders);
-    m_includeHiddenFiles = addOption(*inOptions, u"IncludeHiddenFiles"_s, u"Включить скрытые файлы"_s,
+        addOption(*inOptions, u"IncludeSubfolders"_s, tr("Включить подкаталоги"), settings.IncludeSubfolders);
+    m_includeHiddenFiles = addOption(*inOptions, u"IncludeHiddenFiles"_s, tr("Включить скрытые файлы"),
                                      settings.IncludeHiddenFiles);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = buttons->addButton(u"Добавить папки"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* ok = buttons->addButton(tr("Добавить папки"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"BitBtn_Ok"_s);
     ok->setIcon(IconOf(TIcon::AddFolder));
     ok->setDefault(true);
-    QPushButton* close = buttons->addButton(u"Закрыть"_s, QDialogButtonBox::RejectRole);
+    QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -93,8 +93,8 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     m_status->setSizeGripEnabled(true);
 
     auto* top = new QGridLayout;
-    top->addWidget(new QLabel(u"Выберите папки для добавления:"_s, this), 0, 0, Qt::AlignBottom);
-    auto* maskLabel = new QLabel(u"Маска файлов:"_s, this);
+    top->addWidget(new QLabel(tr("Выберите папки для добавления:"), this), 0, 0, Qt::AlignBottom);
+    auto* maskLabel = new QLabel(tr("Маска файлов:"), this);
     maskLabel->setBuddy(m_mask);
     top->addWidget(maskLabel, 0, 1, Qt::AlignBottom | Qt::AlignRight);
     top->addWidget(m_mask, 0, 2);
@@ -116,13 +116,13 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
                 [this, slot] { RunCommand(this, [this, slot] { (this->*slot)(); }); });
         return action;
     };
-    addMenuItem(u"ExploreFolder"_s, u"Открыть в Проводнике"_s, &TForm_Browse::exploreFolder);
+    addMenuItem(u"ExploreFolder"_s, tr("Открыть в Проводнике"), &TForm_Browse::exploreFolder);
     m_treeMenu->addSeparator();
-    addMenuItem(u"RefreshTree"_s, u"Обновить дерево"_s, &TForm_Browse::FillTree);
-    auto* collapse = m_treeMenu->addAction(u"Свернуть все"_s);
+    addMenuItem(u"RefreshTree"_s, tr("Обновить дерево"), &TForm_Browse::FillTree);
+    auto* collapse = m_treeMenu->addAction(tr("Свернуть все"));
     collapse->setObjectName(u"MenuItem_CollapseAll"_s);
     connect(collapse, &QAction::triggered, m_tree, &QTreeView::collapseAll);
-    addMenuItem(u"GoToFolder"_s, u"Перейти к папке"_s, &TForm_Browse::goToFolder);
+    addMenuItem(u"GoToFolder"_s, tr("Перейти к папке"), &TForm_Browse::goToFolder);
 
     connect(m_tree, &QTreeView::customContextMenuRequested, this, &TForm_Browse::showTreeMenu);
     connect(m_tree->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -176,7 +176,7 @@ void TForm_Browse::addRoots()
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     if (ReachesFolder(home))
-        m_model->AddRoot(home, u"Домашняя папка"_s, IconOf(TIcon::Home));
+        m_model->AddRoot(home, tr("Домашняя папка"), IconOf(TIcon::Home));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents != home && ReachesFolder(documents))
         m_model->AddRoot(documents, WideExtractFileName(documents), IconOf(TIcon::Documents));
@@ -253,7 +253,7 @@ TStringsArray TForm_Browse::GetPathsToAdd() const
 void TForm_Browse::updateStatus()
 {
     const qsizetype selected = m_tree->selectionModel()->selectedRows().size();
-    m_status->showMessage(kStatusFormat.arg(m_model->FolderCount()).arg(selected));
+    m_status->showMessage(StatusFormat().arg(m_model->FolderCount()).arg(selected));
 }
 
 void TForm_Browse::showTreeMenu(const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); }
@@ -277,9 +277,9 @@ void TForm_Browse::goToFolder()
     const QString selected = currentPath();
     if (!selected.isEmpty())
         m_lastGoToPath = selected;
-    const std::optional<QString> typed =
-        Prompts::Input(this, u"Открыть папку"_s, u"Введите полный путь к папке, которую вы хотите открыть:"_s,
-                       m_lastGoToPath, kGoToPathMaxLength);
+    const std::optional<QString> typed = Prompts::Input(
+        this, tr("Открыть папку"), tr("Введите полный путь к папке, которую вы хотите открыть:"),
+        m_lastGoToPath, kGoToPathMaxLength);
     if (!typed)
         return;
     m_lastGoToPath = *typed;

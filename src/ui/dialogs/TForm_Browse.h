@@ -36,7 +36,7 @@ public:
     /// tree has no such folder.
     void SelectPath(const QString& path);
 
-    static const QString kStatusFormat;
+    static QString StatusFormat();
 
 protected:
     void showEvent(QShowEvent* event) override;

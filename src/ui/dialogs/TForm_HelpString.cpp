@@ -10,14 +10,14 @@
 
 using namespace Qt::StringLiterals;
 
-const QString TForm_HelpString::kMissingPageText = u"Страница справки не найдена:"_s;
+QString TForm_HelpString::MissingPageText() { return tr("Страница справки не найдена:"); }
 
 TForm_HelpString::TForm_HelpString(QString helpFolder, QWidget* parent)
     : QDialog(parent), m_helpFolder(WideIncludeTrailingPathDelimiter(helpFolder)),
       m_browser(new QTextBrowser(this))
 {
     setObjectName(u"Form_HelpString"_s);
-    setWindowTitle(u"Справка"_s);
+    setWindowTitle(tr("Справка"));
     setModal(false);
     m_browser->setObjectName(u"WebBrowser"_s);
     m_browser->setOpenLinks(false);
@@ -43,8 +43,8 @@ void TForm_HelpString::showFile(const QString& path, const QString& fragment)
 {
     if (!ReachesRegularFile(path)) {
         m_browser->setSource(QUrl());
-        m_browser->setHtml(u"<h3>"_s + kMissingPageText + u"</h3><p>"_s + path.toHtmlEscaped()
-                           + u"</p><p>Переустановите программу или проверьте папку справки.</p>"_s);
+        m_browser->setHtml(u"<h3>"_s + MissingPageText() + u"</h3><p>"_s + path.toHtmlEscaped()
+                           + tr("</p><p>Переустановите программу или проверьте папку справки.</p>"));
         return;
     }
     QUrl url = QUrl::fromLocalFile(path);

@@ -6,6 +6,7 @@
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -30,29 +31,33 @@ struct TagGroup
 {
     TMetaTagType first;
     TMetaTagType last;
-    QStringView caption;
+    const char* caption;
 };
 
 constexpr TagGroup kGroups[] = {
-    {TMetaTagType::Date_Now, TMetaTagType::File_DOSName, u"Файл"},
-    {TMetaTagType::ID3_Artist, TMetaTagType::ID3_TrackNo, u"ID3"},
-    {TMetaTagType::HTML_Title, TMetaTagType::HTML_Title, u"HTML"},
-    {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, u"EXIF"},
-    {TMetaTagType::EXIF_DateSubSec, TMetaTagType::EXIF_DateTakenSource, u"EXIF"},
-    {TMetaTagType::Image_WidthAndHeight, TMetaTagType::Image_Pixels, u"Изображение"},
-    {TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages, u"Документ"},
-    {TMetaTagType::Hash_MD5, TMetaTagType::Hash_CRC32, u"Хэш"},
-    {TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender, u"E-mail"},
-    {TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height, u"AVI"},
-    {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description, u"Сигнатура файла"},
+    {TMetaTagType::Date_Now, TMetaTagType::File_DOSName, QT_TRANSLATE_NOOP("TForm_MetaTags", "Файл")},
+    {TMetaTagType::ID3_Artist, TMetaTagType::ID3_TrackNo, "ID3"},
+    {TMetaTagType::HTML_Title, TMetaTagType::HTML_Title, "HTML"},
+    {TMetaTagType::EXIF_Date, TMetaTagType::EXIF_Make, "EXIF"},
+    {TMetaTagType::EXIF_DateSubSec, TMetaTagType::EXIF_DateTakenSource, "EXIF"},
+    {TMetaTagType::Image_WidthAndHeight, TMetaTagType::Image_Pixels,
+     QT_TRANSLATE_NOOP("TForm_MetaTags", "Изображение")},
+    {TMetaTagType::Document_Title, TMetaTagType::Document_NumberOfPages,
+     QT_TRANSLATE_NOOP("TForm_MetaTags", "Документ")},
+    {TMetaTagType::Hash_MD5, TMetaTagType::Hash_CRC32, QT_TRANSLATE_NOOP("TForm_MetaTags", "Хэш")},
+    {TMetaTagType::Email_DateSent, TMetaTagType::Email_Sender, "E-mail"},
+    {TMetaTagType::AVI_FramesPerSecond, TMetaTagType::AVI_Height, "AVI"},
+    {TMetaTagType::FileSig_Extension, TMetaTagType::FileSig_Description,
+     QT_TRANSLATE_NOOP("TForm_MetaTags", "Сигнатура файла")},
 };
 
 void fillTags(QTreeWidget& tree)
 {
     QTreeWidgetItem* groupItem = nullptr;
     for (const TagGroup& group : kGroups) {
-        if (!groupItem || groupItem->text(0) != group.caption) {
-            groupItem = new QTreeWidgetItem(&tree, {group.caption.toString()});
+        const QString caption = QCoreApplication::translate("TForm_MetaTags", group.caption);
+        if (!groupItem || groupItem->text(0) != caption) {
+            groupItem = new QTreeWidgetItem(&tree, {caption});
             groupItem->setFlags(Qt::ItemIsEnabled);
             QFont bold = tree.font();
             bold.setBold(true);
@@ -75,7 +80,7 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
       m_fallback(new QLineEdit), m_status(new QLabel)
 {
     setObjectName(u"Form_MetaTags"_s);
-    setWindowTitle(u"Мета тэги"_s);
+    setWindowTitle(tr("Мета тэги"));
     m_tags->setObjectName(u"ListBox_MetaTags"_s);
     m_tags->setAccessibleName(tr("Мета тэги"));
     m_tags->setColumnCount(2);
@@ -99,20 +104,20 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
                             + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_tags->frameWidth());
 
     auto* buttons = new QDialogButtonBox(Qt::Vertical);
-    QPushButton* insert = buttons->addButton(u"Вставить"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* insert = buttons->addButton(tr("Вставить"), QDialogButtonBox::AcceptRole);
     insert->setObjectName(u"BitBtn_Insert"_s);
     insert->setDefault(true);
-    QPushButton* cancel = buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(u"BitBtn_Cancel"_s);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* attention = new QLabel(u"Внимание:"_s);
+    auto* attention = new QLabel(tr("Внимание:"));
     attention->setObjectName(u"Label1"_s);
     QFont underlined = attention->font();
     underlined.setUnderline(true);
     attention->setFont(underlined);
-    auto* note = new QLabel(u"Мета тэги нельзя использовать для переименования папок."_s);
+    auto* note = new QLabel(tr("Мета тэги нельзя использовать для переименования папок."));
     note->setObjectName(u"Label_Note"_s);
     note->setWordWrap(true);
 
@@ -204,7 +209,8 @@ void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
     TSettings& settings = picker.Settings();
     if (!settings.Support) {
         const TPromptButton answer = Prompts::Message(
-            edit.window(), TMessageKind::Confirmation, u"Поддержка Мета тэгов отключена!\r\rВключить ее?"_s,
+            edit.window(), TMessageKind::Confirmation,
+            QCoreApplication::translate("TForm_MetaTags", "Поддержка Мета тэгов отключена!\r\rВключить ее?"),
             {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel}, TPromptButton::Yes);
         if (answer != TPromptButton::Yes)
             return;

@@ -20,14 +20,14 @@
 
 using namespace Qt::StringLiterals;
 
-const QString TForm_PresetSave::kSaveFailedMessage = u"Не удается сохранить набор правил \"%1\"!"_s;
+QString TForm_PresetSave::SaveFailedMessage() { return tr("Не удается сохранить набор правил \"%1\"!"); }
 
 TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow),
       m_name(new QLineEdit(this)), m_list(new QListWidget(this))
 {
     setObjectName(u"Form_PresetSave"_s);
-    setWindowTitle(u"Сохранить набор как..."_s);
+    setWindowTitle(tr("Сохранить набор как..."));
     m_name->setObjectName(u"LabeledEdit_Name"_s);
     m_list->setObjectName(u"ListBox_Presets"_s);
     m_list->setAccessibleName(tr("Наборы правил"));
@@ -36,14 +36,14 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     windowColour.setColor(QPalette::Base, windowColour.color(QPalette::Window));
     m_list->setPalette(windowColour);
 
-    auto* nameLabel = new QLabel(u"Имя набора:"_s, this);
+    auto* nameLabel = new QLabel(tr("Имя набора:"), this);
     nameLabel->setBuddy(m_name);
-    auto* listLabel = new QLabel(u"Или записать поверх существующего набора:"_s, this);
+    auto* listLabel = new QLabel(tr("Или записать поверх существующего набора:"), this);
     listLabel->setObjectName(u"Label1"_s);
     listLabel->setBuddy(m_list);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* saveButton = buttons->addButton(u"&Сохранить"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* saveButton = buttons->addButton(tr("&Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
     saveButton->setIcon(IconOf(TIcon::Save));
     saveButton->setDefault(true);
@@ -90,5 +90,5 @@ void TForm_PresetSave::save()
         return;
     }
     // The rules are still in the window: the user can try another name or folder.
-    Prompts::Tell(this, TMessageKind::Error, kSaveFailedMessage.arg(name));
+    Prompts::Tell(this, TMessageKind::Error, SaveFailedMessage().arg(name));
 }

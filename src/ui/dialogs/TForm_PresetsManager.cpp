@@ -18,26 +18,35 @@
 
 using namespace Qt::StringLiterals;
 
-const QString TForm_PresetsManager::kCopyFailedMessage = u"Не удается скопировать набор правил \"%1\"!"_s;
-const QString TForm_PresetsManager::kRenameFailedMessage = u"Не удается переименовать набор правил \"%1\"!"_s;
-const QString TForm_PresetsManager::kDeleteFailedMessage = u"Не удается удалить набор правил \"%1\"!"_s;
-const QString TForm_PresetsManager::kDeleteQuestion = u"Удалить набор правил \"%1\"?"_s;
-const QString TForm_PresetsManager::kEditWarning =
-    u"Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - "
-    u"нажмите "
-    u"Отмена.\r\rПродолжить?"_s;
+QString TForm_PresetsManager::CopyFailedMessage()
+{
+    return tr("Не удается скопировать набор правил \"%1\"!");
+}
+QString TForm_PresetsManager::RenameFailedMessage()
+{
+    return tr("Не удается переименовать набор правил \"%1\"!");
+}
+QString TForm_PresetsManager::DeleteFailedMessage() { return tr("Не удается удалить набор правил \"%1\"!"); }
+QString TForm_PresetsManager::DeleteQuestion() { return tr("Удалить набор правил \"%1\"?"); }
+QString TForm_PresetsManager::EditWarning()
+{
+    return tr(
+        "Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - "
+        "нажмите "
+        "Отмена.\r\rПродолжить?");
+}
 
 TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow),
       m_list(new QListWidget(this))
 {
     setObjectName(u"Form_PresetsManager"_s);
-    setWindowTitle(u"Управление наборами"_s);
+    setWindowTitle(tr("Управление наборами"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     auto* folder = new QLabel(u" "_s + presets.PresetsFolder(), this);
     folder->setObjectName(u"Label_PresetsFolder"_s);
-    folder->setToolTip(u"Presets Folder - папка, в которой хранятся все наборы."_s);
+    folder->setToolTip(tr("Presets Folder - папка, в которой хранятся все наборы."));
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* tools = new QToolBar(this);
@@ -46,28 +55,32 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     struct Command
     {
         const char16_t* name;
-        const char16_t* caption;
+        QString caption;
         QIcon icon;
         QList<QKeySequence> keys;
         void (TForm_PresetsManager::*run)();
     };
     const Command commands[] = {
         {u"Load",
-         u"Загрузить",
+         tr("Загрузить"),
          IconOf(TIcon::Open),
          {Qt::Key_Return, Qt::Key_Enter},
          &TForm_PresetsManager::loadPreset},
-        {u"Copy", u"Копировать", IconOf(TIcon::Copy), {}, &TForm_PresetsManager::copyPreset},
+        {u"Copy", tr("Копировать"), IconOf(TIcon::Copy), {}, &TForm_PresetsManager::copyPreset},
         {u"Rename",
-         u"Переименовать",
+         tr("Переименовать"),
          IconOf(TIcon::Rename),
          {Qt::Key_F2},
          &TForm_PresetsManager::renamePreset},
-        {u"Edit", u"Изменить", IconOf(TIcon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
-        {u"Delete", u"Удалить", IconOf(TIcon::Delete), {Qt::Key_Delete}, &TForm_PresetsManager::deletePreset},
+        {u"Edit", tr("Изменить"), IconOf(TIcon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
+        {u"Delete",
+         tr("Удалить"),
+         IconOf(TIcon::Delete),
+         {Qt::Key_Delete},
+         &TForm_PresetsManager::deletePreset},
     };
     for (const Command& command : commands) {
-        auto* action = new QAction(command.icon, QString::fromUtf16(command.caption), this);
+        auto* action = new QAction(command.icon, command.caption, this);
         action->setObjectName(u"SpeedButton_"_s + QString::fromUtf16(command.name));
         action->setShortcuts(command.keys);
         action->setShortcutContext(Qt::WindowShortcut);
@@ -129,7 +142,7 @@ void TForm_PresetsManager::copyPreset()
     if (m_presets.CopyPreset(name, name + u" copy"_s))
         refill();
     else
-        Prompts::Tell(this, TMessageKind::Error, kCopyFailedMessage.arg(name));
+        Prompts::Tell(this, TMessageKind::Error, CopyFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::renamePreset()
@@ -138,7 +151,7 @@ void TForm_PresetsManager::renamePreset()
     if (name.isEmpty())
         return;
     const std::optional<QString> typed =
-        Prompts::Input(this, u"Переименовать набор правил"_s, u"Новое имя:"_s, name);
+        Prompts::Input(this, tr("Переименовать набор правил"), tr("Новое имя:"), name);
     if (!typed)
         return;
     const QString newName = RemoveAmpersands(*typed);
@@ -148,7 +161,7 @@ void TForm_PresetsManager::renamePreset()
     if (IsValidFileName(newName) && m_presets.RenamePreset(name, newName))
         m_list->selectedItems().front()->setText(newName);
     else
-        Prompts::Tell(this, TMessageKind::Error, kRenameFailedMessage.arg(name));
+        Prompts::Tell(this, TMessageKind::Error, RenameFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::editPreset()
@@ -156,7 +169,7 @@ void TForm_PresetsManager::editPreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Warning, kEditWarning,
+    if (Prompts::Message(this, TMessageKind::Warning, EditWarning(),
                          {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
         == TPromptButton::Yes)
         OpenInNotepad(m_presets.PresetFileName(name));
@@ -167,7 +180,7 @@ void TForm_PresetsManager::deletePreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Confirmation, kDeleteQuestion.arg(name),
+    if (Prompts::Message(this, TMessageKind::Confirmation, DeleteQuestion().arg(name),
                          {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
         != TPromptButton::Yes)
         return;
@@ -176,5 +189,5 @@ void TForm_PresetsManager::deletePreset()
         // The next row takes the focus only: a second Delete must not hit a preset unchosen.
         m_list->clearSelection();
     } else
-        Prompts::Tell(this, TMessageKind::Error, kDeleteFailedMessage.arg(name));
+        Prompts::Tell(this, TMessageKind::Error, DeleteFailedMessage().arg(name));
 }

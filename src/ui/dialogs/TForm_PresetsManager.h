@@ -15,11 +15,11 @@ class TForm_PresetsManager : public QDialog
 public:
     TForm_PresetsManager(TPresets& presets, RuleList& rules, QWidget* mainWindow);
 
-    static const QString kCopyFailedMessage;
-    static const QString kRenameFailedMessage;
-    static const QString kDeleteFailedMessage;
-    static const QString kDeleteQuestion;
-    static const QString kEditWarning;
+    static QString CopyFailedMessage();
+    static QString RenameFailedMessage();
+    static QString DeleteFailedMessage();
+    static QString DeleteQuestion();
+    static QString EditWarning();
 
 protected:
     void showEvent(QShowEvent* event) override;

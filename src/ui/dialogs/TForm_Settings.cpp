@@ -24,7 +24,7 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     : QDialog(mainWindow), m_settings(settings), m_mainWindow(mainWindow), m_pages(new QTabWidget(this))
 {
     setObjectName(u"Form_Settings"_s);
-    setWindowTitle(u"Настройки"_s);
+    setWindowTitle(tr("Настройки"));
     // Modal to the main window only: the help window it opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
     m_pages->setObjectName(u"PageControl"_s);
@@ -35,17 +35,17 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     auto* metaTags = new SettingsPageMetaTags;
     m_misc = new SettingsPageMisc;
     m_pageList = {new SettingsPageGeneral, new SettingsPagePreview, new SettingsPageRename, metaTags, m_misc};
-    const QString titles[] = {u"Общие"_s, u"Предпросмотр"_s, u"Переименование"_s, u"Мета тэги"_s,
-                              u"Разное"_s};
+    const QString titles[] = {tr("Общие"), tr("Предпросмотр"), tr("Переименование"), tr("Мета тэги"),
+                              tr("Разное")};
     for (size_t index = 0; index < m_pageList.size(); ++index)
         m_pages->addTab(m_pageList[index], titles[index]);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* saveButton = buttons->addButton(u"Сохранить"_s, QDialogButtonBox::AcceptRole);
+    QPushButton* saveButton = buttons->addButton(tr("Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
     saveButton->setIcon(IconOf(TIcon::Save));
     saveButton->setDefault(true);
-    QPushButton* cancelButton = buttons->addButton(u"Отмена"_s, QDialogButtonBox::RejectRole);
+    QPushButton* cancelButton = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(u"BitBtn_Cancel"_s);
     cancelButton->setIcon(IconOf(TIcon::Cancel));
 

@@ -56,14 +56,20 @@ std::optional<QString> AskWithRows(TForm_Main& window, const QString& title, con
 
 } // namespace
 
-const QString FilesCommands::kShellQuestion =
-    u"Вы собираетесь выполнить действие с %1 файлом(ами).\rВы действительно хотите продолжить?"_s;
-const QString FilesCommands::kClipboardQuestion =
-    u"Функция Копировать и Вырезать поместит выделенные файлы в Буфер обмена для последующего "
-    u"использования.\r"
-    "Внимание: Все файлы будут вставлены в одну папку, независимо от того, где они располагались прежде!\r\r"
-    "Продолжить?"_s;
-const QString FilesCommands::kCountMessage = u"Всего файлов: \t%1\rВыбрано:   \t%2\rВыделено: \t%3"_s;
+QString FilesCommands::ShellQuestion(int count)
+{
+    return tr("Вы собираетесь выполнить действие с %n файлом(ами).\rВы действительно хотите продолжить?",
+              nullptr, count);
+}
+QString FilesCommands::ClipboardQuestion()
+{
+    return tr("Функция Копировать и Вырезать поместит выделенные файлы в Буфер обмена для последующего "
+              "использования.\r"
+              "Внимание: Все файлы будут вставлены в одну папку, независимо от того, где они располагались "
+              "прежде!\r\r"
+              "Продолжить?");
+}
+QString FilesCommands::CountMessage() { return tr("Всего файлов: \t%1\rВыбрано:   \t%2\rВыделено: \t%3"); }
 
 FilesCommands::FilesCommands(TForm_Main& window) : QObject(&window), m_window(window)
 {
@@ -83,90 +89,91 @@ void FilesCommands::buildMenu(QMenu& menu)
     };
 
     selected(place.Add(
-        menu, {u"MenuItem_AnalyzeName"_s, u"Анализировать имя"_s, {}, u"Разобрать имя в анализаторе строк"_s},
+        menu,
+        {u"MenuItem_AnalyzeName"_s, tr("Анализировать имя"), {}, tr("Разобрать имя в анализаторе строк")},
         [this] { AnalyzeName(); }));
     selected(place.Add(menu,
                        {u"MenuItem_EditNewName"_s,
-                        u"Изменить новое имя"_s,
+                        tr("Изменить новое имя"),
                         {Keys(Qt::Key_F2)},
-                        u"Изменить новое имя вручную"_s},
+                        tr("Изменить новое имя вручную")},
                        [this] { m_window.EditNewName(); }));
     menu.addSeparator();
 
-    QMenu* shell = AddSubmenu(menu, u"MenuItem_Shell"_s, u"Оболочка..."_s);
+    QMenu* shell = AddSubmenu(menu, u"MenuItem_Shell"_s, tr("Оболочка..."));
     selected(shell->menuAction());
     place.Add(*shell,
-              {u"MenuItem_ShellOpen"_s, u"Открыть файл"_s, EnterKeys(Qt::ControlModifier),
-               u"Открыть выделенные файлы программой по умолчанию"_s},
+              {u"MenuItem_ShellOpen"_s, tr("Открыть файл"), EnterKeys(Qt::ControlModifier),
+               tr("Открыть выделенные файлы программой по умолчанию")},
               [this] { RunShellAction(TShellAction::Open); });
     place.Add(*shell,
-              {u"MenuItem_ShellNotepad"_s, u"Открыть в Блокноте"_s, EnterKeys(Qt::ShiftModifier),
-               u"Открыть выделенные файлы в текстовом редакторе"_s},
+              {u"MenuItem_ShellNotepad"_s, tr("Открыть в Блокноте"), EnterKeys(Qt::ShiftModifier),
+               tr("Открыть выделенные файлы в текстовом редакторе")},
               [this] { RunShellAction(TShellAction::OpenInNotepad); });
     place.Add(*shell,
-              {u"MenuItem_ShellProperties"_s, u"Свойства файла"_s, EnterKeys(Qt::AltModifier),
-               u"Показать свойства выделенных файлов"_s},
+              {u"MenuItem_ShellProperties"_s, tr("Свойства файла"), EnterKeys(Qt::AltModifier),
+               tr("Показать свойства выделенных файлов")},
               [this] { RunShellAction(TShellAction::Properties); });
     shell->addSeparator();
     place.Add(*shell,
               {u"MenuItem_ShellCut"_s,
-               u"Вырезать файлы в Буфер обмена"_s,
+               tr("Вырезать файлы в Буфер обмена"),
                {Keys(Qt::CTRL | Qt::Key_X)},
-               u"Вырезать выделенные файлы для вставки в файловом менеджере"_s},
+               tr("Вырезать выделенные файлы для вставки в файловом менеджере")},
               [this] { RunShellAction(TShellAction::Cut); });
     place.Add(*shell,
               {u"MenuItem_ShellCopy"_s,
-               u"Копировать файлы в Буфер обмена"_s,
+               tr("Копировать файлы в Буфер обмена"),
                {Keys(Qt::CTRL | Qt::Key_C)},
-               u"Копировать выделенные файлы для вставки в файловом менеджере"_s},
+               tr("Копировать выделенные файлы для вставки в файловом менеджере")},
               [this] { RunShellAction(TShellAction::Copy); });
     shell->addSeparator();
     place.Add(*shell,
               {u"MenuItem_ShellRecycle"_s,
-               u"Удалить файлы в Корзину"_s,
+               tr("Удалить файлы в Корзину"),
                {},
-               u"Переместить выделенные файлы в Корзину"_s},
+               tr("Переместить выделенные файлы в Корзину")},
               [this] { RunShellAction(TShellAction::Recycle); });
 
-    QMenu* mark = AddSubmenu(menu, u"MenuItem_Mark"_s, u"Выбрать..."_s);
+    QMenu* mark = AddSubmenu(menu, u"MenuItem_Mark"_s, tr("Выбрать..."));
     withRows(mark->menuAction());
     place.Add(*mark,
               {u"MenuItem_MarkCheck"_s,
-               u"Выбрать"_s,
+               tr("Выбрать"),
                {Keys(Qt::SHIFT | Qt::Key_M)},
-               u"Отметить выделенные строки или все, когда ничего не выделено"_s},
+               tr("Отметить выделенные строки или все, когда ничего не выделено")},
               [this] { ChangeMarks(TMarkChange::Check); });
     place.Add(*mark,
               {u"MenuItem_MarkUncheck"_s,
-               u"Отменить выбор"_s,
+               tr("Отменить выбор"),
                {Keys(Qt::SHIFT | Qt::Key_U)},
-               u"Снять отметку с выделенных строк или со всех"_s},
+               tr("Снять отметку с выделенных строк или со всех")},
               [this] { ChangeMarks(TMarkChange::Uncheck); });
     place.Add(*mark,
               {u"MenuItem_MarkInvert"_s,
-               u"Инвертирвать выбор"_s,
+               tr("Инвертирвать выбор"),
                {Keys(Qt::Key_Insert)},
-               u"Обратить отметки выделенных строк или всех"_s},
+               tr("Обратить отметки выделенных строк или всех")},
               [this] { ChangeMarks(TMarkChange::Invert); });
     mark->addSeparator();
     place.Add(
         *mark,
-        {u"MenuItem_MarkSelected"_s, u"Выбрать выделенные"_s, {}, u"Отметить ровно выделенные строки"_s},
+        {u"MenuItem_MarkSelected"_s, tr("Выбрать выделенные"), {}, tr("Отметить ровно выделенные строки")},
         [this] { MarkSelected(); });
     place.Add(*mark,
               {u"MenuItem_MarkByMask"_s,
-               u"Выбрать по маске"_s,
+               tr("Выбрать по маске"),
                {},
-               u"Отметить строки, имена которых подходят под маску"_s},
+               tr("Отметить строки, имена которых подходят под маску")},
               [this] { MarkByMask(); });
 
-    QMenu* clear = AddSubmenu(menu, u"MenuItem_Clear"_s, u"Очистить..."_s);
+    QMenu* clear = AddSubmenu(menu, u"MenuItem_Clear"_s, tr("Очистить..."));
     withRows(clear->menuAction());
     place.Add(*clear,
               {u"MenuItem_ClearAll"_s,
-               u"Удалить все"_s,
+               tr("Удалить все"),
                {Keys(Qt::CTRL | Qt::Key_Delete)},
-               u"Убрать все строки из таблицы"_s},
+               tr("Убрать все строки из таблицы")},
               [this] { m_window.ClearTable(); });
     const struct
     {
@@ -176,20 +183,20 @@ void FilesCommands::buildMenu(QMenu& menu)
         std::vector<TRenFileState> states;
     } byState[] = {
         {u"MenuItem_ClearRenamed"_s,
-         u"Удалить обработанные"_s,
-         u"Убрать переименованные файлы из таблицы"_s,
+         tr("Удалить обработанные"),
+         tr("Убрать переименованные файлы из таблицы"),
          {rsRenamed}},
         {u"MenuItem_ClearFailed"_s,
-         u"Удалить необработанные"_s,
-         u"Убрать файлы, которые не удалось переименовать"_s,
+         tr("Удалить необработанные"),
+         tr("Убрать файлы, которые не удалось переименовать"),
          {rsRenameFailed}},
         {u"MenuItem_ClearValid"_s,
-         u"Удалить верные"_s,
-         u"Убрать файлы с верными новыми именами"_s,
+         tr("Удалить верные"),
+         tr("Убрать файлы с верными новыми именами"),
          {rsValid}},
         {u"MenuItem_ClearInvalid"_s,
-         u"Удалить неверные"_s,
-         u"Убрать файлы с неверными новыми именами"_s,
+         tr("Удалить неверные"),
+         tr("Убрать файлы с неверными новыми именами"),
          {rsInvalidName, rsTargetExists, rsPathTooLong, rsDuplicate}},
     };
     for (const auto& item : byState)
@@ -198,74 +205,76 @@ void FilesCommands::buildMenu(QMenu& menu)
     clear->addSeparator();
     place.Add(
         *clear,
-        {u"MenuItem_ClearMarked"_s, u"Удалить выбранные"_s, {}, u"Убрать отмеченные строки из таблицы"_s},
+        {u"MenuItem_ClearMarked"_s, tr("Удалить выбранные"), {}, tr("Убрать отмеченные строки из таблицы")},
         [this] { m_window.DeleteRowsByMark(true); });
     place.Add(*clear,
               {u"MenuItem_ClearUnmarked"_s,
-               u"Удалить невыбранные"_s,
+               tr("Удалить невыбранные"),
                {},
-               u"Убрать неотмеченные строки из таблицы"_s},
+               tr("Убрать неотмеченные строки из таблицы")},
               [this] { m_window.DeleteRowsByMark(false); });
 
-    QMenu* select = AddSubmenu(menu, u"MenuItem_Select"_s, u"Выделить..."_s);
+    QMenu* select = AddSubmenu(menu, u"MenuItem_Select"_s, tr("Выделить..."));
     withRows(select->menuAction());
-    place.Add(
-        *select,
-        {u"MenuItem_SelectAll"_s, u"Выделить все"_s, {Keys(Qt::CTRL | Qt::Key_A)}, u"Выделить все строки"_s},
-        [this] { m_window.FilesView().selectAll(); });
+    place.Add(*select,
+              {u"MenuItem_SelectAll"_s,
+               tr("Выделить все"),
+               {Keys(Qt::CTRL | Qt::Key_A)},
+               tr("Выделить все строки")},
+              [this] { m_window.FilesView().selectAll(); });
     place.Add(*select,
               {u"MenuItem_SelectInvert"_s,
-               u"Инвертировать выделение"_s,
+               tr("Инвертировать выделение"),
                {Keys(Qt::CTRL | Qt::Key_I)},
-               u"Обратить выделение каждой строки"_s},
+               tr("Обратить выделение каждой строки")},
               [this] { InvertSelection(); });
     select->addSeparator();
     place.Add(*select,
               {u"MenuItem_SelectByLength"_s,
-               u"Выделить по длине имени"_s,
+               tr("Выделить по длине имени"),
                {},
-               u"Выделить строки с именами не короче заданного"_s},
+               tr("Выделить строки с именами не короче заданного")},
               [this] { SelectByNameLength(); });
     place.Add(*select,
               {u"MenuItem_SelectByExtension"_s,
-               u"Выделить по расширению"_s,
+               tr("Выделить по расширению"),
                {},
-               u"Выделить строки с заданным расширением"_s},
+               tr("Выделить строки с заданным расширением")},
               [this] { SelectByExtension(); });
     place.Add(*select,
               {u"MenuItem_SelectByMask"_s,
-               u"Выделить по маске"_s,
+               tr("Выделить по маске"),
                {},
-               u"Выделить строки, имена которых подходят под маску"_s},
+               tr("Выделить строки, имена которых подходят под маску")},
               [this] { SelectByMask(); });
 
-    QMenu* moveMenu = AddSubmenu(menu, u"MenuItem_Move"_s, u"Переместить..."_s);
+    QMenu* moveMenu = AddSubmenu(menu, u"MenuItem_Move"_s, tr("Переместить..."));
     selected(moveMenu->menuAction());
     place.Add(*moveMenu,
               {u"MenuItem_MoveUp"_s,
-               u"Вверх"_s,
+               tr("Вверх"),
                {Keys(Qt::CTRL | Qt::Key_Up)},
-               u"Переместить выделенные строки вверх"_s},
+               tr("Переместить выделенные строки вверх")},
               [this] { MoveSelected(TRowMove::Up); });
     place.Add(*moveMenu,
               {u"MenuItem_MoveDown"_s,
-               u"Вниз"_s,
+               tr("Вниз"),
                {Keys(Qt::CTRL | Qt::Key_Down)},
-               u"Переместить выделенные строки вниз"_s},
+               tr("Переместить выделенные строки вниз")},
               [this] { MoveSelected(TRowMove::Down); });
     menu.addSeparator();
     withRows(place.Add(menu,
                        {u"MenuItem_Count"_s,
-                        u"Подсчитать выбранные и выделенные файлы"_s,
+                        tr("Подсчитать выбранные и выделенные файлы"),
                         {Keys(Qt::ALT | Qt::Key_I)},
-                        u"Показать число всех, отмеченных и выделенных строк"_s},
+                        tr("Показать число всех, отмеченных и выделенных строк")},
                        [this] { ShowCount(); }));
     menu.addSeparator();
     selected(place.Add(menu,
                        {u"MenuItem_DeleteSelected"_s,
-                        u"Удалить выделенное"_s,
+                        tr("Удалить выделенное"),
                         {Keys(Qt::Key_Delete)},
-                        u"Убрать выделенные строки из таблицы (файлы на диске остаются)"_s},
+                        tr("Убрать выделенные строки из таблицы (файлы на диске остаются)")},
                        [this] { m_window.DeleteSelectedRows(); }));
 
     UpdateEnabledOnOpen(menu, [this] { updateEnabled(); });
@@ -322,7 +331,8 @@ void FilesCommands::MarkSelected()
 
 void FilesCommands::MarkByMask()
 {
-    const std::optional<QString> answer = AskWithRows(m_window, u"Выбрать по маске"_s, u"Маска:"_s, u"*.*"_s);
+    const std::optional<QString> answer =
+        AskWithRows(m_window, tr("Выбрать по маске"), tr("Маска:"), u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -361,7 +371,7 @@ void FilesCommands::InvertSelection()
 void FilesCommands::SelectByNameLength()
 {
     const std::optional<QString> answer = AskWithRows(
-        m_window, u"Выделить по длине имени"_s, u"Количество знаков (равно или больше, чем)"_s, u"64"_s);
+        m_window, tr("Выделить по длине имени"), tr("Количество знаков (равно или больше, чем)"), u"64"_s);
     if (!answer)
         return;
     const qsizetype length = answer->toInt(); // 0 when it is not a number
@@ -371,7 +381,7 @@ void FilesCommands::SelectByNameLength()
 void FilesCommands::SelectByExtension()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_window, u"Выделить по расширению"_s, u"Расширение (без точки):"_s, {});
+        AskWithRows(m_window, tr("Выделить по расширению"), tr("Расширение (без точки):"), {});
     if (!answer)
         return;
     const QString wanted = answer->startsWith(u'.') ? answer->mid(1) : *answer;
@@ -387,7 +397,7 @@ void FilesCommands::SelectByExtension()
 void FilesCommands::SelectByMask()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_window, u"Выделить по маске"_s, u"Маска:"_s, u"*.*"_s);
+        AskWithRows(m_window, tr("Выделить по маске"), tr("Маска:"), u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -411,15 +421,16 @@ void FilesCommands::ShowCount()
     const auto rows = model.Rows();
     const auto marked =
         std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
-    Prompts::Tell(&m_window, TMessageKind::Information,
-                  kCountMessage.arg(rows.size()).arg(marked).arg(m_window.FilesView().SelectedRows().size()));
+    Prompts::Tell(
+        &m_window, TMessageKind::Information,
+        CountMessage().arg(rows.size()).arg(marked).arg(m_window.FilesView().SelectedRows().size()));
 }
 
 void FilesCommands::RunShellAction(TShellAction action)
 {
     const bool toClipboard = action == TShellAction::Copy || action == TShellAction::Cut;
     if (toClipboard
-        && Prompts::Message(&m_window, TMessageKind::Confirmation, kClipboardQuestion,
+        && Prompts::Message(&m_window, TMessageKind::Confirmation, ClipboardQuestion(),
                             {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
                != TPromptButton::Yes)
         return;
@@ -427,7 +438,7 @@ void FilesCommands::RunShellAction(TShellAction action)
     if (rows.empty())
         return;
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
-        && Prompts::Message(&m_window, TMessageKind::Information, kShellQuestion.arg(rows.size()),
+        && Prompts::Message(&m_window, TMessageKind::Information, ShellQuestion(int(rows.size())),
                             {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel},
                             TPromptButton::Yes)
                != TPromptButton::Yes)

@@ -36,9 +36,9 @@ public:
     void RunShellAction(TShellAction action);
     void AnalyzeName();
 
-    static const QString kShellQuestion;
-    static const QString kClipboardQuestion;
-    static const QString kCountMessage;
+    static QString ShellQuestion(int count);
+    static QString ClipboardQuestion();
+    static QString CountMessage();
 
 private:
     void buildMenu(QMenu& menu);

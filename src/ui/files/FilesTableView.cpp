@@ -26,6 +26,8 @@ constexpr int kDesignColumnWidth = 168;
 constexpr int kStateColumnWidth = 45;
 // Beyond this many rows, FitColumns measures the longest texts only.
 constexpr int kMeasuredRows = 2000;
+// The meta tag column reads a file for each value it measures.
+constexpr int kMeasuredMetaTagRows = 50;
 
 void CollectActions(const QMenu& menu, std::vector<QAction*>& actions)
 {
@@ -215,7 +217,7 @@ void FilesTableView::showHeaderMenu(const QPoint& position)
         });
     }
     menu.addSeparator();
-    menu.addAction(u"Отменить сортировку"_s, &m_model, &FilesTableModel::DropSort);
+    menu.addAction(tr("Отменить сортировку"), &m_model, &FilesTableModel::DropSort);
     menu.exec(header->mapToGlobal(position));
 }
 
@@ -249,6 +251,13 @@ int FilesTableView::widestCellText(int column) const
         return metrics.horizontalAdvance(FilesTableModel::CellText(*entry, column));
     };
     int widest = 0;
+    if (column == fcMetaTag) {
+        // Each value is read from its file: the first rows stand for the rest.
+        for (int row = 0; row < std::min(m_model.rowCount(), kMeasuredMetaTagRows); ++row)
+            widest = std::max(widest,
+                              metrics.horizontalAdvance(m_model.data(m_model.index(row, column)).toString()));
+        return widest;
+    }
     if (rows.size() <= size_t(kMeasuredRows)) {
         for (TRenFile* entry : rows)
             widest = std::max(widest, widthOf(entry));
@@ -276,7 +285,8 @@ void FilesTableView::FitColumns()
     for (int column = 0; column < kFilesColumnCount; ++column) {
         if (header->isSectionHidden(column))
             continue;
-        const int caption = metrics.horizontalAdvance(FilesTableModel::ColumnCaption(column)) + 10;
+        const int caption =
+            metrics.horizontalAdvance(m_model.headerData(column, Qt::Horizontal).toString()) + 10;
         if (column == fcState) {
             // The state column holds a check box and an icon; its caption is not cut either.
             header->resizeSection(column, std::max(DesignPixels(*this, kStateColumnWidth), caption + 10));

@@ -3,6 +3,7 @@
 #include "ui/frames/FrameParts.h"
 #include "ui/frames/TFrame_Rule.h"
 
+#include <QCoreApplication>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -10,7 +11,7 @@ using namespace Qt::StringLiterals;
 QWidget* HelpButton(TFrame_Rule& frame, const QString& page)
 {
     auto* button = Named<QToolButton>(u"SpeedButton_Help"_s);
-    button->setText(u"Справка"_s);
+    button->setText(QCoreApplication::translate("HelpButton", "Справка"));
     QObject::connect(button, &QToolButton::clicked, &frame,
                      [&frame, page] { Q_EMIT frame.HelpRequested(page); });
     return button;

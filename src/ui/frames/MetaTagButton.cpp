@@ -3,6 +3,7 @@
 #include "ui/frames/TFrame_Rule.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -44,7 +45,7 @@ private:
 
 void ConnectMetaTagButton(TFrame_Rule& frame, QLineEdit& edit, QAbstractButton& button)
 {
-    button.setToolTip(u"Вставить мета тэг (Ctrl+Ins)"_s);
+    button.setToolTip(QCoreApplication::translate("MetaTagButton", "Вставить мета тэг (Ctrl+Ins)"));
     button.setStatusTip(button.toolTip());
     QObject::connect(&button, &QAbstractButton::clicked, &frame,
                      [&frame, &edit] { Q_EMIT frame.MetaTagRequested(&edit); });

@@ -1,6 +1,7 @@
 #include "ui/frames/OccurrenceOptions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,28 +11,33 @@
 using namespace Qt::StringLiterals;
 
 OccurrenceOptions::OccurrenceOptions(QWidget* frame, const QString& rule)
-    : m_which(frame), m_label(Named<QLabel>(u"Label_%1Occurances"_s.arg(rule), u"Удалить совпадения:"_s)),
-      m_radios(new QWidget),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s)),
-      m_caseSensitive(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, u"учитывать регистр"_s))
+    : m_which(frame),
+      m_label(Named<QLabel>(u"Label_%1Occurances"_s.arg(rule),
+                            QCoreApplication::translate("OccurrenceOptions", "Удалить совпадения:"))),
+      m_radios(new QWidget), m_skipExtension(Named<QCheckBox>(
+                                 u"CheckBox_SkipExtension"_s,
+                                 QCoreApplication::translate("OccurrenceOptions", "пропускать расширение"))),
+      m_caseSensitive(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s,
+                                       QCoreApplication::translate("OccurrenceOptions", "учитывать регистр")))
 {
     auto* row = new QHBoxLayout(m_radios);
     row->setContentsMargins(0, 0, 0, 0);
     struct Option
     {
         QStringView name;
-        QStringView caption;
+        const char* caption;
         TOccurrences value;
     };
     static constexpr Option kOptions[] = {
-        {u"All", u"все", TOccurrences::All},
-        {u"First", u"первое", TOccurrences::First},
-        {u"Last", u"последнее", TOccurrences::Last},
+        {u"All", QT_TRANSLATE_NOOP("OccurrenceOptions", "все"), TOccurrences::All},
+        {u"First", QT_TRANSLATE_NOOP("OccurrenceOptions", "первое"), TOccurrences::First},
+        {u"Last", QT_TRANSLATE_NOOP("OccurrenceOptions", "последнее"), TOccurrences::Last},
     };
     for (const Option& option : kOptions) {
-        row->addWidget(m_which.add(
-            Named<QRadioButton>(u"RadioButton_%1%2"_s.arg(rule, option.name), option.caption.toString()),
-            option.value));
+        row->addWidget(
+            m_which.add(Named<QRadioButton>(u"RadioButton_%1%2"_s.arg(rule, option.name),
+                                            QCoreApplication::translate("OccurrenceOptions", option.caption)),
+                        option.value));
     }
     row->addStretch();
     m_which.check(TOccurrences::All);
@@ -65,7 +71,7 @@ QWidget* AddSeparatorButton(const QString& objectName, std::initializer_list<QLi
 {
     auto* button = Named<QToolButton>(objectName);
     button->setText(u"+"_s);
-    button->setToolTip(u"Разделитель"_s);
+    button->setToolTip(QCoreApplication::translate("OccurrenceOptions", "Разделитель"));
     button->setStatusTip(button->toolTip());
     button->setAccessibleName(button->toolTip());
     const std::vector<QLineEdit*> targets(edits);

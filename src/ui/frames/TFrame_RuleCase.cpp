@@ -16,19 +16,20 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
     struct Option
     {
         QStringView name;
-        QStringView caption;
+        const char* caption;
         Style style;
     };
     static constexpr Option kOptions[] = {
-        {u"RadioButton_CaseCapitalize", u"Каждое Слово С Заглавной", Style::CapitalizeEveryWord},
-        {u"RadioButton_CaseAllLower", u"все в нижнем регистре", Style::AllLower},
-        {u"RadioButton_CaseAllUpper", u"ВСЕ В ВЕРХНЕМ РЕГИСТРЕ", Style::AllUpper},
-        {u"RadioButton_CaseInvert", u"иНВЕРТИРОВАТЬ рЕГИСТР", Style::InvertCase},
-        {u"RadioButton_CaseFirstLetterCapital", u"Первая буква заглавная", Style::FirstLetterCapital},
+        {u"RadioButton_CaseCapitalize", QT_TR_NOOP("Каждое Слово С Заглавной"), Style::CapitalizeEveryWord},
+        {u"RadioButton_CaseAllLower", QT_TR_NOOP("все в нижнем регистре"), Style::AllLower},
+        {u"RadioButton_CaseAllUpper", QT_TR_NOOP("ВСЕ В ВЕРХНЕМ РЕГИСТРЕ"), Style::AllUpper},
+        {u"RadioButton_CaseInvert", QT_TR_NOOP("иНВЕРТИРОВАТЬ рЕГИСТР"), Style::InvertCase},
+        {u"RadioButton_CaseFirstLetterCapital", QT_TR_NOOP("Первая буква заглавная"),
+         Style::FirstLetterCapital},
     };
     for (const Option& option : kOptions) {
         QRadioButton* radio =
-            m_what.add(Named<QRadioButton>(option.name.toString(), option.caption.toString()), option.style);
+            m_what.add(Named<QRadioButton>(option.name.toString(), tr(option.caption)), option.style);
         // Double-clicking the checked option leaves no option checked: no case change.
         radio->installEventFilter(this);
         column->addWidget(radio);
@@ -36,23 +37,23 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
     m_what.check(Style::CapitalizeEveryWord);
 
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, u"пропускать расширение"_s),
+        m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, tr("пропускать расширение")),
                      &TRuleCase::SkipExtension);
     skipExtension->setChecked(true);
     column->addWidget(skipExtension);
     column->addWidget(m_checks.add(
-        Named<QCheckBox>(u"CheckBox_CaseExtensionAlwaysLowerCase"_s, u"расширение в нижнем регистре"_s),
+        Named<QCheckBox>(u"CheckBox_CaseExtensionAlwaysLowerCase"_s, tr("расширение в нижнем регистре")),
         &TRuleCase::ExtensionAlwaysLowerCase));
     auto* forceRow = new QHBoxLayout;
-    auto* force = m_checks.add(Named<QCheckBox>(u"CheckBox_CaseForce"_s, u"регистр для фрагментов:"_s),
+    auto* force = m_checks.add(Named<QCheckBox>(u"CheckBox_CaseForce"_s, tr("регистр для фрагментов:")),
                                &TRuleCase::ForceCase);
     forceRow->addWidget(force);
     forceRow->addWidget(m_fragments, 1);
     NameAfter(*m_fragments, *force);
     column->addLayout(forceRow);
-    auto* hint = Named<QLabel>(
-        u"StaticText_CaseForceHint"_s,
-        u"Подсказка: регистр фрагментов отделенных пробелами будет изменен в сответствии с введенным выше шаблоном, например: CD DVD DJ"_s);
+    auto* hint = Named<QLabel>(u"StaticText_CaseForceHint"_s,
+                               tr("Подсказка: регистр фрагментов отделенных пробелами будет изменен в "
+                                  "сответствии с введенным выше шаблоном, например: CD DVD DJ"));
     hint->setWordWrap(true);
     column->addWidget(hint);
     column->addStretch();

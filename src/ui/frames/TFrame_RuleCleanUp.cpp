@@ -24,9 +24,9 @@ TFrame_RuleCleanUp::TFrame_RuleCleanUp(QWidget* parent) : TFrame_RuleOf(parent)
     auto* spacesGrid = new QGridLayout(spaces);
     spacesGrid->setContentsMargins(0, 0, 0, 0);
     spacesGrid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesDot"_s, u". (точка)"_s), &TRuleCleanUp::SpacesDot), 0,
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesDot"_s, tr(". (точка)")), &TRuleCleanUp::SpacesDot), 0,
         0);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesComma"_s, u", (запятая)"_s),
+    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesComma"_s, tr(", (запятая)")),
                                        &TRuleCleanUp::SpacesComma),
                           0, 1);
     spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesUnderscore"_s, u"_"_s),
@@ -37,24 +37,25 @@ TFrame_RuleCleanUp::TFrame_RuleCleanUp(QWidget* parent) : TFrame_RuleOf(parent)
     spacesGrid->addWidget(
         m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesWeb"_s, u"%20"_s), &TRuleCleanUp::SpacesWeb), 0, 4);
     spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesSkipVersions"_s,
-                                                        u"пропускать ряды чисел, например версию 1.2.3"_s),
+                                                        tr("пропускать ряды чисел, например версию 1.2.3")),
                                        &TRuleCleanUp::SpacesSkipVersions),
                           1, 0, 1, 6);
     spacesGrid->setColumnStretch(5, 1);
 
-    auto* fixSpaces = m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesFix"_s, u"удалять лишние пробелы"_s),
+    auto* fixSpaces = m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesFix"_s, tr("удалять лишние пробелы")),
                                    &TRuleCleanUp::SpacesFix);
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s),
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
                      &TRuleCleanUp::SkipExtension);
     fixSpaces->setChecked(true);
     skipExtension->setChecked(true);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(Named<QLabel>(u"Label_CleanUpStripOutBrackets"_s, u"Удалить содержимое скобок:"_s));
+    column->addWidget(Named<QLabel>(u"Label_CleanUpStripOutBrackets"_s, tr("Удалить содержимое скобок:")));
     column->addWidget(brackets);
-    column->addWidget(Named<QLabel>(u"Label_CleanUpSpacesAre"_s, u"Заменить пробелами следующие символы:"_s));
+    column->addWidget(
+        Named<QLabel>(u"Label_CleanUpSpacesAre"_s, tr("Заменить пробелами следующие символы:")));
     column->addWidget(spaces);
     column->addWidget(fixSpaces);
     column->addWidget(skipExtension);

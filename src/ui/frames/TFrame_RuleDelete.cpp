@@ -39,15 +39,15 @@ TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
       m_fromDelimiter(delimiterEdit(u"Edit_DeleteFromDelimiter"_s)), m_until(this),
       m_untilCount(Named<SpinEdit>(u"SpinEdit_DeleteUntilCount"_s, 1, 260, 3)),
       m_untilDelimiter(delimiterEdit(u"Edit_DeleteUntilDelimiter"_s)),
-      m_rightToLeft(Named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, u"справа-налево"_s)),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_DeleteSkipExtension"_s, u"пропускать расширение"_s))
+      m_rightToLeft(Named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, tr("справа-налево"))),
+      m_skipExtension(Named<QCheckBox>(u"CheckBox_DeleteSkipExtension"_s, tr("пропускать расширение")))
 {
-    auto* fromBox = Named<QGroupBox>(u"GroupBox_From"_s, u" Начиная с "_s);
+    auto* fromBox = Named<QGroupBox>(u"GroupBox_From"_s, tr(" Начиная с "));
     auto* fromGrid = new QGridLayout(fromBox);
     auto* fromPosition =
-        m_from.add(Named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, u"позиция:"_s), Start::Position);
+        m_from.add(Named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, tr("позиция:")), Start::Position);
     auto* fromDelimiter = m_from.add(
-        Named<QRadioButton>(u"RadioButton_DeleteFromDelimiter"_s, u"разделитель:"_s), Start::Delimiter);
+        Named<QRadioButton>(u"RadioButton_DeleteFromDelimiter"_s, tr("разделитель:")), Start::Delimiter);
     fromGrid->addWidget(fromPosition, 0, 0);
     fromGrid->addWidget(m_fromPosition, 0, 1, Qt::AlignLeft);
     fromGrid->addWidget(fromDelimiter, 1, 0);
@@ -55,14 +55,14 @@ TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
     fromGrid->setRowStretch(2, 1);
     fromPosition->setChecked(true);
 
-    auto* untilBox = Named<QGroupBox>(u"GroupBox_Until"_s, u" До "_s);
+    auto* untilBox = Named<QGroupBox>(u"GroupBox_Until"_s, tr(" До "));
     auto* untilGrid = new QGridLayout(untilBox);
     auto* untilCount =
-        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, u"кол-во:"_s), End::Count);
+        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, tr("кол-во:")), End::Count);
     auto* untilDelimiter = m_until.add(
-        Named<QRadioButton>(u"RadioButton_DeleteUntilDelimiter"_s, u"разделитель:"_s), End::Delimiter);
+        Named<QRadioButton>(u"RadioButton_DeleteUntilDelimiter"_s, tr("разделитель:")), End::Delimiter);
     auto* untilEnd =
-        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, u"до конца"_s), End::TheEnd);
+        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, tr("до конца")), End::TheEnd);
     untilGrid->addWidget(untilCount, 0, 0);
     untilGrid->addWidget(m_untilCount, 0, 1, Qt::AlignLeft);
     untilGrid->addWidget(untilDelimiter, 1, 0);

@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 TFrame_RuleExtension::TFrame_RuleExtension(QWidget* parent)
     : TFrame_RuleOf(parent), m_extension(TextEdit(u"Edit_Extension"_s)),
-      m_append(Named<QCheckBox>(u"CheckBox_ExtensionAppend"_s, u"добавить к исходному имени"_s))
+      m_append(Named<QCheckBox>(u"CheckBox_ExtensionAppend"_s, tr("добавить к исходному имени")))
 {
-    auto* label = Named<QLabel>(u"Label_ExtensionLabel"_s, u"Новое расширение (без точки):"_s);
+    auto* label = Named<QLabel>(u"Label_ExtensionLabel"_s, tr("Новое расширение (без точки):"));
     label->setBuddy(m_extension);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

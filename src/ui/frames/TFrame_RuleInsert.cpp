@@ -20,26 +20,26 @@ constexpr SuffixPlaces<Place> kSuffix{Place::SuffixAfterExtension, Place::Suffix
 
 TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
     : TFrame_RuleOf(parent), m_text(TextEdit(u"Edit_Insert"_s)), m_where(this),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, u"пропускать расширение"_s)),
+      m_skipExtension(Named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, tr("пропускать расширение"))),
       m_position(Named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
       m_afterText(TextEdit(u"Edit_InsertAfterText"_s)), m_beforeText(TextEdit(u"Edit_InsertBeforeText"_s))
 {
     auto* metaTag = Named<QToolButton>(u"SpeedButton_InsertMetaTag"_s);
-    metaTag->setText(u"Вставить мета тэг"_s);
+    metaTag->setText(tr("Вставить мета тэг"));
     ConnectMetaTagButton(*this, *m_text, *metaTag);
 
-    auto* what = Named<QLabel>(u"Label_InsertWhat"_s, u"Что:"_s);
+    auto* what = Named<QLabel>(u"Label_InsertWhat"_s, tr("Что:"));
     what->setBuddy(m_text);
     auto* prefix =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPrefix"_s, u"префикс"_s), Place::Prefix);
-    auto* suffix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertSuffix"_s, u"суффикс"_s),
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPrefix"_s, tr("префикс")), Place::Prefix);
+    auto* suffix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertSuffix"_s, tr("суффикс")),
                                Place::SuffixAfterExtension);
     auto* position =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPosition"_s, u"позиция:"_s), Place::AtPosition);
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPosition"_s, tr("позиция:")), Place::AtPosition);
     auto* after =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertAfterText"_s, u"после:"_s), Place::AfterText);
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertAfterText"_s, tr("после:")), Place::AfterText);
     auto* before =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, u"перед:"_s), Place::BeforeText);
+        m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, tr("перед:")), Place::BeforeText);
     prefix->setChecked(true);
     m_skipExtension->setChecked(true);
     NameAfter(*m_position, *position);
@@ -51,7 +51,7 @@ TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
     grid->addWidget(what, 0, 0);
     grid->addWidget(m_text, 0, 1, 1, 2);
     grid->addWidget(metaTag, 0, 3);
-    grid->addWidget(Named<QLabel>(u"Label_InsertWhere"_s, u"Куда:"_s), 1, 0);
+    grid->addWidget(Named<QLabel>(u"Label_InsertWhere"_s, tr("Куда:")), 1, 0);
     grid->addWidget(prefix, 1, 1);
     grid->addWidget(suffix, 2, 1);
     grid->addWidget(m_skipExtension, 2, 2, 1, 2);

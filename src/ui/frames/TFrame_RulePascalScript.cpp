@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
     : TFrame_RuleOf(parent), m_script(Named<ScriptEditor>(u"Memo_Script"_s)),
       m_scripts(new NamedTextMenu(ScriptsFolder::forThisProgram(),
-                                  {u"Выбрать скрипт..."_s, u"Сохранить скрипт..."_s,
+                                  {tr("Выбрать скрипт..."), tr("Сохранить скрипт..."),
                                    ScriptsFolder::kSaveTitle, ScriptsFolder::kSavePrompt},
                                   *m_script, u"PopupMenu_Scripts"_s))
 {
@@ -32,10 +32,10 @@ TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
     m_script->addAction(save);
 
     auto* compile = Named<QToolButton>(u"SpeedButton_CompileAndRun"_s);
-    compile->setText(u"Попробовать скомпилироваь"_s);
+    compile->setText(tr("Попробовать скомпилироваь"));
     connect(compile, &QToolButton::clicked, this, &TFrame_RulePascalScript::compile);
     auto* scripts = Named<QToolButton>(u"SpeedButton_Scripts"_s);
-    scripts->setText(u"Скрипты"_s);
+    scripts->setText(tr("Скрипты"));
     connect(scripts, &QToolButton::clicked, this,
             [this, scripts] { m_scripts->Popup(scripts->mapToGlobal(QPoint(0, 0))); });
 
@@ -61,7 +61,7 @@ void TFrame_RulePascalScript::compile()
         try {
             // Prepare compiles and loads; nothing of the script runs here.
             if (trial.Prepare())
-                Prompts::Tell(window(), TMessageKind::Information, u"Успешно выполнено"_s);
+                Prompts::Tell(window(), TMessageKind::Information, tr("Успешно выполнено"));
         } catch (const MorvaneError&) {
             if (!trial.CompilerMessages().empty()) {
                 const script::CompilerMessage& first = trial.CompilerMessages().front();

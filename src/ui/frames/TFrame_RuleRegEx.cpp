@@ -12,12 +12,12 @@ TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
     : TFrame_RuleOf(parent), m_expression(TextEdit(u"Edit_Expression"_s)),
       m_replace(TextEdit(u"Edit_Replace"_s))
 {
-    auto* expressionLabel = Named<QLabel>(u"Label4"_s, u"Выражение:"_s);
+    auto* expressionLabel = Named<QLabel>(u"Label4"_s, tr("Выражение:"));
     expressionLabel->setBuddy(m_expression);
-    auto* replaceLabel = Named<QLabel>(u"Label5"_s, u"Заменить:"_s);
+    auto* replaceLabel = Named<QLabel>(u"Label5"_s, tr("Заменить:"));
     replaceLabel->setBuddy(m_replace);
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s),
+        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
                      &TRuleRegEx::SkipExtension);
     skipExtension->setChecked(true);
 
@@ -27,7 +27,7 @@ TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
     grid->addWidget(m_expression, 0, 1);
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(m_replace, 1, 1);
-    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, u"учитывать регистр"_s),
+    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, tr("учитывать регистр")),
                                  &TRuleRegEx::CaseSensitive),
                     2, 1);
     grid->addWidget(skipExtension, 3, 1);

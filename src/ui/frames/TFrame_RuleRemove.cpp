@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 TFrame_RuleRemove::TFrame_RuleRemove(QWidget* parent)
     : TFrame_RuleOf(parent), m_text(TextEdit(u"Edit_Remove"_s)), m_options(this, u"Remove"_s)
 {
-    auto* what = Named<QLabel>(u"Label_RemoveWhat"_s, u"Что:"_s);
+    auto* what = Named<QLabel>(u"Label_RemoveWhat"_s, tr("Что:"));
     what->setBuddy(m_text);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);

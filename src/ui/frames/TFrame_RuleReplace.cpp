@@ -13,12 +13,12 @@ TFrame_RuleReplace::TFrame_RuleReplace(QWidget* parent)
     : TFrame_RuleOf(parent), m_what(TextEdit(u"Edit_ReplaceWhat"_s)), m_with(TextEdit(u"Edit_ReplaceWith"_s)),
       m_options(this, u"Replace"_s)
 {
-    auto* whatLabel = Named<QLabel>(u"Label_ReplaceWhat"_s, u"Найти:"_s);
+    auto* whatLabel = Named<QLabel>(u"Label_ReplaceWhat"_s, tr("Найти:"));
     whatLabel->setBuddy(m_what);
-    auto* withLabel = Named<QLabel>(u"Label_ReplaceWith"_s, u"Заменить:"_s);
+    auto* withLabel = Named<QLabel>(u"Label_ReplaceWith"_s, tr("Заменить:"));
     withLabel->setBuddy(m_with);
     auto* metaTag = Named<QToolButton>(u"SpeedButton_ReplaceWithMetaTag"_s);
-    metaTag->setText(u"Вставить мета тэг"_s);
+    metaTag->setText(tr("Вставить мета тэг"));
     ConnectMetaTagButton(*this, *m_with, *metaTag);
 
     auto* grid = new QGridLayout(this);

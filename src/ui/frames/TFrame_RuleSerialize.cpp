@@ -26,7 +26,7 @@ QLabel* labelFor(const QString& objectName, const QString& text, QWidget* buddy)
 TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     : TFrame_RuleOf(parent), m_type(this), m_where(this),
       m_skipExtension(
-          Named<QCheckBox>(u"RadioButton_SerializeAtSuffixSkipExtension"_s, u"пропускать расширение"_s)),
+          Named<QCheckBox>(u"RadioButton_SerializeAtSuffixSkipExtension"_s, tr("пропускать расширение"))),
       m_index(Named<SpinEdit>(u"SpinEdit_SerializeIndex"_s, 0, 999999999, 9)),
       m_step(Named<SpinEdit>(u"SpinEdit_SerializeStep"_s, -99999999, 99999999, 8)),
       m_length(Named<SpinEdit>(u"SpinEdit_SerializeLength"_s, 1, 260, 3)),
@@ -37,15 +37,15 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     auto* incremental = Named<QGroupBox>(u"GroupBox_Incremental"_s);
     auto* incrementalGrid = new QGridLayout(incremental);
     auto* incrementalType =
-        m_type.add(Named<QRadioButton>(u"RadioButton_SerializeTypeIncremental"_s, u"Последовательная"_s),
+        m_type.add(Named<QRadioButton>(u"RadioButton_SerializeTypeIncremental"_s, tr("Последовательная")),
                    Type::Incremental);
     incrementalGrid->addWidget(incrementalType, 0, 0, 1, 2);
-    incrementalGrid->addWidget(labelFor(u"Label18"_s, u"Начать с:"_s, m_index), 1, 0);
+    incrementalGrid->addWidget(labelFor(u"Label18"_s, tr("Начать с:"), m_index), 1, 0);
     incrementalGrid->addWidget(m_index, 1, 1);
-    incrementalGrid->addWidget(labelFor(u"Label9"_s, u"Шаг:"_s, m_step), 2, 0);
+    incrementalGrid->addWidget(labelFor(u"Label9"_s, tr("Шаг:"), m_step), 2, 0);
     incrementalGrid->addWidget(m_step, 2, 1);
     incrementalGrid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_ResetIfFolderChanges"_s, u"сбросить при смене папки"_s),
+        m_checks.add(Named<QCheckBox>(u"CheckBox_ResetIfFolderChanges"_s, tr("сбросить при смене папки")),
                      &TRuleSerialize::ResetIfFolderChanges),
         3, 0, 1, 2);
     incrementalGrid->setRowStretch(4, 1);
@@ -53,11 +53,11 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     auto* random = Named<QGroupBox>(u"GroupBox_Random"_s);
     auto* randomGrid = new QGridLayout(random);
     randomGrid->addWidget(
-        m_type.add(Named<QRadioButton>(u"RadioButton_SerializeTypeRandom"_s, u"Случайная"_s), Type::Random),
+        m_type.add(Named<QRadioButton>(u"RadioButton_SerializeTypeRandom"_s, tr("Случайная")), Type::Random),
         0, 0, 1, 2);
-    randomGrid->addWidget(labelFor(u"Label13"_s, u"Длина:"_s, m_length), 1, 0);
+    randomGrid->addWidget(labelFor(u"Label13"_s, tr("Длина:"), m_length), 1, 0);
     randomGrid->addWidget(m_length, 1, 1);
-    auto* unique = m_checks.add(Named<QCheckBox>(u"CheckBox_SerializeUnique"_s, u"желательно уникальные"_s),
+    auto* unique = m_checks.add(Named<QCheckBox>(u"CheckBox_SerializeUnique"_s, tr("желательно уникальные")),
                                 &TRuleSerialize::Unique);
     randomGrid->addWidget(unique, 2, 0, 1, 2);
     randomGrid->setRowStretch(3, 1);
@@ -65,14 +65,14 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     unique->setChecked(true);
 
     auto* prefix =
-        m_where.add(Named<QRadioButton>(u"RadioButton_SerializePrefix"_s, u"префикс"_s), Where::Prefix);
+        m_where.add(Named<QRadioButton>(u"RadioButton_SerializePrefix"_s, tr("префикс")), Where::Prefix);
     auto* suffix =
-        m_where.add(Named<QRadioButton>(u"RadioButton_SerializeSuffix"_s, u"суффикс"_s), Where::Suffix);
-    auto* position = m_where.add(Named<QRadioButton>(u"RadioButton_SerializePosition"_s, u"позиция:"_s),
+        m_where.add(Named<QRadioButton>(u"RadioButton_SerializeSuffix"_s, tr("суффикс")), Where::Suffix);
+    auto* position = m_where.add(Named<QRadioButton>(u"RadioButton_SerializePosition"_s, tr("позиция:")),
                                  Where::AtPosition);
     prefix->setChecked(true);
     m_skipExtension->setChecked(true);
-    auto* pad = m_checks.add(Named<QCheckBox>(u"CheckBox_SerializePadToLength"_s, u"Кол-во знаков:"_s),
+    auto* pad = m_checks.add(Named<QCheckBox>(u"CheckBox_SerializePadToLength"_s, tr("Кол-во знаков:")),
                              &TRuleSerialize::PadToLength);
     NameAfter(*m_position, *position);
     NameAfter(*m_padLength, *pad);
@@ -81,7 +81,7 @@ TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(incremental, 0, 0, 1, 3);
     grid->addWidget(random, 0, 3, 1, 2);
-    grid->addWidget(Named<QLabel>(u"Label_SerializeWhere"_s, u"Куда:"_s), 1, 0);
+    grid->addWidget(Named<QLabel>(u"Label_SerializeWhere"_s, tr("Куда:")), 1, 0);
     grid->addWidget(prefix, 1, 1);
     grid->addWidget(pad, 1, 3);
     grid->addWidget(m_padLength, 1, 4);

@@ -30,16 +30,16 @@ TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
         grid->addWidget(set, row, 1);
         NameAfter(*set, *box);
     };
-    addRow(0, Named<QCheckBox>(u"CheckBox_StripDigits"_s, u"Цифры:"_s), &TRuleStrip::CheckDigits,
+    addRow(0, Named<QCheckBox>(u"CheckBox_StripDigits"_s, tr("Цифры:")), &TRuleStrip::CheckDigits,
            fixedSet(u"Edit_StripDigits"_s, TRuleStrip::DigitsSet));
-    addRow(1, Named<QCheckBox>(u"CheckBox_StripSymbols"_s, u"Символы:"_s), &TRuleStrip::CheckSymbols,
+    addRow(1, Named<QCheckBox>(u"CheckBox_StripSymbols"_s, tr("Символы:")), &TRuleStrip::CheckSymbols,
            fixedSet(u"Edit_StripSymbols"_s, TRuleStrip::SymbolsSet));
-    addRow(2, Named<QCheckBox>(u"CheckBox_StripBrackets"_s, u"Скобки:"_s), &TRuleStrip::CheckBrackets,
+    addRow(2, Named<QCheckBox>(u"CheckBox_StripBrackets"_s, tr("Скобки:")), &TRuleStrip::CheckBrackets,
            fixedSet(u"Edit_StripBrackets"_s, TRuleStrip::BracketsSet));
-    addRow(3, Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, u"Указанное:"_s),
+    addRow(3, Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, tr("Указанное:")),
            &TRuleStrip::CheckUserDefined, m_userDefinedText);
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, u"пропускать расширение"_s),
+        m_checks.add(Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, tr("пропускать расширение")),
                      &TRuleStrip::SkipExtension);
     skipExtension->setChecked(true);
     grid->addWidget(skipExtension, 4, 0, 1, 2);

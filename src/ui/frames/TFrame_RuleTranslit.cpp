@@ -13,39 +13,39 @@ using Direction = TRuleTranslit::TranslitDirection;
 
 TFrame_RuleTranslit::TFrame_RuleTranslit(QWidget* parent)
     : TFrame_RuleOf(parent), m_alphabet(Named<QPlainTextEdit>(u"Memo_Alphabet"_s)), m_direction(this),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, u"пропускать расширение"_s)),
+      m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение"))),
       m_alphabets(new NamedTextMenu(TranslitAlphabets::forThisProgram(),
-                                    {u"Выбрать правило транслита..."_s, u"Сохранить правило транслита..."_s,
+                                    {tr("Выбрать правило транслита..."), tr("Сохранить правило транслита..."),
                                      TranslitAlphabets::kSaveTitle, TranslitAlphabets::kSavePrompt},
                                     *m_alphabet, u"PopupMenu_Translits"_s))
 {
     m_alphabet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* label = Named<QLabel>(u"Label1"_s, u"Правила транслита:"_s);
+    auto* label = Named<QLabel>(u"Label1"_s, tr("Правила транслита:"));
     label->setBuddy(m_alphabet);
     auto* menuButton = Named<QToolButton>(u"SpeedButton_Translits"_s);
     menuButton->setArrowType(Qt::DownArrow);
-    menuButton->setToolTip(u"Правила транслитерации"_s);
+    menuButton->setToolTip(tr("Правила транслитерации"));
     menuButton->setAccessibleName(menuButton->toolTip());
     connect(menuButton, &QToolButton::clicked, this,
             [this, menuButton] { m_alphabets->Popup(menuButton->mapToGlobal(QPoint(0, 0))); });
 
-    auto* forward = m_direction.add(Named<QRadioButton>(u"RadioButton_DirectionForward"_s, u"вперед"_s),
+    auto* forward = m_direction.add(Named<QRadioButton>(u"RadioButton_DirectionForward"_s, tr("вперед")),
                                     Direction::Forward);
-    auto* backward = m_direction.add(Named<QRadioButton>(u"RadioButton_DirectionBackward"_s, u"назад"_s),
+    auto* backward = m_direction.add(Named<QRadioButton>(u"RadioButton_DirectionBackward"_s, tr("назад")),
                                      Direction::Backward);
     forward->setChecked(true);
     m_skipExtension->setChecked(true);
     auto* hint = Named<QLabel>(
-        u"Label_HintText"_s, u"Правила траслитерации - это набор пар букв отделенных знаком равенства; они "
-                             u"применяются для передачи не английских букв буквами английского алфавита."_s);
+        u"Label_HintText"_s, tr("Правила траслитерации - это набор пар букв отделенных знаком равенства; они "
+                                "применяются для передачи не английских букв буквами английского алфавита."));
     hint->setWordWrap(true);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(Named<QLabel>(u"Label2"_s, u"Направление:"_s));
+    side->addWidget(Named<QLabel>(u"Label2"_s, tr("Направление:")));
     side->addWidget(forward);
     side->addWidget(backward);
     side->addSpacing(fontMetrics().height() / 2);
-    side->addWidget(Named<QLabel>(u"Label3"_s, u"Подсказка:"_s));
+    side->addWidget(Named<QLabel>(u"Label3"_s, tr("Подсказка:")));
     side->addWidget(hint);
     side->addStretch();
     side->addWidget(m_skipExtension);

@@ -16,23 +16,23 @@ using namespace Qt::StringLiterals;
 TFrame_RuleUserInput::TFrame_RuleUserInput(QWidget* parent)
     : TFrame_RuleOf(parent), m_input(Named<QPlainTextEdit>(u"Memo_Input"_s)),
       m_leaveOriginalExtension(
-          Named<QCheckBox>(u"CheckBox_LeaveOriginalExtension"_s, u"сохранить исходное расширение"_s)),
+          Named<QCheckBox>(u"CheckBox_LeaveOriginalExtension"_s, tr("сохранить исходное расширение"))),
       m_options(Named<QMenu>(u"PopupMenu_Options"_s, this))
 {
     m_input->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* label = Named<QLabel>(u"Label1"_s, u"Введите новые имена файлов:"_s);
+    auto* label = Named<QLabel>(u"Label1"_s, tr("Введите новые имена файлов:"));
     label->setBuddy(m_input);
 
     QAction* load =
-        m_options->addAction(u"Загрузить из текстового файла"_s, this, &TFrame_RuleUserInput::loadFromFile);
+        m_options->addAction(tr("Загрузить из текстового файла"), this, &TFrame_RuleUserInput::loadFromFile);
     load->setObjectName(u"MenuItem_Load"_s);
     m_options->addSeparator()->setObjectName(u"N1"_s);
-    QAction* paste =
-        m_options->addAction(u"Вставить из Буфера обмена"_s, this, &TFrame_RuleUserInput::pasteFromClipboard);
+    QAction* paste = m_options->addAction(tr("Вставить из Буфера обмена"), this,
+                                          &TFrame_RuleUserInput::pasteFromClipboard);
     paste->setObjectName(u"MenuItem_Paste"_s);
     auto* optionsButton = Named<QToolButton>(u"SpeedButton_Options"_s);
-    optionsButton->setText(u"Опции"_s);
+    optionsButton->setText(tr("Опции"));
     connect(optionsButton, &QToolButton::clicked, this, [this, optionsButton] {
         m_options->popup(optionsButton->mapToGlobal(QPoint(0, optionsButton->height())));
     });

@@ -29,43 +29,43 @@ void RulesCommands::buildMenu(QMenu& menu)
     const TCommandPlace place{m_window, &m_window.RulesView()};
     m_add = place.Add(menu,
                       {u"MenuItem_AddRule"_s,
-                       u"Добавить правило"_s,
+                       tr("Добавить правило"),
                        {QKeySequence(Qt::Key_Insert)},
-                       u"Добавить новое правило"_s},
+                       tr("Добавить новое правило")},
                       [this] { AddRule(); });
     m_edit = place.Add(
-        menu, {u"MenuItem_EditRule"_s, u"Изменить правило"_s, EnterKeys(), u"Изменить выбранное правило"_s},
+        menu, {u"MenuItem_EditRule"_s, tr("Изменить правило"), EnterKeys(), tr("Изменить выбранное правило")},
         [this] { EditRule(); });
     QAction* duplicate = place.Add(menu,
                                    {u"MenuItem_DuplicateRule"_s,
-                                    u"Дублировать правило"_s,
+                                    tr("Дублировать правило"),
                                     {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-                                    u"Добавить копию выбранного правила"_s},
+                                    tr("Добавить копию выбранного правила")},
                                    [this] { DuplicateRule(); });
     m_delete = place.Add(menu,
                          {u"MenuItem_DeleteRule"_s,
-                          u"Удалить правило"_s,
+                          tr("Удалить правило"),
                           {QKeySequence(Qt::Key_Delete)},
-                          u"Удалить выбранное правило"_s},
+                          tr("Удалить выбранное правило")},
                          [this] { DeleteRule(); });
     m_clear = place.Add(menu,
                         {u"MenuItem_ClearRules"_s,
-                         u"Удалить все правила"_s,
+                         tr("Удалить все правила"),
                          {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-                         u"Удалить все правила из списка"_s},
+                         tr("Удалить все правила из списка")},
                         [this] { m_window.Rules().ClearRules(); });
     menu.addSeparator();
     m_up = place.Add(menu,
                      {u"MenuItem_RuleUp"_s,
-                      u"Переместить вверх"_s,
+                      tr("Переместить вверх"),
                       {QKeySequence(Qt::CTRL | Qt::Key_Up)},
-                      u"Переместить выбранное правило вверх"_s},
+                      tr("Переместить выбранное правило вверх")},
                      [this] { MoveRule(-1); });
     m_down = place.Add(menu,
                        {u"MenuItem_RuleDown"_s,
-                        u"Переместить вниз"_s,
+                        tr("Переместить вниз"),
                         {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-                        u"Переместить выбранное правило вниз"_s},
+                        tr("Переместить выбранное правило вниз")},
                        [this] { MoveRule(1); });
     m_whenSelected = {m_edit, duplicate, m_delete, m_up, m_down};
     UpdateEnabledOnOpen(menu, [this] {
@@ -89,12 +89,12 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
         QAction* command;
     };
     const Button buttons[] = {
-        {u"SpeedButton_AddRule"_s, u"Добавить"_s, u"Добавить новое правило (Ins)"_s, TIcon::AddRule, m_add},
-        {u"SpeedButton_RemoveRule"_s, u"Удалить"_s, u"Удалить выбранное правило (Del)"_s, TIcon::RemoveRule,
+        {u"SpeedButton_AddRule"_s, tr("Добавить"), tr("Добавить новое правило (Ins)"), TIcon::AddRule, m_add},
+        {u"SpeedButton_RemoveRule"_s, tr("Удалить"), tr("Удалить выбранное правило (Del)"), TIcon::RemoveRule,
          m_delete},
-        {u"SpeedButton_OrderUp"_s, u"Вверх"_s, u"Переместить выбранное правило вверх (Ctrl+Up)"_s,
+        {u"SpeedButton_OrderUp"_s, tr("Вверх"), tr("Переместить выбранное правило вверх (Ctrl+Up)"),
          TIcon::RuleUp, m_up},
-        {u"SpeedButton_OrderDown"_s, u"Вниз"_s, u"Переместить выбранное правило вниз (Ctrl+Down)"_s,
+        {u"SpeedButton_OrderDown"_s, tr("Вниз"), tr("Переместить выбранное правило вниз (Ctrl+Down)"),
          TIcon::RuleDown, m_down},
     };
     int at = 0;

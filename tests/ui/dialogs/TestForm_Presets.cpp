@@ -233,7 +233,7 @@ void TestForm_Presets::saveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOpen()
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     QCOMPARE(answers.Asked().size(), size_t(1));
     QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);
-    QCOMPARE(answers.Asked().front().text, TForm_PresetSave::kSaveFailedMessage.arg(u"new"_s));
+    QCOMPARE(answers.Asked().front().text, TForm_PresetSave::SaveFailedMessage().arg(u"new"_s));
     QVERIFY(dialog.isVisible());
     QCOMPARE(InsertedText(m_rules).contains(u"current"_s), true);
 }
@@ -261,7 +261,7 @@ void TestForm_Presets::managerCopiesOnceThenRefuses()
     Find<QListWidget>(manager, u"ListBox_Presets"_s)->setCurrentRow(1);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
     QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::kCopyFailedMessage.arg(u"x"_s));
+    QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::CopyFailedMessage().arg(u"x"_s));
 }
 
 void TestForm_Presets::managerRenames_data()
@@ -302,7 +302,7 @@ void TestForm_Presets::managerRenames()
     QCOMPARE(asked.value, u"x"_s);
     QCOMPARE(answers.Asked().size(), size_t(failed ? 2 : 1));
     if (failed)
-        QCOMPARE(answers.Asked().back().text, TForm_PresetsManager::kRenameFailedMessage.arg(u"x"_s));
+        QCOMPARE(answers.Asked().back().text, TForm_PresetsManager::RenameFailedMessage().arg(u"x"_s));
     QCOMPARE(listed(), rows);
     for (const QString& file : files)
         QVERIFY2(WideFileExists(presetFile(file)), qPrintable(file));
@@ -328,7 +328,7 @@ void TestForm_Presets::managerDeletesAfterTheQuestion()
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Delete"_s)->trigger();
     QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::kDeleteQuestion.arg(u"x"_s));
+    QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::DeleteQuestion().arg(u"x"_s));
     QCOMPARE(answers.Asked().front().title, u"Подтвердите"_s);
     QCOMPARE(listed(), rows);
     QCOMPARE(WideFileExists(presetFile(u"x"_s)), rows.contains(u"x"_s));
@@ -342,7 +342,8 @@ void TestForm_Presets::managerEditWarnsFirst()
     Find<QAction>(manager, u"SpeedButton_Edit"_s)->trigger();
     QCOMPARE(answers.Asked().size(), size_t(1));
     QCOMPARE(answers.Asked().front().title, u"Внимание"_s);
-    QCOMPARE(answers.Asked().front().text, QString(TForm_PresetsManager::kEditWarning).replace(u'\r', u'\n'));
+    QCOMPARE(answers.Asked().front().text,
+             QString(TForm_PresetsManager::EditWarning()).replace(u'\r', u'\n'));
     QCOMPARE(answers.Asked().front().buttons, (std::vector{TPromptButton::Yes, TPromptButton::Cancel}));
 }
 

@@ -185,7 +185,7 @@ void TestForm_Settings::patternExample_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     const QString year = QString::number(QDate::currentDate().year());
-    const QString invalid = SettingsPageMetaTags::kInvalidFormatText;
+    const QString invalid = SettingsPageMetaTags::InvalidFormatText();
     QTest::newRow("a valid pattern shows the present moment") << u"yyyy"_s << year;
     QTest::newRow("quoted text stays itself") << u"'год' yyyy"_s << u"год "_s + year;
     QTest::newRow("the time separator is refused at once") << u"hh:nn"_s << invalid;
