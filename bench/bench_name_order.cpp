@@ -3,7 +3,9 @@
 //   the locale's collator in its numeric mode, one sort key per name;
 //   runs of digits rewritten so that the ordinary collator orders them by value (their
 //   count of significant digits first), one sort key per rewritten name.
-// Each sorts the names by its keys on one thread; a last line says whether both orders agree.
+// Each sorts the names by its keys on one thread, beside the plain keys of the listing order
+// for scale; a last line says whether the two natural orders agree. Qt's collator leaves the
+// numeric mode out for the C locale, so the program takes the rewritten digits.
 //   bench_name_order [--names=N] [--benchmark_...]
 #include "util/WideStrings.h"
 
@@ -76,15 +78,17 @@ QString EncodedDigits(const QString& name)
     return out;
 }
 
-std::vector<int> SortedOrder(bool numericCollator)
+enum class Keys { Plain, Numeric, Encoded };
+
+std::vector<int> SortedOrder(Keys keys)
 {
     const QStringList& names = Names();
-    const QCollator collator = Collator(numericCollator);
+    const QCollator collator = Collator(keys == Keys::Numeric);
     std::vector<std::pair<QCollatorSortKey, int>> keyed;
     keyed.reserve(size_t(names.size()));
     for (int i = 0; i < names.size(); ++i) {
         const QString canonical = WideUpperCase(names[i]);
-        keyed.emplace_back(collator.sortKey(numericCollator ? canonical : EncodedDigits(canonical)), i);
+        keyed.emplace_back(collator.sortKey(keys == Keys::Encoded ? EncodedDigits(canonical) : canonical), i);
     }
     std::sort(keyed.begin(), keyed.end(), [&names](const auto& a, const auto& b) {
         const int order = a.first.compare(b.first);
@@ -97,11 +101,19 @@ std::vector<int> SortedOrder(bool numericCollator)
     return order;
 }
 
+void BM_PlainKeys(benchmark::State& state)
+{
+    Names();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SortedOrder(Keys::Plain));
+    state.SetItemsProcessed(state.iterations() * g_names);
+}
+
 void BM_NumericCollator(benchmark::State& state)
 {
     Names();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SortedOrder(true));
+        benchmark::DoNotOptimize(SortedOrder(Keys::Numeric));
     state.SetItemsProcessed(state.iterations() * g_names);
 }
 
@@ -109,10 +121,11 @@ void BM_EncodedDigits(benchmark::State& state)
 {
     Names();
     for (auto _ : state)
-        benchmark::DoNotOptimize(SortedOrder(false));
+        benchmark::DoNotOptimize(SortedOrder(Keys::Encoded));
     state.SetItemsProcessed(state.iterations() * g_names);
 }
 
+BENCHMARK(BM_PlainKeys)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_NumericCollator)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_EncodedDigits)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -126,8 +139,8 @@ int main(int argc, char** argv)
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    const std::vector<int> numeric = SortedOrder(true);
-    const std::vector<int> encoded = SortedOrder(false);
+    const std::vector<int> numeric = SortedOrder(Keys::Numeric);
+    const std::vector<int> encoded = SortedOrder(Keys::Encoded);
     long differ = 0;
     for (size_t i = 0; i < numeric.size(); ++i)
         differ += Names()[numeric[i]] != Names()[encoded[i]];

@@ -97,7 +97,11 @@ add_test(NAME install_after_programs
 add_test(NAME packages_lintian_clean
     COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DOUT=${PROJECT_BINARY_DIR}/packages-check
         -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/CheckPackages.cmake)
-set_tests_properties(install_after_programs packages_lintian_clean PROPERTIES LABELS install
+add_test(NAME packages_install_in_a_fresh_system
+    COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DOUT=${PROJECT_BINARY_DIR}/chroot-check
+        -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/CheckPackagesInChroot.cmake)
+set_tests_properties(install_after_programs packages_lintian_clean packages_install_in_a_fresh_system
+    PROPERTIES LABELS install
     SKIP_REGULAR_EXPRESSION "SKIPPED:")
 add_test(NAME install_validates
     COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check

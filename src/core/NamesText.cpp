@@ -3,8 +3,12 @@
 #include "core/TRenFile.h"
 
 #include "util/FileNameCodec.h"
+#include "util/LocaleText.h"
 
 #include <QCoreApplication>
+
+#include <optional>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -48,11 +52,41 @@ void AppendEscapedName(QString& out, QStringView name)
         line, QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
 }
 
-int HexValue(QStringView digits)
+/// The value of the `digits` hex digits at text[at], or -1 when they are not all there.
+int HexValueAt(QStringView text, qsizetype at, int digits)
 {
-    bool ok = false;
-    const int value = digits.toInt(&ok, 16);
-    return ok && !digits.startsWith(u'+') && !digits.startsWith(u'-') ? value : -1;
+    if (at + digits > text.size())
+        return -1;
+    int value = 0;
+    for (const QChar c : text.sliced(at, digits)) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0)
+            return -1;
+        value = value * 16 + digit;
+    }
+    return value;
+}
+
+/// The code unit a backslash sequence at text[i] stands for, with the length of the sequence;
+/// nothing for a sequence the text form never writes.
+std::optional<std::pair<char16_t, qsizetype>> Escape(QStringView text, qsizetype i)
+{
+    switch (i + 1 < text.size() ? text[i + 1].unicode() : 0) {
+    case u't': return {{u'\t', 2}};
+    case u'n': return {{u'\n', 2}};
+    case u'r': return {{u'\r', 2}};
+    case u'\\': return {{u'\\', 2}};
+    case u'0': return {{u'\0', 2}};
+    case u'x':
+        if (const int byte = HexValueAt(text, i + 2, 2); byte >= 0x80)
+            return {{FileNameEscape(uchar(byte)), 4}};
+        return std::nullopt;
+    case u'u':
+        if (const int unit = HexValueAt(text, i + 2, 4); unit >= 0xD800 && unit <= 0xDFFF)
+            return {{char16_t(unit), 6}};
+        return std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 /// The name a line gives, its escapes undone.
@@ -67,48 +101,12 @@ QString Unescaped(QStringView text, qsizetype line)
             name += text[i];
             continue;
         }
-        const QChar kind = i + 1 < text.size() ? text[i + 1] : QChar();
-        switch (kind.unicode()) {
-        case u't':
-            name += u'\t';
-            ++i;
-            continue;
-        case u'n':
-            name += u'\n';
-            ++i;
-            continue;
-        case u'r':
-            name += u'\r';
-            ++i;
-            continue;
-        case u'\\':
-            name += u'\\';
-            ++i;
-            continue;
-        case u'0':
-            name += QChar(0);
-            ++i;
-            continue;
-        case u'x': {
-            const int byte = HexValue(text.sliced(i + 2).first(qMin<qsizetype>(2, text.size() - i - 2)));
-            if (i + 4 > text.size() || byte < 0x80)
-                break;
-            name += QChar(FileNameEscape(uchar(byte)));
-            i += 3;
-            continue;
-        }
-        case u'u': {
-            const int unit = HexValue(text.sliced(i + 2).first(qMin<qsizetype>(4, text.size() - i - 2)));
-            if (i + 6 > text.size() || unit < 0xD800 || unit > 0xDFFF)
-                break;
-            name += QChar(char16_t(unit));
-            i += 5;
-            continue;
-        }
-        default: break;
-        }
-        Refuse(line, QCoreApplication::translate("NamesText", "неверная escape-последовательность \"%1\"")
-                         .arg(text.sliced(i, qMin<qsizetype>(2, text.size() - i))));
+        const auto escape = Escape(text, i);
+        if (!escape)
+            Refuse(line, QCoreApplication::translate("NamesText", "неверная escape-последовательность \"%1\"")
+                             .arg(text.sliced(i, qMin<qsizetype>(2, text.size() - i))));
+        name += QChar(escape->first);
+        i += escape->second - 1;
     }
     return name;
 }
