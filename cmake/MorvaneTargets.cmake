@@ -42,7 +42,8 @@ function(morvane_layer_tests layer)
             MORVANE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
             MORVANE_BINARY_DIR="${PROJECT_BINARY_DIR}")
         add_test(NAME ${target} COMMAND ${target})
+        # Each test keeps its journals and history apart from the user's and the others'.
         set_tests_properties(${target} PROPERTIES LABELS ${layer}
-            ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT}")
+            ENVIRONMENT "${MORVANE_TEST_ENVIRONMENT};XDG_STATE_HOME=${PROJECT_BINARY_DIR}/tests/state/${target}")
     endforeach()
 endfunction()

@@ -34,6 +34,11 @@ RenameSettings RenameSettingsOf(const TSettings& settings)
                           .stateFolder = StateFolderPath()};
 }
 
+THistoryLimits HistoryLimitsOf(const TSettings& settings)
+{
+    return THistoryLimits{.passes = settings.HistoryPasses, .bytes = qint64(settings.HistorySizeKB) * 1024};
+}
+
 MetaTagOptions MetaTagOptionsOf(const TSettings& settings)
 {
     MetaTagOptions options;

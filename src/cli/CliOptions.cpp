@@ -47,6 +47,15 @@ const OptionSpec kOptions[] = {
     {u"rename", 0, false, [](CliOptions& o, const QString&) { o.rename = true; }},
     {u"edit", 0, false, [](CliOptions& o, const QString&) { o.edit = true; }},
     {u"overwrite", 0, false, [](CliOptions& o, const QString&) { o.overwrite = true; }},
+    {u"no-plan", 0, false, [](CliOptions& o, const QString&) { o.noPlan = true; }},
+    {u"all-or-nothing", 0, false, [](CliOptions& o, const QString&) { o.allOrNothing = true; }},
+    {u"recover", 0, true, [](CliOptions& o, const QString& v) { o.recover = v; }},
+    {u"history", 0, false, [](CliOptions& o, const QString&) { o.history = true; }},
+    {u"undo-history", 0, true, [](CliOptions& o, const QString& v) {
+        bool number = false;
+        const int n = v.toInt(&number);
+        o.undoHistory = number && n > 0 ? n : -1;
+    }},
     {u"undo-list", 0, true, [](CliOptions& o, const QString& v) { o.undoList = v; }},
     {u"import", 0, true, [](CliOptions& o, const QString& v) { o.importList = v; }},
     {u"no-tags", 0, false, [](CliOptions& o, const QString&) { o.noTags = true; }},
@@ -166,6 +175,15 @@ QString ProblemOf(const CliOptions& options)
 {
     if (options.clockShift && !ParseClockShift(*options.clockShift))
         return u"--clock-shift takes days, hours and minutes, such as -1h30m or +2d"_s;
+    if (options.recover)
+        return *options.recover == u"finish"_s || *options.recover == u"rollback"_s
+                   ? QString()
+                   : u"--recover takes finish or rollback"_s;
+    if (options.history)
+        return QString();
+    if (options.undoHistory != 0)
+        return options.undoHistory > 0 ? QString()
+                                       : u"--undo-history takes a pass number (1 for the newest)"_s;
     if (options.names)
         return options.paths.isEmpty() ? u"no texts given"_s : QString();
     if (options.paths.isEmpty() && options.lists.isEmpty() && options.importList.isEmpty())

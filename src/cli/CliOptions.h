@@ -37,6 +37,11 @@ struct CliOptions
     bool rename = false;
     bool edit = false; // the new names in the user's editor after the preview
     bool overwrite = false;
+    bool noPlan = false;
+    bool allOrNothing = false;
+    std::optional<QString> recover; // "finish" or "rollback": settle an interrupted pass and stop
+    bool history = false;
+    int undoHistory = 0; // undo the n-th newest pass of the history and every later one; -1: not a number
     QString undoList;
     QString importList;
     bool showRules = false;

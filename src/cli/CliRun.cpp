@@ -14,6 +14,8 @@
 #include "core/Adding.h"
 #include "core/FileListExchange.h"
 #include "core/NamesText.h"
+#include "core/PassHistory.h"
+#include "core/PassJournal.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
@@ -33,7 +35,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2, kPlanInvalid = 3 };
+enum ExitStatus { kSuccess = 0, kFailed = 1, kUsage = 2, kPlanInvalid = 3, kPassPending = 4 };
 
 /// One result of --names: escaped as the entry fields are, or as it is before a NUL.
 void WriteNameResult(const QString& name, bool nullSeparated)
@@ -135,7 +137,7 @@ void ShowRules(const TRules& rules)
 /// The pass over the previewed entries; the entries' lines (or the JSON document)
 /// follow it. A closed standard output or a stop signal never cuts the pass short of
 /// its undo list.
-int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
+int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, CliHost& host)
 {
     if (EveryMarkedNewNameEmpty(files)) {
         host.TellError(u"every new name is empty: nothing renamed"_s);
@@ -154,10 +156,15 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
-                                        .displayMsgOnSuccessfulRename = false};
+                                        .displayMsgOnSuccessfulRename = false,
+                                        .planning = PlanningOf(settings),
+                                        .allOrNothing = settings.AllOrNothingRename,
+                                        .stateFolder = StateFolderPath()};
     const TRenameOutcome outcome = RenameFiles(files, renameSettings, host);
+    RecordPassHistory(renameSettings.stateFolder, files, HistoryLimitsOf(settings));
     host.EndProgressLine();
-    int status = outcome.failed > 0 ? kFailed : kSuccess;
+    // All or nothing found an invalid name: it said which, and nothing moved.
+    int status = outcome.failed > 0 || !outcome.attempted ? kFailed : kSuccess;
     if (undoList && !WriteUndoListOutcome(files, *undoList, options.undoList))
         status = kFailed;
     const int stopSignal = cli_signals::Received();
@@ -171,6 +178,43 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, CliHost& host)
         status = 128 + stopSignal;
     }
     return status;
+}
+
+/// Finishes or takes back every pass an interruption left in the journal.
+int Recover(TRecovery how)
+{
+    const TRecoveryOutcome outcome = RecoverPendingPasses(StateFolderPath(), how);
+    TellOnStandardError(RecoveryResultText(outcome, how));
+    return outcome.failed > 0 || !outcome.leftAside.isEmpty() ? kFailed : kSuccess;
+}
+
+/// The kept passes, newest first: number, time, count and folders, one a line.
+int PrintHistory()
+{
+    const std::vector<THistoryPass> passes = ReadPassHistory(StateFolderPath());
+    for (size_t n = 0; n < passes.size(); ++n) {
+        const THistoryPass& pass = passes[n];
+        const QStringList fields = {QString::number(n + 1),
+                                    pass.when.toLocalTime().toString(u"yyyy-MM-dd HH:mm:ss"_s),
+                                    QString::number(pass.moves.size()), pass.Folders().join(u';')};
+        QByteArrayList escaped;
+        for (const QString& field : fields)
+            escaped.append(EscapeField(field.toUtf8()));
+        WriteTo(stdout, escaped.join('\t') + '\n');
+    }
+    return kSuccess;
+}
+
+int UndoHistory(const CliOptions& options)
+{
+    CliHost host(CliHost::Overwrite::Refuse,
+                 options.quiet ? CliHost::Summaries::Quiet : CliHost::Summaries::Tell);
+    const THistoryUndoOutcome outcome = UndoPassHistory(StateFolderPath(), options.undoHistory, host);
+    host.EndProgressLine();
+    TellOnStandardError(HistoryUndoText(outcome));
+    return outcome.failed > 0 || !outcome.changed.isEmpty() || outcome.passes < options.undoHistory
+               ? kFailed
+               : kSuccess;
 }
 
 /// The user's editor over the new names; false when it failed, or left the names as they
@@ -202,6 +246,21 @@ bool EditedInEditor(TRenFiles& files, const CliOptions& options, const TSettings
 
 int Run(const CliOptions& options)
 {
+    if (options.history)
+        return PrintHistory();
+    if (options.recover)
+        return Recover(*options.recover == u"finish"_s ? TRecovery::Finish : TRecovery::RollBack);
+    // Moving more files while an interrupted pass holds some under temporary names
+    // would bury them.
+    if ((options.rename || options.undoHistory > 0) && !PendingJournals(StateFolderPath()).isEmpty()) {
+        TellOnStandardError(
+            u"an interrupted rename pass is pending (its journal is in \"%1\"); nothing renamed. "
+            u"Finish it with --recover finish or take it back with --recover rollback"_s.arg(
+                StateFolderPath()));
+        return kPassPending;
+    }
+    if (options.undoHistory > 0)
+        return UndoHistory(options);
     const TRules rules = BuildRules(options);
     if (options.showRules) {
         ShowRules(rules);
@@ -230,7 +289,9 @@ int Run(const CliOptions& options)
             entry->Marked = !entry->GetNewName().isEmpty();
     } else {
         const TMetaTagExpander expandTags = MetaTagExpanderOf(settings);
-        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview};
+        const PreviewSettings previewSettings{.validateOnPreview = settings.ValidateOnPreview,
+                                              .realTimeUpdate = false,
+                                              .planning = PlanningOf(settings)};
         previewFailed = PreviewFiles(files, CopyRules(rules), expandTags, previewSettings, host).result
                         != TPreviewResult::Done;
     }
@@ -245,7 +306,7 @@ int Run(const CliOptions& options)
         return kFailed;
     if (!options.rename)
         return PlanHasInvalidNames(files) ? kPlanInvalid : kSuccess;
-    const int status = RenameEntries(files, options, host);
+    const int status = RenameEntries(files, options, settings, host);
     WriteEntries(stdout, files, format);
     return status;
 }

@@ -23,6 +23,10 @@ TSettings EffectiveSettings(const CliOptions& options)
         settings.DateTimeFormat = *options.dateFormat;
     if (options.clockShift)
         settings.ClockShift = int(ParseClockShift(*options.clockShift).value_or(0));
+    if (options.noPlan)
+        settings.PlanRenameOrder = false;
+    if (options.allOrNothing)
+        settings.AllOrNothingRename = true;
     return settings;
 }
 

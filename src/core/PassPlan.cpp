@@ -4,6 +4,7 @@
 #include "core/TRenFiles.h"
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
+#include "util/MountRules.h"
 #include "util/Paths.h"
 
 #include <QRandomGenerator>
@@ -42,12 +43,6 @@ bool PlannableFrom(const QString& path) { return IsAbsolutePath(path) && !path.c
 
 } // namespace
 
-const TPathKey& PassPathKey()
-{
-    static const TPathKey key = ExactPathKey;
-    return key;
-}
-
 TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction)
 {
     TPassPlan pass;
@@ -77,7 +72,11 @@ TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction)
         entries.push_back({PlanPath(source), PlanPath(target), entry->GetIsFolder()});
         pass.entries.push_back(entry);
     });
-    pass.plan = PlanRenames(entries, PassPathKey(), PassToken());
+    // Names compared as each folder's mount compares them: on a case-folding one,
+    // a.txt → B.txt and b.txt → A.txt is a cycle.
+    PathKeys keys;
+    const TPathKey key = [&keys](const QString& path) { return keys.Key(path); };
+    pass.plan = PlanRenames(entries, key, PassToken());
     return pass;
 }
 

@@ -21,9 +21,6 @@ struct TPassPlan
     TRenamePlan plan;
 };
 
-/// How the mounts of a pass compare names.
-const TPathKey& PassPathKey();
-
 TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction);
 
 /// Turns the states validation found on disk into those of the pass's final state: a

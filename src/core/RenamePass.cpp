@@ -1,6 +1,7 @@
 #include "core/RenamePass.h"
 
 #include "core/EngineHost.h"
+#include "core/PassHistory.h"
 #include "core/PassJournal.h"
 #include "core/PassPlan.h"
 #include "core/TRenFiles.h"
@@ -218,6 +219,26 @@ void RenameByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& 
     outcome.rollBackIncomplete = run.rollBackIncomplete;
 }
 
+/// Nothing to undo in this session: the last pass of the history, if the user wants it.
+/// False when the history has none.
+bool OfferHistoryUndo(const QString& stateFolder, EngineHost& host)
+{
+    if (stateFolder.isEmpty())
+        return false;
+    const std::vector<THistoryPass> passes = ReadPassHistory(stateFolder);
+    if (passes.empty())
+        return false;
+    const QString question =
+        u"В этом сеансе отменять нечего.\rОтменить последнее переименование из истории?\r\r%1"_s.arg(
+            HistoryPassSummary(passes.front()));
+    if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNo) != TAnswer::Yes)
+        return true;
+    const THistoryUndoOutcome undone = UndoPassHistory(stateFolder, 1, host);
+    const bool clean = undone.failed == 0 && undone.changed.isEmpty();
+    host.Tell(clean ? TMessageKind::Information : TMessageKind::Warning, HistoryUndoText(undone));
+    return true;
+}
+
 void UndoInReverseOrder(TRenFiles& files, EngineHost& host, TUndoOutcome& outcome)
 {
     // Backwards, so that chains of renames made in list order unwind. Entries added
@@ -358,7 +379,8 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host, const RenameSett
     TUndoOutcome outcome;
     const auto undoable = std::ranges::count_if(files, [](const auto& entry) { return entry->HasUndo(); });
     if (undoable == 0) {
-        host.Tell(TMessageKind::Information, u"Нет действий для отмены!"_s);
+        if (!OfferHistoryUndo(settings.stateFolder, host))
+            host.Tell(TMessageKind::Information, u"Нет действий для отмены!"_s);
         return outcome;
     }
     const QString question =
@@ -370,6 +392,8 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host, const RenameSett
         UndoByPlan(files, settings, host, outcome);
     else
         UndoInReverseOrder(files, host, outcome);
+    if (!settings.stateFolder.isEmpty())
+        DropUndoneHistory(settings.stateFolder);
     QString text = u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
                        .arg(outcome.undoable);
     if (outcome.notReached > 0)

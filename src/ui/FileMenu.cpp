@@ -40,6 +40,12 @@ FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs)
                tr("Вернуть переименованным файлам прежние имена")},
               [this] { m_window.UndoLastRename(); });
     place.Add(menu,
+              {u"MenuItem_History"_s,
+               u"История переименований..."_s,
+               {},
+               u"Показать прошлые переименования и отменить выбранные"_s},
+              [this] { m_window.ShowRenameHistory(); });
+    place.Add(menu,
               {u"MenuItem_Paste"_s,
                tr("Вставить"),
                {QKeySequence(Qt::CTRL | Qt::Key_V)},

@@ -4,6 +4,7 @@
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
 #include "app/TssSimpleIPC.h"
+#include "core/PassHistory.h"
 #include "core/Preview.h"
 #include "core/RenamePass.h"
 #include "core/Validation.h"
@@ -25,6 +26,7 @@
 #include "ui/ToolButtons.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowDialogs.h"
+#include "ui/dialogs/TForm_History.h"
 #include "ui/files/FilesCommands.h"
 #include "ui/files/FilesTableView.h"
 #include "ui/rules/RulesCommands.h"
@@ -700,6 +702,7 @@ void TForm_Main::RenameFiles()
         outcome = ::RenameFiles(m_files, settings, m_host);
         if (!outcome.attempted)
             return tuAborted;
+        RecordPassHistory(settings.stateFolder, m_files, HistoryLimitsOf(m_settings));
         if (m_settings.ClearRulesListOnRename)
             m_rules.ClearRules();
         if (m_settings.ClearFilesTableOnRename)
@@ -723,6 +726,12 @@ void TForm_Main::UndoLastRename()
         QApplication::beep();
         return tuDone;
     });
+}
+
+void TForm_Main::ShowRenameHistory()
+{
+    TForm_History history(StateFolderPath(), m_host, this);
+    history.exec();
 }
 
 void TForm_Main::ValidateNewNames(bool showSuccess)

@@ -103,6 +103,7 @@ public:
     void PreviewFiles();
     void RenameFiles();
     void UndoLastRename();
+    void ShowRenameHistory();
     /// Validates and reports, with the success message when asked (the options menu).
     void ValidateNewNames(bool showSuccess);
     /// Opens the editor over the focused row's new name (F2).

@@ -5,6 +5,7 @@
 #include "app/TssSimpleIPC.h"
 #include "ui/AccessKeys.h"
 #include "ui/CommandGuard.h"
+#include "ui/PassRecovery.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
 #include "util/DataFolders.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[])
 
     TForm_Main mainWindow(settings, DataFolders::forThisProgram().presetsFolder());
     mainWindow.show();
+    RunCommand(&mainWindow, [&] { OfferPassRecovery(&mainWindow, StateFolderPath()); });
     // Only the holder of the instance lock listens; a later start hands its paths over.
     if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;

@@ -37,8 +37,9 @@ void TestCliOptions::wordsAreReadGnuStyle_data()
         << QByteArray();
     QTest::newRow("an ambiguous beginning is refused")
         << QStringList{u"--no"_s, u"@"_s} << 2 << QByteArray()
-        << QByteArray("morvane-cli: option --no is ambiguous: --no-files-from-folders, --no-subfolders, "
-                      "--no-tags, --no-validate\n");
+        << QByteArray(
+               "morvane-cli: option --no is ambiguous: --no-files-from-folders, --no-subfolders, --no-plan, "
+               "--no-tags, --no-validate\n");
     QTest::newRow("an unknown long option is refused")
         << QStringList{u"--bogus"_s, u"@"_s} << 2 << QByteArray() << QByteArray("unknown option --bogus");
     QTest::newRow("a switch takes no value") << QStringList{u"--rename=yes"_s, u"@"_s} << 2 << QByteArray()

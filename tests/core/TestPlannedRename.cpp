@@ -1,6 +1,6 @@
 #include "core/RenamePass.h"
 #include "core/TRenFiles.h"
-#include "support/ExfatImage.h"
+#include "shared/FileSystemFixtures.h"
 #include "support/PlanCases.h"
 #include "support/ScriptedHost.h"
 #include "util/FileLookups.h"
@@ -94,10 +94,10 @@ private Q_SLOTS:
     void journalIsGoneAfterThePass();
 
 private:
-    std::unique_ptr<ExfatImage> m_exfat;
+    std::unique_ptr<ExfatMount> m_exfat;
 };
 
-void TestPlannedRename::initTestCase() { m_exfat = std::make_unique<ExfatImage>(); }
+void TestPlannedRename::initTestCase() { m_exfat = std::make_unique<ExfatMount>(); }
 
 void TestPlannedRename::permutationsOnRealFolders_data() { AddPlanCases(); }
 
@@ -111,7 +111,7 @@ void TestPlannedRename::permutationsOnRealFolders()
     const QList<std::pair<QString, QString>> fileSystems = {
         {u"ext4"_s, QDir::tempPath()},
         {u"tmpfs"_s, u"/dev/shm"_s},
-        {u"exfat"_s, m_exfat->Root()},
+        {u"exfat"_s, m_exfat->IsMounted() ? m_exfat->Path() : QString()},
     };
     int tried = 0;
     for (const auto& [name, base] : fileSystems) {

@@ -1,5 +1,6 @@
 #include "core/TRenFiles.h"
 #include "core/Validation.h"
+#include "core/ValidationPass.h"
 #include "shared/FileSystemFixtures.h"
 #include "support/ScriptedHost.h"
 #include "util/FileNameCodec.h"
@@ -258,7 +259,8 @@ void TestValidation::followsTheMountsWayWithNames()
     TRenFiles files;
     for (const Case& c : cases)
         files.AddFile(MakeFile(folder.Path(), c.name))->SetNewName(c.newName);
-    files.ValidateAll();
+    // As the disk stands: a planned pass would free C.txt and B.TXT, whose items move.
+    ValidateEntries(files, nullptr, 0, TPlanning::Off);
     for (qsizetype i = 0; i < files.Count(); ++i) {
         const Case& c = cases[i];
         QCOMPARE(int(files.Items(i)->State), int(card ? c.onACard : c.elsewhere));

@@ -26,16 +26,20 @@ void AddShift(const char* name, int n, int step)
     AddRow(name, files, {}, renames, expected);
 }
 
-/// n files each taking the next one's name, the last the first's.
-void AddCycle(const char* name, int n)
+/// n files in cycles of length: each takes the next one's name, the last of a cycle
+/// the first's (a shorter last cycle too).
+void AddCycles(const char* name, int n, int length)
 {
     QStringList files;
     QStringList renames;
     QStringList expected;
     for (int i = 0; i < n; ++i) {
+        const int first = i / length * length;
+        const int size = std::min(length, n - first);
+        const int next = first + (i - first + 1) % size;
         files << u"f%1"_s.arg(i);
-        renames << u"f%1>f%2"_s.arg(i).arg((i + 1) % n);
-        expected << u"f%1<-f%2"_s.arg((i + 1) % n).arg(i);
+        renames << u"f%1>f%2"_s.arg(i).arg(next);
+        expected << u"f%1<-f%2"_s.arg(next).arg(i);
     }
     AddRow(name, files, {}, renames, expected);
 }
@@ -52,8 +56,9 @@ void AddPlanCases()
     AddShift("shift by one up over 1000 files", 1000, +1);
     AddShift("shift by one down over 1000 files", 1000, -1);
     AddRow("swap", {u"a"_s, u"b"_s, u"c"_s}, {}, {u"a>b"_s, u"b>a"_s}, {u"a<-b"_s, u"b<-a"_s, u"c<-c"_s});
-    AddCycle("3-cycle", 3);
-    AddCycle("10-cycle", 10);
+    AddCycles("3-cycle", 3, 3);
+    AddCycles("10-cycle", 10, 10);
+    AddCycles("3-cycles and a swap over 2000 files", 2000, 3);
     AddRow("folder listed before its contents", {u"d/x"_s, u"d/k"_s}, {u"d"_s}, {u"d>e"_s, u"d/x>d/y"_s},
            {u"e/y<-d/x"_s, u"e/k<-d/k"_s});
     AddRow("contents listed before their folder", {u"d/x"_s}, {u"d"_s}, {u"d/x>d/y"_s, u"d>e"_s},
@@ -66,6 +71,7 @@ void AddPlanCases()
            {u"p/1>q/1"_s, u"q/1>q/2"_s, u"q/2>p/1"_s}, {u"q/1<-p/1"_s, u"q/2<-q/1"_s, u"p/1<-q/2"_s});
     AddRow("folder and the folder inside it swap places", {u"a/b/f"_s, u"a/g"_s}, {u"a"_s, u"a/b"_s},
            {u"a>b/a"_s, u"a/b>b"_s}, {u"b/f<-a/b/f"_s, u"b/a/g<-a/g"_s});
+    AddRow("case-only cycle", {u"a"_s, u"b"_s}, {}, {u"a>B"_s, u"b>A"_s}, {u"B<-a"_s, u"A<-b"_s});
     AddRow("folders swap names", {u"a/x"_s, u"b/y"_s}, {u"a"_s, u"b"_s}, {u"a>b"_s, u"b>a"_s},
            {u"b/x<-a/x"_s, u"a/y<-b/y"_s});
 }
