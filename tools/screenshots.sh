@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Morvane and writes PNG images of its windows offscreen into OUTDIR, at 1x and 2x.
+# Builds Morvane and writes PNG images of its windows offscreen into OUTDIR/ru and OUTDIR/en,
+# at 1x and 2x.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:?usage: tools/screenshots.sh OUTDIR}")
@@ -15,10 +16,12 @@ cat > "$home/screens.json" <<'JSON'
 { "screens": [ { "name": "Offscreen", "x": 0, "y": 0, "width": 3840, "height": 2400,
                  "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
 JSON
-for ratio in 1 2; do
-    # A home of its own, so the pictures never show the user's settings or files.
-    HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    QT_QPA_PLATFORM="offscreen:configfile=$home/screens.json" QT_SCALE_FACTOR=$ratio \
-        "$top/build/bin/morvane-screenshots" "$out"
+for language in ru en; do
+    for ratio in 1 2; do
+        # A home of its own, so the pictures never show the user's settings or files.
+        HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+        QT_QPA_PLATFORM="offscreen:configfile=$home/screens.json" QT_SCALE_FACTOR=$ratio \
+            "$top/build/bin/morvane-screenshots" "$out/$language" "$language"
+    done
 done
-ls "$out"
+ls "$out"/*
