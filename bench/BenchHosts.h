@@ -37,14 +37,15 @@ class ClockHost final : public EngineHost
 public:
     void Tell(TMessageKind, const QString&) override {}
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-    bool Progress(const TPassProgress& progress) override
+
+protected:
+    void Report(const TPassProgress& progress) override
     {
         const auto now = std::chrono::steady_clock::now();
         if (now - m_shown >= std::chrono::milliseconds(50)) {
             m_shown = now;
             benchmark::DoNotOptimize(progress.done);
         }
-        return true;
     }
 
 private:

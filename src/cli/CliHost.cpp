@@ -1,7 +1,6 @@
 #include "cli/CliHost.h"
 
 #include "cli/CliOutput.h"
-#include "cli/CliSignals.h"
 #include "cli/CliStreams.h"
 #include "core/TRenFile.h"
 #include "util/FileNameCodec.h"
@@ -24,12 +23,6 @@ void CliHost::Tell(TMessageKind kind, const QString& text)
         TellError(text);
     else if (kind == TMessageKind::Warning)
         TellSummary(text);
-}
-
-bool CliHost::Progress(const TPassProgress& progress)
-{
-    m_progress.Show(progress);
-    return cli_signals::Received() == 0;
 }
 
 TAnswer CliHost::Ask(TMessageKind, const QString&, TQuestionButtons buttons)

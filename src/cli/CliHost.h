@@ -4,8 +4,8 @@
 #include "core/EngineHost.h"
 
 /// What a run at a terminal says: errors always on standard error, summaries unless
-/// quiet, progress when it is a terminal; no question waits for a person. A recorded
-/// stop signal ends the pass.
+/// quiet, progress when it is a terminal; no question waits for a person. A stop signal
+/// presses its stop token.
 class CliHost final : public EngineHost
 {
 public:
@@ -15,7 +15,6 @@ public:
     CliHost(Overwrite overwrite, Summaries summaries);
 
     void Tell(TMessageKind kind, const QString& text) override;
-    bool Progress(const TPassProgress& progress) override;
     TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
     void MoveFailed(const TRenFile& entry, const QString& target, int error) override;
 
@@ -24,6 +23,9 @@ public:
     void TellSummary(const QString& text);
     /// Before anything else goes to the terminal (standard output may be it too).
     void EndProgressLine() { m_progress.Clear(); }
+
+protected:
+    void Report(const TPassProgress& progress) override { m_progress.Show(progress); }
 
 private:
     Overwrite m_overwrite;

@@ -145,7 +145,7 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& 
     }
     // From here a stop signal only ends the pass after its entry, and the undo list
     // is written in full before a signal can end the run again.
-    cli_signals::RecordOnly();
+    cli_signals::RecordOnly(host.Stop());
     // Made absolute, so that entries and list are compared as places.
     const QString undoListName =
         options.undoList.isEmpty() ? QString() : WideExpandFileName(options.undoList);

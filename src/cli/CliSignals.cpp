@@ -1,5 +1,7 @@
 #include "cli/CliSignals.h"
 
+#include "util/StopToken.h"
+
 #include <atomic>
 #include <csignal>
 
@@ -8,9 +10,11 @@
 namespace {
 
 // Only lock-free atomics may be touched from a signal handler.
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free
+              && std::atomic<StopToken*>::is_always_lock_free);
 
 std::atomic<bool> g_recordOnly{false};
+std::atomic<StopToken*> g_stop{nullptr};
 std::atomic<int> g_received{0};
 std::atomic<bool> g_progressLineShown{false};
 
@@ -26,7 +30,10 @@ extern "C" void onStopSignal(int signal)
         _exit(128 + signal);
     }
     int none = 0;
-    g_received.compare_exchange_strong(none, signal); // a second signal is ignored
+    if (!g_received.compare_exchange_strong(none, signal))
+        return; // a second signal is ignored
+    if (StopToken* stop = g_stop.load())
+        stop->Request();
 }
 
 void setHandler(void (*handler)(int))
@@ -56,12 +63,17 @@ void IgnoreClosedPipes()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void RecordOnly() { g_recordOnly = true; }
+void RecordOnly(StopToken& stop)
+{
+    g_stop = &stop;
+    g_recordOnly = true;
+}
 
 void Restore()
 {
     setHandler(SIG_DFL);
     g_recordOnly = false;
+    g_stop = nullptr;
 }
 
 int Received() { return g_received.load(); }

@@ -2,8 +2,11 @@
 
 // SIGINT, SIGTERM and SIGHUP while morvane-cli runs. Until anything on disk may
 // change, such a signal ends the run at once with status 128 + the signal. Once a
-// pass may move entries, the first signal is only recorded (the pass stops after
-// the entry it is on) and further ones are ignored, until the undo list is safe.
+// pass may move entries, the first signal is only recorded and presses the pass's
+// stop token (the pass stops after the entry it is on); further ones are ignored,
+// until the undo list is safe.
+
+class StopToken;
 
 namespace cli_signals {
 
@@ -11,8 +14,9 @@ namespace cli_signals {
 void EndAtOnce();
 /// For a run that renames, from its start: a closed pipe only fails the write.
 void IgnoreClosedPipes();
-/// Before anything on disk changes: signals are recorded, never acted on.
-void RecordOnly();
+/// Before anything on disk changes: signals are recorded and press stop, which must
+/// live until Restore.
+void RecordOnly(StopToken& stop);
 /// The default dispositions of the stop signals again (the undo list is written).
 void Restore();
 /// The first signal recorded since RecordOnly, or 0.

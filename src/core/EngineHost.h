@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/StopToken.h"
+
 #include <QString>
 
 class TRenFile;
@@ -39,9 +41,26 @@ public:
     virtual void MoveFailed(const TRenFile& /*entry*/, const QString& /*target*/, int /*error*/) {}
     /// Preview has just computed this entry (called only when real-time update is on).
     virtual void EntryPreviewed(TRenFile& /*entry*/) {}
-    /// Called between the entries of a pass, cheaply and often; the host throttles what
-    /// it shows. False asks the pass to stop: rename and undo stop after the entry just
-    /// finished (every move made stays recorded), preview and validation stop at once
-    /// (entries not reached keep what they had), adding stops before the next path.
-    virtual bool Progress(const TPassProgress& /*progress*/) { return true; }
+    /// Called by a pass between its entries, cheaply and often: reports where it stands
+    /// and polls the stop token. False asks the pass to stop: rename and undo stop after
+    /// the entry just finished (every move made stays recorded), preview and validation
+    /// stop at once (entries not reached keep what they had), adding stops before the
+    /// next path.
+    bool Progress(const TPassProgress& progress)
+    {
+        Report(progress);
+        return !m_stop.Requested();
+    }
+
+    /// The one way to stop the engine's work: the window's "Отмена" and the terminal's
+    /// signals press it; passes (through Progress) and scripts poll it.
+    StopToken& Stop() { return m_stop; }
+    const StopToken& Stop() const { return m_stop; }
+
+protected:
+    /// Where a pass stands; the host throttles what it shows.
+    virtual void Report(const TPassProgress& /*progress*/) {}
+
+private:
+    StopToken m_stop;
 };

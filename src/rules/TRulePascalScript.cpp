@@ -90,6 +90,6 @@ const std::vector<script::CompilerMessage>& TRulePascalScript::CompilerMessages(
     return m_compiler->messages();
 }
 
-std::atomic<bool>& TRulePascalScript::CancelFlag() { return m_executor->cancelFlag(); }
+void TRulePascalScript::SetStopToken(const StopToken* stop) { m_executor->setStopToken(stop); }
 
 void TRulePascalScript::SetPoll(std::function<void()> poll) { m_executor->setPoll(std::move(poll)); }

@@ -2,9 +2,10 @@
 
 #include "rules/TRule.h"
 
-#include <atomic>
 #include <functional>
 #include <vector>
+
+class StopToken;
 
 namespace script {
 struct CompilerMessage;
@@ -32,10 +33,10 @@ public:
     /// The messages of the last compile, in order; each names its line and column.
     const std::vector<script::CompilerMessage>& CompilerMessages() const;
 
-    /// Set from another thread to stop the script that is running.
-    std::atomic<bool>& CancelFlag();
+    /// Polled while the script runs: pressed (from any thread), it stops the script.
+    void SetStopToken(const StopToken* stop);
     /// Called now and then while the script runs, on its thread: a host that runs the script
-    /// on its UI thread looks at its cancel button there and sets the flag.
+    /// on its UI thread looks at its cancel button there, which presses the token.
     void SetPoll(std::function<void()> poll);
 
     static const QString kDefaultSource;

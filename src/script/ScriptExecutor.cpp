@@ -85,7 +85,6 @@ bool ScriptExecutor::load(std::shared_ptr<const Program> program)
     for (const auto& [slot, value] : program->globalInits)
         m_globals[size_t(slot)] = copyValue(value, program->globalTypes[size_t(slot)]);
     m_program = std::move(program);
-    m_cancel = false; // a stop asked of the last pass does not carry into this one
     m_lastError.clear();
     return true;
 }
@@ -137,7 +136,7 @@ bool ScriptExecutor::run()
     }
     Exec ex;
     ex.globals = &m_globals;
-    ex.cancel = &m_cancel;
+    ex.stop = m_stop;
     ex.poll = m_poll ? &m_poll : nullptr;
     ex.bound = m_bound.data();
     ex.stackLimit = stackLimit();

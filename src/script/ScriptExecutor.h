@@ -2,7 +2,6 @@
 
 #include "script/ScriptProgram.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -32,8 +31,9 @@ public:
 
     /// Runs the main block. False when the script ended with an error or was cancelled.
     bool run();
-    /// Set from any thread to stop a running script at its next loop turn or call.
-    std::atomic<bool>& cancelFlag() { return m_cancel; }
+    /// Polled at every loop turn and call: pressed from any thread, it stops the running
+    /// script. The token's owner clears it for the next run.
+    void setStopToken(const StopToken* stop) { m_stop = stop; }
     /// Called now and then while the script runs (empty: never).
     void setPoll(std::function<void()> poll) { m_poll = std::move(poll); }
     const QString& lastError() const { return m_lastError; }
@@ -43,7 +43,7 @@ private:
     QHash<QString, NativeFn> m_registered;
     std::vector<NativeFn> m_bound;
     ValueVec m_globals;
-    std::atomic<bool> m_cancel{false};
+    const StopToken* m_stop = nullptr;
     std::function<void()> m_poll;
     QString m_lastError;
 };

@@ -405,13 +405,13 @@ const HostRoutine kRoutines[] = {
     // Processes and miscellany
     {u"function ExecuteProgram(const Command: string; WaitForProgram: Boolean): Cardinal;",
      [](NativeCall& c) {
-         c.result = integer(ExecuteProgram(c.a(0), c.i(1) != 0, c.exec.cancel));
+         c.result = integer(ExecuteProgram(c.a(0), c.i(1) != 0, c.exec.stop));
          c.exec.checkCancel();
      }},
     {u"function ExecConsoleApp(const CommandLine: string; out Output: string): Cardinal;",
      [](NativeCall& c) {
          QByteArray output;
-         c.result = integer(ExecConsoleApp(c.a(0), output, c.exec.cancel));
+         c.result = integer(ExecConsoleApp(c.a(0), output, c.exec.stop));
          c.arg(1) = Value(output);
          c.exec.checkCancel();
      }},

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "script/ScriptTypes.h"
+#include "util/StopToken.h"
 #include <algorithm>
 #include <initializer_list>
 
 #include <QHash>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -54,7 +54,7 @@ struct RuntimeError
     QString param;
 };
 
-/// Thrown when the caller's cancel flag is seen; no try/except of the script can catch it.
+/// Thrown when the caller's stop token is seen pressed; no try/except of the script can catch it.
 struct Cancelled
 {
 };
@@ -69,9 +69,9 @@ struct Exec
     ValueVec* globals = nullptr;
     Value* frame = nullptr;
     Flow flow = Flow::Normal;
-    const std::atomic<bool>* cancel = nullptr;
+    const StopToken* stop = nullptr;
     /// Called every few thousand checks, so that the host may look at its cancel button
-    /// (and set the flag) while a script loops without end.
+    /// (and press the token) while a script loops without end.
     const std::function<void()>* poll = nullptr;
     mutable unsigned pollCountdown = kPollEvery;
     const NativeFn* bound = nullptr;  // host routines, indexed like Program::imports
@@ -96,7 +96,7 @@ struct Exec
             pollCountdown = kPollEvery;
             (*poll)();
         }
-        if (cancel && cancel->load(std::memory_order_relaxed))
+        if (stop && stop->Requested())
             throw Cancelled{};
     }
 };

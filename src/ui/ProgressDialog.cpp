@@ -80,7 +80,9 @@ void ProgressDialog::ShowProgress(const TPassProgress& progress, qint64 elapsedM
 void ProgressDialog::reject()
 {
     // The pass stops at its next look; the dialog goes when the pass has ended.
-    m_cancelled = true;
+    if (!m_cancel->isEnabled())
+        return;
     m_cancel->setEnabled(false);
     m_pass->setText(tr("Остановка..."));
+    Q_EMIT stopAsked();
 }

@@ -9,7 +9,7 @@ class QProgressBar;
 class QPushButton;
 
 /// The dialog of a long pass: what is being done, entries done of total, the current name,
-/// the time gone, and "Отмена", which stops the pass after the current entry.
+/// the time gone, and "Отмена", which asks to stop the pass.
 class ProgressDialog : public QDialog
 {
     Q_OBJECT
@@ -18,9 +18,12 @@ public:
     explicit ProgressDialog(QWidget* parent = nullptr);
 
     void ShowProgress(const TPassProgress& progress, qint64 elapsedMs);
-    bool Cancelled() const { return m_cancelled; }
 
     static QString PassTitle(TPassKind pass);
+
+Q_SIGNALS:
+    /// "Отмена" was pressed (once: the button is then disabled).
+    void stopAsked();
 
 protected:
     void reject() override;
@@ -32,5 +35,4 @@ private:
     QLabel* m_current;
     QLabel* m_elapsed;
     QPushButton* m_cancel;
-    bool m_cancelled = false;
 };

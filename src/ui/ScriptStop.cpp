@@ -7,10 +7,10 @@ void LetScriptsStop(const TRules& rules, WindowHost& host, bool& stopped)
 {
     for (const auto& rule : rules) {
         if (auto* script = dynamic_cast<TRulePascalScript*>(rule.get())) {
-            std::atomic<bool>* stop = &script->CancelFlag();
-            script->SetPoll([&host, stop, &stopped] {
+            script->SetStopToken(&host.Stop());
+            script->SetPoll([&host, &stopped] {
                 if (!host.KeepGoing())
-                    stopped = *stop = true;
+                    stopped = true;
             });
         }
     }

@@ -5,6 +5,7 @@
 class WindowHost;
 
 /// A script's own loop never comes back to the pass that runs it, so every script rule of
-/// `rules` looks at the window's "Отмена" itself; `stopped` turns true when one was stopped.
+/// `rules` polls the host's stop token itself and lets the window look at its "Отмена" now
+/// and then; `stopped` turns true when a script saw the stop.
 /// `stopped` must outlive the rules.
 void LetScriptsStop(const TRules& rules, WindowHost& host, bool& stopped);

@@ -49,7 +49,7 @@ void WindowHost::BeginWork()
 {
     if (m_depth++ > 0)
         return;
-    m_cancelled = false;
+    Stop().Clear();
     m_progress = {};
     m_newNameBefore.clear();
     m_lastLook = 0;
@@ -67,13 +67,14 @@ void WindowHost::EndWork()
     }
 }
 
-bool WindowHost::Progress(const TPassProgress& progress)
+void WindowHost::Report(const TPassProgress& progress)
 {
-    if (m_cancelled)
-        return false;
+    // After a stop, the entry it was asked at stays the one the window restores.
+    if (Cancelled())
+        return;
     m_progress = progress;
     m_newNameBefore = progress.current ? progress.current->GetNewName() : QString();
-    return look();
+    look();
 }
 
 bool WindowHost::KeepGoing() { return look(); }
@@ -85,14 +86,16 @@ void WindowHost::Repaint()
 
 bool WindowHost::look()
 {
-    if (m_depth == 0 || m_cancelled)
-        return !m_cancelled;
+    if (m_depth == 0 || Cancelled())
+        return !Cancelled();
     const qint64 now = m_clock.elapsed();
     if (now - m_lastLook < kLookEveryMs)
         return true;
     m_lastLook = now;
     if (!m_dialog && now >= kShowAfterMs) {
         m_dialog = std::make_unique<ProgressDialog>(&m_window);
+        QObject::connect(m_dialog.get(), &ProgressDialog::stopAsked, m_dialog.get(),
+                         [this] { Stop().Request(); });
         // The hourglass of the command would hide that "Отмена" can be pressed.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
@@ -103,6 +106,5 @@ bool WindowHost::look()
     }
     // With the dialog up, input reaches only its button, as it is modal.
     Repaint();
-    m_cancelled = m_dialog && m_dialog->Cancelled();
-    return !m_cancelled;
+    return !Cancelled();
 }

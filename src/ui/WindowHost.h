@@ -23,7 +23,6 @@ public:
     void Tell(TMessageKind kind, const QString& text) override;
     TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
     void EntryPreviewed(TRenFile& entry) override;
-    bool Progress(const TPassProgress& progress) override;
 
     /// For loops that cannot report entries (a script's own loop): lets the window repaint
     /// and the user press "Отмена". False once the work was cancelled.
@@ -35,10 +34,10 @@ public:
     /// A command begins and ends; the outermost pair times the work and closes the dialog.
     void BeginWork();
     void EndWork();
-    bool Cancelled() const { return m_cancelled; }
+    bool Cancelled() const { return Stop().Requested(); }
     /// The entry the pass was at when it was cancelled, with the new name it had before
     /// (a script stopped in the middle of it leaves a half-made one); null if none.
-    const TRenFile* InterruptedEntry() const { return m_cancelled ? m_progress.current : nullptr; }
+    const TRenFile* InterruptedEntry() const { return Cancelled() ? m_progress.current : nullptr; }
     const QString& NewNameBefore() const { return m_newNameBefore; }
 
     /// Shown at once by real-time preview.
@@ -46,6 +45,9 @@ public:
     /// Runs before a message or question of the pass, once the progress dialog is out of
     /// its way.
     std::function<void()> beforeMessage;
+
+protected:
+    void Report(const TPassProgress& progress) override;
 
 private:
     bool look();
@@ -58,5 +60,4 @@ private:
     QString m_newNameBefore;
     std::unique_ptr<ProgressDialog> m_dialog;
     int m_depth = 0;
-    bool m_cancelled = false;
 };

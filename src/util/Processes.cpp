@@ -94,7 +94,7 @@ pid_t spawnProgram(const QList<QByteArray>& arguments, StandardStreams streams, 
 
 constexpr int kCancelPollMs = 50;
 
-bool cancelled(const std::atomic<bool>* cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+bool stopped(const StopToken* stop) { return stop && stop->Requested(); }
 
 int openProcessFd(pid_t pid)
 {
@@ -102,22 +102,22 @@ int openProcessFd(pid_t pid)
     return int(syscall(SYS_pidfd_open, pid, 0));
 }
 
-// Waits until the program has ended or the cancel flag is set; on cancel the program and the
+// Waits until the program has ended or the stop token is pressed; then the program and the
 // rest of its process group are killed. Reaping is left to waitForExitCode.
-void waitOrCancel(pid_t pid, const std::atomic<bool>* cancel)
+void waitOrCancel(pid_t pid, const StopToken* stop)
 {
-    if (!cancel)
+    if (!stop)
         return;
     const int processFd = openProcessFd(pid);
     if (processFd < 0)
         return;
     pollfd watched{processFd, POLLIN, 0};
-    while (!cancelled(cancel)) {
+    while (!stopped(stop)) {
         const int ready = poll(&watched, 1, kCancelPollMs);
         if (ready > 0 || (ready < 0 && errno != EINTR))
             break;
     }
-    if (cancelled(cancel))
+    if (stopped(stop))
         kill(-pid, SIGKILL);
     close(processFd);
 }
@@ -151,7 +151,7 @@ bool readChunk(int fd, QByteArray& output)
 
 // Reads the pipe until the program has ended and what it left in the pipe is read, or until
 // the pipe closes. A descendant that inherited the pipe may keep it open long after.
-void collectOutput(int pipeFd, pid_t pid, QByteArray& output, const std::atomic<bool>* cancel)
+void collectOutput(int pipeFd, pid_t pid, QByteArray& output, const StopToken* stop)
 {
     const int processFd = openProcessFd(pid);
     if (processFd < 0) {
@@ -161,13 +161,13 @@ void collectOutput(int pipeFd, pid_t pid, QByteArray& output, const std::atomic<
     }
     pollfd watched[2] = {{pipeFd, POLLIN, 0}, {processFd, POLLIN, 0}};
     for (;;) {
-        const int ready = poll(watched, 2, cancel ? kCancelPollMs : -1);
+        const int ready = poll(watched, 2, stop ? kCancelPollMs : -1);
         if (ready < 0) {
             if (errno == EINTR)
                 continue;
             break;
         }
-        if (cancelled(cancel)) {
+        if (stopped(stop)) {
             kill(-pid, SIGKILL);
             break;
         }
@@ -237,20 +237,19 @@ std::optional<QList<QByteArray>> SplitCommandWords(const QByteArray& commandLine
     return words;
 }
 
-std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram, const std::atomic<bool>* cancel)
+std::uint32_t ExecuteProgram(const QByteArray& command, bool waitForProgram, const StopToken* stop)
 {
     const std::optional<QList<QByteArray>> words = SplitCommandWords(command);
-    return words ? RunProgram(*words, waitForProgram, cancel) : kProgramNotStarted;
+    return words ? RunProgram(*words, waitForProgram, stop) : kProgramNotStarted;
 }
 
-std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram,
-                         const std::atomic<bool>* cancel)
+std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram, const StopToken* stop)
 {
     const pid_t pid = spawnProgram(arguments, {}, Session::OwnSession);
     if (pid < 0)
         return kProgramNotStarted;
     if (waitForProgram) {
-        waitOrCancel(pid, cancel);
+        waitOrCancel(pid, stop);
         return waitForExitCode(pid);
     }
     // Nobody else reaps it, and it must not linger as a zombie of ours.
@@ -258,8 +257,7 @@ std::uint32_t RunProgram(const QList<QByteArray>& arguments, bool waitForProgram
     return 0;
 }
 
-std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output,
-                             const std::atomic<bool>* cancel)
+std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output, const StopToken* stop)
 {
     output.clear();
     int pipeFds[2];
@@ -272,7 +270,7 @@ std::uint32_t ExecConsoleApp(const QByteArray& commandLine, QByteArray& output,
         close(pipeFds[0]);
         return kProgramNotStarted;
     }
-    collectOutput(pipeFds[0], pid, output, cancel);
+    collectOutput(pipeFds[0], pid, output, stop);
     close(pipeFds[0]);
     return waitForExitCode(pid);
 }

@@ -58,20 +58,22 @@ QString MakeTree(const QTemporaryDir& dir)
     return root;
 }
 
-/// Records every report and says stop at the report numbered stopAt (from 1).
+/// Records every report and presses stop at the report numbered stopAt (from 1).
 class ProgressHost final : public EngineHost
 {
 public:
     void Tell(TMessageKind, const QString&) override {}
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::No; }
-    bool Progress(const TPassProgress& progress) override
-    {
-        reports.append(progress);
-        return reports.size() != stopAt;
-    }
-
     QList<TPassProgress> reports;
     qsizetype stopAt = -1;
+
+protected:
+    void Report(const TPassProgress& progress) override
+    {
+        reports.append(progress);
+        if (reports.size() == stopAt)
+            Stop().Request();
+    }
 };
 
 } // namespace

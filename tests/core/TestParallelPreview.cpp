@@ -148,27 +148,27 @@ void TestParallelPreview::noThreadToSpareLeavesTheCallingThreadAlone()
     QCOMPARE(code, 0);
 }
 
-/// Says stop once enough entries are done, and checks it is asked from the calling thread only.
+/// Presses stop once enough entries are done, and checks it is asked from the calling thread only.
 class StoppingHost final : public EngineHost
 {
 public:
     explicit StoppingHost(qsizetype stopAt) : m_stopAt(stopAt) {}
     void Tell(TMessageKind, const QString& text) override { told.append(text); }
     TAnswer Ask(TMessageKind, const QString&, TQuestionButtons) override { return TAnswer::Yes; }
-    bool Progress(const TPassProgress& progress) override
-    {
-        fromOtherThread = fromOtherThread || !OnCallingThread();
-        wrongPass = wrongPass || progress.pass != TPassKind::Preview || progress.total != kEntries;
-        if (progress.done >= m_stopAt)
-            stopSaid = true;
-        return !stopSaid;
-    }
     bool OnCallingThread() const { return std::this_thread::get_id() == m_thread; }
 
     QStringList told;
     bool fromOtherThread = false;
     bool wrongPass = false;
-    std::atomic<bool> stopSaid = false;
+
+protected:
+    void Report(const TPassProgress& progress) override
+    {
+        fromOtherThread = fromOtherThread || !OnCallingThread();
+        wrongPass = wrongPass || progress.pass != TPassKind::Preview || progress.total != kEntries;
+        if (progress.done >= m_stopAt)
+            Stop().Request();
+    }
 
 private:
     const qsizetype m_stopAt;
@@ -189,7 +189,7 @@ void TestParallelPreview::stopEndsAtOnce()
         // The other threads wait in their first entry until the stop, so the calling
         // thread reaches it with a known count.
         const TMetaTagExpander holdOtherThreads = [&host](QString&, const QString&) {
-            while (!host.OnCallingThread() && !host.stopSaid)
+            while (!host.OnCallingThread() && !host.Stop().Requested())
                 std::this_thread::yield();
         };
         const TPreviewOutcome outcome =

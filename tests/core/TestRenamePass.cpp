@@ -702,6 +702,7 @@ void TestRenamePass::hostStopsRenameAndUndoAfterNEntries()
     // still with its undo path.
     host.answers = {TAnswer::Yes};
     host.progress.clear();
+    host.Stop().Clear(); // as the window does before its next command
     host.stopAt = 1;
     const TUndoOutcome undo = UndoLastRename(files, host, kListOrder);
     QCOMPARE(undo.undoable, 2);

@@ -4,6 +4,7 @@
 #include "support/RuleConfigChecks.h"
 #include "util/FileOperations.h"
 #include "util/MorvaneError.h"
+#include "util/StopToken.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,15 +218,17 @@ void TestRulePascalScript::endlessScriptStopsOnCancel()
     TRulePascalScript rule;
     rule.Source = u"begin FileName := 'stuck'; while True do ; end."_s;
     QVERIFY(rule.Prepare());
-    std::thread stopper([&rule] {
+    StopToken stop;
+    rule.SetStopToken(&stop);
+    std::thread stopper([&stop] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        rule.CancelFlag() = true;
+        stop.Request();
     });
     QString name = u"a"_s;
     rule.Apply(name, QString());
     stopper.join();
     QCOMPARE(name, u"stuck"_s);
-    QVERIFY(rule.Prepare()); // the next pass starts unstopped
+    stop.Clear(); // the token's owner starts the next pass unstopped
     rule.Source = u"begin FileName := FileName + '!'; end."_s;
     QVERIFY(rule.Prepare());
     rule.Apply(name, QString());

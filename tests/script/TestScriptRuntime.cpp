@@ -166,9 +166,11 @@ void TestScriptRuntime::cancelStopsTheScript()
     script::ScriptExecutor executor;
     script::registerHostApi(executor);
     QVERIFY(executor.load(compiler.program()));
-    std::thread stopper([&executor] {
+    StopToken stop;
+    executor.setStopToken(&stop);
+    std::thread stopper([&stop] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        executor.cancelFlag() = true;
+        stop.Request();
     });
     QVERIFY(!executor.run());
     stopper.join();

@@ -26,12 +26,13 @@ void ScriptedHost::EntryPreviewed(TRenFile& entry)
         onPreviewed();
 }
 
-bool ScriptedHost::Progress(const TPassProgress& report)
+void ScriptedHost::Report(const TPassProgress& report)
 {
     progress.append(report);
     if (onProgress)
         onProgress();
-    return stopAt < 0 || report.done < stopAt;
+    if (stopAt >= 0 && report.done >= stopAt)
+        Stop().Request();
 }
 
 QString MakeFile(const QString& dir, const QString& name, const QByteArray& content)

@@ -15,7 +15,6 @@ public:
     void Tell(TMessageKind kind, const QString& text) override;
     TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
     void EntryPreviewed(TRenFile& entry) override;
-    bool Progress(const TPassProgress& progress) override;
 
     QList<TAnswer> answers;
     QStringList messages;  // every text told
@@ -26,7 +25,10 @@ public:
     std::function<void()> onAsked;     // what arrives while a question is open
     std::function<void()> onProgress;  // what happens on disk between entries
     QList<TPassProgress> progress;     // every progress report
-    qsizetype stopAt = -1;             // says stop once this many entries are done
+    qsizetype stopAt = -1;             // presses stop once this many entries are done
+
+protected:
+    void Report(const TPassProgress& progress) override;
 };
 
 /// A file in dir with the given content; the path is returned.
