@@ -69,11 +69,11 @@ int FilesTableModel::columnCount(const QModelIndex& parent) const
 
 QString FilesTableModel::ColumnCaption(int column)
 {
-    static const QString captions[kFilesColumnCount] = {
-        u"Состояние"_s,          u"Путь"_s,          u"Папка"_s,        u"Имя"_s,
-        u"Новое имя"_s,          u"Размер"_s,        u"Создан"_s,       u"Изменен"_s,
-        u"Расширение"_s,         u"Цифры в имени"_s, u"Цифры в пути"_s, u"Длина имени"_s,
-        u"Длина нового имени"_s, u"Мета тэг"_s,
+    const QString captions[kFilesColumnCount] = {
+        tr("Состояние"),          tr("Путь"),          tr("Папка"),        tr("Имя"),
+        tr("Новое имя"),          tr("Размер"),        tr("Создан"),       tr("Изменен"),
+        tr("Расширение"),         tr("Цифры в имени"), tr("Цифры в пути"), tr("Длина имени"),
+        tr("Длина нового имени"), tr("Мета тэг"),
     };
     return column >= 0 && column < kFilesColumnCount ? captions[column] : QString();
 }

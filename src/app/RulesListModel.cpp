@@ -58,8 +58,8 @@ QVariant RulesListModel::headerData(int section, Qt::Orientation orientation, in
         return {};
     switch (section) {
     case rcNumber: return u"*"_s;
-    case rcRule: return u"Правило"_s;
-    case rcStatement: return u"Оператор"_s;
+    case rcRule: return tr("Правило");
+    case rcStatement: return tr("Оператор");
     default: return {};
     }
 }

@@ -8,6 +8,7 @@
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -209,13 +210,17 @@ THistoryUndoOutcome UndoPassHistory(const QString& stateFolder, int count, Engin
 QString HistoryUndoText(const THistoryUndoOutcome& outcome)
 {
     QString text =
-        u"Отменено переименований: %1, файл(ов) возвращено: %2."_s.arg(outcome.passes).arg(outcome.undone);
+        QCoreApplication::translate("PassHistory", "Отменено переименований: %1, файл(ов) возвращено: %2.")
+            .arg(outcome.passes)
+            .arg(outcome.undone);
     if (outcome.failed > 0)
-        text += u"\r%1 файл(ов) вернуть не удалось!"_s.arg(outcome.failed);
+        text += QCoreApplication::translate("PassHistory", "\r%n файл(ов) вернуть не удалось!", nullptr,
+                                            int(outcome.failed));
     if (!outcome.changed.isEmpty()) {
         constexpr qsizetype kShown = 10;
-        text += u"\r%1 файл(ов) изменились после переименования и оставлены как есть:"_s.arg(
-            outcome.changed.size());
+        text += QCoreApplication::translate(
+            "PassHistory", "\r%n файл(ов) изменились после переименования и оставлены как есть:", nullptr,
+            int(outcome.changed.size()));
         for (const QString& path : outcome.changed.first(std::min(kShown, outcome.changed.size())))
             text += u'\r' + path;
         if (outcome.changed.size() > kShown)
@@ -230,7 +235,6 @@ QString HistoryPassSummary(const THistoryPass& pass)
     QString where = folders.value(0);
     if (folders.size() > 1)
         where += u" (+%1)"_s.arg(folders.size() - 1);
-    return u"%1, %2 файл(ов), %3"_s.arg(pass.when.toLocalTime().toString(u"dd.MM.yyyy HH:mm:ss"_s))
-        .arg(pass.moves.size())
-        .arg(where);
+    return QCoreApplication::translate("PassHistory", "%1, %n файл(ов), %2", nullptr, int(pass.moves.size()))
+        .arg(pass.when.toLocalTime().toString(u"dd.MM.yyyy HH:mm:ss"_s), where);
 }

@@ -108,8 +108,9 @@ void TPassJournal::Begin(const std::vector<TPlannedMove>& moves)
             .arg(QCoreApplication::applicationPid());
     m_file = JournalFile::Create(m_folder + name, records);
     if (!m_file)
-        throw MorvaneError(u"Не удалось записать журнал переименования в папку \"%1\". %2"_s.arg(
-            m_folder, SystemErrorText(errno)));
+        throw MorvaneError(QCoreApplication::translate(
+                               "PassJournal", "Не удалось записать журнал переименования в папку \"%1\". %2")
+                               .arg(m_folder, SystemErrorText(errno)));
 }
 
 void TPassJournal::Finish()
@@ -140,12 +141,19 @@ TRecoveryOutcome RecoverPendingPasses(const QString& stateFolder, TRecovery how)
 
 QString RecoveryResultText(const TRecoveryOutcome& outcome, TRecovery how)
 {
-    QString text = how == TRecovery::Finish
-                       ? u"Прерванное переименование завершено: %1 файл(ов) перемещено."_s.arg(outcome.moved)
-                       : u"Прерванное переименование отменено: %1 файл(ов) возвращено."_s.arg(outcome.moved);
+    QString text =
+        how == TRecovery::Finish
+            ? QCoreApplication::translate("PassJournal",
+                                          "Прерванное переименование завершено: %n файл(ов) перемещено.",
+                                          nullptr, int(outcome.moved))
+            : QCoreApplication::translate("PassJournal",
+                                          "Прерванное переименование отменено: %n файл(ов) возвращено.",
+                                          nullptr, int(outcome.moved));
     if (outcome.failed > 0)
-        text += u"\r%1 файл(ов) переместить не удалось."_s.arg(outcome.failed);
+        text += QCoreApplication::translate("PassJournal", "\r%n файл(ов) переместить не удалось.", nullptr,
+                                            int(outcome.failed));
     if (!outcome.leftAside.isEmpty())
-        text += u"\rОстались под временными именами:\r"_s + outcome.leftAside.join(u'\r');
+        text += QCoreApplication::translate("PassJournal", "\rОстались под временными именами:\r")
+                + outcome.leftAside.join(u'\r');
     return text;
 }

@@ -1,5 +1,7 @@
 #include "core/Preview.h"
 
+#include <QCoreApplication>
+
 #include "core/ChunkedPass.h"
 #include "core/EngineHost.h"
 #include "core/TRenFiles.h"
@@ -201,8 +203,10 @@ TPreviewOutcome PreviewFiles(TRenFiles& files, TRules rules, const TMetaTagExpan
     try {
         outcome.result = ComputeNewNames(files, rules, expandTags, settings, host, outcome.previewed);
     } catch (const MorvaneError& error) {
-        host.Tell(TMessageKind::Error,
-                  u"Предпросмотр был прерван из-за критической ошибки:\r\r%1"_s.arg(error.message()));
+        host.Tell(
+            TMessageKind::Error,
+            QCoreApplication::translate("Preview", "Предпросмотр был прерван из-за критической ошибки:\r\r%1")
+                .arg(error.message()));
         outcome.result = TPreviewResult::Aborted;
         return outcome;
     }

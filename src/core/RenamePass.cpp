@@ -9,6 +9,7 @@
 #include "util/MountRules.h"
 #include "util/Paths.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -44,7 +45,9 @@ public:
     {
         if (m_remembered != TAnswer::YesToAll && m_remembered != TAnswer::NoToAll) {
             const QString text =
-                u"Исходное имя: %1\rНовое имя: %2\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s
+                QCoreApplication::translate("RenamePass",
+                                            "Исходное имя: %1\rНовое имя: %2\r\rНовое имя уже используется "
+                                            "другим файлом, удалить этот файл безвозвратно?")
                     .arg(entry.GetName(), WideExtractFileName(target));
             m_remembered = m_host.Ask(TMessageKind::Warning, text, TQuestionButtons::YesNoNoToAllYesToAll);
         }
@@ -159,7 +162,10 @@ QString InvalidEntriesText(const TRenFiles& files)
     }
     if (invalid > kNamesShown)
         names += u"\r…"_s;
-    return u"Ничего не переименовано: найдено %1 неверное(ных) имя(ени,ен)."_s.arg(invalid) + names;
+    return QCoreApplication::translate("RenamePass",
+                                       "Ничего не переименовано: найдено %n неверное(ных) имя(ени,ен).",
+                                       nullptr, int(invalid))
+           + names;
 }
 
 /// False when all or nothing found an invalid entry (and said so) or was stopped.
@@ -229,8 +235,10 @@ bool OfferHistoryUndo(const QString& stateFolder, EngineHost& host)
     if (passes.empty())
         return false;
     const QString question =
-        u"В этом сеансе отменять нечего.\rОтменить последнее переименование из истории?\r\r%1"_s.arg(
-            HistoryPassSummary(passes.front()));
+        QCoreApplication::translate(
+            "RenamePass",
+            "В этом сеансе отменять нечего.\rОтменить последнее переименование из истории?\r\r%1")
+            .arg(HistoryPassSummary(passes.front()));
     if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNo) != TAnswer::Yes)
         return true;
     const THistoryUndoOutcome undone = UndoPassHistory(stateFolder, 1, host);
@@ -293,12 +301,16 @@ TRenameOutcome RenameFiles(TRenFiles& files, const RenameSettings& settings, Eng
 {
     TRenameOutcome outcome;
     if (files.Count() == 0) {
-        host.Tell(TMessageKind::Information, u"Нечего переименовывать!"_s);
+        host.Tell(TMessageKind::Information,
+                  QCoreApplication::translate("RenamePass", "Нечего переименовывать!"));
         return outcome;
     }
     if (EveryMarkedNewNameEmpty(files)) {
-        host.Tell(TMessageKind::Warning,
-                  u"Все новые имена пустые!\r\rПодсказка: Измените правила и нажмите кнопку Предпросмотр."_s);
+        host.Tell(
+            TMessageKind::Warning,
+            QCoreApplication::translate(
+                "RenamePass",
+                "Все новые имена пустые!\r\rПодсказка: Измените правила и нажмите кнопку Предпросмотр."));
         return outcome;
     }
     // Taking moves back needs the plan's record of them, whatever the planning setting.
@@ -352,16 +364,24 @@ QString RenameResultText(const TRenameOutcome& outcome)
 {
     if (outcome.rolledBack)
         return outcome.rollBackIncomplete
-                   ? u"Переименование не удалось, и не все перемещения удалось отменить.\r%1 файл(ов) переименовать не удалось!"_s
-                         .arg(outcome.failed)
-                   : u"Переименование не удалось: все выполненные перемещения отменены, ничего не изменено."_s;
-    QString text = u"%1 файл(ов) успешно переименован(о)."_s.arg(outcome.renamed);
+                   ? QCoreApplication::translate("RenamePass",
+                                                 "Переименование не удалось, и не все перемещения удалось "
+                                                 "отменить.\r%n файл(ов) переименовать не удалось!",
+                                                 nullptr, int(outcome.failed))
+                   : QCoreApplication::translate("RenamePass", "Переименование не удалось: все выполненные "
+                                                               "перемещения отменены, ничего не изменено.");
+    QString text = QCoreApplication::translate("RenamePass", "%n файл(ов) успешно переименован(о).", nullptr,
+                                               int(outcome.renamed));
     if (outcome.failed > 0)
-        text += u"\r%1 файл(ов) переименовать не удалось!"_s.arg(outcome.failed);
+        text += QCoreApplication::translate("RenamePass", "\r%n файл(ов) переименовать не удалось!", nullptr,
+                                            int(outcome.failed));
     if (outcome.skipped > 0)
-        text += u"\r%1 файл(ов) пропущен(о)."_s.arg(outcome.skipped);
+        text += QCoreApplication::translate("RenamePass", "\r%n файл(ов) пропущен(о).", nullptr,
+                                            int(outcome.skipped));
     if (outcome.notReached > 0)
-        text += u"\r%1 файл(ов) не обработано: переименование остановлено."_s.arg(outcome.notReached);
+        text += QCoreApplication::translate("RenamePass",
+                                            "\r%n файл(ов) не обработано: переименование остановлено.",
+                                            nullptr, int(outcome.notReached));
     return text;
 }
 
@@ -380,11 +400,13 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host, const RenameSett
     const auto undoable = std::ranges::count_if(files, [](const auto& entry) { return entry->HasUndo(); });
     if (undoable == 0) {
         if (!OfferHistoryUndo(settings.stateFolder, host))
-            host.Tell(TMessageKind::Information, u"Нет действий для отмены!"_s);
+            host.Tell(TMessageKind::Information,
+                      QCoreApplication::translate("RenamePass", "Нет действий для отмены!"));
         return outcome;
     }
-    const QString question =
-        u"Вы действительно хотите отменить оставшуюся операцию для %1 файла(ов)?"_s.arg(undoable);
+    const QString question = QCoreApplication::translate(
+        "RenamePass", "Вы действительно хотите отменить оставшуюся операцию для %n файла(ов)?", nullptr,
+        int(undoable));
     if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNoCancel) != TAnswer::Yes)
         return outcome;
     outcome.undoable = int(undoable);
@@ -394,10 +416,13 @@ TUndoOutcome UndoLastRename(TRenFiles& files, EngineHost& host, const RenameSett
         UndoInReverseOrder(files, host, outcome);
     if (!settings.stateFolder.isEmpty())
         DropUndoneHistory(settings.stateFolder);
-    QString text = u"Результаты отмены:\r\r%1 из %2 файла(ов) успешно пересортированы!"_s.arg(outcome.undone)
-                       .arg(outcome.undoable);
+    QString text = QCoreApplication::translate(
+                       "RenamePass", "Результаты отмены:\r\r%1 из %n файла(ов) успешно пересортированы!",
+                       nullptr, outcome.undoable)
+                       .arg(outcome.undone);
     if (outcome.notReached > 0)
-        text += u"\r%1 файл(ов) не обработано: отмена остановлена."_s.arg(outcome.notReached);
+        text += QCoreApplication::translate("RenamePass", "\r%n файл(ов) не обработано: отмена остановлена.",
+                                            nullptr, int(outcome.notReached));
     host.Tell(TMessageKind::Information, text);
     return outcome;
 }

@@ -1,5 +1,7 @@
 #include "core/Validation.h"
 
+#include <QCoreApplication>
+
 #include "core/EngineHost.h"
 #include "core/TRenFiles.h"
 #include "core/ValidationPass.h"
@@ -20,13 +22,16 @@ int InvalidCount(const StateCounts& counts)
 /// Names with an invalid name part have no line of their own: they are only in the sum.
 QString InvalidNamesWarning(const StateCounts& counts, int invalid)
 {
-    QString text = u"Внимание, найдено %1 неверное(ных) имя(ени,ен)!"_s.arg(invalid);
+    QString text = QCoreApplication::translate(
+        "Validation", "Внимание, найдено %n неверное(ных) имя(ени,ен)!", nullptr, int(invalid));
     if (counts[rsDuplicate] > 0)
-        text += u"\r%1 дублируются в списке."_s.arg(counts[rsDuplicate]);
+        text +=
+            QCoreApplication::translate("Validation", "\r%1 дублируются в списке.").arg(counts[rsDuplicate]);
     if (counts[rsTargetExists] > 0)
-        text += u"\r%1 уже существуют."_s.arg(counts[rsTargetExists]);
+        text += QCoreApplication::translate("Validation", "\r%1 уже существуют.").arg(counts[rsTargetExists]);
     if (counts[rsPathTooLong] > 0)
-        text += u"\r%1 превышают лимит длины пути."_s.arg(counts[rsPathTooLong]);
+        text += QCoreApplication::translate("Validation", "\r%1 превышают лимит длины пути.")
+                    .arg(counts[rsPathTooLong]);
     return text;
 }
 
@@ -36,8 +41,10 @@ bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& ho
 {
     if (files.Count() > kValidationConfirmThreshold) {
         const QString question =
-            u"В списке %1 файл(а,ов),\rвы действительно хотите подтвердить их?\r\rЭто может занять несколько минут..."_s
-                .arg(files.Count());
+            QCoreApplication::translate("Validation",
+                                        "В списке %n файл(а,ов),\rвы действительно хотите подтвердить "
+                                        "их?\r\rЭто может занять несколько минут...",
+                                        nullptr, int(files.Count()));
         if (host.Ask(TMessageKind::Confirmation, question, TQuestionButtons::YesNo) != TAnswer::Yes) {
             for (const auto& entry : files)
                 entry->State = rsNone;
@@ -53,6 +60,7 @@ bool ValidateNewNames(TRenFiles& files, TValidationReport report, EngineHost& ho
     if (const int invalid = InvalidCount(counts); invalid > 0)
         host.Tell(TMessageKind::Warning, InvalidNamesWarning(counts, invalid));
     else if (report == TValidationReport::ShowSuccess)
-        host.Tell(TMessageKind::Information, u"Успешно подтверждены!"_s);
+        host.Tell(TMessageKind::Information,
+                  QCoreApplication::translate("Validation", "Успешно подтверждены!"));
     return true;
 }

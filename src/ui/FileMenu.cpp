@@ -41,9 +41,9 @@ FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs)
               [this] { m_window.UndoLastRename(); });
     place.Add(menu,
               {u"MenuItem_History"_s,
-               u"История переименований..."_s,
+               tr("История переименований..."),
                {},
-               u"Показать прошлые переименования и отменить выбранные"_s},
+               tr("Показать прошлые переименования и отменить выбранные")},
               [this] { m_window.ShowRenameHistory(); });
     place.Add(menu,
               {u"MenuItem_Paste"_s,

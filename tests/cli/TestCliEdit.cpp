@@ -92,9 +92,10 @@ void TestCliEdit::theEditorsLinesRenameByKey_data()
         << "printf '2\\tcaf\\\\xE9\\n' > \"$1\""_ba << 0 << QByteArrayList{"a", "c", "caf\xe9"} << ""_ba;
     QTest::newRow("a key given twice renames nothing")
         << "printf '1\\tx\\n1\\ty\\n' > \"$1\""_ba << 1 << QByteArrayList{"a", "b", "c"}
-        << "the edited names: Строка 2: номер 1 уже был в строке 1"_ba;
+        << "the edited names: Line 2: number 1 was already on line 1"_ba;
     QTest::newRow("a broken escape renames nothing")
-        << "printf '1\\tx\\\\q\\n' > \"$1\""_ba << 1 << QByteArrayList{"a", "b", "c"} << "Строка 1"_ba;
+        << "printf '1\\tx\\\\q\\n' > \"$1\""_ba << 1 << QByteArrayList{"a", "b", "c"}
+        << "Line 1: invalid escape sequence"_ba;
     QTest::newRow("an editor that fails renames nothing")
         << "printf '1\\tx\\n' > \"$1\"; exit 1"_ba << 1 << QByteArrayList{"a", "b", "c"}
         << "the editor failed; nothing renamed"_ba;

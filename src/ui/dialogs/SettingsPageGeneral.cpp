@@ -1,7 +1,12 @@
 #include "ui/dialogs/SettingsPageGeneral.h"
 
+#include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -28,5 +33,33 @@ SettingsPageGeneral::SettingsPageGeneral(QWidget* parent) : SettingsPage(parent)
     addSettingBox(*inFolders, u"SkipRootFoldersAsFiles"_s, tr("Пропускать корневые каталоги"),
                   &TSettings::SkipRootFoldersAsFiles);
     layout->addWidget(folders);
+
+    // The translators are installed once at start, so a new choice waits for the next one.
+    auto* languageRow = new QHBoxLayout;
+    auto* languageLabel = new QLabel(tr("Язык интерфейса"), this);
+    m_language = new QComboBox(this);
+    m_language->setObjectName(u"ComboBox_InterfaceLanguage"_s);
+    m_language->addItem(tr("Как в системе"), QString());
+    // Each language is named in itself, so that it can be found in any language.
+    m_language->addItem(u"Русский"_s, u"ru"_s);
+    m_language->addItem(u"English"_s, u"en"_s);
+    languageLabel->setBuddy(m_language);
+    languageRow->addWidget(languageLabel);
+    languageRow->addWidget(m_language);
+    languageRow->addStretch();
+    layout->addLayout(languageRow);
+    addNote(*layout, tr("Язык сменится при следующем запуске программы."));
     layout->addStretch();
+}
+
+void SettingsPageGeneral::LoadControls(const TSettings& settings)
+{
+    SettingsPage::LoadControls(settings);
+    m_language->setCurrentIndex(std::max(0, m_language->findData(settings.InterfaceLanguage)));
+}
+
+void SettingsPageGeneral::StoreControls(TSettings& settings) const
+{
+    SettingsPage::StoreControls(settings);
+    settings.InterfaceLanguage = m_language->currentData().toString();
 }

@@ -2,11 +2,20 @@
 
 #include "ui/dialogs/SettingsPage.h"
 
-/// "Общие": the main window's placement, the default preset and how folders are added.
+class QComboBox;
+
+/// "Общие": the main window's placement, the default preset, how folders
+/// are added and the interface language.
 class SettingsPageGeneral final : public SettingsPage
 {
     Q_OBJECT
 
 public:
     explicit SettingsPageGeneral(QWidget* parent = nullptr);
+
+    void LoadControls(const TSettings& settings) override;
+    void StoreControls(TSettings& settings) const override;
+
+private:
+    QComboBox* m_language;
 };

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void saveStoresEachBoxInItsSetting_data();
     void saveStoresEachBoxInItsSetting();
     void saveStoresTheTextsAndSignalsOnce();
+    void languageBoxShowsAndStoresTheSetting();
     void patternExample_data();
     void patternExample();
     void anInvalidPatternIsNotStored();
@@ -177,6 +179,33 @@ void TestForm_Settings::saveStoresTheTextsAndSignalsOnce()
     QCOMPARE(settings.DragFilesText, u"  Бросайте файлы  "_s);
     QCOMPARE(settings.AddRulesText, QString());
     QCOMPARE(settings.DateTimeFormat, u"yyyy-mm-dd"_s);
+}
+
+void TestForm_Settings::languageBoxShowsAndStoresTheSetting()
+{
+    TSettings settings;
+    settings.InterfaceLanguage = u"en"_s;
+    {
+        TForm_Settings dialog(settings, nullptr);
+        dialog.show();
+        auto* language = Find<QComboBox>(dialog, u"ComboBox_InterfaceLanguage"_s);
+        QCOMPARE(language->currentText(), u"English"_s);
+        language->setCurrentIndex(language->findText(u"Русский"_s));
+        dialog.reject();
+    }
+    QCOMPARE(settings.InterfaceLanguage, u"en"_s);
+
+    TForm_Settings dialog(settings, nullptr);
+    dialog.show();
+    auto* language = Find<QComboBox>(dialog, u"ComboBox_InterfaceLanguage"_s);
+    language->setCurrentIndex(language->findText(u"Как в системе"_s));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QCOMPARE(settings.InterfaceLanguage, QString());
+    settings.InterfaceLanguage = u"something else"_s;
+    TForm_Settings again(settings, nullptr);
+    again.show();
+    // A value the program does not know reads as the desktop's language.
+    QCOMPARE(Find<QComboBox>(again, u"ComboBox_InterfaceLanguage"_s)->currentIndex(), 0);
 }
 
 void TestForm_Settings::patternExample_data()
