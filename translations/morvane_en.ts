@@ -545,6 +545,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>HintTexts</name>
+    <message>
+        <source>Перетащите сюда свои файлы</source>
+        <translation>Drop your files here</translation>
+    </message>
+    <message>
+        <source>Нажмите, чтобы добавить правило</source>
+        <translation>Click here to add a rule</translation>
+    </message>
+</context>
+<context>
     <name>MetaTagButton</name>
     <message>
         <source>Вставить мета тэг (Ctrl+Ins)</source>

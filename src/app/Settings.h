@@ -21,8 +21,10 @@ struct TSettings
     bool AutoPreviewOnRulesChange = true;
     bool AutoPreviewOnFilesAdded = true;
     bool OverwriteWithNewName = false;
-    QString DragFilesText = QStringLiteral("Перетащите сюда свои файлы");
-    QString AddRulesText = QStringLiteral("Нажмите, чтобы добавить правило");
+    // Kept in Russian whatever the language; the window shows them translated (ui/HintTexts).
+    QString DragFilesText = QString::fromUtf8(QT_TRANSLATE_NOOP("HintTexts", "Перетащите сюда свои файлы"));
+    QString AddRulesText =
+        QString::fromUtf8(QT_TRANSLATE_NOOP("HintTexts", "Нажмите, чтобы добавить правило"));
     QString FilesTableColumns;
     bool PreviewRealTimeUpdate = false;
     bool CloseProgramAfterSuccessfulRename = false;

@@ -17,6 +17,7 @@
 #include "ui/DroppedFiles.h"
 #include "ui/FileMenu.h"
 #include "ui/HintLabel.h"
+#include "ui/HintTexts.h"
 #include "ui/Icons.h"
 #include "ui/OptionsMenu.h"
 #include "ui/PresetsMenu.h"
@@ -513,15 +514,8 @@ void TForm_Main::PlaceRulesHint(const QString& text, bool setText)
 
 void TForm_Main::ApplySettings()
 {
-    // The settings keep the hints' defaults in Russian; a default is shown in the window's
-    // language, a text of the user's own as typed.
-    const TSettings defaults;
-    PlaceRulesHint(m_settings.AddRulesText == defaults.AddRulesText ? tr("Нажмите, чтобы добавить правило")
-                                                                    : m_settings.AddRulesText,
-                   true);
-    PlaceDragHint(m_settings.DragFilesText == defaults.DragFilesText ? tr("Перетащите сюда свои файлы")
-                                                                     : m_settings.DragFilesText,
-                  true);
+    PlaceRulesHint(HintTexts::AddRulesShown(m_settings.AddRulesText), true);
+    PlaceDragHint(HintTexts::DragFilesShown(m_settings.DragFilesText), true);
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop != m_settings.AlwaysOnTop) {
         const bool shown = isVisible();

@@ -1,6 +1,7 @@
 #include "ui/dialogs/SettingsPageMisc.h"
 
 #include "app/ShellIntegration.h"
+#include "ui/HintTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -56,8 +57,8 @@ void SettingsPageMisc::LoadControls(const TSettings& settings)
     m_presetExtension->setChecked(IsPresetAssociationRegistered());
     m_folderMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::Folders));
     m_filesMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::AllFiles));
-    m_dragFilesText->setText(settings.DragFilesText);
-    m_addRulesText->setText(settings.AddRulesText);
+    m_dragFilesText->setText(HintTexts::DragFilesShown(settings.DragFilesText));
+    m_addRulesText->setText(HintTexts::AddRulesShown(settings.AddRulesText));
     m_dragFilesText->setCursorPosition(0);
     m_addRulesText->setCursorPosition(0);
 }
@@ -66,8 +67,8 @@ void SettingsPageMisc::StoreControls(TSettings& settings) const
 {
     SettingsPage::StoreControls(settings);
     // As typed: they are trimmed where they are shown.
-    settings.DragFilesText = m_dragFilesText->text();
-    settings.AddRulesText = m_addRulesText->text();
+    settings.DragFilesText = HintTexts::DragFilesStored(m_dragFilesText->text());
+    settings.AddRulesText = HintTexts::AddRulesStored(m_addRulesText->text());
 }
 
 void SettingsPageMisc::ApplyShellIntegration() const
