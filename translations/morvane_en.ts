@@ -552,6 +552,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>NamedTextFiles</name>
+    <message>
+        <source>Неверное имя!</source>
+        <translation>Invalid name!</translation>
+    </message>
+    <message>
+        <source>Файл с таким именем уже существует!<byte value="xd"/>Заменить его?</source>
+        <translation>A file with this name already exists!<byte value="xd"/>Replace it?</translation>
+    </message>
+</context>
+<context>
     <name>NamesText</name>
     <message>
         <source>Строка %1: %2</source>
@@ -1158,6 +1169,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>ScriptsFolder</name>
+    <message>
+        <source>Сохранить скрипт</source>
+        <translation>Save Script</translation>
+    </message>
+    <message>
+        <source>Введите имя скрипта:</source>
+        <translation>Enter a name for the script:</translation>
+    </message>
+</context>
+<context>
     <name>SettingsMenu</name>
     <message>
         <source>Настройки...</source>
@@ -1401,6 +1423,13 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Внимание: Перезаписанные файлы будут удалены безвозвратно (после подтверждения пользователем).</source>
         <translation>Note: overwritten files are deleted for good (after you confirm).</translation>
+    </message>
+</context>
+<context>
+    <name>ShellIntegration</name>
+    <message>
+        <source>Похоже Morvane запущен.<byte value="xd"/>Закройте программу, прежде чем продолжить...</source>
+        <translation>Morvane seems to be running.<byte value="xd"/>Close the program before you continue...</translation>
     </message>
 </context>
 <context>
@@ -2284,6 +2313,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Опции</source>
         <translation>Options</translation>
+    </message>
+</context>
+<context>
+    <name>TranslitAlphabets</name>
+    <message>
+        <source>Сохранить правило транслита</source>
+        <translation>Save Transliteration</translation>
+    </message>
+    <message>
+        <source>Введите имя правила транслита:</source>
+        <translation>Enter a name for the transliteration:</translation>
     </message>
 </context>
 <context>

@@ -184,5 +184,5 @@ void UninstallShellIntegration(bool anotherInstanceRunning,
     RegisterContextMenu(ContextMenuClass::Folders, false);
     RegisterContextMenu(ContextMenuClass::AllFiles, false);
     if (anotherInstanceRunning && showWarning)
-        showWarning(kMorvaneRunningWarning);
+        showWarning(MorvaneRunningWarning());
 }

@@ -2,6 +2,7 @@
 
 #include "util/DataFolders.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -17,8 +18,11 @@
 
 enum class ContextMenuClass { Folders, AllFiles };
 
-inline const QString kMorvaneRunningWarning =
-    QStringLiteral("Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить...");
+inline QString MorvaneRunningWarning()
+{
+    return QCoreApplication::translate(
+        "ShellIntegration", "Похоже Morvane запущен.\rЗакройте программу, прежде чем продолжить...");
+}
 
 bool IsPresetAssociationRegistered();
 void RegisterPresetAssociation(bool on, const QString& executable = ExecutablePath());

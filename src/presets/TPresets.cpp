@@ -72,7 +72,7 @@ bool TPresets::SavePreset(const QString& name, RuleList& rules, EngineHost& host
 {
     const bool isDefault = IsDefaultPreset(name);
     if (!isDefault && ItemExists(PresetFileName(name))
-        && host.Ask(TMessageKind::Confirmation, NamedTextFiles::kReplaceQuestion,
+        && host.Ask(TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
                     TQuestionButtons::YesNoCancel)
                != TAnswer::Yes)
         return false;

@@ -1,12 +1,20 @@
 #include "rules/ScriptsFolder.h"
 
+#include <QCoreApplication>
+
 #include "util/DataFolders.h"
 #include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString ScriptsFolder::kSaveTitle = u"Сохранить скрипт"_s;
-const QString ScriptsFolder::kSavePrompt = u"Введите имя скрипта:"_s;
+QString ScriptsFolder::SaveTitle()
+{
+    return QCoreApplication::translate("ScriptsFolder", "Сохранить скрипт");
+}
+QString ScriptsFolder::SavePrompt()
+{
+    return QCoreApplication::translate("ScriptsFolder", "Введите имя скрипта:");
+}
 
 namespace {
 

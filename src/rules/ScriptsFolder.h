@@ -7,8 +7,8 @@ class ScriptsFolder : public NamedTextFiles
 {
 public:
     // The texts of the save dialog (the messages are the shared ones).
-    static const QString kSaveTitle;
-    static const QString kSavePrompt;
+    static QString SaveTitle();
+    static QString SavePrompt();
 
     /// `folders`: where new scripts go first, then further folders to list and load from.
     explicit ScriptsFolder(QStringList folders);

@@ -1,12 +1,20 @@
 #include "rules/TranslitAlphabets.h"
 
+#include <QCoreApplication>
+
 #include "util/DataFolders.h"
 #include "util/WideStrings.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString TranslitAlphabets::kSaveTitle = u"Сохранить правило транслита"_s;
-const QString TranslitAlphabets::kSavePrompt = u"Введите имя правила транслита:"_s;
+QString TranslitAlphabets::SaveTitle()
+{
+    return QCoreApplication::translate("TranslitAlphabets", "Сохранить правило транслита");
+}
+QString TranslitAlphabets::SavePrompt()
+{
+    return QCoreApplication::translate("TranslitAlphabets", "Введите имя правила транслита:");
+}
 
 namespace {
 

@@ -9,8 +9,8 @@ class TranslitAlphabets : public NamedTextFiles
 {
 public:
     // The texts of the save dialog (the messages are the shared ones).
-    static const QString kSaveTitle;
-    static const QString kSavePrompt;
+    static QString SaveTitle();
+    static QString SavePrompt();
 
     /// `folders`: where new alphabets go first, then further folders to list and load from.
     explicit TranslitAlphabets(QStringList folders);

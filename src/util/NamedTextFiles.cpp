@@ -1,5 +1,7 @@
 #include "util/NamedTextFiles.h"
 
+#include <QCoreApplication>
+
 #include "util/FileLookups.h"
 #include "util/FileOperations.h"
 #include "util/Paths.h"
@@ -9,8 +11,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-const QString NamedTextFiles::kInvalidNameMessage = u"Неверное имя!"_s;
-const QString NamedTextFiles::kReplaceQuestion = u"Файл с таким именем уже существует!\rЗаменить его?"_s;
+QString NamedTextFiles::InvalidNameMessage()
+{
+    return QCoreApplication::translate("NamedTextFiles", "Неверное имя!");
+}
+QString NamedTextFiles::ReplaceQuestion()
+{
+    return QCoreApplication::translate("NamedTextFiles",
+                                       "Файл с таким именем уже существует!\rЗаменить его?");
+}
 
 NamedTextFiles::NamedTextFiles(QStringList folders, Format format)
     : m_folders(std::move(folders)), m_format(std::move(format))

@@ -16,8 +16,8 @@ public:
     enum class SaveResult { Saved, NoName, InvalidName, NotReplaced };
 
     // What the save dialog says for InvalidName, and asks before NotReplaced.
-    static const QString kInvalidNameMessage;
-    static const QString kReplaceQuestion;
+    static QString InvalidNameMessage();
+    static QString ReplaceQuestion();
 
     /// How the texts are stored: the extension (with its dot) and the bytes of a text.
     struct Format

@@ -81,7 +81,7 @@ void TForm_PresetSave::save()
 {
     const QString name = RemoveAmpersands(m_name->text());
     if (!IsValidFileName(name)) {
-        Prompts::Tell(this, TMessageKind::Warning, NamedTextFiles::kInvalidNameMessage);
+        Prompts::Tell(this, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
         return;
     }
     PromptsHost host(this);

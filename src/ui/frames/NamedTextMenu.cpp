@@ -57,7 +57,7 @@ void NamedTextMenu::Save()
         return;
     RunCommand(window, [&] {
         const auto confirmReplace = [window] {
-            return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::kReplaceQuestion,
+            return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
                                     {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
                    == TPromptButton::Yes;
         };
@@ -65,6 +65,6 @@ void NamedTextMenu::Save()
         // An answer of blanks alone is refused as a bad name; only an empty one ends quietly.
         if (result == NamedTextFiles::SaveResult::InvalidName
             || (result == NamedTextFiles::SaveResult::NoName && !typed->isEmpty()))
-            Prompts::Tell(window, TMessageKind::Warning, NamedTextFiles::kInvalidNameMessage);
+            Prompts::Tell(window, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
     });
 }

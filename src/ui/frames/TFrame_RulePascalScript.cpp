@@ -20,12 +20,12 @@ TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
     : TFrame_RuleOf(parent), m_script(Named<ScriptEditor>(u"Memo_Script"_s)),
       m_scripts(new NamedTextMenu(ScriptsFolder::forThisProgram(),
                                   {tr("Выбрать скрипт..."), tr("Сохранить скрипт..."),
-                                   ScriptsFolder::kSaveTitle, ScriptsFolder::kSavePrompt},
+                                   ScriptsFolder::SaveTitle(), ScriptsFolder::SavePrompt()},
                                   *m_script, u"PopupMenu_Scripts"_s))
 {
     m_script->setPlainText(TRulePascalScript::kDefaultSource);
     m_script->setAccessibleName(tr("Скрипт"));
-    auto* save = new QAction(ScriptsFolder::kSaveTitle, m_script);
+    auto* save = new QAction(ScriptsFolder::SaveTitle(), m_script);
     save->setShortcut(QKeySequence::Save);
     save->setShortcutContext(Qt::WidgetShortcut);
     connect(save, &QAction::triggered, m_scripts, &NamedTextMenu::Save);

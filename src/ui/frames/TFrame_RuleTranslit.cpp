@@ -16,7 +16,7 @@ TFrame_RuleTranslit::TFrame_RuleTranslit(QWidget* parent)
       m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение"))),
       m_alphabets(new NamedTextMenu(TranslitAlphabets::forThisProgram(),
                                     {tr("Выбрать правило транслита..."), tr("Сохранить правило транслита..."),
-                                     TranslitAlphabets::kSaveTitle, TranslitAlphabets::kSavePrompt},
+                                     TranslitAlphabets::SaveTitle(), TranslitAlphabets::SavePrompt()},
                                     *m_alphabet, u"PopupMenu_Translits"_s))
 {
     m_alphabet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

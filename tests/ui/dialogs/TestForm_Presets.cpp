@@ -173,7 +173,7 @@ void TestForm_Presets::saveRefusesInvalidNames()
     TForm_PresetSave& dialog = openSave(typed);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, NamedTextFiles::kInvalidNameMessage);
+    QCOMPARE(answers.Asked().front().text, NamedTextFiles::InvalidNameMessage());
     QVERIFY(dialog.isVisible());
     QCOMPARE(Find<QLineEdit>(dialog, u"LabeledEdit_Name"_s)->text(), typed);
     QCOMPARE(m_presets->ListPresets().size(), 2);
@@ -201,7 +201,7 @@ void TestForm_Presets::saveOverAnExistingPresetAsksFirst()
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
 
     QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, QString(NamedTextFiles::kReplaceQuestion).replace(u'\r', u'\n'));
+    QCOMPARE(answers.Asked().front().text, QString(NamedTextFiles::ReplaceQuestion()).replace(u'\r', u'\n'));
     QVERIFY(!dialog.isVisible());
     RuleList loaded;
     m_presets->LoadPreset(u"x"_s, TPresetArgument::Name, loaded);
