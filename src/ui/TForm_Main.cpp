@@ -513,8 +513,15 @@ void TForm_Main::PlaceRulesHint(const QString& text, bool setText)
 
 void TForm_Main::ApplySettings()
 {
-    PlaceRulesHint(m_settings.AddRulesText, true);
-    PlaceDragHint(m_settings.DragFilesText, true);
+    // The settings keep the hints' defaults in Russian; a default is shown in the window's
+    // language, a text of the user's own as typed.
+    const TSettings defaults;
+    PlaceRulesHint(m_settings.AddRulesText == defaults.AddRulesText ? tr("Нажмите, чтобы добавить правило")
+                                                                    : m_settings.AddRulesText,
+                   true);
+    PlaceDragHint(m_settings.DragFilesText == defaults.DragFilesText ? tr("Перетащите сюда свои файлы")
+                                                                     : m_settings.DragFilesText,
+                  true);
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop != m_settings.AlwaysOnTop) {
         const bool shown = isVisible();
