@@ -1,17 +1,8 @@
 #include "app/Settings.h"
-#include "presets/TPresets.h"
-#include "rules/RuleList.h"
+#include "support/EveryDialog.h"
 #include "ui/AccessKeys.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
-#include "ui/dialogs/TForm_About.h"
-#include "ui/dialogs/TForm_AddRule.h"
-#include "ui/dialogs/TForm_Analyze.h"
-#include "ui/dialogs/TForm_Browse.h"
-#include "ui/dialogs/TForm_MetaTags.h"
-#include "ui/dialogs/TForm_PresetSave.h"
-#include "ui/dialogs/TForm_PresetsManager.h"
-#include "ui/dialogs/TForm_Settings.h"
 #include "util/FileOperations.h"
 
 #include <QAbstractButton>
@@ -155,49 +146,10 @@ void TestAccessKeys::everyMenuAndTheWindowHaveOneKeyPerCaption()
 
 void TestAccessKeys::everyDialogHasOneKeyPerCaption()
 {
-    TSettings settings;
-    TForm_Settings preferences(settings, nullptr);
-    for (int page = 0; page < 5; ++page) {
-        preferences.SelectPage(TSettingsPage(page));
-        VerifyWindow(preferences, u"settings page %1"_s.arg(page));
-    }
-    preferences.hide();
-
-    TForm_AddRule editor(settings, nullptr);
-    auto* types = editor.findChild<QListWidget*>(u"ListBox_Rules"_s);
-    for (int row = 0; row < types->count(); ++row) {
-        types->setCurrentRow(row);
-        VerifyWindow(editor, types->item(row)->text());
-        VerifyMenus(editor);
-    }
-    editor.hide();
-    VerifyWindow(editor.MetaTagPicker(), u"meta tags"_s);
-    editor.MetaTagPicker().hide();
-
-    TForm_Browse browse(settings, nullptr);
-    VerifyWindow(browse, u"browse"_s);
-    VerifyMenus(browse);
-    browse.hide();
-
-    QTemporaryDir folder;
-    FileWriteContent(folder.filePath(u"Фото.mvp"_s), {});
-    TPresets presets(folder.path() + u'/');
-    RuleList rules;
-    TForm_PresetSave save(presets, rules, nullptr);
-    VerifyWindow(save, u"preset save"_s);
-    save.hide();
-    TForm_PresetsManager manager(presets, rules, nullptr);
-    VerifyWindow(manager, u"presets manager"_s);
-    manager.hide();
-    TForm_Analyze analyzer(rules, nullptr);
-    VerifyWindow(analyzer, u"analyzer"_s);
-    analyzer.hide();
-    TForm_About about(nullptr);
-    for (int page = 0; page < 3; ++page) {
-        about.ShowOnPage(TAboutPage(page));
-        VerifyWindow(about, u"about page %1"_s.arg(page));
-    }
-    about.hide();
+    VisitEveryDialog([](QWidget& dialog, const QString& where) {
+        VerifyWindow(dialog, where);
+        VerifyMenus(dialog);
+    });
 
     QTimer::singleShot(0, [] {
         QWidget* box = QApplication::activeModalWidget();

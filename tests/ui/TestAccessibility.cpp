@@ -1,18 +1,9 @@
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
-#include "presets/TPresets.h"
-#include "rules/RuleList.h"
 #include "rules/TRuleCase.h"
+#include "support/EveryDialog.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
-#include "ui/dialogs/TForm_About.h"
-#include "ui/dialogs/TForm_AddRule.h"
-#include "ui/dialogs/TForm_Analyze.h"
-#include "ui/dialogs/TForm_Browse.h"
-#include "ui/dialogs/TForm_MetaTags.h"
-#include "ui/dialogs/TForm_PresetSave.h"
-#include "ui/dialogs/TForm_PresetsManager.h"
-#include "ui/dialogs/TForm_Settings.h"
 #include "ui/files/FilesTableView.h"
 #include "util/FileOperations.h"
 
@@ -116,49 +107,14 @@ void TestAccessibility::theMainWindowReadsItsControlsAndEachRowsState()
 
 void TestAccessibility::everyDialogNamesItsControls()
 {
-    TSettings settings;
-    TForm_AddRule editor(settings, nullptr);
-    auto* types = editor.findChild<QListWidget*>(u"ListBox_Rules"_s);
-    for (int row = 0; row < types->count(); ++row) {
-        types->setCurrentRow(row);
-        VerifyNamed(editor, types->item(row)->text());
-    }
-    editor.hide();
-    VerifyNamed(editor.MetaTagPicker(), u"meta tags"_s);
-    editor.MetaTagPicker().hide();
-
-    TForm_Settings preferences(settings, nullptr);
-    for (int page = 0; page < 5; ++page) {
-        preferences.SelectPage(TSettingsPage(page));
-        VerifyNamed(preferences, u"settings page %1"_s.arg(page));
-    }
-    preferences.hide();
-
-    TForm_Browse browse(settings, nullptr);
-    VerifyNamed(browse, u"browse"_s);
-    QStringList names;
-    CollectNames(QAccessible::queryAccessibleInterface(&browse), names);
-    QVERIFY(!names.contains(u"1"_s)); // the hidden header of the folder tree
-    browse.hide();
-
-    QTemporaryDir folder;
-    FileWriteContent(folder.filePath(u"Фото.mvp"_s), {});
-    TPresets presets(folder.path() + u'/');
-    RuleList rules;
-    TForm_PresetSave save(presets, rules, nullptr);
-    VerifyNamed(save, u"preset save"_s);
-    save.hide();
-    TForm_PresetsManager manager(presets, rules, nullptr);
-    VerifyNamed(manager, u"presets manager"_s);
-    manager.hide();
-    TForm_Analyze analyzer(rules, nullptr);
-    VerifyNamed(analyzer, u"analyzer"_s);
-    analyzer.hide();
-    TForm_About about(nullptr);
-    for (int page = 0; page < 3; ++page) {
-        about.ShowOnPage(TAboutPage(page));
-        VerifyNamed(about, u"about page %1"_s.arg(page));
-    }
+    VisitEveryDialog([](QWidget& dialog, const QString& where) {
+        VerifyNamed(dialog, where);
+        if (where != u"browse")
+            return;
+        QStringList names;
+        CollectNames(QAccessible::queryAccessibleInterface(&dialog), names);
+        QVERIFY(!names.contains(u"1"_s)); // the hidden header of the folder tree
+    });
 }
 
 QTEST_MAIN(TestAccessibility)
