@@ -38,3 +38,8 @@ void InstallTranslations(QCoreApplication& application, TLanguage language)
         install(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(LocaleOf(language));
 }
+
+void InstallChosenTranslations(QCoreApplication& application, const QString& setting)
+{
+    InstallTranslations(application, ChosenLanguage(setting, QLocale::system().uiLanguages()));
+}

@@ -20,5 +20,9 @@ TLanguage ChosenLanguage(const QString& setting, const QStringList& desktopLangu
 /// leaves Qt's texts in English.
 void InstallTranslations(QCoreApplication& application, TLanguage language);
 
+/// InstallTranslations for the language the setting names, or else the desktop's, as the
+/// programs start.
+void InstallChosenTranslations(QCoreApplication& application, const QString& setting);
+
 /// The locale of the language's numbers and dates.
 QLocale LocaleOf(TLanguage language);

@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     // The environment alone chooses, as for any command-line tool; what the output means
     // for scripts never depends on it.
-    InstallTranslations(application, ChosenLanguage(QString(), QLocale::system().uiLanguages()));
+    InstallChosenTranslations(application, QString());
     // Arguments are paths: decode them as file names are, so that bytes that are
     // not UTF-8 still name the same file.
     QStringList arguments;

@@ -56,8 +56,7 @@ int main(int argc, char* argv[])
     } saveAtEnd{settings, settingsFile};
 
     QApplication application(argc, argv);
-    InstallTranslations(application,
-                        ChosenLanguage(settings.InterfaceLanguage, QLocale::system().uiLanguages()));
+    InstallChosenTranslations(application, settings.InterfaceLanguage);
     QApplication::setApplicationName(u"Morvane"_s);
     // The desktop finds the name and icon through the desktop file; a display name would
     // be appended to every window title.

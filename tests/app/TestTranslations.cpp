@@ -1,5 +1,10 @@
 #include "app/Translations.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -11,6 +16,7 @@ class TestTranslations : public QObject
 private Q_SLOTS:
     void languageFollowsTheSettingThenTheDesktop_data();
     void languageFollowsTheSettingThenTheDesktop();
+    void everyTextHasAFinishedEnglishTranslation();
 };
 
 void TestTranslations::languageFollowsTheSettingThenTheDesktop_data()
@@ -41,6 +47,36 @@ void TestTranslations::languageFollowsTheSettingThenTheDesktop()
     QFETCH(TLanguage, expected);
 
     QCOMPARE(ChosenLanguage(setting, desktop), expected);
+}
+
+// The texts of the sources against the translation kept in the tree: a text that lupdate
+// finds and the translation lacks, or leaves unfinished, fails here.
+void TestTranslations::everyTextHasAFinishedEnglishTranslation()
+{
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(u"morvane_en.ts"_s);
+    QVERIFY(QFile::copy(QStringLiteral(MORVANE_SOURCE_DIR "/translations/morvane_en.ts"), copy));
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(MORVANE_LUPDATE),
+                  {u"-silent"_s, u"-no-obsolete"_s, u"-locations"_s, u"none"_s, u"-source-language"_s,
+                   u"ru_RU"_s, u"-I"_s, QStringLiteral(MORVANE_SOURCE_DIR "/src"),
+                   QStringLiteral(MORVANE_SOURCE_DIR "/src"), u"-ts"_s, copy});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QCOMPARE(lupdate.exitCode(), 0);
+
+    QFile ts(copy);
+    QVERIFY(ts.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(ts.readAll());
+    QStringList unfinished;
+    qsizetype at = 0;
+    while ((at = text.indexOf(u"type=\"unfinished\""_s, at)) >= 0) {
+        const qsizetype source = text.lastIndexOf(u"<source>"_s, at);
+        unfinished.append(text.mid(source, text.indexOf(u"</source>"_s, source) - source + 9));
+        at += 17;
+    }
+    if (!unfinished.isEmpty())
+        QFAIL(qPrintable(u"texts without a finished English translation:\n"_s + unfinished.join(u'\n')));
 }
 
 QTEST_APPLESS_MAIN(TestTranslations)

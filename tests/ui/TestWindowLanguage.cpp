@@ -1,0 +1,88 @@
+#include "app/Settings.h"
+#include "app/Translations.h"
+#include "ui/TForm_Main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Set in the child this test starts: it then shows the window as the program starts it
+// and prints a few of its captions instead of running the tests.
+constexpr char kCaptionsOnly[] = "MORVANE_TEST_PRINT_CAPTIONS";
+
+int PrintCaptions(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    TSettings settings;
+    InstallChosenTranslations(application, settings.InterfaceLanguage);
+    QTemporaryDir presets;
+    TForm_Main window(settings, presets.path() + u'/');
+    window.show();
+    QStringList captions;
+    captions << window.findChild<QAbstractButton*>(u"SpeedButton_Preview"_s)->text().remove(u'&');
+    captions << window.menuBar()->actions().first()->text().remove(u'&');
+    // One of Qt's own texts, which follows the language only through Qt's translation.
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+    captions << buttons.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+    std::fputs(captions.join(u'\n').toUtf8().constData(), stdout);
+    return 0;
+}
+
+} // namespace
+
+class TestWindowLanguage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theWindowSpeaksTheDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("Russian") << u"ru_RU.UTF-8"_s
+                                 << QStringList{u"Предпросмотр"_s, u"Файл"_s, u"Отмена"_s};
+        QTest::newRow("English") << u"en_US.UTF-8"_s << QStringList{u"Preview"_s, u"File"_s, u"Cancel"_s};
+        QTest::newRow("any other is English")
+            << u"de_DE.UTF-8"_s << QStringList{u"Preview"_s, u"File"_s, u"Cancel"_s};
+    }
+
+    void theWindowSpeaksTheDesktopsLanguage()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, captions);
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& variable : {u"LANGUAGE"_s, u"LC_ALL"_s, u"LC_MESSAGES"_s})
+            environment.remove(variable);
+        environment.insert(u"LANG"_s, lang);
+        environment.insert(QString::fromLatin1(kCaptionsOnly), u"1"_s);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).split(u'\n'), captions);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(kCaptionsOnly))
+        return PrintCaptions(argc, argv);
+    QApplication application(argc, argv);
+    TestWindowLanguage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TestWindowLanguage.moc"
