@@ -100,9 +100,12 @@ add_test(NAME packages_lintian_clean
 add_test(NAME packages_install_in_a_fresh_system
     COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DOUT=${PROJECT_BINARY_DIR}/chroot-check
         -DVERSION=${PROJECT_VERSION} -P ${PROJECT_SOURCE_DIR}/cmake/CheckPackagesInChroot.cmake)
+# CPack's archives store the data files' Russian names only under a UTF-8 locale, so the
+# package tests bring their own instead of the machine's.
 set_tests_properties(install_after_programs packages_lintian_clean packages_install_in_a_fresh_system
     PROPERTIES LABELS install
-    SKIP_REGULAR_EXPRESSION "SKIPPED:")
+    SKIP_REGULAR_EXPRESSION "SKIPPED:"
+    ENVIRONMENT "LC_ALL=C.UTF-8")
 add_test(NAME install_validates
     COMMAND ${CMAKE_COMMAND} -DBINARY_DIR=${PROJECT_BINARY_DIR} -DPREFIX=${PROJECT_BINARY_DIR}/install-check
         -P ${PROJECT_SOURCE_DIR}/cmake/CheckInstall.cmake)
