@@ -14,6 +14,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+/// The translation context of this file's messages.
+struct NamesText
+{
+    Q_DECLARE_TR_FUNCTIONS(NamesText)
+};
+
 void AppendHex(QString& out, unsigned value, int digits)
 {
     out += QString::number(value, 16).toUpper().rightJustified(digits, u'0');
@@ -48,8 +54,7 @@ void AppendEscapedName(QString& out, QStringView name)
 
 [[noreturn]] void Refuse(qsizetype line, const QString& why)
 {
-    throw NamesTextError(
-        line, QCoreApplication::translate("NamesText", "Строка %1: %2").arg(QString::number(line), why));
+    throw NamesTextError(line, NamesText::tr("Строка %1: %2").arg(QString::number(line), why));
 }
 
 /// The value of the `digits` hex digits at text[at], or -1 when they are not all there.
@@ -96,14 +101,14 @@ QString Unescaped(QStringView text, qsizetype line)
     name.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == u'\r')
-            Refuse(line, QCoreApplication::translate("NamesText", "возврат каретки пишется как \\r"));
+            Refuse(line, NamesText::tr("возврат каретки пишется как \\r"));
         if (text[i] != u'\\') {
             name += text[i];
             continue;
         }
         const auto escape = Escape(text, i);
         if (!escape)
-            Refuse(line, QCoreApplication::translate("NamesText", "неверная escape-последовательность \"%1\"")
+            Refuse(line, NamesText::tr("неверная escape-последовательность \"%1\"")
                              .arg(text.sliced(i, qMin<qsizetype>(2, text.size() - i))));
         name += QChar(escape->first);
         i += escape->second - 1;
@@ -141,14 +146,13 @@ std::vector<NamesTextChange> ReadNamesText(QStringView text, size_t count)
         bool ok = false;
         const qulonglong number = key.toULongLong(&ok);
         if (tab < 0 || !ok || key.startsWith(u'+') || key.startsWith(u'-') || key.startsWith(u' '))
-            Refuse(lineNumber,
-                   QCoreApplication::translate("NamesText", "нет номера и табуляции перед именем"));
+            Refuse(lineNumber, NamesText::tr("нет номера и табуляции перед именем"));
         if (number == 0 || number > count)
-            Refuse(lineNumber, QCoreApplication::translate("NamesText", "нет файла с номером %1").arg(key));
+            Refuse(lineNumber, NamesText::tr("нет файла с номером %1").arg(key));
         const size_t index = size_t(number - 1);
         if (lineOfKey[index] != 0)
-            Refuse(lineNumber, QCoreApplication::translate("NamesText", "номер %1 уже был в строке %2")
-                                   .arg(key, QString::number(lineOfKey[index])));
+            Refuse(lineNumber,
+                   NamesText::tr("номер %1 уже был в строке %2").arg(key, QString::number(lineOfKey[index])));
         lineOfKey[index] = lineNumber;
         changes.push_back({index, Unescaped(line.sliced(tab + 1), lineNumber)});
     }
