@@ -32,6 +32,22 @@ class TestEditNamesAsText : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void ctrlEOpensTheEditorWithTheMenuClosed()
+    {
+        WindowUnderTest t;
+        t.addFiles({u"a"_s});
+        QString shown;
+        WhenTheEditorShows(
+            [&](const QString& current) {
+                shown = current;
+                return current;
+            },
+            u"Button_Cancel"_s);
+        t.table().setFocus();
+        QTest::keyClick(t.window.get(), Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(shown, u"1\ta\n"_s);
+    }
+
     void editsReachTheirEntriesByKey_data()
     {
         QTest::addColumn<QString>("text");
