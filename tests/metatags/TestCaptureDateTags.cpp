@@ -21,16 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString sharedCorpusFolder()
-{
-    for (const QString& candidate : {u"/../shared/corpus"_s, u"/../../shared/corpus"_s}) {
-        const QString folder = QStringLiteral(MORVANE_SOURCE_DIR) + candidate;
-        if (QFile::exists(folder + u"/manifest.tsv"_s))
-            return QDir(folder).absolutePath();
-    }
-    return QString();
-}
-
 QStringList captureValues(const QString& path, const MetaTagOptions& options)
 {
     TCaptureDateReader reader;
@@ -158,7 +148,7 @@ void TestCaptureDateTags::photos_data()
     local("libtiff-custom_dir_EXIF_GPS.tiff", {QString(), u"FileModified"_s, QString(), QString()});
     local("gen-png-named.jpg", {QString(), u"FileModified"_s, QString(), QString()});
 
-    const QString shared = sharedCorpusFolder();
+    const QString shared = SharedCorpusFolder();
     if (shared.isEmpty())
         return;
     const auto corpus = [&](const char* name, const QStringList& expected) {

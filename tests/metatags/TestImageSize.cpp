@@ -101,10 +101,7 @@ void TestImageSize::followsQtsDecodersOnWholeAndCutFiles()
     // The shared sample images, each whole and cut at many lengths: the header readers
     // give a size exactly where Qt's decoders (what the program once used) give one, but
     // for a PNG cut after its first chunk, which holds the size.
-    QString corpus;
-    for (const QString& candidate : {u"/../shared/corpus"_s, u"/../../shared/corpus"_s})
-        if (QFile::exists(QStringLiteral(MORVANE_SOURCE_DIR) + candidate + u"/manifest.tsv"_s))
-            corpus = QStringLiteral(MORVANE_SOURCE_DIR) + candidate;
+    const QString corpus = SharedCorpusFolder();
     if (corpus.isEmpty())
         QSKIP("the shared sample files are not at hand");
     const QStringList formats = {u"jpg"_s, u"jpeg"_s, u"png"_s, u"gif"_s, u"bmp"_s, u"ico"_s};

@@ -2,6 +2,8 @@
 // where this program's rules and the tools agree; the files where they differ are listed
 // with the reason. Skipped where the shared corpus is not at hand.
 
+#include "support/ReaderCorpus.h"
+
 #include "metatags/AviHeader.h"
 #include "metatags/DocumentProperties.h"
 #include "metatags/EmailHeaders.h"
@@ -56,16 +58,6 @@ const QHash<QString, const char*> kKnownDifferences = {
     {u"jpeg/exiv2-issue_3455_sigma_print0x0008_empty.jpg"_s,
      "the scan header is cut short, which decoders refuse"},
 };
-
-QString corpusFolder()
-{
-    for (const QString& candidate : {u"/../shared/corpus"_s, u"/../../shared/corpus"_s}) {
-        const QString folder = QStringLiteral(MORVANE_SOURCE_DIR) + candidate;
-        if (QFile::exists(folder + u"/manifest.tsv"_s))
-            return QDir(folder).absolutePath();
-    }
-    return QString();
-}
 
 // The manifest's escapes: \\ \t \n \r \0, \xNN and \uNNNN.
 QString unescape(const QString& text)
@@ -182,7 +174,7 @@ void TestReaderCorpus::files_data()
     QTest::addColumn<int>("reader");
     QTest::addColumn<QStringList>("expected");
 
-    const QString folder = corpusFolder();
+    const QString folder = SharedCorpusFolder();
     if (folder.isEmpty())
         QSKIP("the shared sample files are not at hand");
     QFile manifest(folder + u"/manifest.tsv"_s);
