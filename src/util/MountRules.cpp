@@ -114,7 +114,9 @@ MountRules FatFamily(bool stableInodes)
 std::optional<MountFacts> FactsOfMount(unsigned long magic, const std::optional<MountEntry>& line,
                                        const QByteArray& folder)
 {
-    const auto has = [&](const char* option) { return line && line->options.contains(QLatin1StringView(option)); };
+    const auto has = [&](const char* option) {
+        return line && line->options.contains(QLatin1StringView(option));
+    };
     switch (magic) {
     case MSDOS_SUPER_MAGIC:
     case kExfatMagic:
