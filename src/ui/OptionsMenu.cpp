@@ -23,7 +23,8 @@ const QString OptionsMenu::kPathListFilter = u"All supported formats (*.m3u *.pl
 OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&window), m_window(window)
 {
     QMenu& menu = *window.PopupMenu_Options();
-    const TCommandPlace place{window};
+    // The menu pops up from a button, not the menu bar: the window holds the keys.
+    const TCommandPlace place{window, &window};
     place.Add(menu,
               {u"MenuItem_FitColumns"_s,
                tr("Автоподбор ширины колонок"),
