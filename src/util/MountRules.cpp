@@ -2,6 +2,7 @@
 
 #include "util/DirectoryStream.h"
 #include "util/FileNameCodec.h"
+#include "util/MountTable.h"
 #include "util/Paths.h"
 #include "util/UniqueFd.h"
 #include "util/WideStrings.h"
@@ -52,40 +53,12 @@ struct MountFacts
     bool folderAttribute = false; // folders may carry the casefold attribute
 };
 
-/// The mount table's line for a mount: its type (with a FUSE subtype after a dot)
-/// and its options, the mount's and the superblock's.
-struct MountLine
+/// The mount table's line for the mount.
+std::optional<MountEntry> MountLineOf(quint64 mountId)
 {
-    QByteArray type;
-    QList<QByteArray> options;
-    bool has(const char* option) const { return options.contains(QByteArray(option)); }
-};
-
-QByteArray ReadMountTable()
-{
-    QByteArray table;
-    const UniqueFd fd(open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC));
-    char buffer[16384];
-    ssize_t got = 0;
-    while (fd && (got = read(fd.get(), buffer, sizeof buffer)) > 0)
-        table.append(buffer, got);
-    return table;
-}
-
-std::optional<MountLine> ReadMountLine(quint64 mountId)
-{
-    const QByteArray table = ReadMountTable();
-    const QByteArray wanted = QByteArray::number(mountId);
-    for (const QByteArray& line : table.split('\n')) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() < 10 || fields[0] != wanted)
-            continue;
-        const qsizetype dash = fields.indexOf("-", 6);
-        if (dash < 0 || dash + 3 >= fields.size())
-            return std::nullopt;
-        MountLine mount{.type = fields[dash + 1], .options = fields[5].split(',')};
-        mount.options += fields[dash + 3].split(',');
-        return mount;
+    for (MountEntry& mount : ParseMountTable(ReadMountTable())) {
+        if (mount.id == mountId)
+            return std::move(mount);
     }
     return std::nullopt;
 }
@@ -138,10 +111,12 @@ MountRules FatFamily(bool stableInodes)
 
 /// What the mount does, from its magic and its line in the mount table; nothing when
 /// it can only be learned by looking a name up (the answer then depends on the folder).
-std::optional<MountFacts> FactsOfMount(unsigned long magic, const std::optional<MountLine>& line,
+std::optional<MountFacts> FactsOfMount(unsigned long magic, const std::optional<MountEntry>& line,
                                        const QByteArray& folder)
 {
-    const auto has = [&](const char* option) { return line && line->has(option); };
+    const auto has = [&](const char* option) {
+        return line && line->options.contains(QLatin1StringView(option));
+    };
     switch (magic) {
     case MSDOS_SUPER_MAGIC:
     case kExfatMagic:
@@ -164,10 +139,10 @@ std::optional<MountFacts> FactsOfMount(unsigned long magic, const std::optional<
     default: return MountFacts{};
     }
     // The server or the FUSE program decides; the mount table may say which.
-    const QByteArray subtype = line ? line->type.mid(line->type.indexOf('.') + 1) : QByteArray();
+    const QString subtype = line ? line->type.mid(line->type.indexOf(u'.') + 1) : QString();
     const bool fuse = magic == FUSE_SUPER_MAGIC;
     const bool stable = fuse ? false : has("serverino");
-    if (fuse && subtype == "exfat")
+    if (fuse && subtype == u"exfat"_s)
         return MountFacts{.rules = FatFamily(false)};
     std::optional<bool> folds = has("nocase") ? std::optional(true) : ProbeFoldsCase(folder);
     if (!folds)
@@ -248,7 +223,7 @@ MountRules MountRulesOf(const QString& folder)
             facts = known.value();
     }
     if (!facts) {
-        const std::optional<MountLine> line = id.mountId ? ReadMountLine(id.mountId) : std::nullopt;
+        const std::optional<MountEntry> line = id.mountId ? MountLineOf(id.mountId) : std::nullopt;
         facts = FactsOfMount(id.magic, line, existing);
         if (!facts) // nothing to learn from in this folder: fold, and ask again elsewhere
             return FatFamily(false);

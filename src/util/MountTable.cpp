@@ -50,11 +50,13 @@ std::vector<MountEntry> ParseMountTable(const QByteArray& text)
         bool majorRead = false;
         bool minorRead = false;
         MountEntry mount;
+        bool idRead = false;
+        mount.id = fields[0].toULongLong(&idRead);
         if (device.size() == 2) {
             mount.major = device[0].toUInt(&majorRead);
             mount.minor = device[1].toUInt(&minorRead);
         }
-        if (!majorRead || !minorRead)
+        if (!idRead || !majorRead || !minorRead)
             continue;
         mount.mountPoint = DecodeFileName(Unescaped(fields[4]));
         mount.type = QString::fromLatin1(Unescaped(fields[dash + 1]));

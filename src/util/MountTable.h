@@ -10,6 +10,7 @@
 /// One mount as the kernel's mount table (mountinfo) lists it.
 struct MountEntry
 {
+    quint64 id = 0; // the mount's number, as statx() reports it
     QString mountPoint;
     QString type;
     QByteArray source;

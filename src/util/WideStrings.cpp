@@ -80,22 +80,7 @@ TStringsArray SplitLines(const QString& text)
     return lines;
 }
 
-QString WithCrLfLineBreaks(const QString& text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\r' && c != u'\n') {
-            result.append(c);
-            continue;
-        }
-        result.append(u"\r\n");
-        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
-            ++i;
-    }
-    return result;
-}
+QString WithCrLfLineBreaks(const QString& text) { return SplitLines(text).join(u"\r\n"); }
 
 QString WidePadLeft(const QString& s, QChar ch, qsizetype width)
 {
