@@ -24,17 +24,24 @@ class TestRulesCommands : public QObject
         });
     }
 
-private Q_SLOTS:
-    void aDisabledRuleIsEnabledAfterEditing()
+    // One disabled rule, selected, whose editor confirms as soon as it opens.
+    static RuleList& selectDisabledRule(WindowUnderTest& t, TRuleInsert& rule)
     {
-        WindowUnderTest t;
-        TRuleInsert rule;
         rule.Text = u"x"_s;
         RuleList& rules = t.window->Rules();
         rules.AddRuleItem(&rule);
         rules.SetRuleEnabled(0, false);
         t.window->RulesView().SelectRule(0);
         confirmTheEditor();
+        return rules;
+    }
+
+private Q_SLOTS:
+    void aDisabledRuleIsEnabledAfterEditing()
+    {
+        WindowUnderTest t;
+        TRuleInsert rule;
+        RuleList& rules = selectDisabledRule(t, rule);
         WindowUnderTest::press(t.window->RulesView(), Qt::Key_Return);
         QCOMPARE(rules.Count(), 1);
         QVERIFY(rules.Item(0).Enabled);
@@ -45,12 +52,7 @@ private Q_SLOTS:
     {
         WindowUnderTest t;
         TRuleInsert rule;
-        rule.Text = u"x"_s;
-        RuleList& rules = t.window->Rules();
-        rules.AddRuleItem(&rule);
-        rules.SetRuleEnabled(0, false);
-        t.window->RulesView().SelectRule(0);
-        confirmTheEditor();
+        RuleList& rules = selectDisabledRule(t, rule);
         WindowUnderTest::press(t.window->RulesView(), Qt::KeypadModifier | Qt::Key_Enter);
         QVERIFY(rules.Item(0).Enabled);
         QCOMPARE(t.action(u"MenuItem_EditRule"_s).shortcut().toString(QKeySequence::NativeText), u"Enter"_s);
