@@ -1,5 +1,6 @@
 #include "ui/WindowDialogs.h"
 
+#include "app/Translations.h"
 #include "ui/TForm_Main.h"
 #include "ui/dialogs/TForm_About.h"
 #include "ui/dialogs/TForm_AddRule.h"
@@ -7,7 +8,6 @@
 #include "ui/dialogs/TForm_Browse.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
-#include "util/DataFolders.h"
 
 WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(window)
 {
@@ -20,7 +20,7 @@ TForm_HelpString& WindowDialogs::Help()
     if (!m_help) {
         // A window of its own, so that the dialogs that open it, modal to the main window,
         // do not block it; it closes with the main window.
-        m_help = std::make_unique<TForm_HelpString>(DataFolders::forThisProgram().helpFolder());
+        m_help = std::make_unique<TForm_HelpString>(InstalledLanguageHelpFolder());
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
     }
     return *m_help;
