@@ -9,6 +9,8 @@ endif()
 
 set(expected bin/morvane bin/morvane-cli
     share/morvane/Help/RegEx.html share/morvane/Help/PascalScript.html share/morvane/Help/DateTimeFormat.html share/morvane/Help/MetaTags.html
+    share/man/man1/morvane.1.gz share/man/man1/morvane-cli.1.gz
+    share/man/ru/man1/morvane.1.gz share/man/ru/man1/morvane-cli.1.gz
     share/applications/morvane.desktop share/icons/hicolor/scalable/apps/morvane.svg
     share/mime/packages/application-x-morvane-preset.xml share/metainfo/org.morvane.Morvane.metainfo.xml)
 foreach(file ${expected})

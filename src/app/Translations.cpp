@@ -23,23 +23,36 @@ QLocale LocaleOf(TLanguage language)
                                           : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
+namespace {
+
+void InstallTranslator(QCoreApplication& application, const QString& name, const QString& folder)
+{
+    auto* translator = new QTranslator(&application);
+    if (translator->load(name, folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
+
 void InstallTranslations(QCoreApplication& application, TLanguage language)
 {
-    const auto install = [&application](const QString& name, const QString& folder) {
-        auto* translator = new QTranslator(&application);
-        if (translator->load(name, folder))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    };
     if (language == TLanguage::English)
-        install(u"morvane_en"_s, u":/i18n"_s);
+        InstallBuiltInCatalogue(application, u"morvane_en"_s);
     else
-        install(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        InstallTranslator(application, u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(LocaleOf(language));
 }
 
-void InstallChosenTranslations(QCoreApplication& application, const QString& setting)
+TLanguage InstallChosenTranslations(QCoreApplication& application, const QString& setting)
 {
-    InstallTranslations(application, ChosenLanguage(setting, QLocale::system().uiLanguages()));
+    const TLanguage language = ChosenLanguage(setting, QLocale::system().uiLanguages());
+    InstallTranslations(application, language);
+    return language;
+}
+
+void InstallBuiltInCatalogue(QCoreApplication& application, const QString& name)
+{
+    InstallTranslator(application, name, u":/i18n"_s);
 }

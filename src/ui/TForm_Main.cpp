@@ -499,8 +499,8 @@ void TForm_Main::UpdateStatusBar()
 {
     const qsizetype count = m_files.Count();
     m_statusText->setText(
-        count == 0 ? tr("%n файл(а,ов)", nullptr, 0)
-                   : tr("%n файл(а,ов) (%1)", nullptr, int(count)).arg(FormatFileSize(m_files.TotalSize())));
+        count == 0 ? tr("%Ln файл(а,ов)", nullptr, 0)
+                   : tr("%Ln файл(а,ов) (%1)", nullptr, int(count)).arg(FormatFileSize(m_files.TotalSize())));
 }
 
 void TForm_Main::PlaceDragHint(const QString& text, HintText take)
