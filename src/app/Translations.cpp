@@ -1,5 +1,7 @@
 #include "app/Translations.h"
 
+#include "util/DataFolders.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -25,6 +27,8 @@ QLocale LocaleOf(TLanguage language)
 
 namespace {
 
+TLanguage g_installedLanguage = TLanguage::Russian;
+
 void InstallTranslator(QCoreApplication& application, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
@@ -43,6 +47,18 @@ void InstallTranslations(QCoreApplication& application, TLanguage language)
     else
         InstallTranslator(application, u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     QLocale::setDefault(LocaleOf(language));
+    g_installedLanguage = language;
+}
+
+QString HelpFolderIn(TLanguage language, const QString& helpFolder)
+{
+    const QString folder = helpFolder.endsWith(u'/') ? helpFolder : helpFolder + u'/';
+    return language == TLanguage::Russian ? folder : folder + u"en/"_s;
+}
+
+QString InstalledLanguageHelpFolder()
+{
+    return HelpFolderIn(g_installedLanguage, DataFolders::forThisProgram().helpFolder());
 }
 
 TLanguage InstallChosenTranslations(QCoreApplication& application, const QString& setting)

@@ -30,3 +30,11 @@ void InstallBuiltInCatalogue(QCoreApplication& application, const QString& name)
 
 /// The locale of the language's numbers and dates.
 QLocale LocaleOf(TLanguage language);
+
+/// The help pages in the language, with a final "/": the Russian ones in the shipped help
+/// folder itself, the English ones in its "en" folder.
+QString HelpFolderIn(TLanguage language, const QString& helpFolder);
+
+/// The shipped help pages in the language InstallTranslations installed last (Russian, the
+/// language the texts are written in, before any).
+QString InstalledLanguageHelpFolder();

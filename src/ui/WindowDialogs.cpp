@@ -1,12 +1,12 @@
 #include "ui/WindowDialogs.h"
 
+#include "app/Translations.h"
 #include "ui/dialogs/TForm_About.h"
 #include "ui/dialogs/TForm_AddRule.h"
 #include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_Browse.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
-#include "util/DataFolders.h"
 
 WindowDialogs::WindowDialogs(QWidget& window, TSettings& settings, RuleList& rules)
     : QObject(&window), m_window(window), m_settings(settings), m_rules(rules)
@@ -18,7 +18,7 @@ TForm_HelpString& WindowDialogs::help()
     if (!m_help) {
         // A window of its own, so that the dialogs that open it, modal to the main window,
         // do not block it; it closes with the main window.
-        m_help = std::make_unique<TForm_HelpString>(DataFolders::forThisProgram().helpFolder());
+        m_help = std::make_unique<TForm_HelpString>(InstalledLanguageHelpFolder());
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
     }
     return *m_help;

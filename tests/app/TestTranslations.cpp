@@ -18,6 +18,8 @@ private Q_SLOTS:
     void languageFollowsTheSettingThenTheDesktop();
     void everyTextHasAFinishedTranslation_data();
     void everyTextHasAFinishedTranslation();
+    void helpPagesAreInTheirLanguage_data();
+    void helpPagesAreInTheirLanguage();
 };
 
 void TestTranslations::languageFollowsTheSettingThenTheDesktop_data()
@@ -99,6 +101,30 @@ void TestTranslations::everyTextHasAFinishedTranslation()
     }
     if (!unfinished.isEmpty())
         QFAIL(qPrintable(u"texts without a finished translation:\n"_s + unfinished.join(u'\n')));
+}
+
+void TestTranslations::helpPagesAreInTheirLanguage_data()
+{
+    QTest::addColumn<TLanguage>("language");
+    QTest::addColumn<QString>("declared");
+    QTest::newRow("Russian") << TLanguage::Russian << u"<html lang=\"ru\">"_s;
+    QTest::newRow("English") << TLanguage::English << u"<html lang=\"en\">"_s;
+}
+
+// The pages the build made, as the window finds them for its language.
+void TestTranslations::helpPagesAreInTheirLanguage()
+{
+    QFETCH(TLanguage, language);
+    QFETCH(QString, declared);
+    const QString folder = HelpFolderIn(language, QStringLiteral(MORVANE_BINARY_DIR "/bin/Help"));
+    for (const QString& page :
+         {u"DateTimeFormat.html"_s, u"MetaTags.html"_s, u"PascalScript.html"_s, u"RegEx.html"_s}) {
+        QFile file(folder + page);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY2(text.contains(declared), qPrintable(file.fileName()));
+        QVERIFY2(!text.contains(u'@'), qPrintable(file.fileName() + u": a table was not filled in"_s));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTranslations)
