@@ -835,6 +835,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Импорт</source>
         <translation>Import</translation>
     </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -1740,10 +1744,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>О программе</source>
         <translation>About</translation>
-    </message>
-    <message>
-        <source>Загрузить</source>
-        <translation>Load</translation>
     </message>
     <message numerus="yes">
         <source>%Ln файл(а,ов)</source>
