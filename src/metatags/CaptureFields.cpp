@@ -1,10 +1,14 @@
 #include "metatags/CaptureFields.h"
 
+#include "metatags/CaptureLibrary.h"
 #include "metatags/ReaderText.h"
+#include "util/FileLookups.h"
 #include "util/FileReader.h"
+#include "util/Paths.h"
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -246,24 +250,65 @@ void readMovieFields(const FileReader& file, CaptureFields& fields)
     fields.CreationTime = qint64(created) - kMovieEpochToUnix;
 }
 
-enum class Kind { Other, Jpeg, Tiff, Movie };
+enum class Kind { Other, Jpeg, Tiff, Movie, LibraryImage, Xmp };
+
+// ISO media files of still images (HEIF, HEIC, AVIF) and Canon's CR3 raws share their box
+// structure with movies; the first box's brand tells them apart.
+bool isImageBrand(QByteArrayView brand)
+{
+    static const QByteArrayView imageBrands[] = {"heic", "heix", "heim", "heis", "hevc",
+                                                 "hevx", "mif1", "msf1", "avif", "crx "};
+    return std::find(std::begin(imageBrands), std::end(imageBrands), brand) != std::end(imageBrands);
+}
 
 Kind kindOf(const FileReader& file)
 {
-    char head[8] = {};
-    if (file.readAt(0, head, 8) != 8)
+    char head[16] = {};
+    const qint64 count = file.readAt(0, head, 16);
+    if (count < 8)
         return Kind::Other;
-    const QByteArrayView bytes(head, 8);
+    const QByteArrayView bytes(head, count);
     if (bytes.startsWith("\xFF\xD8"))
         return Kind::Jpeg;
     if (bytes.startsWith("II") || bytes.startsWith("MM"))
         return Kind::Tiff;
+    if (bytes.startsWith("<?xpacket") || bytes.startsWith("<x:xmpmeta"))
+        return Kind::Xmp;
+    if (count >= 12 && bytes.sliced(4, 4) == "ftyp" && isImageBrand(bytes.sliced(8, 4)))
+        return Kind::LibraryImage;
     static const QByteArrayView movieBoxes[] = {"ftyp", "moov", "mdat", "wide", "free", "skip", "pnot"};
     for (QByteArrayView box : movieBoxes) {
-        if (bytes.sliced(4) == box)
+        if (bytes.sliced(4, 4) == box)
             return Kind::Movie;
     }
     return Kind::Other;
+}
+
+// Programs that keep their edits apart from a raw or a photo write "name.ext.xmp" or
+// "name.xmp" beside it.
+std::optional<QString> sidecarOf(const QString& filePath)
+{
+    const QString withoutExtension = WideChangeFileExt(filePath, QString());
+    for (const QString& base : {filePath, withoutExtension}) {
+        for (const QString& extension : {u".xmp"_s, u".XMP"_s}) {
+            const QString sidecar = base + extension;
+            if (sidecar != filePath && WideFileExists(sidecar))
+                return sidecar;
+        }
+    }
+    return std::nullopt;
+}
+
+void fillEmpty(CaptureFields& fields, const CaptureFields& more)
+{
+    for (auto [field, other] : {std::pair{&fields.DateTimeOriginal, &more.DateTimeOriginal},
+                                {&fields.DateTimeDigitized, &more.DateTimeDigitized},
+                                {&fields.SubSecTimeOriginal, &more.SubSecTimeOriginal},
+                                {&fields.OffsetTimeOriginal, &more.OffsetTimeOriginal},
+                                {&fields.DateTime, &more.DateTime}}) {
+        if (field->isEmpty())
+            *field = *other;
+    }
 }
 
 } // namespace
@@ -271,14 +316,25 @@ Kind kindOf(const FileReader& file)
 CaptureFields ReadCaptureFields(const QString& filePath)
 {
     CaptureFields fields;
-    const FileReader file(filePath);
-    if (!file.isOpen())
-        return fields;
-    switch (kindOf(file)) {
-    case Kind::Jpeg: readJpegFields(file, fields); break;
-    case Kind::Tiff: readTiffFields(TiffBlock(file, 0, file.openedSize()), fields); break;
-    case Kind::Movie: readMovieFields(file, fields); break;
-    case Kind::Other: break;
+    Kind kind = Kind::Other;
+    {
+        const FileReader file(filePath);
+        if (!file.isOpen())
+            return fields;
+        kind = kindOf(file);
+        switch (kind) {
+        case Kind::Jpeg: readJpegFields(file, fields); break;
+        case Kind::Tiff: readTiffFields(TiffBlock(file, 0, file.openedSize()), fields); break;
+        case Kind::Movie: readMovieFields(file, fields); break;
+        case Kind::LibraryImage:
+        case Kind::Xmp: fields = ReadLibraryCaptureFields(filePath); break;
+        case Kind::Other: break;
+        }
+    }
+    // A sidecar adds what the file lacks; the file's own dates stand.
+    if (fields.DateTimeOriginal.isEmpty() && kind != Kind::Xmp) {
+        if (const std::optional<QString> sidecar = sidecarOf(filePath))
+            fillEmpty(fields, ReadLibraryCaptureFields(*sidecar));
     }
     return fields;
 }
