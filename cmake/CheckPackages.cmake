@@ -40,13 +40,17 @@ endif()
 if(NOT cli_depends MATCHES "libqt6core6")
     message(FATAL_ERROR "morvane-cli does not depend on QtCore: ${cli_depends}")
 endif()
+# The capture-date plugin it ships links the metadata library.
+if(NOT cli_depends MATCHES "libexiv2-27")
+    message(FATAL_ERROR "morvane-cli does not depend on libexiv2: ${cli_depends}")
+endif()
 field(${gui} Depends gui_depends)
 if(NOT gui_depends MATCHES "morvane-cli \\(= ${VERSION}\\)")
     message(FATAL_ERROR "morvane does not depend on its morvane-cli: ${gui_depends}")
 endif()
 contents(${cli} cli_files)
 contents(${gui} gui_files)
-foreach(file usr/bin/morvane-cli usr/share/man/man1/morvane-cli.1.gz usr/share/doc/morvane-cli/copyright
+foreach(file usr/bin/morvane-cli usr/lib/x86_64-linux-gnu/morvane/morvane-exiv2.so usr/share/man/man1/morvane-cli.1.gz usr/share/doc/morvane-cli/copyright
         usr/share/doc/morvane-cli/changelog.gz usr/share/bash-completion/completions/morvane-cli)
     if(NOT cli_files MATCHES "\\./${file}\n")
         message(FATAL_ERROR "morvane-cli lacks ${file}:\n${cli_files}")
