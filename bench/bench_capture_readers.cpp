@@ -1,12 +1,13 @@
-// Capture dates of 1,000 photos through the own reader and through the metadata library's
-// plugin: the same JPEGs and TIFFs through both (same format), and the library on the formats
-// only it reads (HEIC, XMP sidecars beside photos without EXIF), to hold against the own
-// reader on JPEG. The photos are copies of real samples: ../shared/corpus/jpeg (those with
-// an original date) and tiff/exiv2-Reagan.tiff, or tests/metatags/corpus without it; the
-// HEIC is tests/metatags/corpus/gen-heifenc-photo.heic. The plugin is loaded before timing.
+// Capture dates of 1,000 photos through the own reader and through exiv2: the same JPEGs and
+// TIFFs through both (same format; exiv2 called here as the plugin calls it, on the mapped
+// file, with the image type found by content), and the plugin on the formats only it reads
+// (HEIC, XMP sidecars beside photos without EXIF), to hold against the own reader on JPEG. The photos are
+// copies of real samples: ../shared/corpus/jpeg (those with an original date) and tiff/exiv2-Reagan.tiff, or
+// tests/metatags/corpus without it; the HEIC is tests/metatags/corpus/gen-heifenc-photo.heic. The plugin is
+// loaded before timing.
 
 #include "metatags/CaptureFields.h"
-#include "metatags/CaptureLibrary.h"
+#include "util/FileNameCodec.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,12 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <exiv2/exiv2.hpp>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -69,6 +76,36 @@ QStringList withSidecars(const QString& folder)
     return paths;
 }
 
+// The five dates the capture fields hold, read by exiv2 from the mapped file.
+CaptureFields readWithExiv2(const QString& path)
+{
+    static const char* const keys[] = {"Exif.Photo.DateTimeOriginal", "Exif.Photo.DateTimeDigitized",
+                                       "Exif.Photo.SubSecTimeOriginal", "Exif.Photo.OffsetTimeOriginal",
+                                       "Exif.Image.DateTime"};
+    CaptureFields fields;
+    const int fd = open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status = {};
+    if (fd < 0 || fstat(fd, &status) != 0)
+        std::abort();
+    void* data = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    try {
+        const auto image =
+            Exiv2::ImageFactory::open(static_cast<const Exiv2::byte*>(data), long(status.st_size));
+        image->readMetadata();
+        QString* const targets[] = {&fields.DateTimeOriginal, &fields.DateTimeDigitized,
+                                    &fields.SubSecTimeOriginal, &fields.OffsetTimeOriginal, &fields.DateTime};
+        for (int i = 0; i < 5; ++i) {
+            const auto found = image->exifData().findKey(Exiv2::ExifKey(keys[i]));
+            if (found != image->exifData().end())
+                *targets[i] = QString::fromStdString(found->toString());
+        }
+    } catch (const std::exception&) {
+    }
+    munmap(data, size_t(status.st_size));
+    return fields;
+}
+
 template <CaptureFields (*Read)(const QString&)>
 void readAll(benchmark::State& state, const QStringList& paths)
 {
@@ -82,17 +119,17 @@ void readAll(benchmark::State& state, const QStringList& paths)
 }
 
 void BM_OwnReaderJpeg(benchmark::State& state) { readAll<&ReadCaptureFields>(state, g_jpegs); }
-void BM_LibraryReaderJpeg(benchmark::State& state) { readAll<&ReadLibraryCaptureFields>(state, g_jpegs); }
+void BM_Exiv2Jpeg(benchmark::State& state) { readAll<&readWithExiv2>(state, g_jpegs); }
 void BM_OwnReaderTiff(benchmark::State& state) { readAll<&ReadCaptureFields>(state, g_tiffs); }
-void BM_LibraryReaderTiff(benchmark::State& state) { readAll<&ReadLibraryCaptureFields>(state, g_tiffs); }
+void BM_Exiv2Tiff(benchmark::State& state) { readAll<&readWithExiv2>(state, g_tiffs); }
 // Through ReadCaptureFields, as the tags read them: it routes these files to the library.
 void BM_LibraryReaderHeic(benchmark::State& state) { readAll<&ReadCaptureFields>(state, g_heics); }
 void BM_LibraryReaderSidecar(benchmark::State& state) { readAll<&ReadCaptureFields>(state, g_withSidecars); }
 
 BENCHMARK(BM_OwnReaderJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LibraryReaderJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Exiv2Jpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OwnReaderTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_LibraryReaderTiff)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Exiv2Tiff)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LibraryReaderHeic)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LibraryReaderSidecar)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -124,6 +161,7 @@ int main(int argc, char** argv)
     g_tiffs = copies({tiff}, dir.path() + u"/tiff"_s, u".tif"_s);
     g_heics = copies({copied + u"/gen-heifenc-photo.heic"_s}, dir.path() + u"/heic"_s, u".heic"_s);
     g_withSidecars = withSidecars(dir.path() + u"/sidecars"_s);
+    Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
     try {
         if (ReadCaptureFields(g_heics.first()).DateTimeOriginal.isEmpty())
             std::fprintf(stderr, "the library read no date from %s\n", qPrintable(g_heics.first()));

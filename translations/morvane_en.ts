@@ -76,6 +76,13 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>CaptureLibrary</name>
+    <message>
+        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль &quot;%1&quot;, но загрузить его не удалось (%2). Модуль входит в morvane-cli и требует libexiv2.</source>
+        <translation>Capture dates of HEIF, CR3 and XMP files are read by the plugin &quot;%1&quot;, which could not be loaded (%2). The plugin comes with morvane-cli and needs libexiv2.</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>Отменить</source>

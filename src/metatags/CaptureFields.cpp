@@ -196,14 +196,16 @@ CaptureFields ReadCaptureFields(const QString& filePath)
         case Kind::Tiff: readTiffFields(TiffBlock(file, 0, file.openedSize()), fields); break;
         case Kind::Movie: readMovieFields(file, fields); break;
         case Kind::LibraryImage:
-        case Kind::Xmp: fields = ReadLibraryCaptureFields(filePath); break;
+            fields = ReadLibraryCaptureFields(filePath, CaptureLibraryFormat::MediaFile);
+            break;
+        case Kind::Xmp: fields = ReadLibraryCaptureFields(filePath, CaptureLibraryFormat::XmpPacket); break;
         case Kind::Other: break;
         }
     }
     // A sidecar adds what the file lacks; the file's own dates stand.
     if (fields.DateTimeOriginal.isEmpty() && kind != Kind::Xmp) {
         if (const std::optional<QString> sidecar = sidecarOf(filePath))
-            fillEmpty(fields, ReadLibraryCaptureFields(*sidecar));
+            fillEmpty(fields, ReadLibraryCaptureFields(*sidecar, CaptureLibraryFormat::XmpPacket));
     }
     return fields;
 }

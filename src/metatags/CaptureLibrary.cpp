@@ -7,6 +7,7 @@
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
 
@@ -58,9 +59,11 @@ const Plugin& plugin()
             result.read = reinterpret_cast<ReadCaptureTexts>(dlsym(handle, "morvane_read_capture_texts_v1"));
         if (!result.read)
             result.error =
-                u"Capture dates of HEIF, CR3 and XMP files are read by the plugin \"%1\", which could "
-                u"not be loaded (%2). It comes with morvane-cli and needs libexiv2."_s.arg(path,
-                                                                                           loadError(path));
+                QCoreApplication::translate("CaptureLibrary",
+                                            "Даты съёмки файлов HEIF, CR3 и XMP читает модуль \"%1\", но "
+                                            "загрузить его не удалось (%2). Модуль входит в morvane-cli и "
+                                            "требует libexiv2.")
+                    .arg(path, loadError(path));
         return result;
     }();
     return loaded;
@@ -135,7 +138,7 @@ void fillFromXmp(QString& field, const QString& xmpText, QString* fraction = nul
 
 } // namespace
 
-CaptureFields ReadLibraryCaptureFields(const QString& filePath)
+CaptureFields ReadLibraryCaptureFields(const QString& filePath, CaptureLibraryFormat format)
 {
     const Plugin& library = plugin();
     if (!library.read)
@@ -143,7 +146,11 @@ CaptureFields ReadLibraryCaptureFields(const QString& filePath)
     CaptureFields fields;
     const std::optional<QByteArray> path = SystemPath(filePath);
     char values[KeyCount][kCaptureTextSize];
-    if (!path || library.read(path->constData(), kKeys.data(), KeyCount, values) != 1)
+    if (!path
+        || library.read(path->constData(),
+                        format == CaptureLibraryFormat::XmpPacket ? kCaptureXmpPacket : kCaptureMediaFile,
+                        kKeys.data(), KeyCount, values)
+               != 1)
         return fields;
     const auto text = [&](Key key) {
         return DecodeFileText(QByteArrayView(values[key], qstrnlen(values[key], kCaptureTextSize))).trimmed();

@@ -5,6 +5,11 @@
 
 #include <exiv2/exiv2.hpp>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -32,43 +37,98 @@ void initialise()
     Exiv2::XmpParser::initialize(&lockXmpToolkit, &g_xmpToolkit);
 }
 
-std::string valueOf(const Exiv2::Image& image, const std::string& key)
+/// The file mapped into memory. The library's own file access seeks with a system call per
+/// box, which costs more than the whole parse; only the pages it reads are loaded.
+class MappedFile
+{
+public:
+    explicit MappedFile(const char* path)
+    {
+        // A pipe put where a sidecar was expected must not block the open.
+        const int fd = open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            return;
+        struct stat status = {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            void* data = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (data != MAP_FAILED) {
+                m_data = static_cast<const Exiv2::byte*>(data);
+                m_size = size_t(status.st_size);
+            }
+        }
+        close(fd);
+    }
+    ~MappedFile()
+    {
+        if (m_data)
+            munmap(const_cast<Exiv2::byte*>(m_data), m_size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    const Exiv2::byte* data() const { return m_data; }
+    size_t size() const { return m_size; }
+
+private:
+    const Exiv2::byte* m_data = nullptr;
+    size_t m_size = 0;
+};
+
+std::string valueOf(const Exiv2::ExifData& exif, const Exiv2::XmpData& xmp, const std::string& key)
 {
     try {
         if (key.rfind("Xmp.", 0) == 0) {
-            const auto found = image.xmpData().findKey(Exiv2::XmpKey(key));
-            return found == image.xmpData().end() ? std::string() : found->toString();
+            const auto found = xmp.findKey(Exiv2::XmpKey(key));
+            return found == xmp.end() ? std::string() : found->toString();
         }
-        // A sidecar's EXIF values are the library's conversions of its XMP dates into the
-        // machine's time zone; the program reads the XMP dates themselves.
-        if (dynamic_cast<const Exiv2::XmpSidecar*>(&image))
-            return std::string();
-        const auto found = image.exifData().findKey(Exiv2::ExifKey(key));
-        return found == image.exifData().end() ? std::string() : found->toString();
+        const auto found = exif.findKey(Exiv2::ExifKey(key));
+        return found == exif.end() ? std::string() : found->toString();
     } catch (const std::exception&) {
         return std::string(); // a key this version of the library does not know
+    }
+}
+
+void copyValues(const Exiv2::ExifData& exif, const Exiv2::XmpData& xmp, const char* const* keys, int count,
+                char (*values)[kCaptureTextSize])
+{
+    for (int i = 0; i < count; ++i) {
+        const std::string value = valueOf(exif, xmp, keys[i]);
+        const size_t length = std::min(value.size(), size_t(kCaptureTextSize - 1));
+        std::memcpy(values[i], value.data(), length);
+        values[i][length] = '\0';
     }
 }
 
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) int
-morvane_read_capture_texts_v1(const char* path, const char* const* keys, int count,
+morvane_read_capture_texts_v1(const char* path, int format, const char* const* keys, int count,
                               char (*values)[kCaptureTextSize])
 {
     static std::once_flag initialised;
     std::call_once(initialised, &initialise);
     for (int i = 0; i < count; ++i)
         values[i][0] = '\0';
+    const MappedFile file(path);
+    if (!file.data())
+        return 0;
     try {
-        const auto image = Exiv2::ImageFactory::open(path);
-        image->readMetadata();
-        for (int i = 0; i < count; ++i) {
-            const std::string value = valueOf(*image, keys[i]);
-            const size_t length = std::min(value.size(), size_t(kCaptureTextSize - 1));
-            std::memcpy(values[i], value.data(), length);
-            values[i][length] = '\0';
+        if (format == kCaptureXmpPacket) {
+            // The packet alone: a sidecar image would also turn its dates into EXIF ones in the
+            // machine's time zone, which the program does not want.
+            Exiv2::XmpData xmp;
+            const std::string packet(reinterpret_cast<const char*>(file.data()), file.size());
+            if (Exiv2::XmpParser::decode(xmp, packet) != 0)
+                return 0;
+            copyValues(Exiv2::ExifData(), xmp, keys, count, values);
+            return 1;
         }
+        if (format != kCaptureMediaFile)
+            return 0;
+        Exiv2::BasicIo::AutoPtr io(new Exiv2::MemIo(file.data(), long(file.size())));
+        Exiv2::BmffImage image(io, false);
+        image.readMetadata();
+        copyValues(image.exifData(), image.xmpData(), keys, count, values);
         return 1;
     } catch (...) {
         return 0; // no exception may cross into the program
