@@ -50,13 +50,16 @@ if(NOT gui_depends MATCHES "morvane-cli \\(= ${VERSION}\\)")
 endif()
 contents(${cli} cli_files)
 contents(${gui} gui_files)
-foreach(file usr/bin/morvane-cli usr/lib/x86_64-linux-gnu/morvane/morvane-exiv2.so usr/share/man/man1/morvane-cli.1.gz usr/share/doc/morvane-cli/copyright
+foreach(file usr/bin/morvane-cli usr/lib/x86_64-linux-gnu/morvane/morvane-exiv2.so
+        usr/share/man/man1/morvane-cli.1.gz usr/share/man/ru/man1/morvane-cli.1.gz
+        usr/share/doc/morvane-cli/copyright
         usr/share/doc/morvane-cli/changelog.gz usr/share/bash-completion/completions/morvane-cli)
     if(NOT cli_files MATCHES "\\./${file}\n")
         message(FATAL_ERROR "morvane-cli lacks ${file}:\n${cli_files}")
     endif()
 endforeach()
-foreach(file usr/bin/morvane usr/share/man/man1/morvane.1.gz usr/share/doc/morvane/copyright
+foreach(file usr/bin/morvane usr/share/man/man1/morvane.1.gz usr/share/man/ru/man1/morvane.1.gz
+        usr/share/doc/morvane/copyright
         usr/share/morvane/Help/RegEx.html usr/share/applications/morvane.desktop)
     if(NOT gui_files MATCHES "\\./${file}\n")
         message(FATAL_ERROR "morvane lacks ${file}:\n${gui_files}")

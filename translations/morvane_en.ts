@@ -842,6 +842,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Импорт</source>
         <translation>Import</translation>
     </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
 </context>
 <context>
     <name>Preview</name>
@@ -1748,22 +1752,18 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>О программе</source>
         <translation>About</translation>
     </message>
-    <message>
-        <source>Загрузить</source>
-        <translation>Load</translation>
-    </message>
     <message numerus="yes">
-        <source>%n файл(а,ов)</source>
+        <source>%Ln файл(а,ов)</source>
         <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n files</numerusform>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл(а,ов) (%1)</source>
+        <source>%Ln файл(а,ов) (%1)</source>
         <translation>
-            <numerusform>%n file (%1)</numerusform>
-            <numerusform>%n files (%1)</numerusform>
+            <numerusform>%Ln file (%1)</numerusform>
+            <numerusform>%Ln files (%1)</numerusform>
         </translation>
     </message>
     <message>

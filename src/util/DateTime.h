@@ -36,6 +36,9 @@ DateTimeParts DecodeDateTime(TDateTime value);
 /// cannot convert the time.
 TDateTime DateTimeFromUnixTime(qint64 seconds, qint64 nanoseconds = 0);
 TDateTime Now();
+/// Where a window reads the present moment: Now, or a fixed one where a picture must not
+/// change from run to run.
+using Clock = TDateTime (*)();
 
 /// Whole seconds from a to b, cut toward zero; differences are first rounded to
 /// the millisecond so that a second that doubles cannot quite reach still counts.

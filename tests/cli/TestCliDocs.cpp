@@ -84,9 +84,11 @@ void TestCliDocs::manualPageRendersCleanly()
     const QString groff = QStandardPaths::findExecutable(u"groff"_s);
     if (groff.isEmpty())
         QSKIP("groff is not installed");
-    for (const QString& page : {u"morvane-cli.1"_s, u"morvane.1"_s}) {
+    for (const QString& page :
+         {u"morvane-cli.1"_s, u"morvane.1"_s, u"ru/morvane-cli.1"_s, u"ru/morvane.1"_s}) {
         QProcess render;
-        render.start(groff, {u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s,
+        // -k: the Russian pages are UTF-8, as their first line says.
+        render.start(groff, {u"-k"_s, u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s,
                              QStringLiteral(MORVANE_BINARY_DIR "/doc/") + page});
         QVERIFY(render.waitForFinished(30000));
         QCOMPARE(render.exitCode(), 0);

@@ -14,6 +14,7 @@
 #include "ui/dialogs/TForm_PresetsManager.h"
 #include "ui/dialogs/TForm_Settings.h"
 #include "util/DataFolders.h"
+#include "util/DateTime.h"
 #include "util/FileOperations.h"
 
 #include <QPlainTextEdit>
@@ -27,6 +28,12 @@ void ShootSettings(ShotWriter& shots)
 {
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
+    // The date examples show one moment on every run.
+    dialog.SetClock([] {
+        TDateTime moment = 0;
+        TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
+        return moment;
+    });
     const QString names[] = {u"general"_s, u"preview"_s, u"rename"_s, u"metatags"_s, u"misc"_s};
     for (int page = 0; page < 5; ++page) {
         dialog.SelectPage(TSettingsPage(page));

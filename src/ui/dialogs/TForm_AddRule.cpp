@@ -1,12 +1,12 @@
 #include "ui/dialogs/TForm_AddRule.h"
 
+#include "app/Translations.h"
 #include "rules/RuleRegistry.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_MetaTags.h"
 #include "ui/frames/RuleFrames.h"
-#include "util/DataFolders.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -32,7 +32,7 @@ QString AddCaption() { return TForm_AddRule::tr("Добавить правило
 
 TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_HelpString* help)
     : QDialog(mainWindow), m_mainWindow(mainWindow),
-      m_help(help ? help : new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), this)),
+      m_help(help ? help : new TForm_HelpString(InstalledLanguageHelpFolder(), this)),
       m_metaTags(new TForm_MetaTags(settings, mainWindow)), m_rules(new QListWidget),
       m_configuration(new QGroupBox(tr(" Конфигурация: "))), m_frames(new QStackedWidget)
 {

@@ -6,10 +6,11 @@
 #include <functional>
 #include <vector>
 
-class QAction;
+class FilesTableRows;
 class QMenu;
-class TForm_Main;
+class QWidget;
 class TRenFile;
+class WindowDialogs;
 
 enum class TShellAction { Open, OpenInNotepad, Properties, Copy, Cut, Recycle };
 enum class TMarkChange { Check, Uncheck, Invert };
@@ -22,7 +23,7 @@ class FilesCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit FilesCommands(TForm_Main& window);
+    FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& dialogs, QWidget& window);
 
     void ChangeMarks(TMarkChange change);
     void MarkSelected();
@@ -42,14 +43,15 @@ public:
 
 private:
     void buildMenu(QMenu& menu);
-    void updateEnabled();
+    bool anySelected() const;
+    bool anyRows() const;
     /// Every row is checked exactly when the test holds for it.
     void markWhere(const std::function<bool(int row, const TRenFile& entry)>& test);
     /// Every row is selected exactly when the test holds for it.
     void selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test);
     std::vector<char> selectedFlags() const;
 
-    TForm_Main& m_window;
-    std::vector<QAction*> m_whenSelected;
-    std::vector<QAction*> m_whenRows;
+    FilesTableRows& m_table;
+    WindowDialogs& m_dialogs;
+    QWidget& m_window;
 };

@@ -4,6 +4,7 @@
 #include "ui/dialogs/SettingsPageMetaTags.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
+#include "util/DateTime.h"
 #include "util/FileOperations.h"
 
 #include "support/DialogTesting.h"
@@ -213,10 +214,10 @@ void TestForm_Settings::patternExample_data()
     // The tests run in the C locale: its date separator is "/" and its time separator ":".
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    const QString year = QString::number(QDate::currentDate().year());
     const QString invalid = SettingsPageMetaTags::InvalidFormatText();
-    QTest::newRow("a valid pattern shows the present moment") << u"yyyy"_s << year;
-    QTest::newRow("quoted text stays itself") << u"'год' yyyy"_s << u"год "_s + year;
+    QTest::newRow("a valid pattern shows the clock's moment")
+        << u"yyyy-mm-dd hh.nn"_s << u"2026-07-14 10.30"_s;
+    QTest::newRow("quoted text stays itself") << u"'год' yyyy"_s << u"год 2026"_s;
     QTest::newRow("the time separator is refused at once") << u"hh:nn"_s << invalid;
     QTest::newRow("the date separator makes a folder") << u"dd/mm"_s << invalid;
     QTest::newRow("an empty pattern is the system's own with a colon") << QString() << invalid;
@@ -230,6 +231,11 @@ void TestForm_Settings::patternExample()
     QFETCH(QString, shown);
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
+    dialog.SetClock([] {
+        TDateTime moment = 0;
+        TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
+        return moment;
+    });
     dialog.show();
     auto* pattern = Find<QLineEdit>(dialog, u"Edit_MetaTagDateTimeFormat"_s);
     pattern->clear();
