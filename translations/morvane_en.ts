@@ -78,8 +78,27 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 <context>
     <name>CaptureLibrary</name>
     <message>
-        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль &quot;%1&quot;, но загрузить его не удалось (%2). Модуль входит в morvane-cli и требует libexiv2.</source>
-        <translation>Capture dates of HEIF, CR3 and XMP files are read by the plugin &quot;%1&quot;, which could not be loaded (%2). The plugin comes with morvane-cli and needs libexiv2.</translation>
+        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль из morvane-cli, которому нужна libexiv2. %1</source>
+        <translation>Capture dates of HEIF, CR3 and XMP files are read by a plugin of morvane-cli that needs libexiv2. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: morvane [ПУТЬ...]
+  --enqueue ПУТЬ...  передать пути уже запущенной программе
+  --load ФАЙЛ        загрузить набор правил из файла
+  --uninstall        убрать регистрацию программы в системе
+  --help             показать эту справку
+  --version          показать версию
+</source>
+        <translation>Usage: morvane [PATH...]
+  --enqueue PATH...  hand the paths to the instance that is already running
+  --load FILE        load a rule set from a file
+  --uninstall        remove the program&apos;s registration from the system
+  --help             show this help
+  --version          show the version
+</translation>
     </message>
 </context>
 <context>

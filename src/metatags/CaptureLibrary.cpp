@@ -6,26 +6,17 @@
 #include "util/FileNameCodec.h"
 #include "util/MorvaneError.h"
 #include "util/Paths.h"
+#include "util/RuntimeLibrary.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
-
-#include <dlfcn.h>
 
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-using ReadCaptureTexts = decltype(&morvane_read_capture_texts_v1);
-
-struct Plugin
-{
-    ReadCaptureTexts read = nullptr;
-    QString error;
-};
 
 QString pluginPath()
 {
@@ -37,36 +28,27 @@ QString pluginPath()
                            + QStringLiteral(MORVANE_PLUGIN_RELATIVE_PATH));
 }
 
-// The loader's reason, without the path it starts with.
-QString loadError(const QString& path)
+using ReadCaptureTexts = decltype(morvane_read_capture_texts_v1);
+
+ReadCaptureTexts* loadPlugin()
 {
-    const char* reason = dlerror();
-    QString text = reason ? QString::fromLocal8Bit(reason) : u"not found"_s;
-    if (text.startsWith(path + u": "_s))
-        text.remove(0, path.size() + 2);
-    return text;
+    const QByteArray path = EncodeFileName(pluginPath());
+    try {
+        const RuntimeLibrary plugin(path.constData());
+        return RUNTIME_FUNCTION(plugin, morvane_read_capture_texts_v1);
+    } catch (const MorvaneError& error) {
+        throw MorvaneError(QCoreApplication::translate("CaptureLibrary",
+                                                       "Даты съёмки файлов HEIF, CR3 и XMP читает модуль из "
+                                                       "morvane-cli, которому нужна libexiv2. %1")
+                               .arg(error.message()));
+    }
 }
 
-// Loaded once per process and never unloaded: the library keeps state for its whole life.
-const Plugin& plugin()
+ReadCaptureTexts* plugin()
 {
-    static const Plugin loaded = [] {
-        Plugin result;
-        const QString path = pluginPath();
-        const std::optional<QByteArray> systemPath = SystemPath(path);
-        void* handle = systemPath ? dlopen(systemPath->constData(), RTLD_NOW | RTLD_LOCAL) : nullptr;
-        if (handle)
-            result.read = reinterpret_cast<ReadCaptureTexts>(dlsym(handle, "morvane_read_capture_texts_v1"));
-        if (!result.read)
-            result.error =
-                QCoreApplication::translate("CaptureLibrary",
-                                            "Даты съёмки файлов HEIF, CR3 и XMP читает модуль \"%1\", но "
-                                            "загрузить его не удалось (%2). Модуль входит в morvane-cli и "
-                                            "требует libexiv2.")
-                    .arg(path, loadError(path));
-        return result;
-    }();
-    return loaded;
+    // A missing plugin throws here and is tried again by the next file.
+    static ReadCaptureTexts* const read = loadPlugin();
+    return read;
 }
 
 enum Key {
@@ -140,16 +122,14 @@ void fillFromXmp(QString& field, const QString& xmpText, QString* fraction = nul
 
 CaptureFields ReadLibraryCaptureFields(const QString& filePath, CaptureLibraryFormat format)
 {
-    const Plugin& library = plugin();
-    if (!library.read)
-        throw MorvaneError(library.error);
+    ReadCaptureTexts* const read = plugin();
     CaptureFields fields;
     const std::optional<QByteArray> path = SystemPath(filePath);
     char values[KeyCount][kCaptureTextSize];
     if (!path
-        || library.read(path->constData(),
-                        format == CaptureLibraryFormat::XmpPacket ? kCaptureXmpPacket : kCaptureMediaFile,
-                        kKeys.data(), KeyCount, values)
+        || read(path->constData(),
+                format == CaptureLibraryFormat::XmpPacket ? kCaptureXmpPacket : kCaptureMediaFile,
+                kKeys.data(), KeyCount, values)
                != 1)
         return fields;
     const auto text = [&](Key key) {
