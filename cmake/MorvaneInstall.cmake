@@ -86,6 +86,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME morvane-cli)
+# Opened by soname when first needed, so the library scan cannot see them: TIFF tags, hashes.
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "libtiff6, libssl3")
 set(CPACK_COMPONENT_CLI_DESCRIPTION "batch renamer for files and folders, command-line tool
 Morvane renames files and folders in batches by an ordered chain of rules,
 with a preview, validation and undo; meta tags put data from the files into

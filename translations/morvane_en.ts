@@ -76,6 +76,25 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: morvane [ПУТЬ...]
+  --enqueue ПУТЬ...  передать пути уже запущенной программе
+  --load ФАЙЛ        загрузить набор правил из файла
+  --uninstall        убрать регистрацию программы в системе
+  --help             показать эту справку
+  --version          показать версию
+</source>
+        <translation>Usage: morvane [PATH...]
+  --enqueue PATH...  hand the paths to the instance that is already running
+  --load FILE        load a rule set from a file
+  --uninstall        remove the program&apos;s registration from the system
+  --help             show this help
+  --version          show the version
+</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>Отменить</source>

@@ -9,21 +9,21 @@ using namespace Qt::Literals::StringLiterals;
 AboutMenu::AboutMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window) : QObject(&window)
 {
     const auto show = [&dialogs](TAboutPage page) {
-        return [&dialogs, page] { dialogs.About().ShowOnPage(page); };
+        return [&dialogs, page] { dialogs.about().ShowOnPage(page); };
     };
-    TCommandPlace{window, *this}.Build(menu, {
-                                                 {.name = u"MenuItem_About"_s,
-                                                  .caption = tr("О программе"),
-                                                  .keys = {QKeySequence(Qt::Key_F1)},
-                                                  .tip = tr("Сведения о программе"),
-                                                  .run = show(TAboutPage::About)},
-                                                 {.name = u"MenuItem_Guide"_s,
-                                                  .caption = tr("Описание"),
-                                                  .tip = tr("Краткое описание работы с программой"),
-                                                  .run = show(TAboutPage::Guide)},
-                                                 {.name = u"MenuItem_History"_s,
-                                                  .caption = tr("Что нового?"),
-                                                  .tip = tr("История версий"),
-                                                  .run = show(TAboutPage::History)},
-                                             });
+    CommandPlace{window, *this}.Build(menu, {
+                                                {.name = u"MenuItem_About"_s,
+                                                 .caption = tr("О программе"),
+                                                 .keys = {QKeySequence(Qt::Key_F1)},
+                                                 .tip = tr("Сведения о программе"),
+                                                 .run = show(TAboutPage::About)},
+                                                {.name = u"MenuItem_Guide"_s,
+                                                 .caption = tr("Описание"),
+                                                 .tip = tr("Краткое описание работы с программой"),
+                                                 .run = show(TAboutPage::Guide)},
+                                                {.name = u"MenuItem_History"_s,
+                                                 .caption = tr("Что нового?"),
+                                                 .tip = tr("История версий"),
+                                                 .run = show(TAboutPage::History)},
+                                            });
 }

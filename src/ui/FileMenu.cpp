@@ -29,68 +29,68 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                    QWidget& window)
     : QObject(&window), m_commands(commands), m_window(window), m_dialogs(dialogs)
 {
-    QAction* addFiles = nullptr;
-    QAction* addFolders = nullptr;
-    QAction* preview = nullptr;
-    QAction* rename = nullptr;
-    TCommandPlace{window, *this}.Build(menu,
-                                       {
-                                           {.name = u"MenuItem_Undo"_s,
-                                            .caption = tr("Отменить"),
-                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                                            .tip = tr("Вернуть переименованным файлам прежние имена"),
-                                            .run = [this] { m_commands.UndoLastRename(); }},
-                                           {.name = u"MenuItem_History"_s,
-                                            .caption = tr("История переименований..."),
-                                            .tip = tr("Показать прошлые переименования и отменить выбранные"),
-                                            .run = [this] { m_commands.ShowRenameHistory(); }},
-                                           {.name = u"MenuItem_Paste"_s,
-                                            .caption = tr("Вставить"),
-                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
-                                            .tip = tr("Добавить файлы из Буфера обмена"),
-                                            .run = [this] { Paste(); }},
-                                           MenuSeparator(),
-                                           {.name = u"MenuItem_AddFiles"_s,
-                                            .caption = tr("Добавить файлы"),
-                                            .keys = {QKeySequence(Qt::Key_F3)},
-                                            .tip = tr("Добавить файлы (F3)"),
-                                            .run = [this] { AddFiles(); },
-                                            .keep = &addFiles},
-                                           {.name = u"MenuItem_AddFolder"_s,
-                                            .caption = tr("Добавить папку"),
-                                            .keys = {QKeySequence(Qt::Key_F4)},
-                                            .tip = tr("Добавить папки или файлы из папки (F4)"),
-                                            .run = [this] { AddFolders(); },
-                                            .keep = &addFolders},
-                                           {.name = u"MenuItem_Preview"_s,
-                                            .caption = tr("Предпросмотр"),
-                                            .keys = {QKeySequence(Qt::Key_F5)},
-                                            .tip = tr("Сгенерировать и подтвердить новые имена (F5)"),
-                                            .run = [this] { m_commands.PreviewFiles(); },
-                                            .keep = &preview},
-                                           {.name = u"MenuItem_Rename"_s,
-                                            .caption = tr("Переименовать"),
-                                            .keys = {QKeySequence(Qt::Key_F6)},
-                                            .tip = tr("Переименовать (F6)"),
-                                            .run = [this] { m_commands.RenameFiles(); },
-                                            .keep = &rename},
-                                           MenuSeparator(),
-                                           {.name = u"MenuItem_Exit"_s,
-                                            .caption = tr("Выход"),
-                                            .keys = {QKeySequence(Qt::ALT | Qt::Key_F4)},
-                                            .tip = tr("Закрыть программу"),
-                                            .run = [this] { m_window.close(); }},
-                                       });
+    QAction* addFilesAction = nullptr;
+    QAction* addFoldersAction = nullptr;
+    QAction* previewAction = nullptr;
+    QAction* renameAction = nullptr;
+    CommandPlace{window, *this}.Build(menu,
+                                      {
+                                          {.name = u"MenuItem_Undo"_s,
+                                           .caption = tr("Отменить"),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                           .tip = tr("Вернуть переименованным файлам прежние имена"),
+                                           .run = [this] { m_commands.UndoLastRename(); }},
+                                          {.name = u"MenuItem_History"_s,
+                                           .caption = tr("История переименований..."),
+                                           .tip = tr("Показать прошлые переименования и отменить выбранные"),
+                                           .run = [this] { m_commands.ShowRenameHistory(); }},
+                                          {.name = u"MenuItem_Paste"_s,
+                                           .caption = tr("Вставить"),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                           .tip = tr("Добавить файлы из Буфера обмена"),
+                                           .run = [this] { paste(); }},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_AddFiles"_s,
+                                           .caption = tr("Добавить файлы"),
+                                           .keys = {QKeySequence(Qt::Key_F3)},
+                                           .tip = tr("Добавить файлы (F3)"),
+                                           .run = [this] { addFiles(); },
+                                           .keep = &addFilesAction},
+                                          {.name = u"MenuItem_AddFolder"_s,
+                                           .caption = tr("Добавить папку"),
+                                           .keys = {QKeySequence(Qt::Key_F4)},
+                                           .tip = tr("Добавить папки или файлы из папки (F4)"),
+                                           .run = [this] { addFolders(); },
+                                           .keep = &addFoldersAction},
+                                          {.name = u"MenuItem_Preview"_s,
+                                           .caption = tr("Предпросмотр"),
+                                           .keys = {QKeySequence(Qt::Key_F5)},
+                                           .tip = tr("Сгенерировать и подтвердить новые имена (F5)"),
+                                           .run = [this] { m_commands.PreviewFiles(); },
+                                           .keep = &previewAction},
+                                          {.name = u"MenuItem_Rename"_s,
+                                           .caption = tr("Переименовать"),
+                                           .keys = {QKeySequence(Qt::Key_F6)},
+                                           .tip = tr("Переименовать (F6)"),
+                                           .run = [this] { m_commands.RenameFiles(); },
+                                           .keep = &renameAction},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_Exit"_s,
+                                           .caption = tr("Выход"),
+                                           .keys = {QKeySequence(Qt::ALT | Qt::Key_F4)},
+                                           .tip = tr("Закрыть программу"),
+                                           .run = [this] { m_window.close(); }},
+                                      });
     // The steps keep captions of their own; a click is the menu's command.
-    const std::pair<QToolButton*, QAction*> stepCommands[] = {{steps.AddFiles(), addFiles},
-                                                              {steps.AddFolder(), addFolders},
-                                                              {steps.Preview(), preview},
-                                                              {steps.Rename(), rename}};
+    const std::pair<QToolButton*, QAction*> stepCommands[] = {{steps.AddFiles(), addFilesAction},
+                                                              {steps.AddFolder(), addFoldersAction},
+                                                              {steps.Preview(), previewAction},
+                                                              {steps.Rename(), renameAction}};
     for (const auto& [button, action] : stepCommands)
         connect(button, &QToolButton::clicked, action, &QAction::trigger);
 }
 
-void FileMenu::Paste()
+void FileMenu::paste()
 {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
@@ -114,7 +114,7 @@ void FileMenu::Paste()
     m_commands.AddPaths(files);
 }
 
-void FileMenu::AddFiles()
+void FileMenu::addFiles()
 {
     const QStringList files =
         Prompts::OpenFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
@@ -124,9 +124,9 @@ void FileMenu::AddFiles()
     m_commands.AddPaths(files);
 }
 
-void FileMenu::AddFolders()
+void FileMenu::addFolders()
 {
-    TForm_Browse& browse = m_dialogs.Browse();
+    TForm_Browse& browse = m_dialogs.browse();
     if (browse.exec() != QDialog::Accepted)
         return;
     // The dialog has expanded the folders already: each path is one entry.

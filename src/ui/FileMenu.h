@@ -20,9 +20,9 @@ public:
              QWidget& window);
 
     /// Files copied in a file manager are added; in a text box the text is pasted instead.
-    void Paste();
-    void AddFiles();
-    void AddFolders();
+    void paste();
+    void addFiles();
+    void addFolders();
 
     static const QString kAddFilesFilter;
 

@@ -27,7 +27,7 @@ void UpdateEnabledOnOpen(QMenu& menu, EnabledRules rules)
 
 } // namespace
 
-void TCommandPlace::Build(QMenu& menu, const std::vector<MenuEntry>& table) const
+void CommandPlace::Build(QMenu& menu, const std::vector<MenuEntry>& table) const
 {
     EnabledRules enabled;
     for (const MenuEntry& entry : table) {

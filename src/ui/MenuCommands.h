@@ -36,7 +36,7 @@ struct MenuEntry
 /// With a keys owner the keys work only while it (or a child of it) has the focus, so the
 /// same key can mean different things in different controls; without one they work
 /// anywhere in the window.
-struct TCommandPlace
+struct CommandPlace
 {
     QWidget& window;
     QObject& owner;

@@ -24,7 +24,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRo
     : QObject(&window), m_commands(commands), m_table(table), m_files(files), m_settings(settings),
       m_window(window)
 {
-    TCommandPlace{window, *this, &window}.Build(
+    CommandPlace{window, *this, &window}.Build(
         menu, {
                   {.name = u"MenuItem_FitColumns"_s,
                    .caption = tr("Автоподбор ширины колонок"),
@@ -45,30 +45,30 @@ OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRo
                   {.name = u"MenuItem_AnalyzeText"_s,
                    .caption = tr("Анализировать пробную строку"),
                    .tip = tr("Применить правила к любой строке в анализаторе"),
-                   .run = [&dialogs] { dialogs.Analyzer().ShowAnalyzer(); }},
+                   .run = [&dialogs] { dialogs.analyzer().ShowAnalyzer(); }},
                   {.name = u"MenuItem_EditNewNamesAsText"_s,
                    .caption = tr("Редактировать новые имена как текст"),
                    .keys = {QKeySequence(Qt::CTRL | Qt::Key_E)},
                    .tip = tr("Изменить новые имена отмеченных файлов в текстовом редакторе, строка на файл"),
-                   .run = [this] { EditNewNamesAsText(); }},
+                   .run = [this] { editNewNamesAsText(); }},
                   MenuSeparator(),
                   {.name = u"MenuItem_ExportUndoPaths"_s,
                    .caption = tr("Экспорт списка файлов и путей для отмены"),
                    .tip = tr("Записать пути файлов и пути, по которым их можно вернуть"),
-                   .run = [this] { ExportList(TExportMode::UndoPaths); }},
+                   .run = [this] { exportList(TExportMode::UndoPaths); }},
                   {.name = u"MenuItem_ExportNewNames"_s,
                    .caption = tr("Экспорт списка файлов и новых имен"),
                    .tip = tr("Записать пути файлов и их новые имена"),
-                   .run = [this] { ExportList(TExportMode::NewNames); }},
+                   .run = [this] { exportList(TExportMode::NewNames); }},
                   {.name = u"MenuItem_ImportNewNames"_s,
                    .caption = tr("Импорт списка файлов и новых имен"),
                    .tip = tr("Заменить список файлов записанным списком путей и новых имен"),
-                   .run = [this] { ImportList(); }},
+                   .run = [this] { importList(); }},
                   MenuSeparator(),
                   {.name = u"MenuItem_ImportPathLists"_s,
                    .caption = tr("Импорт списка файлов из: *.m3u, *.pls, *.txt"),
                    .tip = tr("Добавить файлы из списков воспроизведения и текстовых списков"),
-                   .run = [this] { ImportPathLists(); }},
+                   .run = [this] { importPathLists(); }},
               });
 }
 
@@ -78,7 +78,7 @@ QString OptionsMenu::withFilterExtension(const QString& fileName, const QString&
                                  filter.endsWith(u"(*.txt)"_s) ? TListFilter::Txt : TListFilter::Csv);
 }
 
-bool OptionsMenu::ExportList(TExportMode mode)
+bool OptionsMenu::exportList(TExportMode mode)
 {
     QString filter;
     const QString chosen = Prompts::SaveFile(&m_window, tr("Экспорт"), {}, kListFilters, &filter);
@@ -88,7 +88,7 @@ bool OptionsMenu::ExportList(TExportMode mode)
     return true;
 }
 
-bool OptionsMenu::ImportList()
+bool OptionsMenu::importList()
 {
     QString filter;
     const QString chosen = Prompts::OpenFile(&m_window, tr("Импорт"), {}, kListFilters, &filter);
@@ -105,7 +105,7 @@ bool OptionsMenu::ImportList()
     return true;
 }
 
-void OptionsMenu::ImportPathLists()
+void OptionsMenu::importPathLists()
 {
     const QStringList lists = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kPathListFilter);
     // Every list is read before anything is added: a list that cannot be read adds nothing.
@@ -127,7 +127,7 @@ void OptionsMenu::ImportPathLists()
         m_commands.AddPaths(paths);
 }
 
-void OptionsMenu::EditNewNamesAsText()
+void OptionsMenu::editNewNamesAsText()
 {
     MarkedNames marked;
     for (TRenFile* entry : m_table.FilesModel().Rows())

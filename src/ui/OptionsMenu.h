@@ -25,11 +25,11 @@ public:
                 TSettings& settings, WindowDialogs& dialogs, QWidget& window);
 
     /// False when the dialog was cancelled.
-    bool ExportList(TExportMode mode);
-    bool ImportList();
-    void ImportPathLists();
+    bool exportList(TExportMode mode);
+    bool importList();
+    void importPathLists();
     /// The marked entries' new names in the names editor; what it applies becomes theirs.
-    void EditNewNamesAsText();
+    void editNewNamesAsText();
 
     static const QString kListFilters;
     static const QString kPathListFilter;

@@ -20,35 +20,35 @@ PresetsMenu::PresetsMenu(QMenu& menu, TPresets& presets, RuleList& rules, QWidge
     : QObject(&window), m_presets(presets), m_rules(rules), m_window(window)
 {
     m_loadMenu = AddSubmenu(menu, u"MenuItem_LoadPreset"_s, tr("Загрузить"));
-    TCommandPlace{window, *this}.Build(
-        menu, {
-                  {.name = u"MenuItem_SavePreset"_s,
-                   .caption = tr("Сохранить как"),
-                   .keys = {QKeySequence(Qt::CTRL | Qt::Key_S)},
-                   .tip = tr("Сохранить список правил как набор"),
-                   .run = [this] { SavePreset(); }},
-                  MenuSeparator(),
-                  {.name = u"MenuItem_ManagePresets"_s,
-                   .caption = tr("Управление..."),
-                   .keys = {QKeySequence(Qt::CTRL | Qt::Key_M)},
-                   .tip = tr("Загрузить, копировать, переименовать и удалить наборы"),
-                   .run = [this] { ManagePresets(); },
-                   .keep = &m_manage},
-                  {.name = u"MenuItem_BrowsePresets"_s,
-                   .caption = tr("Обзор..."),
-                   .tip = tr("Открыть папку наборов в файловом менеджере"),
-                   .run = [this] { BrowsePresets(); },
-                   .keep = &m_browse},
-                  {.name = u"MenuItem_AddPresets"_s,
-                   .caption = tr("Импорт..."),
-                   .tip = tr("Скопировать файлы наборов в папку наборов"),
-                   .run = [this] { ImportPresets(); }},
-                  MenuSeparator(),
-                  {.name = u"MenuItem_ReScanPresets"_s,
-                   .caption = tr("Пересканировать"),
-                   .tip = tr("Перечитать папку наборов"),
-                   .run = [this] { RebuildPresetMenu(); }},
-              });
+    CommandPlace{window, *this}.Build(menu,
+                                      {
+                                          {.name = u"MenuItem_SavePreset"_s,
+                                           .caption = tr("Сохранить как"),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                           .tip = tr("Сохранить список правил как набор"),
+                                           .run = [this] { SavePreset(); }},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_ManagePresets"_s,
+                                           .caption = tr("Управление..."),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_M)},
+                                           .tip = tr("Загрузить, копировать, переименовать и удалить наборы"),
+                                           .run = [this] { managePresets(); },
+                                           .keep = &m_manage},
+                                          {.name = u"MenuItem_BrowsePresets"_s,
+                                           .caption = tr("Обзор..."),
+                                           .tip = tr("Открыть папку наборов в файловом менеджере"),
+                                           .run = [this] { browsePresets(); },
+                                           .keep = &m_browse},
+                                          {.name = u"MenuItem_AddPresets"_s,
+                                           .caption = tr("Импорт..."),
+                                           .tip = tr("Скопировать файлы наборов в папку наборов"),
+                                           .run = [this] { importPresets(); }},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_ReScanPresets"_s,
+                                           .caption = tr("Пересканировать"),
+                                           .tip = tr("Перечитать папку наборов"),
+                                           .run = [this] { RebuildPresetMenu(); }},
+                                      });
     RebuildPresetMenu();
 }
 
@@ -64,11 +64,11 @@ void PresetsMenu::RebuildPresetMenu()
         QAction* action = m_loadMenu->addAction(MenuCaptionOf(names[i]));
         if (i < 9)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
-        connect(action, &QAction::triggered, this, [this, name = names[i]] { LoadPresetByName(name); });
+        connect(action, &QAction::triggered, this, [this, name = names[i]] { loadPresetByName(name); });
     }
 }
 
-void PresetsMenu::LoadPresetByName(const QString& name)
+void PresetsMenu::loadPresetByName(const QString& name)
 {
     RunCommand(&m_window, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
 }
@@ -80,7 +80,7 @@ void PresetsMenu::SavePreset()
     RebuildPresetMenu();
 }
 
-void PresetsMenu::ManagePresets()
+void PresetsMenu::managePresets()
 {
     if (m_loadMenu->isEmpty())
         return;
@@ -89,14 +89,14 @@ void PresetsMenu::ManagePresets()
     RebuildPresetMenu();
 }
 
-void PresetsMenu::BrowsePresets()
+void PresetsMenu::browsePresets()
 {
     const QString& folder = m_presets.PresetsFolder();
     if (WideDirectoryExists(folder))
         ExploreFolder(folder);
 }
 
-void PresetsMenu::ImportPresets()
+void PresetsMenu::importPresets()
 {
     const QStringList files = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kImportFilter);
     for (const QString& file : files)

@@ -19,16 +19,16 @@ public:
     PresetsMenu(QMenu& menu, TPresets& presets, RuleList& rules, QWidget& window);
 
     /// "Загрузить", filled by RebuildPresetMenu.
-    QMenu& LoadMenu() const { return *m_loadMenu; }
+    QMenu& loadMenu() const { return *m_loadMenu; }
 
     /// Fills "Загрузить" from the presets folder; without presets it and the items that
     /// need one are disabled.
     void RebuildPresetMenu();
-    void LoadPresetByName(const QString& name);
+    void loadPresetByName(const QString& name);
     void SavePreset();
-    void ManagePresets();
-    void BrowsePresets();
-    void ImportPresets();
+    void managePresets();
+    void browsePresets();
+    void importPresets();
 
     static const QString kImportFilter;
 

@@ -12,15 +12,15 @@ SettingsMenu::SettingsMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window)
         return MenuEntry{.name = name,
                          .caption = caption,
                          .tip = tr("Открыть настройки на странице «%1»").arg(caption),
-                         .run = [&dialogs, page] { dialogs.Settings().ShowOnPage(page); }};
+                         .run = [&dialogs, page] { dialogs.settings().ShowOnPage(page); }};
     };
-    TCommandPlace{window, *this}.Build(
+    CommandPlace{window, *this}.Build(
         menu, {
                   {.name = u"MenuItem_Settings"_s,
                    .caption = tr("Настройки..."),
                    .keys = {QKeySequence(Qt::Key_F8)},
                    .tip = tr("Открыть настройки программы"),
-                   .run = [&dialogs] { dialogs.Settings().ShowOnPage(); }},
+                   .run = [&dialogs] { dialogs.settings().ShowOnPage(); }},
                   MenuSeparator(),
                   onPage(u"MenuItem_SettingsGeneral"_s, tr("Общие"), TSettingsPage::General),
                   onPage(u"MenuItem_SettingsPreview"_s, tr("Педпросмотр"), TSettingsPage::Preview),

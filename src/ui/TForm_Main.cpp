@@ -75,13 +75,16 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
     return panel;
 }
 
+/// Whether the table may read its entries while a pass runs.
+enum class TableReading { Open, Sealed };
+
 /// The table reads no entry and paints nothing while it lives, or until the pass has a
 /// message to show: the user must see the rows it speaks of.
 class SealedTable
 {
 public:
-    SealedTable(FilesTableModel& model, QAbstractItemView& view, WindowHost& host, bool seal)
-        : m_model(model), m_view(view), m_host(host), m_sealed(seal)
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, WindowHost& host, TableReading reading)
+        : m_model(model), m_view(view), m_host(host), m_sealed(reading == TableReading::Sealed)
     {
         if (!m_sealed)
             return;
@@ -253,7 +256,7 @@ void TForm_Main::buildLayout()
     });
     connect(m_filesView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            m_dialogs->Analyzer().ShowAnalyzer(m_filesModel->Entry(index.row())->GetName());
+            m_dialogs->analyzer().ShowAnalyzer(m_filesModel->Entry(index.row())->GetName());
     });
     connect(m_filesView, &FilesTableView::filesDropped, this, &TForm_Main::filesDropped);
     connect(m_filesView, &FilesTableView::rowsDragged, this, &TForm_Main::DropSort);
@@ -650,7 +653,8 @@ void TForm_Main::PreviewFiles()
         {
             // Without real-time update the pass may run on several threads: the table
             // reads no entry until they are done.
-            const SealedTable sealed(*m_filesModel, *m_filesView, m_host, !settings.realTimeUpdate);
+            const SealedTable sealed(*m_filesModel, *m_filesView, m_host,
+                                     settings.realTimeUpdate ? TableReading::Open : TableReading::Sealed);
             outcome =
                 ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
         }
@@ -711,7 +715,7 @@ void TForm_Main::UndoLastRename()
     });
 }
 
-QMenu* TForm_Main::MenuItem_LoadPreset() const { return &m_presetsMenu->LoadMenu(); }
+QMenu* TForm_Main::MenuItem_LoadPreset() const { return &m_presetsMenu->loadMenu(); }
 
 void TForm_Main::ShowRenameHistory()
 {

@@ -47,7 +47,6 @@ public:
     TForm_Main(TSettings& settings, const QString& presetsFolder, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    TSettings& Settings() const { return m_settings; }
     TRenFiles& Files() { return m_files; }
     RuleList& Rules() { return m_rules; }
     TPresets& Presets() { return m_presets; }
@@ -66,17 +65,9 @@ public:
     QMenu* PopupMenu_Rules() const { return m_popupRules; }
     QMenu* PopupMenu_Options() const { return m_popupOptions; }
 
-    // The table update bracket: every command that changes the table runs inside one.
-    void BeginTableUpdate();
-    void EndTableUpdate(TTableUpdateKind kind);
     void runTableCommand(const std::function<TTableUpdateKind()>& command) override;
-    /// Whether a command of the window is running or a question of its own is open (a
-    /// second command must not start).
-    bool IsBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
 
-    // Table operations.
-    void SyncWithTable();
-    void AddRow(TRenFile& entry);
+    // Table operations the commands run.
     void DeleteRows(const std::vector<int>& rows) override;
     void DeleteRowsByState(const std::vector<TRenFileState>& states, StateMatch match) override;
     void DeleteRowsByMark(MarkState mark) override;
@@ -84,15 +75,7 @@ public:
     void ClearTable() override;
     void RebuildTable() override;
     void DropSort() override;
-    void Resort();
     void FitColumns() override;
-    void SpreadColumns();
-    void FitRuleColumns();
-    void UpdateStatusBar();
-    void PlaceDragHint(const QString& text, HintText take);
-    void PlaceRulesHint(const QString& text, HintText take);
-    /// Re-applies the hint texts and the always-on-top state (after the settings dialog).
-    void ApplySettings();
 
     // Commands the menus and buttons run.
     void AddPaths(const QStringList& paths) override;
@@ -134,6 +117,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The table update bracket: every command that changes the table runs inside one.
+    void BeginTableUpdate();
+    void EndTableUpdate(TTableUpdateKind kind);
+    /// Whether a command of the window is running or a question of its own is open (a
+    /// second command must not start).
+    bool IsBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
+    void SyncWithTable();
+    void AddRow(TRenFile& entry);
+    void Resort();
+    void SpreadColumns();
+    void FitRuleColumns();
+    void UpdateStatusBar();
+    void PlaceDragHint(const QString& text, HintText take);
+    void PlaceRulesHint(const QString& text, HintText take);
+    /// Re-applies the hint texts and the always-on-top state (after the settings dialog).
+    void ApplySettings();
+
     void buildLayout();
     void buildMenus();
     void restorePlacement();

@@ -13,7 +13,7 @@ WindowDialogs::WindowDialogs(QWidget& window, TSettings& settings, RuleList& rul
 {
 }
 
-TForm_HelpString& WindowDialogs::Help()
+TForm_HelpString& WindowDialogs::help()
 {
     if (!m_help) {
         // A window of its own, so that the dialogs that open it, modal to the main window,
@@ -26,37 +26,37 @@ TForm_HelpString& WindowDialogs::Help()
 
 WindowDialogs::~WindowDialogs() = default;
 
-TForm_AddRule& WindowDialogs::RuleEditor()
+TForm_AddRule& WindowDialogs::ruleEditor()
 {
     if (!m_ruleEditor)
-        m_ruleEditor = new TForm_AddRule(m_settings, &m_window, &Help());
+        m_ruleEditor = new TForm_AddRule(m_settings, &m_window, &help());
     return *m_ruleEditor;
 }
 
-TForm_Browse& WindowDialogs::Browse()
+TForm_Browse& WindowDialogs::browse()
 {
     if (!m_browse)
         m_browse = new TForm_Browse(m_settings, &m_window);
     return *m_browse;
 }
 
-TForm_Settings& WindowDialogs::Settings()
+TForm_Settings& WindowDialogs::settings()
 {
     if (!m_settingsDialog) {
-        m_settingsDialog = new TForm_Settings(m_settings, &m_window, &Help());
+        m_settingsDialog = new TForm_Settings(m_settings, &m_window, &help());
         connect(m_settingsDialog, &TForm_Settings::SettingsApplied, this, &WindowDialogs::settingsApplied);
     }
     return *m_settingsDialog;
 }
 
-TForm_Analyze& WindowDialogs::Analyzer()
+TForm_Analyze& WindowDialogs::analyzer()
 {
     if (!m_analyzer)
         m_analyzer = new TForm_Analyze(m_rules, &m_window);
     return *m_analyzer;
 }
 
-TForm_About& WindowDialogs::About()
+TForm_About& WindowDialogs::about()
 {
     if (!m_about)
         m_about = new TForm_About(&m_window);

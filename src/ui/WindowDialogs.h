@@ -25,12 +25,12 @@ public:
     WindowDialogs(QWidget& window, TSettings& settings, RuleList& rules);
     ~WindowDialogs() override;
 
-    TForm_AddRule& RuleEditor();
-    TForm_Browse& Browse();
-    TForm_Settings& Settings();
-    TForm_HelpString& Help();
-    TForm_Analyze& Analyzer();
-    TForm_About& About();
+    TForm_AddRule& ruleEditor();
+    TForm_Browse& browse();
+    TForm_Settings& settings();
+    TForm_HelpString& help();
+    TForm_Analyze& analyzer();
+    TForm_About& about();
 
 Q_SIGNALS:
     /// The settings dialog says its changes are in.

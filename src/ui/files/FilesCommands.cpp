@@ -26,7 +26,7 @@ QKeySequence Keys(QKeyCombination combination) { return QKeySequence(combination
 
 /// The new order of the rows when every block of selected rows moves by one: a block at
 /// the edge it moves to stays.
-std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
+std::vector<int> RowsMovedByOne(std::vector<char> selected, RowMove move)
 {
     const int count = int(selected.size());
     std::vector<int> order(selected.size());
@@ -38,7 +38,7 @@ std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
         std::swap(order[size_t(row)], order[size_t(neighbour)]);
         std::swap(selected[size_t(row)], selected[size_t(neighbour)]);
     };
-    if (move == TRowMove::Up)
+    if (move == RowMove::Up)
         for (int row = 0; row < count; ++row)
             swapWithNeighbour(row, row - 1);
     else
@@ -58,12 +58,12 @@ std::optional<QString> AskWithRows(const FilesTableRows& table, QWidget& window,
 
 } // namespace
 
-QString FilesCommands::ShellQuestion(int count)
+QString FilesCommands::shellQuestion(int count)
 {
     return tr("Вы собираетесь выполнить действие с %Ln файлом(ами).\rВы действительно хотите продолжить?",
               nullptr, count);
 }
-QString FilesCommands::ClipboardQuestion()
+QString FilesCommands::clipboardQuestion()
 {
     return tr("Функция Копировать и Вырезать поместит выделенные файлы в Буфер обмена для последующего "
               "использования.\r"
@@ -71,7 +71,7 @@ QString FilesCommands::ClipboardQuestion()
               "прежде!\r\r"
               "Продолжить?");
 }
-QString FilesCommands::CountMessage() { return tr("Всего файлов: \t%L1\rВыбрано:   \t%L2\rВыделено: \t%L3"); }
+QString FilesCommands::countMessage() { return tr("Всего файлов: \t%L1\rВыбрано:   \t%L2\rВыделено: \t%L3"); }
 
 FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& dialogs, QWidget& window)
     : QObject(&window), m_table(table), m_dialogs(dialogs), m_window(window)
@@ -93,13 +93,13 @@ void FilesCommands::buildMenu(QMenu& menu)
                              m_table.DeleteRowsByState(states, StateMatch::Inside);
                          }};
     };
-    TCommandPlace{m_window, *this, &m_table.FilesView()}
+    CommandPlace{m_window, *this, &m_table.FilesView()}
         .Build(menu, {
                          {.name = u"MenuItem_AnalyzeName"_s,
                           .caption = tr("Анализировать имя"),
                           .tip = tr("Разобрать имя в анализаторе строк"),
                           .enabledWhen = selected,
-                          .run = [this] { AnalyzeName(); }},
+                          .run = [this] { analyzeName(); }},
                          {.name = u"MenuItem_EditNewName"_s,
                           .caption = tr("Изменить новое имя"),
                           .keys = {Keys(Qt::Key_F2)},
@@ -116,33 +116,33 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .caption = tr("Открыть файл"),
                                    .keys = EnterKeys(Qt::ControlModifier),
                                    .tip = tr("Открыть выделенные файлы программой по умолчанию"),
-                                   .run = [this] { RunShellAction(TShellAction::Open); }},
+                                   .run = [this] { runShellAction(ShellAction::Open); }},
                                   {.name = u"MenuItem_ShellNotepad"_s,
                                    .caption = tr("Открыть в Блокноте"),
                                    .keys = EnterKeys(Qt::ShiftModifier),
                                    .tip = tr("Открыть выделенные файлы в текстовом редакторе"),
-                                   .run = [this] { RunShellAction(TShellAction::OpenInNotepad); }},
+                                   .run = [this] { runShellAction(ShellAction::OpenInNotepad); }},
                                   {.name = u"MenuItem_ShellProperties"_s,
                                    .caption = tr("Свойства файла"),
                                    .keys = EnterKeys(Qt::AltModifier),
                                    .tip = tr("Показать свойства выделенных файлов"),
-                                   .run = [this] { RunShellAction(TShellAction::Properties); }},
+                                   .run = [this] { runShellAction(ShellAction::Properties); }},
                                   MenuSeparator(),
                                   {.name = u"MenuItem_ShellCut"_s,
                                    .caption = tr("Вырезать файлы в Буфер обмена"),
                                    .keys = {Keys(Qt::CTRL | Qt::Key_X)},
                                    .tip = tr("Вырезать выделенные файлы для вставки в файловом менеджере"),
-                                   .run = [this] { RunShellAction(TShellAction::Cut); }},
+                                   .run = [this] { runShellAction(ShellAction::Cut); }},
                                   {.name = u"MenuItem_ShellCopy"_s,
                                    .caption = tr("Копировать файлы в Буфер обмена"),
                                    .keys = {Keys(Qt::CTRL | Qt::Key_C)},
                                    .tip = tr("Копировать выделенные файлы для вставки в файловом менеджере"),
-                                   .run = [this] { RunShellAction(TShellAction::Copy); }},
+                                   .run = [this] { runShellAction(ShellAction::Copy); }},
                                   MenuSeparator(),
                                   {.name = u"MenuItem_ShellRecycle"_s,
                                    .caption = tr("Удалить файлы в Корзину"),
                                    .tip = tr("Переместить выделенные файлы в Корзину"),
-                                   .run = [this] { RunShellAction(TShellAction::Recycle); }},
+                                   .run = [this] { runShellAction(ShellAction::Recycle); }},
                               }},
                          {.name = u"MenuItem_Mark"_s,
                           .caption = tr("Выбрать..."),
@@ -153,26 +153,26 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .caption = tr("Выбрать"),
                                    .keys = {Keys(Qt::SHIFT | Qt::Key_M)},
                                    .tip = tr("Отметить выделенные строки или все, когда ничего не выделено"),
-                                   .run = [this] { ChangeMarks(TMarkChange::Check); }},
+                                   .run = [this] { changeMarks(MarkChange::Check); }},
                                   {.name = u"MenuItem_MarkUncheck"_s,
                                    .caption = tr("Отменить выбор"),
                                    .keys = {Keys(Qt::SHIFT | Qt::Key_U)},
                                    .tip = tr("Снять отметку с выделенных строк или со всех"),
-                                   .run = [this] { ChangeMarks(TMarkChange::Uncheck); }},
+                                   .run = [this] { changeMarks(MarkChange::Uncheck); }},
                                   {.name = u"MenuItem_MarkInvert"_s,
                                    .caption = tr("Инвертирвать выбор"),
                                    .keys = {Keys(Qt::Key_Insert)},
                                    .tip = tr("Обратить отметки выделенных строк или всех"),
-                                   .run = [this] { ChangeMarks(TMarkChange::Invert); }},
+                                   .run = [this] { changeMarks(MarkChange::Invert); }},
                                   MenuSeparator(),
                                   {.name = u"MenuItem_MarkSelected"_s,
                                    .caption = tr("Выбрать выделенные"),
                                    .tip = tr("Отметить ровно выделенные строки"),
-                                   .run = [this] { MarkSelected(); }},
+                                   .run = [this] { markSelected(); }},
                                   {.name = u"MenuItem_MarkByMask"_s,
                                    .caption = tr("Выбрать по маске"),
                                    .tip = tr("Отметить строки, имена которых подходят под маску"),
-                                   .run = [this] { MarkByMask(); }},
+                                   .run = [this] { markByMask(); }},
                               }},
                          {.name = u"MenuItem_Clear"_s,
                           .caption = tr("Очистить..."),
@@ -218,20 +218,20 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .caption = tr("Инвертировать выделение"),
                                    .keys = {Keys(Qt::CTRL | Qt::Key_I)},
                                    .tip = tr("Обратить выделение каждой строки"),
-                                   .run = [this] { InvertSelection(); }},
+                                   .run = [this] { invertSelection(); }},
                                   MenuSeparator(),
                                   {.name = u"MenuItem_SelectByLength"_s,
                                    .caption = tr("Выделить по длине имени"),
                                    .tip = tr("Выделить строки с именами не короче заданного"),
-                                   .run = [this] { SelectByNameLength(); }},
+                                   .run = [this] { selectByNameLength(); }},
                                   {.name = u"MenuItem_SelectByExtension"_s,
                                    .caption = tr("Выделить по расширению"),
                                    .tip = tr("Выделить строки с заданным расширением"),
-                                   .run = [this] { SelectByExtension(); }},
+                                   .run = [this] { selectByExtension(); }},
                                   {.name = u"MenuItem_SelectByMask"_s,
                                    .caption = tr("Выделить по маске"),
                                    .tip = tr("Выделить строки, имена которых подходят под маску"),
-                                   .run = [this] { SelectByMask(); }},
+                                   .run = [this] { selectByMask(); }},
                               }},
                          {.name = u"MenuItem_Move"_s,
                           .caption = tr("Переместить..."),
@@ -242,12 +242,12 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .caption = tr("Вверх"),
                                    .keys = {Keys(Qt::CTRL | Qt::Key_Up)},
                                    .tip = tr("Переместить выделенные строки вверх"),
-                                   .run = [this] { MoveSelected(TRowMove::Up); }},
+                                   .run = [this] { moveSelected(RowMove::Up); }},
                                   {.name = u"MenuItem_MoveDown"_s,
                                    .caption = tr("Вниз"),
                                    .keys = {Keys(Qt::CTRL | Qt::Key_Down)},
                                    .tip = tr("Переместить выделенные строки вниз"),
-                                   .run = [this] { MoveSelected(TRowMove::Down); }},
+                                   .run = [this] { moveSelected(RowMove::Down); }},
                               }},
                          MenuSeparator(),
                          {.name = u"MenuItem_Count"_s,
@@ -255,7 +255,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                           .keys = {Keys(Qt::ALT | Qt::Key_I)},
                           .tip = tr("Показать число всех, отмеченных и выделенных строк"),
                           .enabledWhen = withRows,
-                          .run = [this] { ShowCount(); }},
+                          .run = [this] { showCount(); }},
                          MenuSeparator(),
                          {.name = u"MenuItem_DeleteSelected"_s,
                           .caption = tr("Удалить выделенное"),
@@ -283,7 +283,7 @@ void FilesCommands::markWhere(const std::function<bool(int row, const TRenFile& 
     model.RefreshAll();
 }
 
-void FilesCommands::ChangeMarks(TMarkChange change)
+void FilesCommands::changeMarks(MarkChange change)
 {
     const std::vector<char> selected = selectedFlags();
     const bool onlySelected = std::find(selected.begin(), selected.end(), 1) != selected.end();
@@ -291,21 +291,21 @@ void FilesCommands::ChangeMarks(TMarkChange change)
         if (onlySelected && !selected[size_t(row)])
             return entry.Marked;
         switch (change) {
-        case TMarkChange::Check: return true;
-        case TMarkChange::Uncheck: return false;
-        case TMarkChange::Invert: break;
+        case MarkChange::Check: return true;
+        case MarkChange::Uncheck: return false;
+        case MarkChange::Invert: break;
         }
         return !entry.Marked;
     });
 }
 
-void FilesCommands::MarkSelected()
+void FilesCommands::markSelected()
 {
     const std::vector<char> selected = selectedFlags();
     markWhere([&](int row, const TRenFile&) { return selected[size_t(row)] != 0; });
 }
 
-void FilesCommands::MarkByMask()
+void FilesCommands::markByMask()
 {
     const std::optional<QString> answer =
         AskWithRows(m_table, m_window, tr("Выбрать по маске"), tr("Маска:"), u"*.*"_s);
@@ -338,13 +338,13 @@ void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile
     selected.select(selection, QItemSelectionModel::Select);
 }
 
-void FilesCommands::InvertSelection()
+void FilesCommands::invertSelection()
 {
     const std::vector<char> selected = selectedFlags();
     selectWhere([&](int row, const TRenFile&) { return !selected[size_t(row)]; });
 }
 
-void FilesCommands::SelectByNameLength()
+void FilesCommands::selectByNameLength()
 {
     const std::optional<QString> answer =
         AskWithRows(m_table, m_window, tr("Выделить по длине имени"),
@@ -355,7 +355,7 @@ void FilesCommands::SelectByNameLength()
     selectWhere([&](int, const TRenFile& entry) { return entry.GetName().size() >= length; });
 }
 
-void FilesCommands::SelectByExtension()
+void FilesCommands::selectByExtension()
 {
     const std::optional<QString> answer =
         AskWithRows(m_table, m_window, tr("Выделить по расширению"), tr("Расширение (без точки):"), {});
@@ -371,7 +371,7 @@ void FilesCommands::SelectByExtension()
     });
 }
 
-void FilesCommands::SelectByMask()
+void FilesCommands::selectByMask()
 {
     const std::optional<QString> answer =
         AskWithRows(m_table, m_window, tr("Выделить по маске"), tr("Маска:"), u"*.*"_s);
@@ -381,7 +381,7 @@ void FilesCommands::SelectByMask()
     selectWhere([&](int, const TRenFile& entry) { return mask.matches(entry.GetName()); });
 }
 
-void FilesCommands::MoveSelected(TRowMove move)
+void FilesCommands::moveSelected(RowMove move)
 {
     std::vector<char> selected = selectedFlags();
     if (std::find(selected.begin(), selected.end(), 1) == selected.end())
@@ -390,7 +390,7 @@ void FilesCommands::MoveSelected(TRowMove move)
     m_table.DropSort();
 }
 
-void FilesCommands::ShowCount()
+void FilesCommands::showCount()
 {
     const FilesTableModel& model = m_table.FilesModel();
     if (model.rowCount() == 0)
@@ -399,14 +399,14 @@ void FilesCommands::ShowCount()
     const auto marked =
         std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
     Prompts::Tell(&m_window, TMessageKind::Information,
-                  CountMessage().arg(rows.size()).arg(marked).arg(m_table.FilesView().SelectedRows().size()));
+                  countMessage().arg(rows.size()).arg(marked).arg(m_table.FilesView().SelectedRows().size()));
 }
 
-void FilesCommands::RunShellAction(TShellAction action)
+void FilesCommands::runShellAction(ShellAction action)
 {
-    const bool toClipboard = action == TShellAction::Copy || action == TShellAction::Cut;
+    const bool toClipboard = action == ShellAction::Copy || action == ShellAction::Cut;
     if (toClipboard
-        && Prompts::Message(&m_window, TMessageKind::Confirmation, ClipboardQuestion(),
+        && Prompts::Message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
                             {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
                != TPromptButton::Yes)
         return;
@@ -414,13 +414,13 @@ void FilesCommands::RunShellAction(TShellAction action)
     if (rows.empty())
         return;
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
-        && Prompts::Message(&m_window, TMessageKind::Information, ShellQuestion(int(rows.size())),
+        && Prompts::Message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
                             {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel},
                             TPromptButton::Yes)
                != TPromptButton::Yes)
         return;
     const FilesTableModel& model = m_table.FilesModel();
-    if (action == TShellAction::Recycle) {
+    if (action == ShellAction::Recycle) {
         // A row goes only when its item really went to the trash.
         std::vector<int> recycled;
         for (int row : rows)
@@ -433,27 +433,27 @@ void FilesCommands::RunShellAction(TShellAction action)
     for (int row : rows)
         paths.append(model.Entry(row)->GetFullPath());
     switch (action) {
-    case TShellAction::Open:
+    case ShellAction::Open:
         for (const QString& path : paths)
             ShellOpen(path);
         break;
-    case TShellAction::OpenInNotepad:
+    case ShellAction::OpenInNotepad:
         for (const QString& path : paths)
             OpenInNotepad(path);
         break;
-    case TShellAction::Properties:
+    case ShellAction::Properties:
         for (const QString& path : paths)
             ShowFileProperties(path);
         break;
-    case TShellAction::Copy: CopyFilesToClipboard(paths); break;
-    case TShellAction::Cut: CutFilesToClipboard(paths); break;
-    case TShellAction::Recycle: break;
+    case ShellAction::Copy: CopyFilesToClipboard(paths); break;
+    case ShellAction::Cut: CutFilesToClipboard(paths); break;
+    case ShellAction::Recycle: break;
     }
 }
 
-void FilesCommands::AnalyzeName()
+void FilesCommands::analyzeName()
 {
     const QModelIndex current = m_table.FilesView().currentIndex();
     if (current.isValid() && !m_table.FilesView().SelectedRows().empty())
-        m_dialogs.Analyzer().ShowAnalyzer(m_table.FilesModel().Entry(current.row())->GetName());
+        m_dialogs.analyzer().ShowAnalyzer(m_table.FilesModel().Entry(current.row())->GetName());
 }

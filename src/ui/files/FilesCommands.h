@@ -12,9 +12,9 @@ class QWidget;
 class TRenFile;
 class WindowDialogs;
 
-enum class TShellAction { Open, OpenInNotepad, Properties, Copy, Cut, Recycle };
-enum class TMarkChange { Check, Uncheck, Invert };
-enum class TRowMove { Up, Down };
+enum class ShellAction { Open, OpenInNotepad, Properties, Copy, Cut, Recycle };
+enum class MarkChange { Check, Uncheck, Invert };
+enum class RowMove { Up, Down };
 
 /// The files table's pop-up menu and its commands: marking, selecting, clearing and moving
 /// rows, the shell actions, the counts. Its keys work while the table has the focus.
@@ -25,21 +25,21 @@ class FilesCommands : public QObject
 public:
     FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& dialogs, QWidget& window);
 
-    void ChangeMarks(TMarkChange change);
-    void MarkSelected();
-    void MarkByMask();
-    void InvertSelection();
-    void SelectByNameLength();
-    void SelectByExtension();
-    void SelectByMask();
-    void MoveSelected(TRowMove move);
-    void ShowCount();
-    void RunShellAction(TShellAction action);
-    void AnalyzeName();
+    void changeMarks(MarkChange change);
+    void markSelected();
+    void markByMask();
+    void invertSelection();
+    void selectByNameLength();
+    void selectByExtension();
+    void selectByMask();
+    void moveSelected(RowMove move);
+    void showCount();
+    void runShellAction(ShellAction action);
+    void analyzeName();
 
-    static QString ShellQuestion(int count);
-    static QString ClipboardQuestion();
-    static QString CountMessage();
+    static QString shellQuestion(int count);
+    static QString clipboardQuestion();
+    static QString countMessage();
 
 private:
     void buildMenu(QMenu& menu);

@@ -25,56 +25,56 @@ RulesCommands::RulesCommands(QMenu& menu, QBoxLayout& toolBar, RuleList& rules, 
 void RulesCommands::buildMenu(QMenu& menu)
 {
     const auto selected = [this] { return m_view.SelectedRule() >= 0; };
-    TCommandPlace{m_window, *this, &m_view}.Build(menu,
-                                                  {
-                                                      {.name = u"MenuItem_AddRule"_s,
-                                                       .caption = tr("Добавить правило"),
-                                                       .keys = {QKeySequence(Qt::Key_Insert)},
-                                                       .tip = tr("Добавить новое правило"),
-                                                       .run = [this] { AddRule(); },
-                                                       .keep = &m_add},
-                                                      {.name = u"MenuItem_EditRule"_s,
-                                                       .caption = tr("Изменить правило"),
-                                                       .keys = EnterKeys(),
-                                                       .tip = tr("Изменить выбранное правило"),
-                                                       .enabledWhen = selected,
-                                                       .run = [this] { EditRule(); },
-                                                       .keep = &m_edit},
-                                                      {.name = u"MenuItem_DuplicateRule"_s,
-                                                       .caption = tr("Дублировать правило"),
-                                                       .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-                                                       .tip = tr("Добавить копию выбранного правила"),
-                                                       .enabledWhen = selected,
-                                                       .run = [this] { DuplicateRule(); }},
-                                                      {.name = u"MenuItem_DeleteRule"_s,
-                                                       .caption = tr("Удалить правило"),
-                                                       .keys = {QKeySequence(Qt::Key_Delete)},
-                                                       .tip = tr("Удалить выбранное правило"),
-                                                       .enabledWhen = selected,
-                                                       .run = [this] { DeleteRule(); },
-                                                       .keep = &m_delete},
-                                                      {.name = u"MenuItem_ClearRules"_s,
-                                                       .caption = tr("Удалить все правила"),
-                                                       .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-                                                       .tip = tr("Удалить все правила из списка"),
-                                                       .enabledWhen = [this] { return m_rules.Count() > 0; },
-                                                       .run = [this] { m_rules.ClearRules(); }},
-                                                      MenuSeparator(),
-                                                      {.name = u"MenuItem_RuleUp"_s,
-                                                       .caption = tr("Переместить вверх"),
-                                                       .keys = {QKeySequence(Qt::CTRL | Qt::Key_Up)},
-                                                       .tip = tr("Переместить выбранное правило вверх"),
-                                                       .enabledWhen = selected,
-                                                       .run = [this] { MoveRule(-1); },
-                                                       .keep = &m_up},
-                                                      {.name = u"MenuItem_RuleDown"_s,
-                                                       .caption = tr("Переместить вниз"),
-                                                       .keys = {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-                                                       .tip = tr("Переместить выбранное правило вниз"),
-                                                       .enabledWhen = selected,
-                                                       .run = [this] { MoveRule(1); },
-                                                       .keep = &m_down},
-                                                  });
+    CommandPlace{m_window, *this, &m_view}.Build(menu,
+                                                 {
+                                                     {.name = u"MenuItem_AddRule"_s,
+                                                      .caption = tr("Добавить правило"),
+                                                      .keys = {QKeySequence(Qt::Key_Insert)},
+                                                      .tip = tr("Добавить новое правило"),
+                                                      .run = [this] { addRule(); },
+                                                      .keep = &m_add},
+                                                     {.name = u"MenuItem_EditRule"_s,
+                                                      .caption = tr("Изменить правило"),
+                                                      .keys = EnterKeys(),
+                                                      .tip = tr("Изменить выбранное правило"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { editRule(); },
+                                                      .keep = &m_edit},
+                                                     {.name = u"MenuItem_DuplicateRule"_s,
+                                                      .caption = tr("Дублировать правило"),
+                                                      .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                                                      .tip = tr("Добавить копию выбранного правила"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { duplicateRule(); }},
+                                                     {.name = u"MenuItem_DeleteRule"_s,
+                                                      .caption = tr("Удалить правило"),
+                                                      .keys = {QKeySequence(Qt::Key_Delete)},
+                                                      .tip = tr("Удалить выбранное правило"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { deleteRule(); },
+                                                      .keep = &m_delete},
+                                                     {.name = u"MenuItem_ClearRules"_s,
+                                                      .caption = tr("Удалить все правила"),
+                                                      .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                                                      .tip = tr("Удалить все правила из списка"),
+                                                      .enabledWhen = [this] { return m_rules.Count() > 0; },
+                                                      .run = [this] { m_rules.ClearRules(); }},
+                                                     MenuSeparator(),
+                                                     {.name = u"MenuItem_RuleUp"_s,
+                                                      .caption = tr("Переместить вверх"),
+                                                      .keys = {QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                                                      .tip = tr("Переместить выбранное правило вверх"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { moveRule(-1); },
+                                                      .keep = &m_up},
+                                                     {.name = u"MenuItem_RuleDown"_s,
+                                                      .caption = tr("Переместить вниз"),
+                                                      .keys = {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                                                      .tip = tr("Переместить выбранное правило вниз"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { moveRule(1); },
+                                                      .keep = &m_down},
+                                                 });
 }
 
 void RulesCommands::buildToolBar(QBoxLayout& toolBar)
@@ -106,9 +106,9 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
     }
 }
 
-void RulesCommands::AddRule()
+void RulesCommands::addRule()
 {
-    TForm_AddRule& editor = m_dialogs.RuleEditor();
+    TForm_AddRule& editor = m_dialogs.ruleEditor();
     if (!editor.AddRule())
         return;
     const int row = m_rules.AddRuleItem(editor.CurrentRule());
@@ -116,13 +116,13 @@ void RulesCommands::AddRule()
     m_view.setFocus();
 }
 
-void RulesCommands::EditRule()
+void RulesCommands::editRule()
 {
     const int row = m_view.SelectedRule();
     if (row < 0 || !m_rules.GetRuleItem(row))
         return;
     const RuleItem item = m_rules.Item(row);
-    TForm_AddRule& editor = m_dialogs.RuleEditor();
+    TForm_AddRule& editor = m_dialogs.ruleEditor();
     if (!editor.EditRule(item.Name, item.Config))
         return;
     {
@@ -135,21 +135,21 @@ void RulesCommands::EditRule()
     m_view.setFocus();
 }
 
-void RulesCommands::DuplicateRule()
+void RulesCommands::duplicateRule()
 {
     const int row = m_view.SelectedRule();
     if (TRule* rule = row >= 0 ? m_rules.GetRuleItem(row) : nullptr)
         m_view.SelectRule(m_rules.AddRuleItem(rule, row));
 }
 
-void RulesCommands::DeleteRule()
+void RulesCommands::deleteRule()
 {
     const int row = m_view.SelectedRule();
     if (row >= 0)
         m_rules.RemoveRuleItem(row);
 }
 
-void RulesCommands::MoveRule(int by)
+void RulesCommands::moveRule(int by)
 {
     const int row = m_view.SelectedRule();
     const int to = row + by;

@@ -24,11 +24,11 @@ public:
     QAction& addCommand() const { return *m_add; }
     QAction& editCommand() const { return *m_edit; }
 
-    void AddRule();
-    void EditRule();
-    void DuplicateRule();
-    void DeleteRule();
-    void MoveRule(int by);
+    void addRule();
+    void editRule();
+    void duplicateRule();
+    void deleteRule();
+    void moveRule(int by);
 
 private:
     void buildMenu(QMenu& menu);

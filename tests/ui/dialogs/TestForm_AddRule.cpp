@@ -415,7 +415,7 @@ void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
     TForm_AddRule dialog(m_settings, nullptr);
     QVERIFY(!dialog.EditRule(u"NoSuchRule"_s, QString()));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(!dialog.IsEditMode());
+    QCOMPARE(dialog.mode(), RuleEditorMode::Add);
 }
 
 void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
