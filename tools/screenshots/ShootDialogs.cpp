@@ -1,6 +1,7 @@
 #include "ShotWriter.h"
 
 #include "app/Settings.h"
+#include "app/Translations.h"
 #include "core/NamesText.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
@@ -13,7 +14,6 @@
 #include "ui/dialogs/TForm_PresetSave.h"
 #include "ui/dialogs/TForm_PresetsManager.h"
 #include "ui/dialogs/TForm_Settings.h"
-#include "util/DataFolders.h"
 #include "util/DateTime.h"
 #include "util/FileOperations.h"
 
@@ -43,7 +43,7 @@ void ShootSettings(ShotWriter& shots)
 
 void ShootHelp(ShotWriter& shots)
 {
-    TForm_HelpString help(DataFolders::forThisProgram().helpFolder());
+    TForm_HelpString help(InstalledLanguageHelpFolder());
     const QString pages[] = {u"RegEx.html"_s, u"PascalScript.html"_s, u"DateTimeFormat.html"_s,
                              u"Missing.html"_s};
     for (const QString& page : pages) {

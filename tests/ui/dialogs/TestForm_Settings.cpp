@@ -2,7 +2,6 @@
 #include "app/ShellIntegration.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/SettingsPageMetaTags.h"
-#include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
 #include "util/DateTime.h"
 #include "util/FileOperations.h"
@@ -367,29 +366,24 @@ void TestForm_Settings::theButtonsStayPutOnEveryPage()
 void TestForm_Settings::helpButtonShowsThePatternPage()
 {
     TSettings settings;
-    QTemporaryDir help;
-    TForm_HelpString helpWindow(help.path());
-    TForm_Settings dialog(settings, nullptr, &helpWindow);
+    HelpBesideMainWindow windows;
+    TForm_Settings dialog(settings, nullptr, &windows.help);
     dialog.show();
     dialog.SelectPage(TSettingsPage::MetaTags);
     Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
-    QVERIFY(helpWindow.isVisible());
-    QCOMPARE(helpWindow.windowTitle(), u"DateTimeFormat.html"_s);
+    QVERIFY(windows.help.isVisible());
+    QCOMPARE(windows.help.windowTitle(), u"DateTimeFormat.html"_s);
 }
 
 void TestForm_Settings::helpOpenedFromTheOpenSettingsTakesInput()
 {
     TSettings settings;
-    QWidget mainWindow;
-    mainWindow.show();
-    QTemporaryDir help;
-    // The window's help has no parent, as the program makes it.
-    TForm_HelpString helpWindow(help.path());
-    TForm_Settings dialog(settings, &mainWindow, &helpWindow);
+    HelpBesideMainWindow windows;
+    TForm_Settings dialog(settings, &windows.mainWindow, &windows.help);
     bool helpTakesKeys = false;
     QTimer::singleShot(0, &dialog, [&] {
         Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
-        helpTakesKeys = TakesKeys(helpWindow);
+        helpTakesKeys = TakesKeys(windows.help);
         dialog.reject();
     });
     dialog.ShowOnPage(TSettingsPage::MetaTags);
