@@ -9,6 +9,10 @@ endif()
 
 set(expected bin/morvane bin/morvane-cli
     share/morvane/Help/RegEx.html share/morvane/Help/PascalScript.html share/morvane/Help/DateTimeFormat.html share/morvane/Help/MetaTags.html
+    share/morvane/Help/en/RegEx.html share/morvane/Help/en/PascalScript.html share/morvane/Help/en/DateTimeFormat.html
+    share/morvane/Help/en/MetaTags.html
+    share/man/man1/morvane.1.gz share/man/man1/morvane-cli.1.gz
+    share/man/ru/man1/morvane.1.gz share/man/ru/man1/morvane-cli.1.gz
     share/applications/morvane.desktop share/icons/hicolor/scalable/apps/morvane.svg
     share/mime/packages/application-x-morvane-preset.xml share/metainfo/org.morvane.Morvane.metainfo.xml)
 foreach(file ${expected})
@@ -26,10 +30,12 @@ endforeach()
 if(EXISTS ${PREFIX}/bin/morvane.ini)
     message(FATAL_ERROR "the portable marker morvane.ini must not be installed")
 endif()
-file(READ ${PREFIX}/share/morvane/Help/PascalScript.html page)
-if(NOT page MATCHES "WideExtractFileName" OR page MATCHES "@HOST_ROUTINES@")
-    message(FATAL_ERROR "PascalScript.html lacks the routine table")
-endif()
+foreach(folder Help Help/en)
+    file(READ ${PREFIX}/share/morvane/${folder}/PascalScript.html page)
+    if(NOT page MATCHES "WideExtractFileName" OR page MATCHES "@HOST_ROUTINES@")
+        message(FATAL_ERROR "${folder}/PascalScript.html lacks the routine table")
+    endif()
+endforeach()
 
 function(check)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)

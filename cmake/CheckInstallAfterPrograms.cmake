@@ -12,9 +12,11 @@ if(failed)
 endif()
 # Each file's command, as ninja lists it (the compressed ones by their gzip).
 foreach(made "gzip -9nf -k ${BINARY_DIR}/doc/morvane-cli.1" "gzip -9nf -k ${BINARY_DIR}/doc/morvane.1"
+        "gzip -9nf -k ${BINARY_DIR}/doc/ru/morvane-cli.1" "gzip -9nf -k ${BINARY_DIR}/doc/ru/morvane.1"
         "gzip -9nf -k ${BINARY_DIR}/doc/changelog" "${BINARY_DIR}/doc/completions/morvane-cli"
         "${BINARY_DIR}/doc/completions/_morvane-cli" "${BINARY_DIR}/doc/completions/morvane-cli.fish"
-        "${BINARY_DIR}/bin/Help/PascalScript.html" "${BINARY_DIR}/bin/Help/RegEx.html" "Scripts.copied"
+        "${BINARY_DIR}/bin/Help/PascalScript.html" "${BINARY_DIR}/bin/Help/RegEx.html"
+        "${BINARY_DIR}/bin/Help/en/PascalScript.html" "${BINARY_DIR}/bin/Help/en/RegEx.html" "Scripts.copied"
         "Translits.copied")
     string(FIND "${commands}" "${made}" at)
     if(at LESS 0)

@@ -37,22 +37,28 @@ field(${cli} Depends cli_depends)
 if(cli_depends MATCHES "libqt6(gui|widgets|network|dbus)|libx11|libgl|libxcb")
     message(FATAL_ERROR "morvane-cli depends on display or other Qt libraries: ${cli_depends}")
 endif()
-if(NOT cli_depends MATCHES "libqt6core6")
-    message(FATAL_ERROR "morvane-cli does not depend on QtCore: ${cli_depends}")
-endif()
+# QtCore, the libraries it opens at run time, and the metadata library its plugin links.
+foreach(library libqt6core6 libtiff6 libssl3 libexiv2-27)
+    if(NOT cli_depends MATCHES "${library}")
+        message(FATAL_ERROR "morvane-cli does not depend on ${library}: ${cli_depends}")
+    endif()
+endforeach()
 field(${gui} Depends gui_depends)
 if(NOT gui_depends MATCHES "morvane-cli \\(= ${VERSION}\\)")
     message(FATAL_ERROR "morvane does not depend on its morvane-cli: ${gui_depends}")
 endif()
 contents(${cli} cli_files)
 contents(${gui} gui_files)
-foreach(file usr/bin/morvane-cli usr/share/man/man1/morvane-cli.1.gz usr/share/doc/morvane-cli/copyright
+foreach(file usr/bin/morvane-cli usr/lib/x86_64-linux-gnu/morvane/morvane-exiv2.so
+        usr/share/man/man1/morvane-cli.1.gz usr/share/man/ru/man1/morvane-cli.1.gz
+        usr/share/doc/morvane-cli/copyright
         usr/share/doc/morvane-cli/changelog.gz usr/share/bash-completion/completions/morvane-cli)
     if(NOT cli_files MATCHES "\\./${file}\n")
         message(FATAL_ERROR "morvane-cli lacks ${file}:\n${cli_files}")
     endif()
 endforeach()
-foreach(file usr/bin/morvane usr/share/man/man1/morvane.1.gz usr/share/doc/morvane/copyright
+foreach(file usr/bin/morvane usr/share/man/man1/morvane.1.gz usr/share/man/ru/man1/morvane.1.gz
+        usr/share/doc/morvane/copyright
         usr/share/morvane/Help/RegEx.html usr/share/applications/morvane.desktop)
     if(NOT gui_files MATCHES "\\./${file}\n")
         message(FATAL_ERROR "morvane lacks ${file}:\n${gui_files}")

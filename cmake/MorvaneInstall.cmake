@@ -8,16 +8,27 @@ set(data_source ${PROJECT_SOURCE_DIR}/data)
 set(data_build ${PROJECT_BINARY_DIR}/bin)
 
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/helpgen ${PROJECT_BINARY_DIR}/tools/helpgen)
-set(help_pages ${data_build}/Help/RegEx.html)
-add_custom_command(OUTPUT ${data_build}/Help/RegEx.html
-    COMMAND ${CMAKE_COMMAND} -E copy ${data_source}/Help/RegEx.html ${data_build}/Help/RegEx.html
-    DEPENDS ${data_source}/Help/RegEx.html VERBATIM)
-foreach(page PascalScript DateTimeFormat MetaTags)
-    add_custom_command(OUTPUT ${data_build}/Help/${page}.html
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${data_build}/Help
-        COMMAND morvane-helpgen ${data_source}/Help/${page}.html.in ${data_build}/Help/${page}.html
-        DEPENDS morvane-helpgen ${data_source}/Help/${page}.html.in VERBATIM)
-    list(APPEND help_pages ${data_build}/Help/${page}.html)
+# The Russian pages are in Help/, the English ones in Help/en/.
+set(help_pages)
+foreach(language ru en)
+    if(language STREQUAL ru)
+        set(folder Help)
+    else()
+        set(folder Help/${language})
+    endif()
+    add_custom_command(OUTPUT ${data_build}/${folder}/RegEx.html
+        COMMAND ${CMAKE_COMMAND} -E copy ${data_source}/${folder}/RegEx.html ${data_build}/${folder}/RegEx.html
+        DEPENDS ${data_source}/${folder}/RegEx.html VERBATIM)
+    list(APPEND help_pages_${language} ${data_build}/${folder}/RegEx.html)
+    foreach(page PascalScript DateTimeFormat MetaTags)
+        add_custom_command(OUTPUT ${data_build}/${folder}/${page}.html
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${data_build}/${folder}
+            COMMAND morvane-helpgen ${data_source}/${folder}/${page}.html.in ${data_build}/${folder}/${page}.html
+                    ${language}
+            DEPENDS morvane-helpgen ${data_source}/${folder}/${page}.html.in VERBATIM)
+        list(APPEND help_pages_${language} ${data_build}/${folder}/${page}.html)
+    endforeach()
+    list(APPEND help_pages ${help_pages_${language}})
 endforeach()
 
 file(GLOB shipped_alphabets CONFIGURE_DEPENDS ${data_source}/Translits/*.txt)
@@ -47,7 +58,8 @@ install(FILES ${package_docs} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvane-c
 install(FILES ${package_docs} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvane COMPONENT gui)
 
 install(TARGETS morvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT gui)
-install(FILES ${help_pages} DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/Help COMPONENT gui)
+install(FILES ${help_pages_ru} DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/Help COMPONENT gui)
+install(FILES ${help_pages_en} DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/Help/en COMPONENT gui)
 install(FILES ${shipped_alphabets} DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/Translits COMPONENT gui)
 install(FILES ${shipped_scripts} DESTINATION ${CMAKE_INSTALL_DATADIR}/morvane/Scripts COMPONENT gui)
 install(FILES ${data_source}/desktop/morvane.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
@@ -74,6 +86,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME morvane-cli)
+# Opened by soname when first needed, so the library scan cannot see them: TIFF tags, hashes.
+set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "libtiff6, libssl3")
 set(CPACK_COMPONENT_CLI_DESCRIPTION "batch renamer for files and folders, command-line tool
 Morvane renames files and folders in batches by an ordered chain of rules,
 with a preview, validation and undo; meta tags put data from the files into

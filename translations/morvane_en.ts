@@ -76,6 +76,32 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>CaptureLibrary</name>
+    <message>
+        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль из morvane-cli, которому нужна libexiv2. %1</source>
+        <translation>Capture dates of HEIF, CR3 and XMP files are read by a plugin of morvane-cli that needs libexiv2. %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: morvane [ПУТЬ...]
+  --enqueue ПУТЬ...  передать пути уже запущенной программе
+  --load ФАЙЛ        загрузить набор правил из файла
+  --uninstall        убрать регистрацию программы в системе
+  --help             показать эту справку
+  --version          показать версию
+</source>
+        <translation>Usage: morvane [PATH...]
+  --enqueue PATH...  hand the paths to the instance that is already running
+  --load FILE        load a rule set from a file
+  --uninstall        remove the program&apos;s registration from the system
+  --help             show this help
+  --version          show the version
+</translation>
+    </message>
+</context>
+<context>
     <name>FileMenu</name>
     <message>
         <source>Отменить</source>
@@ -145,10 +171,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 <context>
     <name>FilesCommands</name>
     <message numerus="yes">
-        <source>Вы собираетесь выполнить действие с %n файлом(ами).<byte value="xd"/>Вы действительно хотите продолжить?</source>
+        <source>Вы собираетесь выполнить действие с %Ln файлом(ами).<byte value="xd"/>Вы действительно хотите продолжить?</source>
         <translation>
-            <numerusform>You are about to act on %n file.<byte value="xd"/>Do you really want to continue?</numerusform>
-            <numerusform>You are about to act on %n files.<byte value="xd"/>Do you really want to continue?</numerusform>
+            <numerusform>You are about to act on %Ln file.<byte value="xd"/>Do you really want to continue?</numerusform>
+            <numerusform>You are about to act on %Ln files.<byte value="xd"/>Do you really want to continue?</numerusform>
         </translation>
     </message>
     <message>
@@ -156,8 +182,8 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>Copy and Cut put the selected files on the clipboard for later use.<byte value="xd"/>Note: all files will be pasted into one folder, wherever they were before!<byte value="xd"/><byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <source>Всего файлов: 	%1<byte value="xd"/>Выбрано:   	%2<byte value="xd"/>Выделено: 	%3</source>
-        <translation>Total files: 	%1<byte value="xd"/>Marked:     	%2<byte value="xd"/>Selected:   	%3</translation>
+        <source>Всего файлов: 	%L1<byte value="xd"/>Выбрано:   	%L2<byte value="xd"/>Выделено: 	%L3</source>
+        <translation>Total files: 	%L1<byte value="xd"/>Marked:     	%L2<byte value="xd"/>Selected:   	%L3</translation>
     </message>
     <message>
         <source>Анализировать имя</source>
@@ -834,6 +860,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Импорт</source>
         <translation>Import</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
     </message>
 </context>
 <context>
@@ -1566,8 +1596,8 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 <context>
     <name>TForm_Browse</name>
     <message>
-        <source>Папок: %1 проверено, %2 выделено.</source>
-        <translation>Folders: %1 checked, %2 selected.</translation>
+        <source>Папок: %L1 проверено, %L2 выделено.</source>
+        <translation>Folders: %L1 checked, %L2 selected.</translation>
     </message>
     <message>
         <source>Обзор</source>
@@ -1741,22 +1771,18 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>О программе</source>
         <translation>About</translation>
     </message>
-    <message>
-        <source>Загрузить</source>
-        <translation>Load</translation>
-    </message>
     <message numerus="yes">
-        <source>%n файл(а,ов)</source>
+        <source>%Ln файл(а,ов)</source>
         <translation>
-            <numerusform>%n file</numerusform>
-            <numerusform>%n files</numerusform>
+            <numerusform>%Ln file</numerusform>
+            <numerusform>%Ln files</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл(а,ов) (%1)</source>
+        <source>%Ln файл(а,ов) (%1)</source>
         <translation>
-            <numerusform>%n file (%1)</numerusform>
-            <numerusform>%n files (%1)</numerusform>
+            <numerusform>%Ln file (%1)</numerusform>
+            <numerusform>%Ln files (%1)</numerusform>
         </translation>
     </message>
     <message>
@@ -1768,10 +1794,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>The file is not a preset:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
-        <source>Предпросмотр остановлен.<byte value="xd"/>Новые имена получили %1 из %n файл(ов), у остальных остались прежние.</source>
+        <source>Предпросмотр остановлен.<byte value="xd"/>Новые имена получили %L1 из %Ln файл(ов), у остальных остались прежние.</source>
         <translation>
-            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %1 of %n file; the rest keep their old names.</numerusform>
-            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %1 of %n files; the rest keep their old names.</numerusform>
+            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %L1 of %Ln file; the rest keep their old names.</numerusform>
+            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %L1 of %Ln files; the rest keep their old names.</numerusform>
         </translation>
     </message>
 </context>

@@ -2,12 +2,14 @@
 
 #include "app/Instance.h"
 #include "app/ShellIntegration.h"
+#include "app/Translations.h"
 #include "app/TssSimpleIPC.h"
 #include "util/FileNameCodec.h"
 #include "util/Paths.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTranslator>
 
 #include <cstdio>
 
@@ -26,14 +28,24 @@ void print(const QString& text)
     std::fflush(stdout);
 }
 
+/// Printed before the application exists, so in the language of the environment alone, as
+/// a command-line tool's help is (the setting is not read for it), and translated directly.
 QString usageText()
 {
-    return u"Использование: morvane [ПУТЬ...]\n"
-           u"  --enqueue ПУТЬ...  передать пути уже запущенной программе\n"
-           u"  --load ФАЙЛ        загрузить набор правил из файла\n"
-           u"  --uninstall        убрать регистрацию программы в системе\n"
-           u"  --help             показать эту справку\n"
-           u"  --version          показать версию\n"_s;
+    static const char* const kUsage =
+        QT_TRANSLATE_NOOP("CommandLine", "Использование: morvane [ПУТЬ...]\n"
+                                         "  --enqueue ПУТЬ...  передать пути уже запущенной программе\n"
+                                         "  --load ФАЙЛ        загрузить набор правил из файла\n"
+                                         "  --uninstall        убрать регистрацию программы в системе\n"
+                                         "  --help             показать эту справку\n"
+                                         "  --version          показать версию\n");
+    QTranslator english;
+    if (ChosenLanguage(QString(), QLocale::system().uiLanguages()) == TLanguage::English
+        && english.load(u"morvane_en"_s, u":/i18n"_s)) {
+        if (const QString translated = english.translate("CommandLine", kUsage); !translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(kUsage);
 }
 
 // Hands the paths over in order; on return, paths holds those the instance did not take.

@@ -29,7 +29,8 @@ inline constexpr std::chrono::milliseconds kHandOffPatience{5000};
 QStringList CommandLineArguments(int argc, const char* const argv[]);
 
 /// "--help" and "--version" print their text; true when one of them was given. They need
-/// neither a display nor the settings, so start-up asks this before anything else.
+/// neither a display nor the settings, so start-up asks this before anything else; the
+/// help is in the language the environment asks for.
 bool PrintInformationSwitch(const QStringList& arguments);
 
 /// The switches that end the process before any window exists: "--help" and "--version"

@@ -23,7 +23,11 @@ bool DiffersOtherThanInCase(const TRenFile& entry)
     return !LocaleTextEqualIgnoringCase(entry.GetNewName(), entry.GetName());
 }
 
-QString TimeText(TDateTime time) { return time > kUnknownTime ? FormatDateTime(u"c"_s, time) : QString(); }
+// Shown in the window's language, unlike the dates that rules write into names.
+QString TimeText(TDateTime time)
+{
+    return time > kUnknownTime ? FormatDateTime(u"c"_s, time, QLocale()) : QString();
+}
 
 // A name may hold line breaks and bytes that are no UTF-8: each shows as one visible
 // sign so the row stays one line and says what is there.
@@ -96,7 +100,7 @@ QString FilesTableModel::CellText(TRenFile& entry, int column)
     case fcFolder: return Readable(entry.GetFolder());
     case fcName: return Readable(entry.GetName());
     case fcNewName: return Readable(entry.GetNewName());
-    case fcSize: return entry.GetSize() < 0 ? QString() : FormatThousands(u',', entry.GetSize());
+    case fcSize: return entry.GetSize() < 0 ? QString() : FormatSizeInBytes(entry.GetSize());
     case fcCreated: return TimeText(entry.GetCreated());
     case fcModified: return TimeText(entry.GetModified());
     case fcExtension: return Readable(entry.GetExtension());

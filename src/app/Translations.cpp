@@ -1,5 +1,7 @@
 #include "app/Translations.h"
 
+#include "util/DataFolders.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -23,23 +25,50 @@ QLocale LocaleOf(TLanguage language)
                                           : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
-void InstallTranslations(QCoreApplication& application, TLanguage language)
+namespace {
+
+TLanguage g_installedLanguage = TLanguage::Russian;
+
+void InstallTranslator(QCoreApplication& application, const QString& name, const QString& folder)
 {
-    const auto install = [&application](const QString& name, const QString& folder) {
-        auto* translator = new QTranslator(&application);
-        if (translator->load(name, folder))
-            QCoreApplication::installTranslator(translator);
-        else
-            delete translator;
-    };
-    if (language == TLanguage::English)
-        install(u"morvane_en"_s, u":/i18n"_s);
+    auto* translator = new QTranslator(&application);
+    if (translator->load(name, folder))
+        QCoreApplication::installTranslator(translator);
     else
-        install(u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    QLocale::setDefault(LocaleOf(language));
+        delete translator;
 }
 
-void InstallChosenTranslations(QCoreApplication& application, const QString& setting)
+} // namespace
+
+void InstallTranslations(QCoreApplication& application, TLanguage language)
 {
-    InstallTranslations(application, ChosenLanguage(setting, QLocale::system().uiLanguages()));
+    if (language == TLanguage::English)
+        InstallBuiltInCatalogue(application, u"morvane_en"_s);
+    else
+        InstallTranslator(application, u"qtbase_ru"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QLocale::setDefault(LocaleOf(language));
+    g_installedLanguage = language;
+}
+
+QString HelpFolderIn(TLanguage language, const QString& helpFolder)
+{
+    const QString folder = helpFolder.endsWith(u'/') ? helpFolder : helpFolder + u'/';
+    return language == TLanguage::Russian ? folder : folder + u"en/"_s;
+}
+
+QString InstalledLanguageHelpFolder()
+{
+    return HelpFolderIn(g_installedLanguage, DataFolders::forThisProgram().helpFolder());
+}
+
+TLanguage InstallChosenTranslations(QCoreApplication& application, const QString& setting)
+{
+    const TLanguage language = ChosenLanguage(setting, QLocale::system().uiLanguages());
+    InstallTranslations(application, language);
+    return language;
+}
+
+void InstallBuiltInCatalogue(QCoreApplication& application, const QString& name)
+{
+    InstallTranslator(application, name, u":/i18n"_s);
 }

@@ -21,8 +21,20 @@ TLanguage ChosenLanguage(const QString& setting, const QStringList& desktopLangu
 void InstallTranslations(QCoreApplication& application, TLanguage language);
 
 /// InstallTranslations for the language the setting names, or else the desktop's, as the
-/// programs start.
-void InstallChosenTranslations(QCoreApplication& application, const QString& setting);
+/// programs start; gives the language chosen.
+TLanguage InstallChosenTranslations(QCoreApplication& application, const QString& setting);
+
+/// Installs a catalogue compiled into the program (NAME.qm under :/i18n); none leaves the
+/// texts as they are written.
+void InstallBuiltInCatalogue(QCoreApplication& application, const QString& name);
 
 /// The locale of the language's numbers and dates.
 QLocale LocaleOf(TLanguage language);
+
+/// The help pages in the language, with a final "/": the Russian ones in the shipped help
+/// folder itself, the English ones in its "en" folder.
+QString HelpFolderIn(TLanguage language, const QString& helpFolder);
+
+/// The shipped help pages in the language InstallTranslations installed last (Russian, the
+/// language the texts are written in, before any).
+QString InstalledLanguageHelpFolder();

@@ -1,5 +1,7 @@
 #include "cli/CliEdit.h"
 
+#include "cli/CliText.h"
+
 #include "core/NamesText.h"
 #include "core/TRenFiles.h"
 #include "util/FileNameCodec.h"
@@ -54,14 +56,15 @@ EditOutcome EditNewNamesInEditor(TRenFiles& files)
 
     QTemporaryFile file(QDir::tempPath() + u"/morvane-names-XXXXXX.txt"_s);
     if (!file.open() || file.write(written) != written.size() || !file.flush())
-        throw MorvaneError(u"cannot write the names for the editor: %1"_s.arg(file.errorString()));
+        throw MorvaneError(CliText::tr("cannot write the names for the editor: %1").arg(file.errorString()));
     file.close();
     if (!RunEditor(file.fileName()))
         return EditOutcome::EditorFailed;
     // By its name: many editors save by writing a new file in place of the old one.
     QFile saved(file.fileName());
     if (!saved.open(QIODevice::ReadOnly))
-        throw MorvaneError(u"cannot read the names back from the editor: %1"_s.arg(saved.errorString()));
+        throw MorvaneError(
+            CliText::tr("cannot read the names back from the editor: %1").arg(saved.errorString()));
     const QByteArray edited = saved.readAll();
     if (edited == written)
         return EditOutcome::Unchanged;

@@ -1,5 +1,7 @@
 #include "cli/CliOptions.h"
 
+#include "cli/CliText.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -7,7 +9,8 @@ using namespace Qt::Literals::StringLiterals;
 
 QString CliUsageText()
 {
-    // The same text makes the manual page and the shell completions at build time.
+    // The same text makes the manual page and the shell completions at build time; the
+    // resources hold it in Russian too, picked by the default locale the language sets.
     QFile usage(u":/cli/morvane-cli.usage"_s);
     if (!usage.open(QIODevice::ReadOnly))
         qFatal("the usage text is not built in");
@@ -88,11 +91,11 @@ const OptionSpec& LongOption(QStringView name)
     if (candidates.size() == 1)
         return *candidates.front();
     if (candidates.isEmpty())
-        throw OptionError{u"unknown option --%1"_s.arg(name)};
+        throw OptionError{CliText::tr("unknown option --%1").arg(name)};
     QStringList names;
     for (const OptionSpec* spec : candidates)
         names.append(u"--"_s + spec->name);
-    throw OptionError{u"option --%1 is ambiguous: %2"_s.arg(name, names.join(u", "_s))};
+    throw OptionError{CliText::tr("option --%1 is ambiguous: %2").arg(name, names.join(u", "_s))};
 }
 
 const OptionSpec* ShortOption(QChar letter)
@@ -145,7 +148,7 @@ private:
         const OptionSpec& spec = LongOption(equals < 0 ? body : body.first(equals));
         if (!spec.valued) {
             if (equals >= 0)
-                throw OptionError{u"option --%1 takes no value"_s.arg(spec.name)};
+                throw OptionError{CliText::tr("option --%1 takes no value").arg(spec.name)};
             spec.apply(options, QString());
             return;
         }
@@ -163,7 +166,7 @@ private:
     QString nextValue(const OptionSpec& spec)
     {
         if (m_next >= m_arguments.size())
-            throw OptionError{u"option --%1 needs a value"_s.arg(spec.name)};
+            throw OptionError{CliText::tr("option --%1 needs a value").arg(spec.name)};
         return m_arguments[m_next++];
     }
 
@@ -174,24 +177,24 @@ private:
 QString ProblemOf(const CliOptions& options)
 {
     if (options.clockShift && !ParseClockShift(*options.clockShift))
-        return u"--clock-shift takes days, hours and minutes, such as -1h30m or +2d"_s;
+        return CliText::tr("--clock-shift takes days, hours and minutes, such as -1h30m or +2d");
     if (options.recover)
         return *options.recover == u"finish"_s || *options.recover == u"rollback"_s
                    ? QString()
-                   : u"--recover takes finish or rollback"_s;
+                   : CliText::tr("--recover takes finish or rollback");
     if (options.history)
         return QString();
     if (options.undoHistory != 0)
         return options.undoHistory > 0 ? QString()
-                                       : u"--undo-history takes a pass number (1 for the newest)"_s;
+                                       : CliText::tr("--undo-history takes a pass number (1 for the newest)");
     if (options.names)
-        return options.paths.isEmpty() ? u"no texts given"_s : QString();
+        return options.paths.isEmpty() ? CliText::tr("no texts given") : QString();
     if (options.paths.isEmpty() && options.lists.isEmpty() && options.importList.isEmpty())
-        return u"no paths given"_s;
+        return CliText::tr("no paths given");
     if (!options.importList.isEmpty() && !(options.paths.isEmpty() && options.lists.isEmpty()))
-        return u"--import takes no paths"_s;
+        return CliText::tr("--import takes no paths");
     if (!options.undoList.isEmpty() && !options.rename)
-        return u"--undo-list needs --rename"_s;
+        return CliText::tr("--undo-list needs --rename");
     return QString();
 }
 

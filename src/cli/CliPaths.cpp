@@ -2,6 +2,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 #include "cli/CliUsageError.h"
 #include "core/Adding.h"
 #include "core/ListReaders.h"
@@ -28,7 +29,8 @@ QString CurrentFolder(const QString& relativePath)
     const QString current = WideGetCurrentDir();
     if (current.isEmpty())
         throw UsageError(
-            u"the current folder cannot be read (%1), so \"%2\" names no place: give it as an absolute path"_s
+            CliText::tr("the current folder cannot be read (%1), so \"%2\" names no place: give it as an "
+                        "absolute path")
                 .arg(SystemErrorText(errno), relativePath));
     return current;
 }
@@ -57,13 +59,13 @@ public:
         const QString path = absolute(list);
         const std::optional<ItemStat> item = StatItem(path);
         if (!item)
-            throw UsageError(u"the list \"%1\" does not exist"_s.arg(list));
+            throw UsageError(CliText::tr("the list \"%1\" does not exist").arg(list));
         if (!ReachesRegularFile(path)) {
-            appendStreamPaths(readStream(path), u"the list \"%1\""_s.arg(list));
+            appendStreamPaths(readStream(path), CliText::tr("the list \"%1\"").arg(list));
             return;
         }
         if (!IsPathListName(path))
-            throw UsageError(u"the list \"%1\" is none of .m3u, .pls or .txt"_s.arg(list));
+            throw UsageError(CliText::tr("the list \"%1\" is none of .m3u, .pls or .txt").arg(list));
         TSkippedLines skipped;
         try {
             m_paths.append(ReadPathList(path, &skipped));
@@ -72,8 +74,9 @@ public:
         }
         for (const TSkippedLine& line : skipped)
             TellOnStandardError(
-                u"warning: line %1 of the list \"%2\" is %3 bytes or longer, too long for a path, "
-                u"and is left out: %4"_s.arg(line.number)
+                CliText::tr("warning: line %1 of the list \"%2\" is %3 bytes or longer, too long for a path, "
+                            "and is left out: %4")
+                    .arg(line.number)
                     .arg(list)
                     .arg(PATH_MAX)
                     .arg(line.start));
@@ -86,15 +89,15 @@ private:
     {
         // A second "-" would read nothing and silently lose what the user meant by it.
         if (m_standardInputRead)
-            throw UsageError(u"standard input (\"-\") is given more than once"_s);
+            throw UsageError(CliText::tr("standard input (\"-\") is given more than once"));
         m_standardInputRead = true;
         QByteArray content;
         try {
-            content = ReadStreamToEnd(STDIN_FILENO, u"standard input"_s);
+            content = ReadStreamToEnd(STDIN_FILENO, CliText::tr("standard input"));
         } catch (const MorvaneError& error) {
             throw UsageError(error.message());
         }
-        appendStreamPaths(content, u"standard input"_s);
+        appendStreamPaths(content, CliText::tr("standard input"));
     }
 
     /// One path a line (a line feed ends it; every other byte is the name's), or one
@@ -103,7 +106,8 @@ private:
     {
         const char separator = m_nullSeparated ? '\0' : '\n';
         if (!m_nullSeparated && content.contains('\0'))
-            throw UsageError(u"%1 holds a NUL byte: give -0 (--null) for NUL-separated paths"_s.arg(source));
+            throw UsageError(
+                CliText::tr("%1 holds a NUL byte: give -0 (--null) for NUL-separated paths").arg(source));
         qsizetype start = 0;
         while (start < content.size()) {
             qsizetype end = content.indexOf(separator, start);
@@ -146,7 +150,7 @@ void RefuseMissing(const TStringsArray& paths)
     QStringList missing;
     for (const QString& path : paths)
         if (!ItemExists(path))
-            missing.append(u"\"%1\" does not exist"_s.arg(path));
+            missing.append(CliText::tr("\"%1\" does not exist").arg(path));
     if (!missing.isEmpty())
         throw UsageError(missing.join(u'\n'));
 }

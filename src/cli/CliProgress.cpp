@@ -1,12 +1,15 @@
 #include "cli/CliProgress.h"
 
 #include "cli/CliSignals.h"
+#include "cli/CliText.h"
 
 #include <QByteArray>
 
 #include <cstdio>
 
 #include <unistd.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -16,11 +19,11 @@ constexpr qint64 kRedrawMs = 100;
 const char* phaseName(TPassKind pass)
 {
     switch (pass) {
-    case TPassKind::Adding: return "adding";
-    case TPassKind::Preview: return "preview";
-    case TPassKind::Validation: return "validation";
-    case TPassKind::Rename: return "rename";
-    case TPassKind::Undo: return "undo";
+    case TPassKind::Adding: return QT_TRANSLATE_NOOP("CliText", "adding");
+    case TPassKind::Preview: return QT_TRANSLATE_NOOP("CliText", "preview");
+    case TPassKind::Validation: return QT_TRANSLATE_NOOP("CliText", "validation");
+    case TPassKind::Rename: return QT_TRANSLATE_NOOP("CliText", "rename");
+    case TPassKind::Undo: return QT_TRANSLATE_NOOP("CliText", "undo");
     }
     return "";
 }
@@ -47,11 +50,11 @@ void CliProgressLine::Show(const TPassProgress& progress)
     const qint64 now = m_sinceStart.elapsed();
     if (now < kLongRunMs || (m_shown && now - m_drawnAt < kRedrawMs))
         return;
-    QByteArray line =
-        "\rmorvane-cli: " + QByteArray(phaseName(progress.pass)) + ' ' + QByteArray::number(progress.done);
-    if (progress.total >= 0)
-        line += " of " + QByteArray::number(progress.total);
-    writeToTerminal(line + "\033[K");
+    const QString phase = CliText::tr(phaseName(progress.pass));
+    const QString count = progress.total >= 0
+                              ? CliText::tr("%1 %2 of %3").arg(phase).arg(progress.done).arg(progress.total)
+                              : u"%1 %2"_s.arg(phase).arg(progress.done);
+    writeToTerminal("\rmorvane-cli: " + count.toUtf8() + "\033[K");
     m_shown = true;
     m_drawnAt = now;
     cli_signals::SetProgressLineShown(true);

@@ -2,6 +2,7 @@
 
 #include "cli/CliOptions.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 #include "cli/CliUsageError.h"
 #include "presets/TPresets.h"
 #include "rules/RuleListText.h"
@@ -20,7 +21,7 @@ namespace {
 void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& what)
 {
     if (!WideFileExists(fileName))
-        throw UsageError(u"%1 \"%2\" does not exist"_s.arg(what, fileName));
+        throw UsageError(CliText::tr("%1 \"%2\" does not exist").arg(what, fileName));
     QByteArray content;
     try {
         content = FileReadContent(fileName, ReadFailure::Raise);
@@ -30,10 +31,11 @@ void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& 
     QStringList unknownTypes;
     TRules loaded = LoadRulesFromText(content, &unknownTypes);
     for (const QString& type : unknownTypes)
-        TellOnStandardError(u"warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out"_s.arg(
-            what, fileName, type));
+        TellOnStandardError(
+            CliText::tr("warning: %1 \"%2\" names the unknown rule type \"%3\", which is left out")
+                .arg(what, fileName, type));
     if (loaded.empty())
-        throw UsageError(u"%1 \"%2\" holds no rule that can be read"_s.arg(what, fileName));
+        throw UsageError(CliText::tr("%1 \"%2\" holds no rule that can be read").arg(what, fileName));
     for (auto& rule : loaded)
         rules.push_back(std::move(rule));
 }
@@ -45,7 +47,7 @@ std::unique_ptr<TRule> RuleFromConfigOption(const QString& option)
     std::unique_ptr<TRule> rule =
         NewRuleOfType(colon < 0 ? QStringView(option) : QStringView(option).first(colon));
     if (colon >= 0 && !rule->SetConfig(option.sliced(colon + 1)))
-        throw UsageError(u"cannot read the Config of \"%1\""_s.arg(option));
+        throw UsageError(CliText::tr("cannot read the Config of \"%1\"").arg(option));
     return rule;
 }
 
@@ -56,10 +58,10 @@ TRules BuildRules(const CliOptions& options)
     TRules rules;
     if (!options.preset.isEmpty()) {
         const TPresets presets(DataFolders::forThisProgram().presetsFolder());
-        AppendRulesFromFile(rules, presets.PresetFileName(options.preset), u"the preset"_s);
+        AppendRulesFromFile(rules, presets.PresetFileName(options.preset), CliText::tr("the preset"));
     }
     if (!options.rulesFile.isEmpty())
-        AppendRulesFromFile(rules, options.rulesFile, u"the rules file"_s);
+        AppendRulesFromFile(rules, options.rulesFile, CliText::tr("the rules file"));
     for (const CliRuleOption& option : options.rules) {
         const bool readable = option.form == CliRuleOption::Form::Readable;
         try {

@@ -10,6 +10,7 @@
 #include "cli/CliSettings.h"
 #include "cli/CliSignals.h"
 #include "cli/CliStreams.h"
+#include "cli/CliText.h"
 #include "cli/CliUsageError.h"
 #include "core/Adding.h"
 #include "core/FileListExchange.h"
@@ -53,14 +54,14 @@ public:
 void ImportEntries(TRenFiles& files, const QString& list)
 {
     if (!ReachesRegularFile(list))
-        throw UsageError(u"the list \"%1\" does not exist"_s.arg(list));
+        throw UsageError(CliText::tr("the list \"%1\" does not exist").arg(list));
     try {
         ImportFileList(files, list);
     } catch (const MorvaneError& error) {
         throw UsageError(error.message());
     }
     if (files.Count() == 0)
-        throw UsageError(u"the list \"%1\" holds no line with a path and a new name"_s.arg(list));
+        throw UsageError(CliText::tr("the list \"%1\" holds no line with a path and a new name").arg(list));
 }
 
 void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, EngineHost& host)
@@ -85,8 +86,8 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
 HeldFile WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
 {
     if (const TRenFile* entry = EntryMovingOrTargeting(files, fileName))
-        throw UsageError(u"renaming \"%1\" would move the undo list \"%2\" or take its place"_s.arg(
-            entry->GetFullPath(), fileName));
+        throw UsageError(CliText::tr("renaming \"%1\" would move the undo list \"%2\" or take its place")
+                             .arg(entry->GetFullPath(), fileName));
     try {
         return HeldFile(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
     } catch (const MorvaneError& error) {
@@ -102,13 +103,16 @@ bool WriteUndoListOutcome(const TRenFiles& files, HeldFile& list, const QString&
     if (error == 0)
         return true;
     if (error == ESTALE)
-        TellOnStandardError(u"the undo list \"%1\" is no longer the file this run wrote (something replaced "
-                            u"or moved it meanwhile) and is left as it is; the lines below say what was "
-                            u"renamed"_s.arg(list.CurrentPath()));
+        TellOnStandardError(
+            CliText::tr("the undo list \"%1\" is no longer the file this run wrote (something "
+                        "replaced or moved it meanwhile) and is left as it is; the lines below "
+                        "say what was renamed")
+                .arg(list.CurrentPath()));
     else
-        TellOnStandardError(u"cannot write what was renamed to the undo list \"%1\" (%2); it still lists "
-                            u"every planned rename, the ones that failed too"_s.arg(list.CurrentPath(),
-                                                                                    SystemErrorText(error)));
+        TellOnStandardError(
+            CliText::tr("cannot write what was renamed to the undo list \"%1\" (%2); it still "
+                        "lists every planned rename, the ones that failed too")
+                .arg(list.CurrentPath(), SystemErrorText(error)));
     return false;
 }
 
@@ -140,7 +144,7 @@ void ShowRules(const TRules& rules)
 int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& settings, CliHost& host)
 {
     if (EveryMarkedNewNameEmpty(files)) {
-        host.TellError(u"every new name is empty: nothing renamed"_s);
+        host.TellError(CliText::tr("every new name is empty: nothing renamed"));
         return kFailed;
     }
     // From here a stop signal only ends the pass after its entry, and the undo list
@@ -171,10 +175,10 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& 
     cli_signals::Restore();
     ReportRenameResult(outcome, renameSettings, host);
     if (stopSignal != 0) {
-        host.TellError(
-            u"stopped by SIG%1: %2 renamed, %3 not reached"_s.arg(QLatin1StringView(sigabbrev_np(stopSignal)))
-                .arg(outcome.renamed)
-                .arg(outcome.notReached));
+        host.TellError(CliText::tr("stopped by SIG%1: %2 renamed, %3 not reached")
+                           .arg(QLatin1StringView(sigabbrev_np(stopSignal)))
+                           .arg(outcome.renamed)
+                           .arg(outcome.notReached));
         status = 128 + stopSignal;
     }
     return status;
@@ -227,16 +231,17 @@ bool EditedInEditor(TRenFiles& files, const CliOptions& options, const TSettings
     try {
         outcome = EditNewNamesInEditor(files);
     } catch (const NamesTextError& error) {
-        throw MorvaneError(u"the edited names: "_s + error.message() + u"\nnothing renamed"_s);
+        throw MorvaneError(CliText::tr("the edited names: %1\nnothing renamed").arg(error.message()));
     }
     if (outcome == EditOutcome::EditorFailed) {
-        TellOnStandardError(u"the editor failed"_s + (options.rename ? u"; nothing renamed"_s : QString()));
+        TellOnStandardError(options.rename ? CliText::tr("the editor failed; nothing renamed")
+                                           : CliText::tr("the editor failed"));
         return false;
     }
     if (outcome == EditOutcome::Unchanged) {
         if (!options.rename)
             return true;
-        TellOnStandardError(u"the names were left as they were; nothing renamed"_s);
+        TellOnStandardError(CliText::tr("the names were left as they were; nothing renamed"));
         return false;
     }
     if (settings.ValidateOnPreview)
@@ -253,10 +258,10 @@ int Run(const CliOptions& options)
     // Moving more files while an interrupted pass holds some under temporary names
     // would bury them.
     if ((options.rename || options.undoHistory > 0) && !PendingJournals(StateFolderPath()).isEmpty()) {
-        TellOnStandardError(
-            u"an interrupted rename pass is pending (its journal is in \"%1\"); nothing renamed. "
-            u"Finish it with --recover finish or take it back with --recover rollback"_s.arg(
-                StateFolderPath()));
+        TellOnStandardError(CliText::tr("an interrupted rename pass is pending (its journal is in \"%1\"); "
+                                        "nothing renamed. Finish it with --recover finish or take it back "
+                                        "with --recover rollback")
+                                .arg(StateFolderPath()));
         return kPassPending;
     }
     if (options.undoHistory > 0)
@@ -317,8 +322,10 @@ int WithOutputChecked(int status, const CliOptions& options)
     const int error = StandardOutputError();
     if (error == 0)
         return status;
-    TellOnStandardError(u"standard output could not be written (%1)%2"_s.arg(
-        SystemErrorText(error), options.rename ? u"; the renames went on"_s : QString()));
+    TellOnStandardError((options.rename
+                             ? CliText::tr("standard output could not be written (%1); the renames went on")
+                             : CliText::tr("standard output could not be written (%1)"))
+                            .arg(SystemErrorText(error)));
     return status == kSuccess || status == kPlanInvalid ? kFailed : status;
 }
 
@@ -337,7 +344,7 @@ int RunCli(const QStringList& arguments)
         return kSuccess;
     }
     if (!parsed.error.isEmpty()) {
-        TellOnStandardError(parsed.error + u"\nTry morvane-cli --help."_s);
+        TellOnStandardError(parsed.error + u'\n' + CliText::tr("Try morvane-cli --help."));
         return kUsage;
     }
     cli_signals::EndAtOnce();
@@ -346,7 +353,8 @@ int RunCli(const QStringList& arguments)
     try {
         return WithOutputChecked(Run(options), options);
     } catch (const UsageError& error) {
-        TellOnStandardError(error.message() + (options.rename ? u"\nnothing renamed"_s : QString()));
+        TellOnStandardError(error.message()
+                            + (options.rename ? u'\n' + CliText::tr("nothing renamed") : QString()));
         return kUsage;
     } catch (const MorvaneError& error) {
         TellOnStandardError(error.message());

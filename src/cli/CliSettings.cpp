@@ -1,6 +1,7 @@
 #include "cli/CliSettings.h"
 
 #include "cli/CliOptions.h"
+#include "cli/CliText.h"
 #include "util/FileLookups.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -32,7 +33,7 @@ TSettings EffectiveSettings(const CliOptions& options)
 
 namespace {
 
-QString YesNo(bool on) { return on ? u"yes"_s : u"no"_s; }
+QString YesNo(bool on) { return on ? CliText::tr("yes") : CliText::tr("no"); }
 
 } // namespace
 
@@ -40,12 +41,14 @@ QString SettingsDescription(const CliOptions& options)
 {
     const QString file = SettingsFilePath();
     const TSettings settings = EffectiveSettings(options);
-    return u"Settings file: %1 (%2)\n"
-           u"Folder options of this run (the file's, with the options given):\n"
-           u"  files from folders: %3, subfolders: %4, hidden: %5,\n"
-           u"  folders as files: %6, skip root: %7\n"_s.arg(
-               file, ReachesRegularFile(file) ? u"read, never written"_s : u"absent: the defaults apply"_s,
-               YesNo(settings.AddFilesFromFolders), YesNo(settings.IncludeSubfolders),
-               YesNo(settings.IncludeHiddenFiles), YesNo(settings.AddFoldersAsFiles),
-               YesNo(settings.SkipRootFoldersAsFiles));
+    return CliText::tr("Settings file: %1 (%2)\n"
+                       "Folder options of this run (the file's, with the options given):\n"
+                       "  files from folders: %3, subfolders: %4, hidden: %5,\n"
+                       "  folders as files: %6, skip root: %7\n")
+        .arg(file,
+             ReachesRegularFile(file) ? CliText::tr("read, never written")
+                                      : CliText::tr("absent: the defaults apply"),
+             YesNo(settings.AddFilesFromFolders), YesNo(settings.IncludeSubfolders),
+             YesNo(settings.IncludeHiddenFiles), YesNo(settings.AddFoldersAsFiles),
+             YesNo(settings.SkipRootFoldersAsFiles));
 }

@@ -1,12 +1,48 @@
 #include "metatags/ExifTiff.h"
 
 #include "metatags/ReaderText.h"
+#include "util/RuntimeLibrary.h"
 
 #include <tiffio.h>
 
 #include <cstdarg>
 
 namespace {
+
+#if TIFFLIB_MAJOR_VERSION != 4
+#error "the soname below belongs to libtiff 4.5 and later 4.x"
+#endif
+
+/// libtiff is opened on the first TIFF file: most runs read none, and the library with
+/// its codecs' libraries is most of what the command-line tool would load at start-up.
+struct TiffCalls
+{
+    decltype(TIFFOpenOptionsAlloc)* openOptionsAlloc;
+    decltype(TIFFOpenOptionsFree)* openOptionsFree;
+    decltype(TIFFOpenOptionsSetErrorHandlerExtR)* setErrorHandler;
+    decltype(TIFFOpenOptionsSetWarningHandlerExtR)* setWarningHandler;
+    decltype(TIFFClientOpenExt)* clientOpen;
+    decltype(TIFFClose)* close;
+    decltype(TIFFGetField)* getField;
+};
+
+const TiffCalls& tiffCalls()
+{
+    // A missing library throws here and is tried again by the next file.
+    static const TiffCalls calls = [] {
+        const RuntimeLibrary library("libtiff.so.6");
+        return TiffCalls{
+            RUNTIME_FUNCTION(library, TIFFOpenOptionsAlloc),
+            RUNTIME_FUNCTION(library, TIFFOpenOptionsFree),
+            RUNTIME_FUNCTION(library, TIFFOpenOptionsSetErrorHandlerExtR),
+            RUNTIME_FUNCTION(library, TIFFOpenOptionsSetWarningHandlerExtR),
+            RUNTIME_FUNCTION(library, TIFFClientOpenExt),
+            RUNTIME_FUNCTION(library, TIFFClose),
+            RUNTIME_FUNCTION(library, TIFFGetField),
+        };
+    }();
+    return calls;
+}
 
 // libtiff reads through these callbacks, so the file is opened by its wide path like any other.
 FileReader& fileOf(thandle_t handle) { return *static_cast<FileReader*>(handle); }
@@ -47,25 +83,26 @@ TiffFile::TiffFile(const QString& fileName) : m_file(fileName)
 {
     if (!m_file.isOpen())
         return;
-    TIFFOpenOptions* options = TIFFOpenOptionsAlloc();
-    TIFFOpenOptionsSetErrorHandlerExtR(options, &silence, nullptr);
-    TIFFOpenOptionsSetWarningHandlerExtR(options, &silence, nullptr);
+    const TiffCalls& tiff = tiffCalls();
+    TIFFOpenOptions* options = tiff.openOptionsAlloc();
+    tiff.setErrorHandler(options, &silence, nullptr);
+    tiff.setWarningHandler(options, &silence, nullptr);
     // "m" keeps libtiff from asking for a memory map.
-    m_tiff = TIFFClientOpenExt("tiff", "rm", &m_file, &readProc, &writeProc, &seekProc, &closeProc, &sizeProc,
-                               &mapProc, &unmapProc, options);
-    TIFFOpenOptionsFree(options);
+    m_tiff = tiff.clientOpen("tiff", "rm", &m_file, &readProc, &writeProc, &seekProc, &closeProc, &sizeProc,
+                             &mapProc, &unmapProc, options);
+    tiff.openOptionsFree(options);
 }
 
 TiffFile::~TiffFile()
 {
     if (m_tiff)
-        TIFFClose(m_tiff);
+        tiffCalls().close(m_tiff);
 }
 
 QString TiffFile::asciiField(quint32 tag) const
 {
     char* text = nullptr;
-    if (!m_tiff || TIFFGetField(m_tiff, tag, &text) != 1 || !text)
+    if (!m_tiff || tiffCalls().getField(m_tiff, tag, &text) != 1 || !text)
         return QString();
     return DecodeFileText(QByteArrayView(text, qstrlen(text)));
 }
@@ -73,7 +110,7 @@ QString TiffFile::asciiField(quint32 tag) const
 std::optional<quint32> TiffFile::numberField(quint32 tag) const
 {
     uint32_t value = 0;
-    if (!m_tiff || TIFFGetField(m_tiff, tag, &value) != 1)
+    if (!m_tiff || tiffCalls().getField(m_tiff, tag, &value) != 1)
         return std::nullopt;
     return value;
 }

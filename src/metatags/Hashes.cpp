@@ -2,6 +2,7 @@
 
 #include "util/FileReader.h"
 #include "util/MorvaneError.h"
+#include "util/RuntimeLibrary.h"
 
 #include <libdeflate.h>
 #include <openssl/evp.h>
@@ -24,13 +25,48 @@ public:
     virtual QByteArray finish() = 0;
 };
 
+#if OPENSSL_VERSION_MAJOR != 3
+#error "the soname below belongs to OpenSSL 3"
+#endif
+
+/// The crypto library is opened on the first hash: most runs take none, and loading it at
+/// start-up would slow every run of the command-line tool.
+struct CryptoCalls
+{
+    decltype(EVP_MD_fetch)* fetch;
+    decltype(EVP_MD_free)* free;
+    decltype(EVP_MD_get_size)* size;
+    decltype(EVP_MD_CTX_new)* newContext;
+    decltype(EVP_MD_CTX_free)* freeContext;
+    decltype(EVP_DigestInit_ex)* init;
+    decltype(EVP_DigestUpdate)* update;
+    decltype(EVP_DigestFinal_ex)* final;
+};
+
+const CryptoCalls& crypto()
+{
+    // A missing library throws here and is tried again by the next hash.
+    static const CryptoCalls calls = [] {
+        const RuntimeLibrary library("libcrypto.so.3");
+        return CryptoCalls{
+            RUNTIME_FUNCTION(library, EVP_MD_fetch),     RUNTIME_FUNCTION(library, EVP_MD_free),
+            RUNTIME_FUNCTION(library, EVP_MD_get_size),  RUNTIME_FUNCTION(library, EVP_MD_CTX_new),
+            RUNTIME_FUNCTION(library, EVP_MD_CTX_free),  RUNTIME_FUNCTION(library, EVP_DigestInit_ex),
+            RUNTIME_FUNCTION(library, EVP_DigestUpdate), RUNTIME_FUNCTION(library, EVP_DigestFinal_ex),
+        };
+    }();
+    return calls;
+}
+
 /// An algorithm of OpenSSL, looked up once per process: the lookup costs more than hashing
 /// a small file.
 class FetchedAlgorithm
 {
 public:
-    explicit FetchedAlgorithm(const char* name) : m_name(name), m_md(EVP_MD_fetch(nullptr, name, nullptr)) {}
-    ~FetchedAlgorithm() { EVP_MD_free(m_md); }
+    explicit FetchedAlgorithm(const char* name) : m_name(name), m_md(crypto().fetch(nullptr, name, nullptr))
+    {
+    }
+    ~FetchedAlgorithm() { crypto().free(m_md); }
     FetchedAlgorithm(const FetchedAlgorithm&) = delete;
     FetchedAlgorithm& operator=(const FetchedAlgorithm&) = delete;
 
@@ -51,29 +87,29 @@ class OpenSslDigest final : public Digest
 {
 public:
     explicit OpenSslDigest(const FetchedAlgorithm& algorithm)
-        : m_md(algorithm.get()), m_context(EVP_MD_CTX_new())
+        : m_md(algorithm.get()), m_context(crypto().newContext())
     {
-        if (!m_context || !EVP_DigestInit_ex(m_context.get(), m_md, nullptr))
+        if (!m_context || !crypto().init(m_context.get(), m_md, nullptr))
             throw std::bad_alloc();
     }
 
     void update(std::span<const unsigned char> bytes) override
     {
-        EVP_DigestUpdate(m_context.get(), bytes.data(), bytes.size());
+        crypto().update(m_context.get(), bytes.data(), bytes.size());
     }
 
     QByteArray finish() override
     {
-        QByteArray digest(EVP_MD_get_size(m_md), Qt::Uninitialized);
+        QByteArray digest(crypto().size(m_md), Qt::Uninitialized);
         unsigned int length = 0;
-        EVP_DigestFinal_ex(m_context.get(), reinterpret_cast<unsigned char*>(digest.data()), &length);
+        crypto().final(m_context.get(), reinterpret_cast<unsigned char*>(digest.data()), &length);
         return digest;
     }
 
 private:
     struct ContextFree
     {
-        void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+        void operator()(EVP_MD_CTX* context) const { crypto().freeContext(context); }
     };
     const EVP_MD* m_md;
     std::unique_ptr<EVP_MD_CTX, ContextFree> m_context;

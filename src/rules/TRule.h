@@ -5,8 +5,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
+
+class StopToken;
 
 /// A rule turns one name into another. Settings are plain fields of each rule type
 /// and travel as its Config string; a rule knows nothing of widgets.
@@ -45,6 +48,10 @@ public:
     /// may then start the rule at any entry, having told it that entry's place.
     virtual bool SeeksPlaces() const { return false; }
     virtual void SeekTo(const TListPlace&) {}
+    /// For a rule whose own loops may never end (a script): it polls `stop` while it runs and
+    /// calls `poll` now and then on its thread, so that a host running it on the UI thread can
+    /// look at its cancel button there. Other rules end on their own and ignore both.
+    virtual void watchStop(const StopToken* /*stop*/, std::function<void()> /*poll*/ = {}) {}
 
     const QString Name;        // the type name, the registry key
     const QString Description; // one English sentence shown by the rule editor

@@ -90,6 +90,8 @@ const std::vector<script::CompilerMessage>& TRulePascalScript::CompilerMessages(
     return m_compiler->messages();
 }
 
-void TRulePascalScript::SetStopToken(const StopToken* stop) { m_executor->setStopToken(stop); }
-
-void TRulePascalScript::SetPoll(std::function<void()> poll) { m_executor->setPoll(std::move(poll)); }
+void TRulePascalScript::watchStop(const StopToken* stop, std::function<void()> poll)
+{
+    m_executor->setStopToken(stop);
+    m_executor->setPoll(std::move(poll));
+}

@@ -33,11 +33,8 @@ public:
     /// The messages of the last compile, in order; each names its line and column.
     const std::vector<script::CompilerMessage>& CompilerMessages() const;
 
-    /// Polled while the script runs: pressed (from any thread), it stops the script.
-    void SetStopToken(const StopToken* stop);
-    /// Called now and then while the script runs, on its thread: a host that runs the script
-    /// on its UI thread looks at its cancel button there, which presses the token.
-    void SetPoll(std::function<void()> poll);
+    /// Pressed (from any thread), `stop` ends the script.
+    void watchStop(const StopToken* stop, std::function<void()> poll = {}) override;
 
     static const QString kDefaultSource;
 

@@ -1,29 +1,29 @@
 #include "ui/AboutMenu.h"
 
 #include "ui/MenuCommands.h"
-#include "ui/TForm_Main.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_About.h"
 
-#include <QMenu>
-
 using namespace Qt::Literals::StringLiterals;
 
-AboutMenu::AboutMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&window)
+AboutMenu::AboutMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window) : QObject(&window)
 {
-    QMenu& menu = *window.Menu_About();
-    const TCommandPlace place{window};
-    const struct
-    {
-        TCommandItem item;
-        TAboutPage page;
-    } pages[] = {
-        {{u"MenuItem_About"_s, tr("О программе"), {QKeySequence(Qt::Key_F1)}, tr("Сведения о программе")},
-         TAboutPage::About},
-        {{u"MenuItem_Guide"_s, tr("Описание"), {}, tr("Краткое описание работы с программой")},
-         TAboutPage::Guide},
-        {{u"MenuItem_History"_s, tr("Что нового?"), {}, tr("История версий")}, TAboutPage::History},
+    const auto show = [&dialogs](TAboutPage page) {
+        return [&dialogs, page] { dialogs.about().ShowOnPage(page); };
     };
-    for (const auto& entry : pages)
-        place.Add(menu, entry.item, [&dialogs, page = entry.page] { dialogs.About().ShowOnPage(page); });
+    CommandPlace{window, *this}.Build(menu, {
+                                                {.name = u"MenuItem_About"_s,
+                                                 .caption = tr("О программе"),
+                                                 .keys = {QKeySequence(Qt::Key_F1)},
+                                                 .tip = tr("Сведения о программе"),
+                                                 .run = show(TAboutPage::About)},
+                                                {.name = u"MenuItem_Guide"_s,
+                                                 .caption = tr("Описание"),
+                                                 .tip = tr("Краткое описание работы с программой"),
+                                                 .run = show(TAboutPage::Guide)},
+                                                {.name = u"MenuItem_History"_s,
+                                                 .caption = tr("Что нового?"),
+                                                 .tip = tr("История версий"),
+                                                 .run = show(TAboutPage::History)},
+                                            });
 }

@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-class TForm_Main;
+class QMenu;
+class QWidget;
 class WindowDialogs;
 
 /// The "О программе" menu: the about box on each of its pages.
@@ -11,5 +12,5 @@ class AboutMenu : public QObject
     Q_OBJECT
 
 public:
-    AboutMenu(TForm_Main& window, WindowDialogs& dialogs);
+    AboutMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window);
 };

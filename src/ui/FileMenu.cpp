@@ -1,21 +1,18 @@
 #include "ui/FileMenu.h"
 
-#include "app/EngineSettings.h"
-#include "app/FilesTableModel.h"
-#include "core/Adding.h"
 #include "ui/DroppedFiles.h"
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
 #include "ui/StepsToolBar.h"
-#include "ui/TForm_Main.h"
+#include "ui/TableCommandRunner.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Browse.h"
 #include "util/Paths.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QToolButton>
@@ -28,63 +25,72 @@ const QString FileMenu::kAddFilesFilter = u"All files (*)"
                                           ";;Documents (*.doc *.txt *.xls)"
                                           ";;Music (*.mp3 *.wma *.wav *.ogg)"_s;
 
-FileMenu::FileMenu(TForm_Main& window, WindowDialogs& dialogs)
-    : QObject(&window), m_window(window), m_dialogs(dialogs)
+FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& commands, WindowDialogs& dialogs,
+                   QWidget& window)
+    : QObject(&window), m_commands(commands), m_window(window), m_dialogs(dialogs)
 {
-    QMenu& menu = *window.Menu_File();
-    const TCommandPlace place{window};
-    place.Add(menu,
-              {u"MenuItem_Undo"_s,
-               tr("Отменить"),
-               {QKeySequence(Qt::CTRL | Qt::Key_Z)},
-               tr("Вернуть переименованным файлам прежние имена")},
-              [this] { m_window.UndoLastRename(); });
-    place.Add(menu,
-              {u"MenuItem_History"_s,
-               tr("История переименований..."),
-               {},
-               tr("Показать прошлые переименования и отменить выбранные")},
-              [this] { m_window.ShowRenameHistory(); });
-    place.Add(menu,
-              {u"MenuItem_Paste"_s,
-               tr("Вставить"),
-               {QKeySequence(Qt::CTRL | Qt::Key_V)},
-               tr("Добавить файлы из Буфера обмена")},
-              [this] { Paste(); });
-    menu.addSeparator();
-    QAction* addFiles = place.Add(
-        menu,
-        {u"MenuItem_AddFiles"_s, tr("Добавить файлы"), {QKeySequence(Qt::Key_F3)}, tr("Добавить файлы (F3)")},
-        [this] { AddFiles(); });
-    QAction* addFolders = place.Add(menu,
-                                    {u"MenuItem_AddFolder"_s,
-                                     tr("Добавить папку"),
-                                     {QKeySequence(Qt::Key_F4)},
-                                     tr("Добавить папки или файлы из папки (F4)")},
-                                    [this] { AddFolders(); });
-    place.Add(menu,
-              {u"MenuItem_Preview"_s,
-               tr("Предпросмотр"),
-               {QKeySequence(Qt::Key_F5)},
-               tr("Сгенерировать и подтвердить новые имена (F5)")},
-              [this] { m_window.PreviewFiles(); });
-    place.Add(
-        menu,
-        {u"MenuItem_Rename"_s, tr("Переименовать"), {QKeySequence(Qt::Key_F6)}, tr("Переименовать (F6)")},
-        [this] { m_window.RenameFiles(); });
-    menu.addSeparator();
-    place.Add(
-        menu,
-        {u"MenuItem_Exit"_s, tr("Выход"), {QKeySequence(Qt::ALT | Qt::Key_F4)}, tr("Закрыть программу")},
-        [this] { m_window.close(); });
-
-    if (auto* steps = window.findChild<StepsToolBar*>()) {
-        connect(steps->AddFiles(), &QToolButton::clicked, addFiles, &QAction::trigger);
-        connect(steps->AddFolder(), &QToolButton::clicked, addFolders, &QAction::trigger);
-    }
+    QAction* addFilesAction = nullptr;
+    QAction* addFoldersAction = nullptr;
+    QAction* previewAction = nullptr;
+    QAction* renameAction = nullptr;
+    CommandPlace{window, *this}.Build(menu,
+                                      {
+                                          {.name = u"MenuItem_Undo"_s,
+                                           .caption = tr("Отменить"),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                                           .tip = tr("Вернуть переименованным файлам прежние имена"),
+                                           .run = [this] { m_commands.UndoLastRename(); }},
+                                          {.name = u"MenuItem_History"_s,
+                                           .caption = tr("История переименований..."),
+                                           .tip = tr("Показать прошлые переименования и отменить выбранные"),
+                                           .run = [this] { m_commands.ShowRenameHistory(); }},
+                                          {.name = u"MenuItem_Paste"_s,
+                                           .caption = tr("Вставить"),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
+                                           .tip = tr("Добавить файлы из Буфера обмена"),
+                                           .run = [this] { paste(); }},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_AddFiles"_s,
+                                           .caption = tr("Добавить файлы"),
+                                           .keys = {QKeySequence(Qt::Key_F3)},
+                                           .tip = tr("Добавить файлы (F3)"),
+                                           .run = [this] { addFiles(); },
+                                           .keep = &addFilesAction},
+                                          {.name = u"MenuItem_AddFolder"_s,
+                                           .caption = tr("Добавить папку"),
+                                           .keys = {QKeySequence(Qt::Key_F4)},
+                                           .tip = tr("Добавить папки или файлы из папки (F4)"),
+                                           .run = [this] { addFolders(); },
+                                           .keep = &addFoldersAction},
+                                          {.name = u"MenuItem_Preview"_s,
+                                           .caption = tr("Предпросмотр"),
+                                           .keys = {QKeySequence(Qt::Key_F5)},
+                                           .tip = tr("Сгенерировать и подтвердить новые имена (F5)"),
+                                           .run = [this] { m_commands.PreviewFiles(); },
+                                           .keep = &previewAction},
+                                          {.name = u"MenuItem_Rename"_s,
+                                           .caption = tr("Переименовать"),
+                                           .keys = {QKeySequence(Qt::Key_F6)},
+                                           .tip = tr("Переименовать (F6)"),
+                                           .run = [this] { m_commands.RenameFiles(); },
+                                           .keep = &renameAction},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_Exit"_s,
+                                           .caption = tr("Выход"),
+                                           .keys = {QKeySequence(Qt::ALT | Qt::Key_F4)},
+                                           .tip = tr("Закрыть программу"),
+                                           .run = [this] { m_window.close(); }},
+                                      });
+    // The steps keep captions of their own; a click is the menu's command.
+    const std::pair<QToolButton*, QAction*> stepCommands[] = {{steps.AddFiles(), addFilesAction},
+                                                              {steps.AddFolder(), addFoldersAction},
+                                                              {steps.Preview(), previewAction},
+                                                              {steps.Rename(), renameAction}};
+    for (const auto& [button, action] : stepCommands)
+        connect(button, &QToolButton::clicked, action, &QAction::trigger);
 }
 
-void FileMenu::Paste()
+void FileMenu::paste()
 {
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus)) {
@@ -105,28 +111,24 @@ void FileMenu::Paste()
         return;
     m_window.raise();
     m_window.activateWindow();
-    m_window.AddPaths(files);
+    m_commands.AddPaths(files);
 }
 
-void FileMenu::AddFiles()
+void FileMenu::addFiles()
 {
     const QStringList files =
         Prompts::OpenFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
     if (files.isEmpty())
         return;
     m_addFilesFolder = WideExtractFilePath(files.front());
-    m_window.AddPaths(files);
+    m_commands.AddPaths(files);
 }
 
-void FileMenu::AddFolders()
+void FileMenu::addFolders()
 {
-    TForm_Browse& browse = m_dialogs.Browse();
+    TForm_Browse& browse = m_dialogs.browse();
     if (browse.exec() != QDialog::Accepted)
         return;
     // The dialog has expanded the folders already: each path is one entry.
-    m_window.RunTableCommand([&] {
-        FileAdder adder(m_window.Files(), m_window.FilesModel(), FolderSettingsOf(m_window.Settings()));
-        adder.AddEntries(browse.GetPathsToAdd());
-        return tuFilesAdded;
-    });
+    m_commands.addEntries(browse.GetPathsToAdd());
 }

@@ -33,11 +33,11 @@ HintLabel::HintLabel(QAbstractScrollArea& list, int belowCentre, QWidget* parent
     setContentsMargins(6, 2, 6, 2);
 }
 
-void HintLabel::Place(const QString& text, bool setText, bool listEmpty)
+void HintLabel::Place(const QString& text, HintText take, ListState list)
 {
-    if (setText)
+    if (take == HintText::Set)
         QLabel::setText(TrimmedBelow33(text));
-    if (!isVisibleTo(m_list.viewport()) && !listEmpty)
+    if (!isVisibleTo(m_list.viewport()) && list == ListState::Filled)
         return;
     setVisible(!QLabel::text().isEmpty());
     if (isHidden())

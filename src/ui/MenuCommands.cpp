@@ -5,21 +5,60 @@
 #include <QAction>
 #include <QMenu>
 
-QAction* TCommandPlace::Add(QMenu& menu, const TCommandItem& item, std::function<void()> run) const
+#include <utility>
+
+namespace {
+
+using EnabledRules = std::vector<std::pair<QAction*, std::function<bool()>>>;
+
+void UpdateEnabledOnOpen(QMenu& menu, EnabledRules rules)
 {
-    auto* action = new QAction(item.caption, &menu);
-    action->setObjectName(item.name);
-    action->setShortcuts(item.keys);
-    action->setStatusTip(item.tip);
-    menu.addAction(action);
-    if (keysOwner) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        keysOwner->addAction(action);
+    if (rules.empty())
+        return;
+    QObject::connect(&menu, &QMenu::aboutToShow, &menu, [rules] {
+        for (const auto& [action, enabledWhen] : rules)
+            action->setEnabled(enabledWhen());
+    });
+    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [rules] {
+        for (const auto& rule : rules)
+            rule.first->setEnabled(true);
+    });
+}
+
+} // namespace
+
+void CommandPlace::Build(QMenu& menu, const std::vector<MenuEntry>& table) const
+{
+    EnabledRules enabled;
+    for (const MenuEntry& entry : table) {
+        QAction* action = nullptr;
+        if (entry.name.isEmpty()) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!entry.items.empty()) {
+            QMenu* submenu = AddSubmenu(menu, entry.name, entry.caption);
+            Build(*submenu, entry.items);
+            action = submenu->menuAction();
+        } else {
+            action = new QAction(entry.caption, &owner);
+            action->setObjectName(entry.name);
+            action->setShortcuts(entry.keys);
+            action->setStatusTip(entry.tip);
+            menu.addAction(action);
+            if (keysOwner) {
+                action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+                keysOwner->addAction(action);
+            }
+            QObject::connect(action, &QAction::triggered, &owner,
+                             [guard = &window, run = entry.run] { RunCommand(guard, run); });
+        }
+        if (entry.enabledWhen)
+            enabled.emplace_back(action, entry.enabledWhen);
+        if (entry.keep)
+            *entry.keep = action;
     }
-    QWidget* guard = &window;
-    QObject::connect(action, &QAction::triggered, &menu,
-                     [guard, run = std::move(run)] { RunCommand(guard, run); });
-    return action;
+    UpdateEnabledOnOpen(menu, std::move(enabled));
 }
 
 QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers modifiers)
@@ -28,19 +67,16 @@ QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers modifiers)
             QKeySequence(QKeyCombination(modifiers, Qt::Key_Return))};
 }
 
+QString MenuCaptionOf(const QString& text)
+{
+    QString caption = text;
+    return caption.replace(u'&', QLatin1StringView("&&"));
+}
+
 QMenu* AddSubmenu(QMenu& menu, const QString& name, const QString& caption)
 {
     auto* submenu = new QMenu(caption, &menu);
     submenu->setObjectName(name);
     menu.addMenu(submenu);
     return submenu;
-}
-
-void UpdateEnabledOnOpen(QMenu& menu, std::function<void()> update)
-{
-    QObject::connect(&menu, &QMenu::aboutToShow, &menu, std::move(update));
-    QObject::connect(&menu, &QMenu::aboutToHide, &menu, [&menu] {
-        for (QAction* action : menu.actions())
-            action->setEnabled(true);
-    });
 }

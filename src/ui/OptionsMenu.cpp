@@ -3,15 +3,14 @@
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
 #include "core/Adding.h"
+#include "ui/FilesTableRows.h"
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
-#include "ui/TForm_Main.h"
+#include "ui/TableCommandRunner.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_EditNames.h"
 #include "util/Paths.h"
-
-#include <QMenu>
 
 #include <climits>
 
@@ -20,71 +19,57 @@ using namespace Qt::Literals::StringLiterals;
 const QString OptionsMenu::kListFilters = u"*.csv (comma separated) (*.csv);;*.txt (tab separated) (*.txt)"_s;
 const QString OptionsMenu::kPathListFilter = u"All supported formats (*.m3u *.pls *.txt)"_s;
 
-OptionsMenu::OptionsMenu(TForm_Main& window, WindowDialogs& dialogs) : QObject(&window), m_window(window)
+OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRows& table, TRenFiles& files,
+                         TSettings& settings, WindowDialogs& dialogs, QWidget& window)
+    : QObject(&window), m_commands(commands), m_table(table), m_files(files), m_settings(settings),
+      m_window(window)
 {
-    QMenu& menu = *window.PopupMenu_Options();
-    // The menu pops up from a button, not the menu bar: the window holds the keys.
-    const TCommandPlace place{window, &window};
-    place.Add(menu,
-              {u"MenuItem_FitColumns"_s,
-               tr("Автоподбор ширины колонок"),
-               {},
-               tr("Подогнать ширину колонок под их текст")},
-              [this] { m_window.FitColumns(); });
-    place.Add(menu,
-              {u"MenuItem_ValidateNames"_s,
-               tr("Подтвердить новые имена"),
-               {},
-               tr("Проверить новые имена на ошибки")},
-              [this] { m_window.ValidateNewNames(true); });
-    place.Add(menu,
-              {u"MenuItem_HighlightChanged"_s,
-               tr("Подсветить измененные имена"),
-               {},
-               tr("Показывать измененные новые имена красным")},
-              [this] {
-                  TSettings& settings = m_window.Settings();
-                  settings.HighlightChangedNames = !settings.HighlightChangedNames;
-                  m_window.FilesModel().SetHighlightChangedNames(settings.HighlightChangedNames);
+    CommandPlace{window, *this, &window}.Build(
+        menu, {
+                  {.name = u"MenuItem_FitColumns"_s,
+                   .caption = tr("Автоподбор ширины колонок"),
+                   .tip = tr("Подогнать ширину колонок под их текст"),
+                   .run = [this] { m_table.FitColumns(); }},
+                  {.name = u"MenuItem_ValidateNames"_s,
+                   .caption = tr("Подтвердить новые имена"),
+                   .tip = tr("Проверить новые имена на ошибки"),
+                   .run = [this] { m_commands.ValidateNewNames(TValidationReport::ShowSuccess); }},
+                  {.name = u"MenuItem_HighlightChanged"_s,
+                   .caption = tr("Подсветить измененные имена"),
+                   .tip = tr("Показывать измененные новые имена красным"),
+                   .run =
+                       [this] {
+                           m_settings.HighlightChangedNames = !m_settings.HighlightChangedNames;
+                           m_table.FilesModel().SetHighlightChangedNames(m_settings.HighlightChangedNames);
+                       }},
+                  {.name = u"MenuItem_AnalyzeText"_s,
+                   .caption = tr("Анализировать пробную строку"),
+                   .tip = tr("Применить правила к любой строке в анализаторе"),
+                   .run = [&dialogs] { dialogs.analyzer().ShowAnalyzer(); }},
+                  {.name = u"MenuItem_EditNewNamesAsText"_s,
+                   .caption = tr("Редактировать новые имена как текст"),
+                   .keys = {QKeySequence(Qt::CTRL | Qt::Key_E)},
+                   .tip = tr("Изменить новые имена отмеченных файлов в текстовом редакторе, строка на файл"),
+                   .run = [this] { editNewNamesAsText(); }},
+                  MenuSeparator(),
+                  {.name = u"MenuItem_ExportUndoPaths"_s,
+                   .caption = tr("Экспорт списка файлов и путей для отмены"),
+                   .tip = tr("Записать пути файлов и пути, по которым их можно вернуть"),
+                   .run = [this] { exportList(TExportMode::UndoPaths); }},
+                  {.name = u"MenuItem_ExportNewNames"_s,
+                   .caption = tr("Экспорт списка файлов и новых имен"),
+                   .tip = tr("Записать пути файлов и их новые имена"),
+                   .run = [this] { exportList(TExportMode::NewNames); }},
+                  {.name = u"MenuItem_ImportNewNames"_s,
+                   .caption = tr("Импорт списка файлов и новых имен"),
+                   .tip = tr("Заменить список файлов записанным списком путей и новых имен"),
+                   .run = [this] { importList(); }},
+                  MenuSeparator(),
+                  {.name = u"MenuItem_ImportPathLists"_s,
+                   .caption = tr("Импорт списка файлов из: *.m3u, *.pls, *.txt"),
+                   .tip = tr("Добавить файлы из списков воспроизведения и текстовых списков"),
+                   .run = [this] { importPathLists(); }},
               });
-    place.Add(menu,
-              {u"MenuItem_AnalyzeText"_s,
-               tr("Анализировать пробную строку"),
-               {},
-               tr("Применить правила к любой строке в анализаторе")},
-              [&dialogs] { dialogs.Analyzer().ShowAnalyzer(); });
-    place.Add(menu,
-              {u"MenuItem_EditNewNamesAsText"_s,
-               tr("Редактировать новые имена как текст"),
-               {QKeySequence(Qt::CTRL | Qt::Key_E)},
-               tr("Изменить новые имена отмеченных файлов в текстовом редакторе, строка на файл")},
-              [this] { EditNewNamesAsText(); });
-    menu.addSeparator();
-    place.Add(menu,
-              {u"MenuItem_ExportUndoPaths"_s,
-               tr("Экспорт списка файлов и путей для отмены"),
-               {},
-               tr("Записать пути файлов и пути, по которым их можно вернуть")},
-              [this] { ExportList(TExportMode::UndoPaths); });
-    place.Add(menu,
-              {u"MenuItem_ExportNewNames"_s,
-               tr("Экспорт списка файлов и новых имен"),
-               {},
-               tr("Записать пути файлов и их новые имена")},
-              [this] { ExportList(TExportMode::NewNames); });
-    place.Add(menu,
-              {u"MenuItem_ImportNewNames"_s,
-               tr("Импорт списка файлов и новых имен"),
-               {},
-               tr("Заменить список файлов записанным списком путей и новых имен")},
-              [this] { ImportList(); });
-    menu.addSeparator();
-    place.Add(menu,
-              {u"MenuItem_ImportPathLists"_s,
-               tr("Импорт списка файлов из: *.m3u, *.pls, *.txt"),
-               {},
-               tr("Добавить файлы из списков воспроизведения и текстовых списков")},
-              [this] { ImportPathLists(); });
 }
 
 QString OptionsMenu::withFilterExtension(const QString& fileName, const QString& filter)
@@ -93,17 +78,17 @@ QString OptionsMenu::withFilterExtension(const QString& fileName, const QString&
                                  filter.endsWith(u"(*.txt)"_s) ? TListFilter::Txt : TListFilter::Csv);
 }
 
-bool OptionsMenu::ExportList(TExportMode mode)
+bool OptionsMenu::exportList(TExportMode mode)
 {
     QString filter;
     const QString chosen = Prompts::SaveFile(&m_window, tr("Экспорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
         return false;
-    ExportFileList(m_window.Files(), withFilterExtension(chosen, filter), mode);
+    ExportFileList(m_files, withFilterExtension(chosen, filter), mode);
     return true;
 }
 
-bool OptionsMenu::ImportList()
+bool OptionsMenu::importList()
 {
     QString filter;
     const QString chosen = Prompts::OpenFile(&m_window, tr("Импорт"), {}, kListFilters, &filter);
@@ -111,16 +96,16 @@ bool OptionsMenu::ImportList()
         return false;
     // The table shows the list as it stands afterwards, also when the reading failed.
     try {
-        ImportFileList(m_window.Files(), withFilterExtension(chosen, filter));
+        ImportFileList(m_files, withFilterExtension(chosen, filter));
     } catch (...) {
-        m_window.RebuildTable();
+        m_commands.RebuildTable();
         throw;
     }
-    m_window.RebuildTable();
+    m_commands.RebuildTable();
     return true;
 }
 
-void OptionsMenu::ImportPathLists()
+void OptionsMenu::importPathLists()
 {
     const QStringList lists = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kPathListFilter);
     // Every list is read before anything is added: a list that cannot be read adds nothing.
@@ -139,13 +124,13 @@ void OptionsMenu::ImportPathLists()
                           .arg(PATH_MAX)
                           .arg(skippedLines.join(u'\r')));
     if (!lists.isEmpty())
-        m_window.AddPaths(paths);
+        m_commands.AddPaths(paths);
 }
 
-void OptionsMenu::EditNewNamesAsText()
+void OptionsMenu::editNewNamesAsText()
 {
     MarkedNames marked;
-    for (TRenFile* entry : m_window.FilesModel().Rows())
+    for (TRenFile* entry : m_table.FilesModel().Rows())
         marked.Add(*entry);
     if (marked.IsEmpty())
         return;
@@ -154,9 +139,9 @@ void OptionsMenu::EditNewNamesAsText()
     if (!changes)
         return;
     // Stored as typed, as an edit in the table stores a name; then checked.
-    m_window.RunTableCommand([&] {
+    m_commands.runTableCommand([&] {
         marked.Apply(*changes);
         return tuDone;
     });
-    m_window.ValidateNewNames(false);
+    m_commands.ValidateNewNames(TValidationReport::Quiet);
 }

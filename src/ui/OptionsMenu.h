@@ -5,8 +5,13 @@
 #include <QObject>
 #include <QString>
 
-class TForm_Main;
+class FilesTableRows;
+class QMenu;
+class QWidget;
+class TableCommandRunner;
+class TRenFiles;
 class WindowDialogs;
+struct TSettings;
 
 /// The menu of the "Опции" button: column fitting, validation, highlighting, the analyzer,
 /// and the file lists written and read.
@@ -15,14 +20,16 @@ class OptionsMenu : public QObject
     Q_OBJECT
 
 public:
-    OptionsMenu(TForm_Main& window, WindowDialogs& dialogs);
+    /// The menu pops up from a button, not the menu bar: its keys work anywhere in `window`.
+    OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRows& table, TRenFiles& files,
+                TSettings& settings, WindowDialogs& dialogs, QWidget& window);
 
     /// False when the dialog was cancelled.
-    bool ExportList(TExportMode mode);
-    bool ImportList();
-    void ImportPathLists();
+    bool exportList(TExportMode mode);
+    bool importList();
+    void importPathLists();
     /// The marked entries' new names in the names editor; what it applies becomes theirs.
-    void EditNewNamesAsText();
+    void editNewNamesAsText();
 
     static const QString kListFilters;
     static const QString kPathListFilter;
@@ -31,5 +38,9 @@ private:
     /// The list file the dialog gave, with the extension of the filter chosen.
     static QString withFilterExtension(const QString& fileName, const QString& filter);
 
-    TForm_Main& m_window;
+    TableCommandRunner& m_commands;
+    FilesTableRows& m_table;
+    TRenFiles& m_files;
+    TSettings& m_settings;
+    QWidget& m_window;
 };

@@ -1,84 +1,106 @@
 #include "ui/PresetsMenu.h"
 
+#include "presets/TPresets.h"
+#include "ui/CommandGuard.h"
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
-#include "ui/TForm_Main.h"
 #include "ui/dialogs/TForm_PresetSave.h"
 #include "ui/dialogs/TForm_PresetsManager.h"
 #include "util/FileLookups.h"
 #include "util/ShellVerbs.h"
 
+#include <QAction>
 #include <QMenu>
 
 using namespace Qt::Literals::StringLiterals;
 
 const QString PresetsMenu::kImportFilter = u"Morvane Presets (*.mvp)"_s;
 
-PresetsMenu::PresetsMenu(TForm_Main& window) : QObject(&window), m_window(window)
+PresetsMenu::PresetsMenu(QMenu& menu, TPresets& presets, RuleList& rules, QWidget& window)
+    : QObject(&window), m_presets(presets), m_rules(rules), m_window(window)
 {
-    QMenu& menu = *window.Menu_Presets();
-    const TCommandPlace place{window};
-    place.Add(menu,
-              {u"MenuItem_SavePreset"_s,
-               tr("Сохранить как"),
-               {QKeySequence(Qt::CTRL | Qt::Key_S)},
-               tr("Сохранить список правил как набор")},
-              [this] { SavePreset(); });
-    menu.addSeparator();
-    place
-        .Add(menu,
-             {u"MenuItem_ManagePresets"_s,
-              tr("Управление..."),
-              {QKeySequence(Qt::CTRL | Qt::Key_M)},
-              tr("Загрузить, копировать, переименовать и удалить наборы")},
-             [this] { ManagePresets(); })
-        ->setEnabled(false);
-    place
-        .Add(menu,
-             {u"MenuItem_BrowsePresets"_s,
-              tr("Обзор..."),
-              {},
-              tr("Открыть папку наборов в файловом менеджере")},
-             [this] { BrowsePresets(); })
-        ->setEnabled(false);
-    place.Add(
-        menu,
-        {u"MenuItem_AddPresets"_s, tr("Импорт..."), {}, tr("Скопировать файлы наборов в папку наборов")},
-        [this] { ImportPresets(); });
-    menu.addSeparator();
-    place.Add(menu, {u"MenuItem_ReScanPresets"_s, tr("Пересканировать"), {}, tr("Перечитать папку наборов")},
-              [this] { m_window.RebuildPresetMenu(); });
-    window.MenuItem_LoadPreset()->menuAction()->setEnabled(false);
+    m_loadMenu = AddSubmenu(menu, u"MenuItem_LoadPreset"_s, tr("Загрузить"));
+    CommandPlace{window, *this}.Build(menu,
+                                      {
+                                          {.name = u"MenuItem_SavePreset"_s,
+                                           .caption = tr("Сохранить как"),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                           .tip = tr("Сохранить список правил как набор"),
+                                           .run = [this] { SavePreset(); }},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_ManagePresets"_s,
+                                           .caption = tr("Управление..."),
+                                           .keys = {QKeySequence(Qt::CTRL | Qt::Key_M)},
+                                           .tip = tr("Загрузить, копировать, переименовать и удалить наборы"),
+                                           .run = [this] { managePresets(); },
+                                           .keep = &m_manage},
+                                          {.name = u"MenuItem_BrowsePresets"_s,
+                                           .caption = tr("Обзор..."),
+                                           .tip = tr("Открыть папку наборов в файловом менеджере"),
+                                           .run = [this] { browsePresets(); },
+                                           .keep = &m_browse},
+                                          {.name = u"MenuItem_AddPresets"_s,
+                                           .caption = tr("Импорт..."),
+                                           .tip = tr("Скопировать файлы наборов в папку наборов"),
+                                           .run = [this] { importPresets(); }},
+                                          MenuSeparator(),
+                                          {.name = u"MenuItem_ReScanPresets"_s,
+                                           .caption = tr("Пересканировать"),
+                                           .tip = tr("Перечитать папку наборов"),
+                                           .run = [this] { RebuildPresetMenu(); }},
+                                      });
+    RebuildPresetMenu();
+}
+
+void PresetsMenu::RebuildPresetMenu()
+{
+    m_loadMenu->clear();
+    const QStringList names = m_presets.ListPresets();
+    const bool any = !names.isEmpty();
+    m_loadMenu->menuAction()->setEnabled(any);
+    m_manage->setEnabled(any);
+    m_browse->setEnabled(any);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QAction* action = m_loadMenu->addAction(MenuCaptionOf(names[i]));
+        if (i < 9)
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
+        connect(action, &QAction::triggered, this, [this, name = names[i]] { loadPresetByName(name); });
+    }
+}
+
+void PresetsMenu::loadPresetByName(const QString& name)
+{
+    RunCommand(&m_window, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
 }
 
 void PresetsMenu::SavePreset()
 {
-    TForm_PresetSave dialog(m_window.Presets(), m_window.Rules(), &m_window);
+    TForm_PresetSave dialog(m_presets, m_rules, &m_window);
     dialog.exec();
-    m_window.RebuildPresetMenu();
+    RebuildPresetMenu();
 }
 
-void PresetsMenu::ManagePresets()
+void PresetsMenu::managePresets()
 {
-    if (m_window.MenuItem_LoadPreset()->isEmpty())
+    if (m_loadMenu->isEmpty())
         return;
-    TForm_PresetsManager dialog(m_window.Presets(), m_window.Rules(), &m_window);
+    TForm_PresetsManager dialog(m_presets, m_rules, &m_window);
     dialog.exec();
-    m_window.RebuildPresetMenu();
+    RebuildPresetMenu();
 }
 
-void PresetsMenu::BrowsePresets()
+void PresetsMenu::browsePresets()
 {
-    const QString& folder = m_window.Presets().PresetsFolder();
+    const QString& folder = m_presets.PresetsFolder();
     if (WideDirectoryExists(folder))
         ExploreFolder(folder);
 }
 
-void PresetsMenu::ImportPresets()
+void PresetsMenu::importPresets()
 {
     const QStringList files = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kImportFilter);
     for (const QString& file : files)
-        m_window.Presets().ImportPreset(file);
+        m_presets.ImportPreset(file);
     if (!files.isEmpty())
-        m_window.RebuildPresetMenu();
+        RebuildPresetMenu();
 }

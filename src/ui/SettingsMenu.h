@@ -2,7 +2,8 @@
 
 #include <QObject>
 
-class TForm_Main;
+class QMenu;
+class QWidget;
 class WindowDialogs;
 
 /// The "Настройки" menu: the settings dialog as it was left, or on one of its pages.
@@ -11,5 +12,5 @@ class SettingsMenu : public QObject
     Q_OBJECT
 
 public:
-    SettingsMenu(TForm_Main& window, WindowDialogs& dialogs);
+    SettingsMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window);
 };

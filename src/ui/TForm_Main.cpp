@@ -27,6 +27,7 @@
 #include "ui/ToolButtons.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowDialogs.h"
+#include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_History.h"
 #include "ui/files/FilesCommands.h"
 #include "ui/files/FilesTableView.h"
@@ -74,13 +75,16 @@ QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
     return panel;
 }
 
+/// Whether the table may read its entries while a pass runs.
+enum class TableReading { Open, Sealed };
+
 /// The table reads no entry and paints nothing while it lives, or until the pass has a
 /// message to show: the user must see the rows it speaks of.
 class SealedTable
 {
 public:
-    SealedTable(FilesTableModel& model, QAbstractItemView& view, WindowHost& host, bool seal)
-        : m_model(model), m_view(view), m_host(host), m_sealed(seal)
+    SealedTable(FilesTableModel& model, QAbstractItemView& view, WindowHost& host, TableReading reading)
+        : m_model(model), m_view(view), m_host(host), m_sealed(reading == TableReading::Sealed)
     {
         if (!m_sealed)
             return;
@@ -140,7 +144,6 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
         m_filesModel->SetMetaTagColumn(tag, MetaTagOptionsOf(m_settings));
     });
     UpdateStatusBar();
-    RebuildPresetMenu();
     m_presets.SetScriptGate([this](const TOutsideScripts& outside) {
         // Paths handed over while the question is open wait for its answer.
         ++m_questionsOpen;
@@ -182,8 +185,6 @@ void TForm_Main::buildLayout()
     m_toolBar = new StepsToolBar(controlBar);
     controlLayout->addWidget(m_toolBar);
     column->addWidget(controlBar);
-    connect(m_toolBar->Preview(), &QToolButton::clicked, this, &TForm_Main::PreviewFiles);
-    connect(m_toolBar->Rename(), &QToolButton::clicked, this, &TForm_Main::RenameFiles);
 
     auto* spacer = new QWidget(central);
     spacer->setObjectName(u"Panel_Spacer"_s);
@@ -255,7 +256,7 @@ void TForm_Main::buildLayout()
     });
     connect(m_filesView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
-            Q_EMIT AnalyzeNameRequested(m_filesModel->Entry(index.row())->GetName());
+            m_dialogs->analyzer().ShowAnalyzer(m_filesModel->Entry(index.row())->GetName());
     });
     connect(m_filesView, &FilesTableView::filesDropped, this, &TForm_Main::filesDropped);
     connect(m_filesView, &FilesTableView::rowsDragged, this, &TForm_Main::DropSort);
@@ -284,22 +285,23 @@ void TForm_Main::buildMenus()
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
     AccessKeys::OpenWithF10(*menuBar());
-    m_menuLoadPreset = NamedMenu(m_menuPresets, u"MenuItem_LoadPreset"_s, tr("Загрузить"));
-    m_menuPresets->addMenu(m_menuLoadPreset);
 
     m_popupFiles = NamedMenu(this, u"PopupMenu_Files"_s);
     m_popupRules = NamedMenu(this, u"PopupMenu_Rules"_s);
     m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
     m_filesView->SetPopupMenu(m_popupFiles);
     m_rulesView->SetPopupMenu(m_popupRules);
-    auto* dialogs = new WindowDialogs(*this);
-    new FileMenu(*this, *dialogs);
-    new SettingsMenu(*this, *dialogs);
-    new PresetsMenu(*this);
-    new FilesCommands(*this);
-    new RulesCommands(*this, *dialogs, *m_rulesButtons);
-    new OptionsMenu(*this, *dialogs);
-    new AboutMenu(*this, *dialogs);
+    m_dialogs = new WindowDialogs(*this, m_settings, m_rules);
+    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::SettingsApplied);
+    new FileMenu(*m_menuFile, *m_toolBar, *this, *m_dialogs, *this);
+    new SettingsMenu(*m_menuSettings, *m_dialogs, *this);
+    m_presetsMenu = new PresetsMenu(*m_menuPresets, m_presets, m_rules, *this);
+    new FilesCommands(*m_popupFiles, *this, *m_dialogs, *this);
+    auto* rules = new RulesCommands(*m_popupRules, *m_rulesButtons, m_rules, *m_rulesView, *m_dialogs, *this);
+    connect(this, &TForm_Main::AddRuleRequested, &rules->addCommand(), &QAction::trigger);
+    connect(this, &TForm_Main::EditRuleRequested, &rules->editCommand(), &QAction::trigger);
+    new OptionsMenu(*m_popupOptions, *this, *this, m_files, m_settings, *m_dialogs, *this);
+    new AboutMenu(*m_menuAbout, *m_dialogs, *this);
 
     connect(m_optionsButton, &QToolButton::clicked, this, [this] {
         if (!m_popupOptions->isEmpty())
@@ -367,11 +369,11 @@ void TForm_Main::placeHints()
 {
     if (m_rulesHint->isVisibleTo(m_rulesView->viewport())) {
         FitRuleColumns();
-        PlaceRulesHint({}, false);
+        PlaceRulesHint({}, HintText::Keep);
     }
     if (m_dragHint->isVisibleTo(m_filesView->viewport())) {
         SpreadColumns();
-        PlaceDragHint({}, false);
+        PlaceDragHint({}, HintText::Keep);
     }
 }
 
@@ -407,7 +409,7 @@ void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
     }
 }
 
-void TForm_Main::RunTableCommand(const std::function<TTableUpdateKind()>& command)
+void TForm_Main::runTableCommand(const std::function<TTableUpdateKind()>& command)
 {
     BeginTableUpdate();
     TTableUpdateKind kind = tuAborted;
@@ -438,16 +440,18 @@ void TForm_Main::DeleteRows(const std::vector<int>& rows)
     UpdateStatusBar();
 }
 
-void TForm_Main::DeleteRowsByState(const std::vector<TRenFileState>& states, bool inside)
+void TForm_Main::DeleteRowsByState(const std::vector<TRenFileState>& states, StateMatch match)
 {
+    const bool inside = match == StateMatch::Inside;
     m_filesModel->DeleteRowsWhere([&](const TRenFile& entry) {
         return (std::find(states.begin(), states.end(), entry.State) != states.end()) == inside;
     });
     UpdateStatusBar();
 }
 
-void TForm_Main::DeleteRowsByMark(bool checked)
+void TForm_Main::DeleteRowsByMark(MarkState mark)
 {
+    const bool checked = mark == MarkState::Checked;
     m_filesModel->DeleteRowsWhere([checked](const TRenFile& entry) { return entry.Marked == checked; });
     UpdateStatusBar();
 }
@@ -498,24 +502,24 @@ void TForm_Main::UpdateStatusBar()
 {
     const qsizetype count = m_files.Count();
     m_statusText->setText(
-        count == 0 ? tr("%n файл(а,ов)", nullptr, 0)
-                   : tr("%n файл(а,ов) (%1)", nullptr, int(count)).arg(FormatFileSize(m_files.TotalSize())));
+        count == 0 ? tr("%Ln файл(а,ов)", nullptr, 0)
+                   : tr("%Ln файл(а,ов) (%1)", nullptr, int(count)).arg(FormatFileSize(m_files.TotalSize())));
 }
 
-void TForm_Main::PlaceDragHint(const QString& text, bool setText)
+void TForm_Main::PlaceDragHint(const QString& text, HintText take)
 {
-    m_dragHint->Place(text, setText, m_filesModel->rowCount() == 0);
+    m_dragHint->Place(text, take, m_filesModel->rowCount() == 0 ? ListState::Empty : ListState::Filled);
 }
 
-void TForm_Main::PlaceRulesHint(const QString& text, bool setText)
+void TForm_Main::PlaceRulesHint(const QString& text, HintText take)
 {
-    m_rulesHint->Place(text, setText, m_rules.Count() == 0);
+    m_rulesHint->Place(text, take, m_rules.Count() == 0 ? ListState::Empty : ListState::Filled);
 }
 
 void TForm_Main::ApplySettings()
 {
-    PlaceRulesHint(HintTexts::AddRulesShown(m_settings.AddRulesText), true);
-    PlaceDragHint(HintTexts::DragFilesShown(m_settings.DragFilesText), true);
+    PlaceRulesHint(HintTexts::AddRulesShown(m_settings.AddRulesText), HintText::Set);
+    PlaceDragHint(HintTexts::DragFilesShown(m_settings.DragFilesText), HintText::Set);
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop != m_settings.AlwaysOnTop) {
         const bool shown = isVisible();
@@ -542,7 +546,7 @@ void TForm_Main::rulesChanged()
 
 void TForm_Main::addWithAfterSteps(const std::function<void()>& add)
 {
-    RunTableCommand([&] {
+    runTableCommand([&] {
         add();
         return tuFilesAdded;
     });
@@ -561,6 +565,14 @@ void TForm_Main::AddPaths(const QStringList& paths)
 }
 
 void TForm_Main::AddPath(const QString& path) { AddPaths({path}); }
+
+void TForm_Main::addEntries(const QStringList& paths)
+{
+    addWithAfterSteps([&] {
+        FileAdder adder(m_files, *m_filesModel, FolderSettingsOf(m_settings));
+        adder.AddEntries(paths);
+    });
+}
 
 void TForm_Main::AttachChannel(TssSimpleIPC& channel)
 {
@@ -629,36 +641,9 @@ void TForm_Main::LoadPresetFile(const QString& fileName)
     });
 }
 
-void TForm_Main::LoadPresetByName(const QString& name)
-{
-    RunCommand(this, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
-}
-
-void TForm_Main::RebuildPresetMenu()
-{
-    m_menuLoadPreset->clear();
-    const QStringList names = m_presets.ListPresets();
-    const bool any = !names.isEmpty();
-    m_menuLoadPreset->menuAction()->setEnabled(any);
-    for (const QString& item : {u"MenuItem_ManagePresets"_s, u"MenuItem_BrowsePresets"_s})
-        if (auto* action = findChild<QAction*>(item))
-            action->setEnabled(any);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        QAction* action = m_menuLoadPreset->addAction(names[i]);
-        if (i < 9)
-            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
-        connect(action, &QAction::triggered, this, [this, action] {
-            // The caption may have gained "&" as an accelerator mark.
-            QString name = action->text().trimmed();
-            name.remove(u'&');
-            LoadPresetByName(name);
-        });
-    }
-}
-
 void TForm_Main::PreviewFiles()
 {
-    RunTableCommand([this] {
+    runTableCommand([this] {
         SyncWithTable();
         TRules rules = m_rules.GetRules(true);
         bool scriptStopped = false;
@@ -668,7 +653,8 @@ void TForm_Main::PreviewFiles()
         {
             // Without real-time update the pass may run on several threads: the table
             // reads no entry until they are done.
-            const SealedTable sealed(*m_filesModel, *m_filesView, m_host, !settings.realTimeUpdate);
+            const SealedTable sealed(*m_filesModel, *m_filesView, m_host,
+                                     settings.realTimeUpdate ? TableReading::Open : TableReading::Sealed);
             outcome =
                 ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
         }
@@ -682,8 +668,8 @@ void TForm_Main::PreviewFiles()
                     ->SetNewName(m_host.NewNameBefore());
                 --done;
             }
-            m_host.Tell(TMessageKind::Information, tr("Предпросмотр остановлен.\rНовые имена получили %1 из "
-                                                      "%n файл(ов), у остальных остались прежние.",
+            m_host.Tell(TMessageKind::Information, tr("Предпросмотр остановлен.\rНовые имена получили %L1 из "
+                                                      "%Ln файл(ов), у остальных остались прежние.",
                                                       nullptr, int(m_files.Count()))
                                                        .arg(std::max<qsizetype>(done, 0)));
             return tuAborted;
@@ -698,7 +684,7 @@ void TForm_Main::RenameFiles()
 {
     TRenameOutcome outcome;
     const RenameSettings settings = RenameSettingsOf(m_settings);
-    RunTableCommand([&] {
+    runTableCommand([&] {
         SyncWithTable();
         outcome = ::RenameFiles(m_files, settings, m_host);
         if (!outcome.attempted)
@@ -707,7 +693,7 @@ void TForm_Main::RenameFiles()
         if (m_settings.ClearRulesListOnRename)
             m_rules.ClearRules();
         if (m_settings.ClearFilesTableOnRename)
-            DeleteRowsByState({rsRenameFailed}, false);
+            DeleteRowsByState({rsRenameFailed}, StateMatch::Outside);
         return tuDone;
     });
     if (!outcome.attempted)
@@ -720,7 +706,7 @@ void TForm_Main::RenameFiles()
 
 void TForm_Main::UndoLastRename()
 {
-    RunTableCommand([this] {
+    runTableCommand([this] {
         const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host, RenameSettingsOf(m_settings));
         if (outcome.undoable == 0)
             return tuAborted;
@@ -729,17 +715,18 @@ void TForm_Main::UndoLastRename()
     });
 }
 
+QMenu* TForm_Main::MenuItem_LoadPreset() const { return &m_presetsMenu->loadMenu(); }
+
 void TForm_Main::ShowRenameHistory()
 {
     TForm_History history(StateFolderPath(), m_host, this);
     history.exec();
 }
 
-void TForm_Main::ValidateNewNames(bool showSuccess)
+void TForm_Main::ValidateNewNames(TValidationReport report)
 {
-    RunTableCommand([&] {
-        ::ValidateNewNames(m_files, showSuccess ? TValidationReport::ShowSuccess : TValidationReport::Quiet,
-                           m_host, PlanningOf(m_settings));
+    runTableCommand([&] {
+        ::ValidateNewNames(m_files, report, m_host, PlanningOf(m_settings));
         return tuDone;
     });
 }

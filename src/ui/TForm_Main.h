@@ -4,7 +4,10 @@
 #include "core/TRenFiles.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
+#include "ui/FilesTableRows.h"
+#include "ui/HintLabel.h"
 #include "ui/ScriptTrust.h"
+#include "ui/TableCommandRunner.h"
 #include "ui/WindowHost.h"
 
 #include <QMainWindow>
@@ -15,25 +18,27 @@
 
 class FilesTableModel;
 class FilesTableView;
-class HintLabel;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSplitter;
+class PresetsMenu;
 class QTimer;
 class QToolButton;
 class RulesListView;
 class StepsToolBar;
 class TssSimpleIPC;
+class WindowDialogs;
 struct TSettings;
-
-/// How a table update ends: after adding (the after-adding steps run), done, or aborted.
-enum TTableUpdateKind { tuFilesAdded, tuDone, tuAborted };
 
 /// The main window: the four steps, the rules list, the files table and the status bar.
 /// It owns the file list, the rule list and their models, and runs every command inside
-/// the table update bracket and the command guard.
-class TForm_Main : public QMainWindow, public TCommandLineHost
+/// the table update bracket and the command guard. It assembles the command objects, each
+/// over the parts it needs.
+class TForm_Main : public QMainWindow,
+                   public TCommandLineHost,
+                   public FilesTableRows,
+                   public TableCommandRunner
 {
     Q_OBJECT
 
@@ -42,12 +47,11 @@ public:
     TForm_Main(TSettings& settings, const QString& presetsFolder, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    TSettings& Settings() const { return m_settings; }
     TRenFiles& Files() { return m_files; }
     RuleList& Rules() { return m_rules; }
     TPresets& Presets() { return m_presets; }
-    FilesTableModel& FilesModel() const { return *m_filesModel; }
-    FilesTableView& FilesView() const { return *m_filesView; }
+    FilesTableModel& FilesModel() const override { return *m_filesModel; }
+    FilesTableView& FilesView() const override { return *m_filesView; }
     RulesListView& RulesView() const { return *m_rulesView; }
 
     // The places the commands fill: the four menus of the menu bar and the three pop-ups.
@@ -55,61 +59,40 @@ public:
     QMenu* Menu_Settings() const { return m_menuSettings; }
     QMenu* Menu_Presets() const { return m_menuPresets; }
     QMenu* Menu_About() const { return m_menuAbout; }
-    /// "Загрузить" of the presets menu, filled by RebuildPresetMenu.
-    QMenu* MenuItem_LoadPreset() const { return m_menuLoadPreset; }
+    /// "Загрузить" of the presets menu.
+    QMenu* MenuItem_LoadPreset() const;
     QMenu* PopupMenu_Files() const { return m_popupFiles; }
     QMenu* PopupMenu_Rules() const { return m_popupRules; }
     QMenu* PopupMenu_Options() const { return m_popupOptions; }
 
-    // The table update bracket: every command that changes the table runs inside one.
-    void BeginTableUpdate();
-    void EndTableUpdate(TTableUpdateKind kind);
-    /// Runs a command inside the bracket and the command guard: an error becomes the error
-    /// box and the update ends as aborted; otherwise it ends as the command says.
-    void RunTableCommand(const std::function<TTableUpdateKind()>& command);
-    /// Whether a command of the window is running or a question of its own is open (a
-    /// second command must not start).
-    bool IsBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
+    void runTableCommand(const std::function<TTableUpdateKind()>& command) override;
 
-    // Table operations.
-    void SyncWithTable();
-    void AddRow(TRenFile& entry);
-    /// Deletes the rows (any order); their entries leave the list and are freed.
-    void DeleteRows(const std::vector<int>& rows);
-    void DeleteRowsByState(const std::vector<TRenFileState>& states, bool inside);
-    void DeleteRowsByMark(bool checked);
-    void DeleteSelectedRows();
-    void ClearTable();
-    /// After the list was replaced (an import): one row per entry, in list order.
-    void RebuildTable();
-    void DropSort();
-    void Resort();
-    void FitColumns();
-    void SpreadColumns();
-    void FitRuleColumns();
-    void UpdateStatusBar();
-    void PlaceDragHint(const QString& text, bool setText);
-    void PlaceRulesHint(const QString& text, bool setText);
-    /// Re-applies the hint texts and the always-on-top state (after the settings dialog).
-    void ApplySettings();
+    // Table operations the commands run.
+    void DeleteRows(const std::vector<int>& rows) override;
+    void DeleteRowsByState(const std::vector<TRenFileState>& states, StateMatch match) override;
+    void DeleteRowsByMark(MarkState mark) override;
+    void DeleteSelectedRows() override;
+    void ClearTable() override;
+    void RebuildTable() override;
+    void DropSort() override;
+    void FitColumns() override;
 
     // Commands the menus and buttons run.
     void AddPaths(const QStringList& paths) override;
     /// One path as one addition with its own after-adding steps (a message of the channel).
     void AddPath(const QString& path);
+    void addEntries(const QStringList& paths) override;
     /// A preset file by its path (the command line): a missing file, or one that holds no
     /// rule, is an error and leaves the rules as they are.
     void LoadPresetFile(const QString& fileName) override;
-    void PreviewFiles();
-    void RenameFiles();
-    void UndoLastRename();
-    void ShowRenameHistory();
+    void PreviewFiles() override;
+    void RenameFiles() override;
+    void UndoLastRename() override;
+    void ShowRenameHistory() override;
     /// Validates and reports, with the success message when asked (the options menu).
-    void ValidateNewNames(bool showSuccess);
+    void ValidateNewNames(TValidationReport report) override;
     /// Opens the editor over the focused row's new name (F2).
     void EditNewName();
-    void RebuildPresetMenu();
-    void LoadPresetByName(const QString& name);
 
     /// A path from another instance: the window comes to the front and adds it with the
     /// others of its burst in one go, after the command or question that is open has ended.
@@ -124,8 +107,6 @@ Q_SIGNALS:
     void AddRuleRequested();
     /// A double click on the rules list: edit the selected rule, or add one when none is.
     void EditRuleRequested(int row);
-    /// A double click on a row of the files table.
-    void AnalyzeNameRequested(const QString& name);
 
 protected:
     bool event(QEvent* event) override;
@@ -136,6 +117,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The table update bracket: every command that changes the table runs inside one.
+    void BeginTableUpdate();
+    void EndTableUpdate(TTableUpdateKind kind);
+    /// Whether a command of the window is running or a question of its own is open (a
+    /// second command must not start).
+    bool IsBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
+    void SyncWithTable();
+    void AddRow(TRenFile& entry);
+    void Resort();
+    void SpreadColumns();
+    void FitRuleColumns();
+    void UpdateStatusBar();
+    void PlaceDragHint(const QString& text, HintText take);
+    void PlaceRulesHint(const QString& text, HintText take);
+    /// Re-applies the hint texts and the always-on-top state (after the settings dialog).
+    void ApplySettings();
+
     void buildLayout();
     void buildMenus();
     void restorePlacement();
@@ -166,7 +164,8 @@ private:
     QMenu* m_menuSettings = nullptr;
     QMenu* m_menuPresets = nullptr;
     QMenu* m_menuAbout = nullptr;
-    QMenu* m_menuLoadPreset = nullptr;
+    PresetsMenu* m_presetsMenu = nullptr;
+    WindowDialogs* m_dialogs = nullptr;
     QMenu* m_popupFiles = nullptr;
     QMenu* m_popupRules = nullptr;
     QMenu* m_popupOptions = nullptr;

@@ -1,26 +1,24 @@
 #include "ui/WindowDialogs.h"
 
-#include "ui/TForm_Main.h"
+#include "app/Translations.h"
 #include "ui/dialogs/TForm_About.h"
 #include "ui/dialogs/TForm_AddRule.h"
 #include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_Browse.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
-#include "util/DataFolders.h"
 
-WindowDialogs::WindowDialogs(TForm_Main& window) : QObject(&window), m_window(window)
+WindowDialogs::WindowDialogs(QWidget& window, TSettings& settings, RuleList& rules)
+    : QObject(&window), m_window(window), m_settings(settings), m_rules(rules)
 {
-    connect(&window, &TForm_Main::AnalyzeNameRequested, this,
-            [this](const QString& name) { Analyzer().ShowAnalyzer(name); });
 }
 
-TForm_HelpString& WindowDialogs::Help()
+TForm_HelpString& WindowDialogs::help()
 {
     if (!m_help) {
         // A window of its own, so that the dialogs that open it, modal to the main window,
         // do not block it; it closes with the main window.
-        m_help = std::make_unique<TForm_HelpString>(DataFolders::forThisProgram().helpFolder());
+        m_help = std::make_unique<TForm_HelpString>(InstalledLanguageHelpFolder());
         m_help->setAttribute(Qt::WA_QuitOnClose, false);
     }
     return *m_help;
@@ -28,37 +26,37 @@ TForm_HelpString& WindowDialogs::Help()
 
 WindowDialogs::~WindowDialogs() = default;
 
-TForm_AddRule& WindowDialogs::RuleEditor()
+TForm_AddRule& WindowDialogs::ruleEditor()
 {
     if (!m_ruleEditor)
-        m_ruleEditor = new TForm_AddRule(m_window.Settings(), &m_window, &Help());
+        m_ruleEditor = new TForm_AddRule(m_settings, &m_window, &help());
     return *m_ruleEditor;
 }
 
-TForm_Browse& WindowDialogs::Browse()
+TForm_Browse& WindowDialogs::browse()
 {
     if (!m_browse)
-        m_browse = new TForm_Browse(m_window.Settings(), &m_window);
+        m_browse = new TForm_Browse(m_settings, &m_window);
     return *m_browse;
 }
 
-TForm_Settings& WindowDialogs::Settings()
+TForm_Settings& WindowDialogs::settings()
 {
-    if (!m_settings) {
-        m_settings = new TForm_Settings(m_window.Settings(), &m_window, &Help());
-        connect(m_settings, &TForm_Settings::SettingsApplied, &m_window, &TForm_Main::SettingsApplied);
+    if (!m_settingsDialog) {
+        m_settingsDialog = new TForm_Settings(m_settings, &m_window, &help());
+        connect(m_settingsDialog, &TForm_Settings::SettingsApplied, this, &WindowDialogs::settingsApplied);
     }
-    return *m_settings;
+    return *m_settingsDialog;
 }
 
-TForm_Analyze& WindowDialogs::Analyzer()
+TForm_Analyze& WindowDialogs::analyzer()
 {
     if (!m_analyzer)
-        m_analyzer = new TForm_Analyze(m_window.Rules(), &m_window);
+        m_analyzer = new TForm_Analyze(m_rules, &m_window);
     return *m_analyzer;
 }
 
-TForm_About& WindowDialogs::About()
+TForm_About& WindowDialogs::about()
 {
     if (!m_about)
         m_about = new TForm_About(&m_window);

@@ -9,32 +9,40 @@ class TForm_AddRule;
 class TForm_Analyze;
 class TForm_Browse;
 class TForm_HelpString;
-class TForm_Main;
 class TForm_Settings;
+class QWidget;
+class RuleList;
+struct TSettings;
 
 /// The dialogs the window's commands open, each made on first use and kept for the run,
-/// so each keeps what the user left in it. A name to analyze (a double click on a row, the
-/// files table's pop-up) opens the analyzer.
+/// so each keeps what the user left in it. They are modal to the window, over its settings
+/// and its rule list.
 class WindowDialogs : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit WindowDialogs(TForm_Main& window);
+    WindowDialogs(QWidget& window, TSettings& settings, RuleList& rules);
     ~WindowDialogs() override;
 
-    TForm_AddRule& RuleEditor();
-    TForm_Browse& Browse();
-    TForm_Settings& Settings();
-    TForm_HelpString& Help();
-    TForm_Analyze& Analyzer();
-    TForm_About& About();
+    TForm_AddRule& ruleEditor();
+    TForm_Browse& browse();
+    TForm_Settings& settings();
+    TForm_HelpString& help();
+    TForm_Analyze& analyzer();
+    TForm_About& about();
+
+Q_SIGNALS:
+    /// The settings dialog says its changes are in.
+    void settingsApplied();
 
 private:
-    TForm_Main& m_window;
+    QWidget& m_window;
+    TSettings& m_settings;
+    RuleList& m_rules;
     TForm_AddRule* m_ruleEditor = nullptr;
     TForm_Browse* m_browse = nullptr;
-    TForm_Settings* m_settings = nullptr;
+    TForm_Settings* m_settingsDialog = nullptr;
     std::unique_ptr<TForm_HelpString> m_help;
     TForm_Analyze* m_analyzer = nullptr;
     TForm_About* m_about = nullptr;

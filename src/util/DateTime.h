@@ -26,8 +26,6 @@ struct DateTimeParts
     int dayOfWeek = 6; // 1 = Sunday .. 7 = Saturday
 };
 
-bool IsValidDate(int year, int month, int day);
-int DaysInMonth(int year, int month);
 /// False when a part is out of range (hour 24 is refused, years 1..9999).
 bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result);
 /// Parts rounded to the millisecond; the day of week is filled in.
@@ -38,6 +36,9 @@ DateTimeParts DecodeDateTime(TDateTime value);
 /// cannot convert the time.
 TDateTime DateTimeFromUnixTime(qint64 seconds, qint64 nanoseconds = 0);
 TDateTime Now();
+/// Where a window reads the present moment: Now, or a fixed one where a picture must not
+/// change from run to run.
+using Clock = TDateTime (*)();
 
 /// Whole seconds from a to b, cut toward zero; differences are first rounded to
 /// the millisecond so that a second that doubles cannot quite reach still counts.

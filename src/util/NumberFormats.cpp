@@ -40,7 +40,7 @@ QString FormatFileSize(qint64 size)
     return FormatUpToTwoDecimals(double(size) / (kKb * kKb * kKb)) + u" Gb"_s;
 }
 
-QString FormatThousands(QChar separator, qint64 value)
+QString FormatThousands(const QString& separator, qint64 value)
 {
     const QString digits = QString::number(value);
     QString result;
@@ -51,6 +51,8 @@ QString FormatThousands(QChar separator, qint64 value)
     }
     return result;
 }
+
+QString FormatSizeInBytes(qint64 size) { return FormatThousands(QLocale().groupSeparator(), size); }
 
 QString ExtractDigits(const QString& s)
 {

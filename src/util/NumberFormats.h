@@ -6,7 +6,10 @@
 /// "1023 bytes", "1,5 Kb" (the locale's decimal separator), "1 Mb", "2 Gb".
 QString FormatFileSize(qint64 size);
 /// 1234567 with "," gives "1,234,567"; for values of 0 and above.
-QString FormatThousands(QChar separator, qint64 value);
+QString FormatThousands(const QString& separator, qint64 value);
+/// A size in bytes as the window shows it: digits grouped with the separator of the
+/// window's locale ("1,234,567" in English, "1 234 567" in Russian).
+QString FormatSizeInBytes(qint64 size);
 /// The code units of s that are digits, in order.
 QString ExtractDigits(const QString& s);
 /// The ASCII digits of s read as one decimal number; 0 when none or too large.

@@ -279,18 +279,35 @@ void TestCommandLine::uninstallWarnsWhileAnotherInstanceRuns()
 void TestCommandLine::printingSwitchesExit_data()
 {
     QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<QByteArray>("firstLine");
 
-    QTest::newRow("help") << u"--help"_s << "Использование: morvane [ПУТЬ...]"_ba;
-    QTest::newRow("version") << u"--version"_s << "morvane " MORVANE_VERSION ""_ba;
+    // Printed before the settings are read: the environment alone chooses the language.
+    QTest::newRow("help, Russian") << u"--help"_s << "ru_RU.UTF-8"_ba
+                                   << "Использование: morvane [ПУТЬ...]"_ba;
+    QTest::newRow("help, English") << u"--help"_s << "en_US.UTF-8"_ba
+                                   << "Usage: morvane [PATH...]"_ba;
+    QTest::newRow("help, any other language") << u"--help"_s << "C.UTF-8"_ba
+                                              << "Usage: morvane [PATH...]"_ba;
+    QTest::newRow("version") << u"--version"_s << "ru_RU.UTF-8"_ba
+                             << "morvane " MORVANE_VERSION ""_ba;
 }
 
 void TestCommandLine::printingSwitchesExit()
 {
     QFETCH(QString, option);
+    QFETCH(QByteArray, locale);
     QFETCH(QByteArray, firstLine);
 
+    // The instance inherits them; LANGUAGE would come before the locale.
+    const QByteArray testLocale = qgetenv("LC_ALL");
+    const QByteArray testLanguages = qgetenv("LANGUAGE");
+    qputenv("LC_ALL", locale);
+    qunsetenv("LANGUAGE");
     Instance run({option, u"/not/added"_s});
+    qputenv("LC_ALL", testLocale);
+    if (!testLanguages.isNull())
+        qputenv("LANGUAGE", testLanguages);
     QCOMPARE(run.finish(), 0);
     const QList<QByteArray> lines = run.lines();
     QVERIFY(lines.size() >= 2);

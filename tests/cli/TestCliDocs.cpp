@@ -24,6 +24,7 @@ class TestCliDocs : public QObject
 
 private Q_SLOTS:
     void helpNamesEveryRuleType();
+    void everyOptionTheHelpListsIsKnown();
     void everyOptionIsInTheManualAndCompletions_data();
     void everyOptionIsInTheManualAndCompletions();
     void manualPageRendersCleanly();
@@ -36,6 +37,28 @@ void TestCliDocs::helpNamesEveryRuleType()
         types.append(rule->Name);
     const QString listed = Help().section(u"Rule types: "_s, 1).section(u".\n"_s, 0, 0).simplified();
     QCOMPARE(listed, types.join(u", "_s));
+}
+
+// The help text and the parser's table of options are kept by hand: an option the text
+// lists must be one the parser reads, with or without its value as the text says. Given
+// before --help, a known option leaves the help to be printed; an unknown one is refused.
+void TestCliDocs::everyOptionTheHelpListsIsKnown()
+{
+    static const QRegularExpression option(u"^  (?:(-[a-z0-9]), )?(--[a-z-]+)( \\S)?"_s,
+                                           QRegularExpression::MultilineOption);
+    int options = 0;
+    for (auto found = option.globalMatch(Help()); found.hasNext(); ++options) {
+        const QRegularExpressionMatch match = found.next();
+        const QStringList value = match.hasCaptured(3) ? QStringList{u"x"_s} : QStringList();
+        for (const QString& form : {match.captured(1), match.captured(2)}) {
+            if (form.isEmpty())
+                continue;
+            const CliRun run = RunCli(QStringList{form} + value + QStringList{u"--help"_s});
+            QVERIFY2(run.status == 0, qPrintable(form + u": "_s + QString::fromUtf8(run.err)));
+        }
+    }
+    QVERIFY(options > 20);
+    QCOMPARE(RunCli({u"--no-such-option"_s, u"--help"_s}).status, 2);
 }
 
 void TestCliDocs::everyOptionIsInTheManualAndCompletions_data()
@@ -84,9 +107,11 @@ void TestCliDocs::manualPageRendersCleanly()
     const QString groff = QStandardPaths::findExecutable(u"groff"_s);
     if (groff.isEmpty())
         QSKIP("groff is not installed");
-    for (const QString& page : {u"morvane-cli.1"_s, u"morvane.1"_s}) {
+    for (const QString& page :
+         {u"morvane-cli.1"_s, u"morvane.1"_s, u"ru/morvane-cli.1"_s, u"ru/morvane.1"_s}) {
         QProcess render;
-        render.start(groff, {u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s,
+        // -k: the Russian pages are UTF-8, as their first line says.
+        render.start(groff, {u"-k"_s, u"-man"_s, u"-Tutf8"_s, u"-ww"_s, u"-z"_s,
                              QStringLiteral(MORVANE_BINARY_DIR "/doc/") + page});
         QVERIFY(render.waitForFinished(30000));
         QCOMPARE(render.exitCode(), 0);

@@ -31,7 +31,7 @@ void TestStopToken::passAndRunawayScriptStop()
     script->Source = u"begin if FileName = 'b' then while True do ; FileName := FileName + '!'; end."_s;
     // Nothing reports a stop: the host's Report never answers, and the script has no poll.
     ScriptedHost host;
-    script->SetStopToken(&host.Stop());
+    script->watchStop(&host.Stop());
     TRules rules;
     rules.push_back(std::move(script));
     std::thread presser([&host] {

@@ -219,7 +219,7 @@ void TestRulePascalScript::endlessScriptStopsOnCancel()
     rule.Source = u"begin FileName := 'stuck'; while True do ; end."_s;
     QVERIFY(rule.Prepare());
     StopToken stop;
-    rule.SetStopToken(&stop);
+    rule.watchStop(&stop);
     std::thread stopper([&stop] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         stop.Request();

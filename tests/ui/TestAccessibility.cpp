@@ -4,6 +4,7 @@
 #include "support/EveryDialog.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
+#include "ui/files/FilesTableAccessible.h"
 #include "ui/files/FilesTableView.h"
 #include "util/FileOperations.h"
 
@@ -60,6 +61,7 @@ class TestAccessibility : public QObject
 
 private Q_SLOTS:
     void theMainWindowReadsItsControlsAndEachRowsState();
+    void theTableReadsTheColumnsShownInTheirOrder();
     void everyDialogNamesItsControls();
 };
 
@@ -103,6 +105,74 @@ void TestAccessibility::theMainWindowReadsItsControlsAndEachRowsState()
     CollectNames(QAccessible::queryAccessibleInterface(&window), names);
     QVERIFY(!names.contains(u"->"_s));
     QVERIFY(names.contains(u"Доб. файлы"_s));
+}
+
+void TestAccessibility::theTableReadsTheColumnsShownInTheirOrder()
+{
+    QTemporaryDir folder;
+    QStringList files;
+    for (const QString& name : {u"a.txt"_s, u"b.jpg"_s}) {
+        files.append(folder.filePath(name));
+        FileWriteContent(files.back(), "x");
+    }
+    TSettings settings;
+    TForm_Main window(settings, folder.filePath(u"presets/"_s));
+    window.show();
+    window.AddPaths(files);
+    FilesTableView& view = window.FilesView();
+    // The name column hidden, the extension shown and moved before the new name.
+    QHeaderView* header = view.horizontalHeader();
+    header->setSectionHidden(fcName, true);
+    header->setSectionHidden(fcExtension, false);
+    header->moveSection(header->visualIndex(fcExtension), header->visualIndex(fcNewName));
+    const QList<int> shown{fcState, fcExtension, fcNewName};
+
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    QVERIFY(cells);
+    const FilesTableModel& model = window.FilesModel();
+    QCOMPARE(cells->columnCount(), shown.size());
+    QCOMPARE(table->childCount(), (model.rowCount() + 1) * shown.size());
+    for (int column = 0; column < shown.size(); ++column) {
+        const QString caption = model.headerData(shown[column], Qt::Horizontal).toString();
+        QCOMPARE(cells->columnDescription(column), caption);
+        QCOMPARE(table->child(column)->role(), QAccessible::ColumnHeader);
+        QCOMPARE(table->child(column)->text(QAccessible::Name), caption);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QAccessibleInterface* cell = cells->cellAt(row, column);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QCOMPARE(cell->tableCellInterface()->columnHeaderCells().value(0), table->child(column));
+            QCOMPARE(table->indexOfChild(cell), (row + 1) * shown.size() + column);
+            if (shown[column] != fcState)
+                QCOMPARE(cell->text(QAccessible::Name), model.index(row, shown[column]).data().toString());
+        }
+    }
+
+    view.selectionModel()->select(model.index(1, fcName),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(cells->selectedRows(), QList<int>{1});
+    QVERIFY(cells->cellAt(1, 2)->tableCellInterface()->isSelected());
+    QVERIFY(!cells->cellAt(0, 2)->tableCellInterface()->isSelected());
+
+    // The focused cell is the one the user is on, also after a column moves; focus events
+    // name it by the same number (Qt's own would count the hidden columns).
+    QApplication::setActiveWindow(&window);
+    view.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const auto verifyFocused = [&](int row, int column, const QString& text) {
+        QAccessibleInterface* focused = table->focusChild();
+        QVERIFY(focused);
+        QCOMPARE(focused->text(QAccessible::Name), text);
+        QCOMPARE(focused->tableCellInterface()->rowIndex(), row);
+        QCOMPARE(focused->tableCellInterface()->columnIndex(), column);
+        QVERIFY(focused->state().focused);
+        QCOMPARE(table->child(FilesTableAccessible::ChildIndex(view, view.currentIndex())), focused);
+    };
+    view.setCurrentIndex(model.index(1, fcExtension));
+    verifyFocused(1, 1, u".jpg"_s);
+    header->moveSection(header->visualIndex(fcNewName), header->visualIndex(fcExtension));
+    view.setCurrentIndex(model.index(0, fcExtension));
+    verifyFocused(0, 2, u".txt"_s);
 }
 
 void TestAccessibility::everyDialogNamesItsControls()

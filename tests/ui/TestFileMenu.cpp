@@ -143,7 +143,7 @@ private Q_SLOTS:
         WindowUnderTest t;
         t.settings.OverwriteWithNewName = true;
         t.addFiles({u"a"_s, u"b"_s, u"c"_s, u"d"_s});
-        t.window->DeleteRowsByState({}, false); // the targets stay on disk, off the table
+        t.window->DeleteRowsByState({}, StateMatch::Outside); // the targets stay on disk, off the table
         t.addFiles({u"a"_s, u"c"_s});
         t.model().Entry(0)->SetNewName(u"b"_s);
         t.model().Entry(1)->SetNewName(u"d"_s);

@@ -375,7 +375,7 @@ private Q_SLOTS:
         window.DeleteSelectedRows(); // nothing chosen, nothing goes
         QCOMPARE(window.Files().Count(), 2);
         QCOMPARE(Find<QLabel>(window, u"StatusBar_Text"_s)->text(), u"2 файл(а,ов) (0 bytes)"_s);
-        window.DeleteRowsByMark(true);
+        window.DeleteRowsByMark(MarkState::Checked);
         QCOMPARE(window.Files().Count(), 0);
     }
 

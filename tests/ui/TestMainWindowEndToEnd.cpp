@@ -1,6 +1,6 @@
-#include "app/Instance.h"
+#include "support/SecondStart.h"
+
 #include "app/Settings.h"
-#include "app/TssSimpleIPC.h"
 #include "rules/RuleListText.h"
 #include "rules/TRuleInsert.h"
 #include "rules/TRulePascalScript.h"
@@ -82,29 +82,18 @@ private Q_SLOTS:
     {
         QVERIFY(!TestForAnotherInstance());
         TSettings settings;
-        TForm_Main window(settings, m_home.filePath(u"presets/"_s));
-        window.show();
-        TssSimpleIPC channel;
-        channel.setIPCName(InstanceName);
-        channel.Listen();
-        window.AttachChannel(channel);
+        ListeningWindow started(settings, m_home.filePath(u"presets/"_s));
+        TForm_Main& window = started.window;
 
         const QString folder = m_home.filePath(u"photos"_s);
         for (const QString& name : {u"a.jpg"_s, u"b.jpg"_s, u"c.jpg"_s})
             MakeFile(folder + u'/' + name);
 
-        // A copy of the program away from the build folder, so it keeps its settings in
-        // this test's home instead of beside the executable.
-        const QString program = m_home.filePath(u"morvane"_s);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_EXECUTABLE), program));
-        QProcess second;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        second.setProcessEnvironment(environment);
-        second.start(program, {u"--enqueue"_s, folder});
-        QVERIFY(second.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
-        QCOMPARE(second.exitCode(), 0);
+        SecondStart second(QStringLiteral(MORVANE_EXECUTABLE), m_home.filePath(u"morvane"_s));
+        second.start({u"--enqueue"_s, folder});
+        QVERIFY(second.process.waitForStarted());
+        QTRY_COMPARE_WITH_TIMEOUT(second.process.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.process.exitCode(), 0);
         QTRY_COMPARE(window.Files().Count(), 3);
 
         std::vector<QString> told;
@@ -135,12 +124,8 @@ private Q_SLOTS:
         QVERIFY(!TestForAnotherInstance());
         TSettings settings;
         settings.SaveAndLoadDefaultPreset = false;
-        TForm_Main window(settings, m_home.filePath(u"presets/"_s));
-        window.show();
-        TssSimpleIPC channel;
-        channel.setIPCName(InstanceName);
-        channel.Listen();
-        window.AttachChannel(channel);
+        ListeningWindow started(settings, m_home.filePath(u"presets/"_s));
+        TForm_Main& window = started.window;
 
         const QString folder = m_home.filePath(u"during"_s);
         for (const QString& name : {u"a.txt"_s, u"b.txt"_s})
@@ -150,12 +135,7 @@ private Q_SLOTS:
         rules.push_back(std::make_unique<TRulePascalScript>());
         QVERIFY(SaveRulesToFile(rules, preset));
 
-        const QString program = m_home.filePath(u"morvane-during"_s);
-        QVERIFY(QFile::copy(QStringLiteral(MORVANE_EXECUTABLE), program));
-        QProcess second;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
-        second.setProcessEnvironment(environment);
+        SecondStart second(QStringLiteral(MORVANE_EXECUTABLE), m_home.filePath(u"morvane-during"_s));
         qsizetype filesWhileAsked = -1;
         bool asked = false;
         ScriptedPrompts answers([&](const PromptRequest& request) {
@@ -163,16 +143,16 @@ private Q_SLOTS:
                 return Press(TPromptButton::Ok);
             // The trust question is open: a second start hands its folder over meanwhile.
             asked = true;
-            second.start(program, {u"--enqueue"_s, folder});
-            if (!QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 20000))
+            second.start({u"--enqueue"_s, folder});
+            if (!QTest::qWaitFor([&] { return second.process.state() == QProcess::NotRunning; }, 20000))
                 qWarning("the second start did not end");
             filesWhileAsked = window.Files().Count();
             return Choice(1);
         });
         window.LoadPresetFile(preset);
         QVERIFY(asked);
-        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.process.exitCode(), 0);
         QCOMPARE(filesWhileAsked, 0);
         QTRY_COMPARE(window.Files().Count(), 2);
     }

@@ -1,6 +1,7 @@
 #include "support/WindowTesting.h"
 
 #include "rules/RuleList.h"
+#include "rules/RuleListText.h"
 #include "rules/TRuleInsert.h"
 
 #include <QDir>
@@ -53,6 +54,22 @@ private Q_SLOTS:
         QVERIFY(t.window->MenuItem_LoadPreset()->isEnabled());
         QVERIFY(t.action(u"MenuItem_ManagePresets"_s).isEnabled());
         QVERIFY(t.action(u"MenuItem_BrowsePresets"_s).isEnabled());
+    }
+
+    void presetNameWithAmpersandShowsAndLoadsAsItIs()
+    {
+        WindowUnderTest t;
+        QDir().mkpath(t.path(u"Presets"_s));
+        TRules rules;
+        rules.push_back(std::make_unique<TRuleInsert>());
+        QVERIFY(SaveRulesToFile(rules, t.path(u"Presets/Rock & Roll.mvp"_s)));
+        t.action(u"MenuItem_ReScanPresets"_s).trigger();
+        const QList<QAction*> items = t.window->MenuItem_LoadPreset()->actions();
+        QCOMPARE(items.size(), 1);
+        // "&&" shows one "&" and marks no access key.
+        QCOMPARE(items[0]->text(), u"Rock && Roll"_s);
+        items[0]->trigger();
+        QCOMPARE(t.window->Rules().Count(), 1);
     }
 };
 

@@ -1,10 +1,6 @@
-#include "app/FilesTableModel.h"
-#include "app/Settings.h"
-#include "rules/TRulePascalScript.h"
-#include "ui/Prompts.h"
-#include "ui/TForm_Main.h"
+#include "support/WindowTesting.h"
+
 #include "ui/dialogs/TForm_Analyze.h"
-#include "ui/files/FilesTableView.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +8,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <QEvent>
@@ -83,40 +78,15 @@ class TestWindowProgress : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_folder;
-    TSettings m_settings;
-
-    QStringList makeFiles(int count)
-    {
-        QStringList paths;
-        for (int i = 0; i < count; ++i) {
-            const QString path = m_folder.filePath(u"file%1.txt"_s.arg(i, 4, 10, QChar(u'0')));
-            QFile file(path);
-            if (!file.open(QIODevice::WriteOnly))
-                qFatal("cannot make %s", qPrintable(path));
-            paths.append(path);
-        }
-        return paths;
-    }
-
 private Q_SLOTS:
-    void init()
-    {
-        m_settings = TSettings();
-        m_settings.AutoPreviewOnRulesChange = false;
-        m_settings.AutoPreviewOnFilesAdded = false;
-    }
-
     void aRunawayScriptStopsSoonAfterCancel()
     {
-        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
-        window.show();
-        window.AddPaths(makeFiles(2));
+        WindowUnderTest t;
+        TForm_Main& window = *t.window;
+        t.addNumberedFiles(2);
         for (const auto& entry : window.Files())
             entry->SetNewName(u"old"_s);
-        TRulePascalScript script;
-        script.Source = u"begin\r\n  FileName := 'half';\r\n  while True do;\r\nend."_s;
-        window.Rules().AddRuleItem(&script);
+        t.addScript(u"begin\r\n  FileName := 'half';\r\n  while True do;\r\nend."_s);
 
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
@@ -139,10 +109,9 @@ private Q_SLOTS:
 
     void theAnalyzerStopsARunawayScriptOnCancel()
     {
-        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
-        TRulePascalScript script;
-        script.Source = u"begin\r\n  while True do;\r\nend."_s;
-        window.Rules().AddRuleItem(&script);
+        WindowUnderTest t;
+        TForm_Main& window = *t.window;
+        t.addScript(u"begin\r\n  while True do;\r\nend."_s);
         TForm_Analyze analyzer(window.Rules(), &window);
         analyzer.show();
         auto* output = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextOut"_s);
@@ -158,14 +127,12 @@ private Q_SLOTS:
 
     void theValidationWarningShowsTheRowsItSpeaksOfWithNoProgressInFront()
     {
-        m_settings.ValidateOnPreview = true;
-        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
-        window.show();
-        window.AddPaths(makeFiles(80));
-        TRulePascalScript script;
+        WindowUnderTest t;
+        TForm_Main& window = *t.window;
+        t.settings.ValidateOnPreview = true;
+        t.addNumberedFiles(80);
         // Slow enough for the progress dialog, and every name the same: all invalid.
-        script.Source = u"begin\r\n  Sleep(10);\r\n  FileName := 'same.txt';\r\nend."_s;
-        window.Rules().AddRuleItem(&script);
+        t.addScript(u"begin\r\n  Sleep(10);\r\n  FileName := 'same.txt';\r\nend."_s);
 
         bool progressShown = false;
         std::vector<PromptRequest> told;
@@ -192,12 +159,10 @@ private Q_SLOTS:
 
     void aCancelledPreviewSaysTrulyHowFarItGot()
     {
-        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
-        window.show();
-        window.AddPaths(makeFiles(200));
-        TRulePascalScript script;
-        script.Source = u"begin\r\n  Sleep(10);\r\n  FileName := 'new ' + FileName;\r\nend."_s;
-        window.Rules().AddRuleItem(&script);
+        WindowUnderTest t;
+        TForm_Main& window = *t.window;
+        t.addNumberedFiles(200);
+        t.addScript(u"begin\r\n  Sleep(10);\r\n  FileName := 'new ' + FileName;\r\nend."_s);
 
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
@@ -206,7 +171,7 @@ private Q_SLOTS:
         });
         QElapsedTimer pressed;
         // A later start hands a path over meanwhile: it waits for the pass to end.
-        const QString late = m_folder.filePath(u"late.txt"_s);
+        const QString late = t.path(u"late.txt"_s);
         QFile(late).open(QIODevice::WriteOnly);
         CancelOnShow cancel(pressed, [&] { window.ChannelTextReceived(late); });
         window.PreviewFiles();
@@ -232,16 +197,15 @@ private Q_SLOTS:
 
     void aCancelledRenameKeepsWhatItMovedAndUndoesIt()
     {
-        m_settings.OverwriteWithNewName = true;
-        TForm_Main window(m_settings, m_folder.filePath(u"presets/"_s));
-        window.show();
-        const QStringList paths = makeFiles(6);
-        window.AddPaths(paths);
+        WindowUnderTest t;
+        TForm_Main& window = *t.window;
+        t.settings.OverwriteWithNewName = true;
+        const QStringList paths = t.addNumberedFiles(6);
         // The fourth file's new name is taken: its question keeps the pass long enough
         // for the progress dialog, whose "Отмена" then stops it.
         for (const auto& entry : window.Files())
             entry->SetNewName(u"moved "_s + entry->GetName());
-        QFile(m_folder.filePath(u"moved file0003.txt"_s)).open(QIODevice::WriteOnly);
+        QFile(t.path(u"moved file0003.txt"_s)).open(QIODevice::WriteOnly);
 
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
@@ -257,7 +221,7 @@ private Q_SLOTS:
         window.RenameFiles();
         QVERIFY(pressed.isValid());
         for (int i = 0; i < 3; ++i)
-            QVERIFY(QFile::exists(m_folder.filePath(u"moved file%1.txt"_s.arg(i, 4, 10, QChar(u'0')))));
+            QVERIFY(QFile::exists(t.path(u"moved file%1.txt"_s.arg(i, 4, 10, QChar(u'0')))));
         for (int i = 4; i < 6; ++i)
             QVERIFY(QFile::exists(paths[i]));
         QVERIFY(told.back().text.contains(u"3 файл(ов) успешно переименован(о)."_s));

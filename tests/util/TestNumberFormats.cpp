@@ -38,10 +38,10 @@ void TestNumberFormats::fileSize()
 
 void TestNumberFormats::numbers()
 {
-    QCOMPARE(FormatThousands(u',', 1234567), u"1,234,567"_s);
-    QCOMPARE(FormatThousands(u' ', 123), u"123"_s);
-    QCOMPARE(FormatThousands(u'.', 1000), u"1.000"_s);
-    QCOMPARE(FormatThousands(u',', 0), u"0"_s);
+    QCOMPARE(FormatThousands(u","_s, 1234567), u"1,234,567"_s);
+    QCOMPARE(FormatThousands(u" "_s, 123), u"123"_s);
+    QCOMPARE(FormatThousands(u"."_s, 1000), u"1.000"_s);
+    QCOMPARE(FormatThousands(u","_s, 0), u"0"_s);
 
     QCOMPARE(ExtractDigits(u"a1b٢3"_s), u"1٢3"_s);
     QCOMPARE(DigitsToInt64(u"IMG_0042 (2)"_s), 422);

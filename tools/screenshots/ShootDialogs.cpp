@@ -1,6 +1,7 @@
 #include "ShotWriter.h"
 
 #include "app/Settings.h"
+#include "app/Translations.h"
 #include "core/NamesText.h"
 #include "presets/TPresets.h"
 #include "rules/RuleList.h"
@@ -13,7 +14,7 @@
 #include "ui/dialogs/TForm_PresetSave.h"
 #include "ui/dialogs/TForm_PresetsManager.h"
 #include "ui/dialogs/TForm_Settings.h"
-#include "util/DataFolders.h"
+#include "util/DateTime.h"
 #include "util/FileOperations.h"
 
 #include <QPlainTextEdit>
@@ -27,6 +28,12 @@ void ShootSettings(ShotWriter& shots)
 {
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
+    // The date examples show one moment on every run.
+    dialog.SetClock([] {
+        TDateTime moment = 0;
+        TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
+        return moment;
+    });
     const QString names[] = {u"general"_s, u"preview"_s, u"rename"_s, u"metatags"_s, u"misc"_s};
     for (int page = 0; page < 5; ++page) {
         dialog.SelectPage(TSettingsPage(page));
@@ -36,7 +43,7 @@ void ShootSettings(ShotWriter& shots)
 
 void ShootHelp(ShotWriter& shots)
 {
-    TForm_HelpString help(DataFolders::forThisProgram().helpFolder());
+    TForm_HelpString help(InstalledLanguageHelpFolder());
     const QString pages[] = {u"RegEx.html"_s, u"PascalScript.html"_s, u"DateTimeFormat.html"_s,
                              u"Missing.html"_s};
     for (const QString& page : pages) {

@@ -1,10 +1,12 @@
 // Fills a template from the usage text of morvane-cli, so that the manual page and
 // the shell completions say what --help says:
-//   generate-cli-docs USAGE TEMPLATE OUTPUT VERSION
+//   generate-cli-docs USAGE TEMPLATE OUTPUT VERSION [REFERENCE_USAGE]
 // The usage text: a "Usage: ..." line, paragraphs, and sections whose title line
 // ends in ":" holding option lines ("  --name ARG" or "  -x, --name ARG" with the
 // description from column 28 on, continued on lines indented as far). A paragraph beginning
-// "Exit status:" is the exit status; one beginning "Rule types:" lists the types.
+// "Exit status:" is the exit status; one beginning "Rule types:" lists the types. A translated
+// usage text has the same headings in its language, and REFERENCE_USAGE, the text it was
+// translated from, fails the run unless both list the same options and rule types.
 
 #include <fstream>
 #include <iostream>
@@ -12,6 +14,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -70,17 +73,27 @@ std::string joinedWords(const std::vector<std::string>& lines, std::size_t from 
 
 bool isOptionLine(const std::string& line) { return line.rfind("  -", 0) == 0; }
 
+/// The heading's length when the line begins with it in one of the usage text's languages; 0 otherwise.
+std::size_t headingLength(const std::string& line, std::initializer_list<std::string_view> headings)
+{
+    for (const std::string_view heading : headings)
+        if (line.rfind(heading, 0) == 0)
+            return heading.size();
+    return 0;
+}
+
 Usage parseUsage(const std::string& text)
 {
     Usage usage;
     for (const auto& block : paragraphs(text)) {
         const std::string& first = block.front();
-        if (first.rfind("Usage: ", 0) == 0) {
-            usage.synopsis = first.substr(7);
-        } else if (first.rfind("Exit status:", 0) == 0) {
-            usage.exitStatus = trimmed(joinedWords(block).substr(12));
-        } else if (first.rfind("Rule types:", 0) == 0) {
-            std::istringstream names(joinedWords(block).substr(11));
+        if (const std::size_t usageHeading = headingLength(first, {"Usage: ", "Использование: "})) {
+            usage.synopsis = first.substr(usageHeading);
+        } else if (const std::size_t exitHeading =
+                       headingLength(first, {"Exit status:", "Код завершения:"})) {
+            usage.exitStatus = trimmed(joinedWords(block).substr(exitHeading));
+        } else if (const std::size_t typesHeading = headingLength(first, {"Rule types:", "Типы правил:"})) {
+            std::istringstream names(joinedWords(block).substr(typesHeading));
             for (std::string name; std::getline(names, name, ',');) {
                 name = trimmed(name);
                 if (!name.empty() && name.back() == '.')
@@ -271,6 +284,15 @@ std::string fishCompletions(const Usage& usage)
     return out;
 }
 
+/// Each option as it is written in front of its description, in order.
+std::vector<std::string> optionForms(const Usage& usage)
+{
+    std::vector<std::string> forms;
+    for (const Option* option : allOptions(usage))
+        forms.push_back(option->letter + ' ' + option->name + ' ' + option->argument);
+    return forms;
+}
+
 std::string readFile(const std::string& name)
 {
     std::ifstream file(name, std::ios::binary);
@@ -285,8 +307,8 @@ std::string readFile(const std::string& name)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::cerr << "usage: generate-cli-docs USAGE TEMPLATE OUTPUT VERSION\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: generate-cli-docs USAGE TEMPLATE OUTPUT VERSION [REFERENCE_USAGE]\n";
         return 2;
     }
     try {
@@ -295,6 +317,12 @@ int main(int argc, char* argv[])
             || usage.ruleTypes.empty())
             throw std::runtime_error(std::string(argv[1])
                                      + " lacks its usage line, options, exit status or rule types");
+        if (argc == 6) {
+            const Usage reference = parseUsage(readFile(argv[5]));
+            if (optionForms(usage) != optionForms(reference) || usage.ruleTypes != reference.ruleTypes)
+                throw std::runtime_error(std::string(argv[1])
+                                         + " does not list the options and rule types of " + argv[5]);
+        }
         const std::map<std::string, std::string> fields = {
             {"@VERSION@", argv[4]},
             {"@SYNOPSIS@", roff(usage.synopsis)},

@@ -130,10 +130,10 @@ qint64 SettingsPageMetaTags::shiftMinutes() const
 
 void SettingsPageMetaTags::refreshExample()
 {
-    const QString formatted = FormatDateTime(m_pattern->text(), Now());
+    const TDateTime now = m_clock();
+    const QString formatted = FormatDateTime(m_pattern->text(), now);
     m_example->setText(IsValidFileName(formatted) ? formatted : InvalidFormatText());
     m_example->setCursorPosition(0);
-    const TDateTime now = Now();
     const QString pattern = IsValidFileName(formatted) ? m_pattern->text() : u"dd-mm-yyyy hh.nn.ss"_s;
     m_shiftExample->setText(
         tr("Пример: %1 → %2")

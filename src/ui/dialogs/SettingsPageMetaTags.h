@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/dialogs/SettingsPage.h"
+#include "util/DateTime.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,8 @@ public:
     /// A pattern is usable when what it makes of the present moment is a valid file name.
     static bool IsValidDateTimePattern(const QString& pattern);
     static QString InvalidFormatText();
+    /// The moment the examples show; the present by default.
+    void SetClock(Clock clock) { m_clock = clock; }
 
 Q_SIGNALS:
     void HelpRequested();
@@ -37,4 +40,5 @@ private:
     QSpinBox* m_shiftHours;
     QSpinBox* m_shiftMinutes;
     QLabel* m_shiftExample;
+    Clock m_clock = Now;
 };

@@ -1,12 +1,12 @@
 #include "ui/dialogs/TForm_AddRule.h"
 
+#include "app/Translations.h"
 #include "rules/RuleRegistry.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_MetaTags.h"
 #include "ui/frames/RuleFrames.h"
-#include "util/DataFolders.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -32,7 +32,7 @@ QString AddCaption() { return TForm_AddRule::tr("Добавить правило
 
 TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_HelpString* help)
     : QDialog(mainWindow), m_mainWindow(mainWindow),
-      m_help(help ? help : new TForm_HelpString(DataFolders::forThisProgram().helpFolder(), this)),
+      m_help(help ? help : new TForm_HelpString(InstalledLanguageHelpFolder(), this)),
       m_metaTags(new TForm_MetaTags(settings, mainWindow)), m_rules(new QListWidget),
       m_configuration(new QGroupBox(tr(" Конфигурация: "))), m_frames(new QStackedWidget)
 {
@@ -150,9 +150,10 @@ void TForm_AddRule::deactivate(Reading reading)
     m_current = nullptr;
 }
 
-void TForm_AddRule::SetEditMode(bool editing)
+void TForm_AddRule::setMode(RuleEditorMode mode)
 {
-    m_editMode = editing;
+    m_mode = mode;
+    const bool editing = mode == RuleEditorMode::Edit;
     setWindowTitle(editing ? tr("Изменить правило") : AddCaption());
     m_add->setText(editing ? tr("Сохранить правило") : AddCaption());
     m_rules->setEnabled(!editing);
@@ -172,7 +173,7 @@ void TForm_AddRule::hideEvent(QHideEvent* event)
     if (event->spontaneous())
         return;
     // Read on every close, Esc included: the prototype keeps what was typed.
-    SetEditMode(false);
+    setMode(RuleEditorMode::Add);
     if (m_current)
         CurrentFrame()->ReadFromFrame(*m_current);
 }
@@ -210,7 +211,7 @@ std::optional<TRuleSetup> TForm_AddRule::showModal()
 
 std::optional<TRuleSetup> TForm_AddRule::AddRule()
 {
-    SetEditMode(false);
+    setMode(RuleEditorMode::Add);
     return showModal();
 }
 
@@ -220,7 +221,7 @@ std::optional<TRuleSetup> TForm_AddRule::EditRule(const QString& name, const QSt
     if (!prototype)
         return std::nullopt;
     prototype->SetConfig(config);
-    SetEditMode(true);
+    setMode(RuleEditorMode::Edit);
     ActivateRule(prototype);
     return showModal();
 }

@@ -25,6 +25,9 @@ struct TRuleSetup
     QString Config;
 };
 
+/// Whether the editor adds a new rule or changes one of the list.
+enum class RuleEditorMode { Add, Edit };
+
 /// The rule editor: the rule types on the left, the frame of the chosen type on the right.
 /// It edits the registry's prototypes themselves, so each type keeps the settings last
 /// typed, accepted or loaded into it for the whole run, and adding starts from them.
@@ -45,8 +48,8 @@ public:
     std::optional<TRuleSetup> EditRule(const QString& name, const QString& config);
 
     /// The lower-level steps the two above are made of.
-    void SetEditMode(bool editing);
-    bool IsEditMode() const { return m_editMode; }
+    void setMode(RuleEditorMode mode);
+    RuleEditorMode mode() const { return m_mode; }
     void ActivateRule(TRule* rule);
     /// The prototype whose frame is shown; it holds the accepted settings after a close.
     TRule* CurrentRule() const { return m_current; }
@@ -75,5 +78,5 @@ private:
     QPushButton* m_add;
     std::vector<TFrame_Rule*> m_frameOfRule; // by registry index
     TRule* m_current = nullptr;
-    bool m_editMode = false;
+    RuleEditorMode m_mode = RuleEditorMode::Add;
 };

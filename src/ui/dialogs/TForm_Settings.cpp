@@ -32,9 +32,10 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     m_pages->setUsesScrollButtons(false);
     m_pages->tabBar()->setExpanding(false);
 
-    auto* metaTags = new SettingsPageMetaTags;
+    m_metaTags = new SettingsPageMetaTags;
     m_misc = new SettingsPageMisc;
-    m_pageList = {new SettingsPageGeneral, new SettingsPagePreview, new SettingsPageRename, metaTags, m_misc};
+    m_pageList = {new SettingsPageGeneral, new SettingsPagePreview, new SettingsPageRename, m_metaTags,
+                  m_misc};
     const QString titles[] = {tr("Общие"), tr("Предпросмотр"), tr("Переименование"), tr("Мета тэги"),
                               tr("Разное")};
     for (size_t index = 0; index < m_pageList.size(); ++index)
@@ -57,10 +58,12 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     if (help) {
-        connect(metaTags, &SettingsPageMetaTags::HelpRequested, help,
+        connect(m_metaTags, &SettingsPageMetaTags::HelpRequested, help,
                 [help] { help->ShowHelpPage(u"DateTimeFormat.html"_s); });
     }
 }
+
+void TForm_Settings::SetClock(Clock clock) { m_metaTags->SetClock(clock); }
 
 int TForm_Settings::ShowOnPage(std::optional<TSettingsPage> page)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Settings.h"
+#include "util/DateTime.h"
 
 #include <QDialog>
 
@@ -8,6 +9,7 @@
 
 class QTabWidget;
 class SettingsPage;
+class SettingsPageMetaTags;
 class SettingsPageMisc;
 class TForm_HelpString;
 
@@ -28,6 +30,8 @@ public:
     int ShowOnPage(std::optional<TSettingsPage> page = std::nullopt);
     void SelectPage(TSettingsPage page);
     TSettingsPage CurrentPage() const;
+    /// The moment the date examples show; the present by default.
+    void SetClock(Clock clock);
 
 Q_SIGNALS:
     /// The settings were stored: the main window re-applies its hints and always-on-top.
@@ -44,5 +48,6 @@ private:
     QWidget* m_mainWindow;
     QTabWidget* m_pages;
     std::vector<SettingsPage*> m_pageList;
+    SettingsPageMetaTags* m_metaTags;
     SettingsPageMisc* m_misc;
 };

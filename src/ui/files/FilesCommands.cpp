@@ -3,9 +3,11 @@
 #include "app/FileManager.h"
 #include "app/FilesTableModel.h"
 #include "ui/ClipboardFiles.h"
+#include "ui/FilesTableRows.h"
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
-#include "ui/TForm_Main.h"
+#include "ui/WindowDialogs.h"
+#include "ui/dialogs/TForm_Analyze.h"
 #include "ui/files/FilesTableView.h"
 #include "util/FileMask.h"
 #include "util/ShellVerbs.h"
@@ -24,7 +26,7 @@ QKeySequence Keys(QKeyCombination combination) { return QKeySequence(combination
 
 /// The new order of the rows when every block of selected rows moves by one: a block at
 /// the edge it moves to stays.
-std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
+std::vector<int> RowsMovedByOne(std::vector<char> selected, RowMove move)
 {
     const int count = int(selected.size());
     std::vector<int> order(selected.size());
@@ -36,7 +38,7 @@ std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
         std::swap(order[size_t(row)], order[size_t(neighbour)]);
         std::swap(selected[size_t(row)], selected[size_t(neighbour)]);
     };
-    if (move == TRowMove::Up)
+    if (move == RowMove::Up)
         for (int row = 0; row < count; ++row)
             swapWithNeighbour(row, row - 1);
     else
@@ -46,22 +48,22 @@ std::vector<int> RowsMovedByOne(std::vector<char> selected, TRowMove move)
 }
 
 /// Asks only when the table has rows: an empty table has nothing to mark or select.
-std::optional<QString> AskWithRows(TForm_Main& window, const QString& title, const QString& prompt,
-                                   const QString& initial)
+std::optional<QString> AskWithRows(const FilesTableRows& table, QWidget& window, const QString& title,
+                                   const QString& prompt, const QString& initial)
 {
-    if (window.FilesModel().rowCount() == 0)
+    if (table.FilesModel().rowCount() == 0)
         return std::nullopt;
     return Prompts::Input(&window, title, prompt, initial);
 }
 
 } // namespace
 
-QString FilesCommands::ShellQuestion(int count)
+QString FilesCommands::shellQuestion(int count)
 {
-    return tr("Вы собираетесь выполнить действие с %n файлом(ами).\rВы действительно хотите продолжить?",
+    return tr("Вы собираетесь выполнить действие с %Ln файлом(ами).\rВы действительно хотите продолжить?",
               nullptr, count);
 }
-QString FilesCommands::ClipboardQuestion()
+QString FilesCommands::clipboardQuestion()
 {
     return tr("Функция Копировать и Вырезать поместит выделенные файлы в Буфер обмена для последующего "
               "использования.\r"
@@ -69,245 +71,219 @@ QString FilesCommands::ClipboardQuestion()
               "прежде!\r\r"
               "Продолжить?");
 }
-QString FilesCommands::CountMessage() { return tr("Всего файлов: \t%1\rВыбрано:   \t%2\rВыделено: \t%3"); }
+QString FilesCommands::countMessage() { return tr("Всего файлов: \t%L1\rВыбрано:   \t%L2\rВыделено: \t%L3"); }
 
-FilesCommands::FilesCommands(TForm_Main& window) : QObject(&window), m_window(window)
+FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& dialogs, QWidget& window)
+    : QObject(&window), m_table(table), m_dialogs(dialogs), m_window(window)
 {
-    buildMenu(*window.PopupMenu_Files());
+    buildMenu(menu);
 }
+
+bool FilesCommands::anySelected() const { return !m_table.FilesView().SelectedRows().empty(); }
+
+bool FilesCommands::anyRows() const { return m_table.FilesModel().rowCount() > 0; }
 
 void FilesCommands::buildMenu(QMenu& menu)
 {
-    const TCommandPlace place{m_window, &m_window.FilesView()};
-    const auto selected = [this](QAction* action) {
-        m_whenSelected.push_back(action);
-        return action;
+    const auto selected = [this] { return anySelected(); };
+    const auto withRows = [this] { return anyRows(); };
+    const auto clearByState = [this](const QString& name, const QString& caption, const QString& tip,
+                                     std::vector<TRenFileState> states) {
+        return MenuEntry{.name = name, .caption = caption, .tip = tip, .run = [this, states] {
+                             m_table.DeleteRowsByState(states, StateMatch::Inside);
+                         }};
     };
-    const auto withRows = [this](QAction* action) {
-        m_whenRows.push_back(action);
-        return action;
-    };
-
-    selected(place.Add(
-        menu,
-        {u"MenuItem_AnalyzeName"_s, tr("Анализировать имя"), {}, tr("Разобрать имя в анализаторе строк")},
-        [this] { AnalyzeName(); }));
-    selected(place.Add(menu,
-                       {u"MenuItem_EditNewName"_s,
-                        tr("Изменить новое имя"),
-                        {Keys(Qt::Key_F2)},
-                        tr("Изменить новое имя вручную")},
-                       [this] { m_window.EditNewName(); }));
-    menu.addSeparator();
-
-    QMenu* shell = AddSubmenu(menu, u"MenuItem_Shell"_s, tr("Оболочка..."));
-    selected(shell->menuAction());
-    place.Add(*shell,
-              {u"MenuItem_ShellOpen"_s, tr("Открыть файл"), EnterKeys(Qt::ControlModifier),
-               tr("Открыть выделенные файлы программой по умолчанию")},
-              [this] { RunShellAction(TShellAction::Open); });
-    place.Add(*shell,
-              {u"MenuItem_ShellNotepad"_s, tr("Открыть в Блокноте"), EnterKeys(Qt::ShiftModifier),
-               tr("Открыть выделенные файлы в текстовом редакторе")},
-              [this] { RunShellAction(TShellAction::OpenInNotepad); });
-    place.Add(*shell,
-              {u"MenuItem_ShellProperties"_s, tr("Свойства файла"), EnterKeys(Qt::AltModifier),
-               tr("Показать свойства выделенных файлов")},
-              [this] { RunShellAction(TShellAction::Properties); });
-    shell->addSeparator();
-    place.Add(*shell,
-              {u"MenuItem_ShellCut"_s,
-               tr("Вырезать файлы в Буфер обмена"),
-               {Keys(Qt::CTRL | Qt::Key_X)},
-               tr("Вырезать выделенные файлы для вставки в файловом менеджере")},
-              [this] { RunShellAction(TShellAction::Cut); });
-    place.Add(*shell,
-              {u"MenuItem_ShellCopy"_s,
-               tr("Копировать файлы в Буфер обмена"),
-               {Keys(Qt::CTRL | Qt::Key_C)},
-               tr("Копировать выделенные файлы для вставки в файловом менеджере")},
-              [this] { RunShellAction(TShellAction::Copy); });
-    shell->addSeparator();
-    place.Add(*shell,
-              {u"MenuItem_ShellRecycle"_s,
-               tr("Удалить файлы в Корзину"),
-               {},
-               tr("Переместить выделенные файлы в Корзину")},
-              [this] { RunShellAction(TShellAction::Recycle); });
-
-    QMenu* mark = AddSubmenu(menu, u"MenuItem_Mark"_s, tr("Выбрать..."));
-    withRows(mark->menuAction());
-    place.Add(*mark,
-              {u"MenuItem_MarkCheck"_s,
-               tr("Выбрать"),
-               {Keys(Qt::SHIFT | Qt::Key_M)},
-               tr("Отметить выделенные строки или все, когда ничего не выделено")},
-              [this] { ChangeMarks(TMarkChange::Check); });
-    place.Add(*mark,
-              {u"MenuItem_MarkUncheck"_s,
-               tr("Отменить выбор"),
-               {Keys(Qt::SHIFT | Qt::Key_U)},
-               tr("Снять отметку с выделенных строк или со всех")},
-              [this] { ChangeMarks(TMarkChange::Uncheck); });
-    place.Add(*mark,
-              {u"MenuItem_MarkInvert"_s,
-               tr("Инвертирвать выбор"),
-               {Keys(Qt::Key_Insert)},
-               tr("Обратить отметки выделенных строк или всех")},
-              [this] { ChangeMarks(TMarkChange::Invert); });
-    mark->addSeparator();
-    place.Add(
-        *mark,
-        {u"MenuItem_MarkSelected"_s, tr("Выбрать выделенные"), {}, tr("Отметить ровно выделенные строки")},
-        [this] { MarkSelected(); });
-    place.Add(*mark,
-              {u"MenuItem_MarkByMask"_s,
-               tr("Выбрать по маске"),
-               {},
-               tr("Отметить строки, имена которых подходят под маску")},
-              [this] { MarkByMask(); });
-
-    QMenu* clear = AddSubmenu(menu, u"MenuItem_Clear"_s, tr("Очистить..."));
-    withRows(clear->menuAction());
-    place.Add(*clear,
-              {u"MenuItem_ClearAll"_s,
-               tr("Удалить все"),
-               {Keys(Qt::CTRL | Qt::Key_Delete)},
-               tr("Убрать все строки из таблицы")},
-              [this] { m_window.ClearTable(); });
-    const struct
-    {
-        QString name;
-        QString caption;
-        QString tip;
-        std::vector<TRenFileState> states;
-    } byState[] = {
-        {u"MenuItem_ClearRenamed"_s,
-         tr("Удалить обработанные"),
-         tr("Убрать переименованные файлы из таблицы"),
-         {rsRenamed}},
-        {u"MenuItem_ClearFailed"_s,
-         tr("Удалить необработанные"),
-         tr("Убрать файлы, которые не удалось переименовать"),
-         {rsRenameFailed}},
-        {u"MenuItem_ClearValid"_s,
-         tr("Удалить верные"),
-         tr("Убрать файлы с верными новыми именами"),
-         {rsValid}},
-        {u"MenuItem_ClearInvalid"_s,
-         tr("Удалить неверные"),
-         tr("Убрать файлы с неверными новыми именами"),
-         {rsInvalidName, rsTargetExists, rsPathTooLong, rsDuplicate}},
-    };
-    for (const auto& item : byState)
-        place.Add(*clear, {item.name, item.caption, {}, item.tip},
-                  [this, states = item.states] { m_window.DeleteRowsByState(states, true); });
-    clear->addSeparator();
-    place.Add(
-        *clear,
-        {u"MenuItem_ClearMarked"_s, tr("Удалить выбранные"), {}, tr("Убрать отмеченные строки из таблицы")},
-        [this] { m_window.DeleteRowsByMark(true); });
-    place.Add(*clear,
-              {u"MenuItem_ClearUnmarked"_s,
-               tr("Удалить невыбранные"),
-               {},
-               tr("Убрать неотмеченные строки из таблицы")},
-              [this] { m_window.DeleteRowsByMark(false); });
-
-    QMenu* select = AddSubmenu(menu, u"MenuItem_Select"_s, tr("Выделить..."));
-    withRows(select->menuAction());
-    place.Add(*select,
-              {u"MenuItem_SelectAll"_s,
-               tr("Выделить все"),
-               {Keys(Qt::CTRL | Qt::Key_A)},
-               tr("Выделить все строки")},
-              [this] { m_window.FilesView().selectAll(); });
-    place.Add(*select,
-              {u"MenuItem_SelectInvert"_s,
-               tr("Инвертировать выделение"),
-               {Keys(Qt::CTRL | Qt::Key_I)},
-               tr("Обратить выделение каждой строки")},
-              [this] { InvertSelection(); });
-    select->addSeparator();
-    place.Add(*select,
-              {u"MenuItem_SelectByLength"_s,
-               tr("Выделить по длине имени"),
-               {},
-               tr("Выделить строки с именами не короче заданного")},
-              [this] { SelectByNameLength(); });
-    place.Add(*select,
-              {u"MenuItem_SelectByExtension"_s,
-               tr("Выделить по расширению"),
-               {},
-               tr("Выделить строки с заданным расширением")},
-              [this] { SelectByExtension(); });
-    place.Add(*select,
-              {u"MenuItem_SelectByMask"_s,
-               tr("Выделить по маске"),
-               {},
-               tr("Выделить строки, имена которых подходят под маску")},
-              [this] { SelectByMask(); });
-
-    QMenu* moveMenu = AddSubmenu(menu, u"MenuItem_Move"_s, tr("Переместить..."));
-    selected(moveMenu->menuAction());
-    place.Add(*moveMenu,
-              {u"MenuItem_MoveUp"_s,
-               tr("Вверх"),
-               {Keys(Qt::CTRL | Qt::Key_Up)},
-               tr("Переместить выделенные строки вверх")},
-              [this] { MoveSelected(TRowMove::Up); });
-    place.Add(*moveMenu,
-              {u"MenuItem_MoveDown"_s,
-               tr("Вниз"),
-               {Keys(Qt::CTRL | Qt::Key_Down)},
-               tr("Переместить выделенные строки вниз")},
-              [this] { MoveSelected(TRowMove::Down); });
-    menu.addSeparator();
-    withRows(place.Add(menu,
-                       {u"MenuItem_Count"_s,
-                        tr("Подсчитать выбранные и выделенные файлы"),
-                        {Keys(Qt::ALT | Qt::Key_I)},
-                        tr("Показать число всех, отмеченных и выделенных строк")},
-                       [this] { ShowCount(); }));
-    menu.addSeparator();
-    selected(place.Add(menu,
-                       {u"MenuItem_DeleteSelected"_s,
-                        tr("Удалить выделенное"),
-                        {Keys(Qt::Key_Delete)},
-                        tr("Убрать выделенные строки из таблицы (файлы на диске остаются)")},
-                       [this] { m_window.DeleteSelectedRows(); }));
-
-    UpdateEnabledOnOpen(menu, [this] { updateEnabled(); });
-}
-
-void FilesCommands::updateEnabled()
-{
-    const bool anySelected = !m_window.FilesView().SelectedRows().empty();
-    const bool anyRows = m_window.FilesModel().rowCount() > 0;
-    for (QAction* action : m_whenSelected)
-        action->setEnabled(anySelected);
-    for (QAction* action : m_whenRows)
-        action->setEnabled(anyRows);
+    CommandPlace{m_window, *this, &m_table.FilesView()}
+        .Build(menu, {
+                         {.name = u"MenuItem_AnalyzeName"_s,
+                          .caption = tr("Анализировать имя"),
+                          .tip = tr("Разобрать имя в анализаторе строк"),
+                          .enabledWhen = selected,
+                          .run = [this] { analyzeName(); }},
+                         {.name = u"MenuItem_EditNewName"_s,
+                          .caption = tr("Изменить новое имя"),
+                          .keys = {Keys(Qt::Key_F2)},
+                          .tip = tr("Изменить новое имя вручную"),
+                          .enabledWhen = selected,
+                          .run = [this] { m_table.FilesView().EditNewName(); }},
+                         MenuSeparator(),
+                         {.name = u"MenuItem_Shell"_s,
+                          .caption = tr("Оболочка..."),
+                          .enabledWhen = selected,
+                          .items =
+                              {
+                                  {.name = u"MenuItem_ShellOpen"_s,
+                                   .caption = tr("Открыть файл"),
+                                   .keys = EnterKeys(Qt::ControlModifier),
+                                   .tip = tr("Открыть выделенные файлы программой по умолчанию"),
+                                   .run = [this] { runShellAction(ShellAction::Open); }},
+                                  {.name = u"MenuItem_ShellNotepad"_s,
+                                   .caption = tr("Открыть в Блокноте"),
+                                   .keys = EnterKeys(Qt::ShiftModifier),
+                                   .tip = tr("Открыть выделенные файлы в текстовом редакторе"),
+                                   .run = [this] { runShellAction(ShellAction::OpenInNotepad); }},
+                                  {.name = u"MenuItem_ShellProperties"_s,
+                                   .caption = tr("Свойства файла"),
+                                   .keys = EnterKeys(Qt::AltModifier),
+                                   .tip = tr("Показать свойства выделенных файлов"),
+                                   .run = [this] { runShellAction(ShellAction::Properties); }},
+                                  MenuSeparator(),
+                                  {.name = u"MenuItem_ShellCut"_s,
+                                   .caption = tr("Вырезать файлы в Буфер обмена"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_X)},
+                                   .tip = tr("Вырезать выделенные файлы для вставки в файловом менеджере"),
+                                   .run = [this] { runShellAction(ShellAction::Cut); }},
+                                  {.name = u"MenuItem_ShellCopy"_s,
+                                   .caption = tr("Копировать файлы в Буфер обмена"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_C)},
+                                   .tip = tr("Копировать выделенные файлы для вставки в файловом менеджере"),
+                                   .run = [this] { runShellAction(ShellAction::Copy); }},
+                                  MenuSeparator(),
+                                  {.name = u"MenuItem_ShellRecycle"_s,
+                                   .caption = tr("Удалить файлы в Корзину"),
+                                   .tip = tr("Переместить выделенные файлы в Корзину"),
+                                   .run = [this] { runShellAction(ShellAction::Recycle); }},
+                              }},
+                         {.name = u"MenuItem_Mark"_s,
+                          .caption = tr("Выбрать..."),
+                          .enabledWhen = withRows,
+                          .items =
+                              {
+                                  {.name = u"MenuItem_MarkCheck"_s,
+                                   .caption = tr("Выбрать"),
+                                   .keys = {Keys(Qt::SHIFT | Qt::Key_M)},
+                                   .tip = tr("Отметить выделенные строки или все, когда ничего не выделено"),
+                                   .run = [this] { changeMarks(MarkChange::Check); }},
+                                  {.name = u"MenuItem_MarkUncheck"_s,
+                                   .caption = tr("Отменить выбор"),
+                                   .keys = {Keys(Qt::SHIFT | Qt::Key_U)},
+                                   .tip = tr("Снять отметку с выделенных строк или со всех"),
+                                   .run = [this] { changeMarks(MarkChange::Uncheck); }},
+                                  {.name = u"MenuItem_MarkInvert"_s,
+                                   .caption = tr("Инвертирвать выбор"),
+                                   .keys = {Keys(Qt::Key_Insert)},
+                                   .tip = tr("Обратить отметки выделенных строк или всех"),
+                                   .run = [this] { changeMarks(MarkChange::Invert); }},
+                                  MenuSeparator(),
+                                  {.name = u"MenuItem_MarkSelected"_s,
+                                   .caption = tr("Выбрать выделенные"),
+                                   .tip = tr("Отметить ровно выделенные строки"),
+                                   .run = [this] { markSelected(); }},
+                                  {.name = u"MenuItem_MarkByMask"_s,
+                                   .caption = tr("Выбрать по маске"),
+                                   .tip = tr("Отметить строки, имена которых подходят под маску"),
+                                   .run = [this] { markByMask(); }},
+                              }},
+                         {.name = u"MenuItem_Clear"_s,
+                          .caption = tr("Очистить..."),
+                          .enabledWhen = withRows,
+                          .items =
+                              {
+                                  {.name = u"MenuItem_ClearAll"_s,
+                                   .caption = tr("Удалить все"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_Delete)},
+                                   .tip = tr("Убрать все строки из таблицы"),
+                                   .run = [this] { m_table.ClearTable(); }},
+                                  clearByState(u"MenuItem_ClearRenamed"_s, tr("Удалить обработанные"),
+                                               tr("Убрать переименованные файлы из таблицы"), {rsRenamed}),
+                                  clearByState(u"MenuItem_ClearFailed"_s, tr("Удалить необработанные"),
+                                               tr("Убрать файлы, которые не удалось переименовать"),
+                                               {rsRenameFailed}),
+                                  clearByState(u"MenuItem_ClearValid"_s, tr("Удалить верные"),
+                                               tr("Убрать файлы с верными новыми именами"), {rsValid}),
+                                  clearByState(u"MenuItem_ClearInvalid"_s, tr("Удалить неверные"),
+                                               tr("Убрать файлы с неверными новыми именами"),
+                                               {rsInvalidName, rsTargetExists, rsPathTooLong, rsDuplicate}),
+                                  MenuSeparator(),
+                                  {.name = u"MenuItem_ClearMarked"_s,
+                                   .caption = tr("Удалить выбранные"),
+                                   .tip = tr("Убрать отмеченные строки из таблицы"),
+                                   .run = [this] { m_table.DeleteRowsByMark(MarkState::Checked); }},
+                                  {.name = u"MenuItem_ClearUnmarked"_s,
+                                   .caption = tr("Удалить невыбранные"),
+                                   .tip = tr("Убрать неотмеченные строки из таблицы"),
+                                   .run = [this] { m_table.DeleteRowsByMark(MarkState::Unchecked); }},
+                              }},
+                         {.name = u"MenuItem_Select"_s,
+                          .caption = tr("Выделить..."),
+                          .enabledWhen = withRows,
+                          .items =
+                              {
+                                  {.name = u"MenuItem_SelectAll"_s,
+                                   .caption = tr("Выделить все"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_A)},
+                                   .tip = tr("Выделить все строки"),
+                                   .run = [this] { m_table.FilesView().selectAll(); }},
+                                  {.name = u"MenuItem_SelectInvert"_s,
+                                   .caption = tr("Инвертировать выделение"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_I)},
+                                   .tip = tr("Обратить выделение каждой строки"),
+                                   .run = [this] { invertSelection(); }},
+                                  MenuSeparator(),
+                                  {.name = u"MenuItem_SelectByLength"_s,
+                                   .caption = tr("Выделить по длине имени"),
+                                   .tip = tr("Выделить строки с именами не короче заданного"),
+                                   .run = [this] { selectByNameLength(); }},
+                                  {.name = u"MenuItem_SelectByExtension"_s,
+                                   .caption = tr("Выделить по расширению"),
+                                   .tip = tr("Выделить строки с заданным расширением"),
+                                   .run = [this] { selectByExtension(); }},
+                                  {.name = u"MenuItem_SelectByMask"_s,
+                                   .caption = tr("Выделить по маске"),
+                                   .tip = tr("Выделить строки, имена которых подходят под маску"),
+                                   .run = [this] { selectByMask(); }},
+                              }},
+                         {.name = u"MenuItem_Move"_s,
+                          .caption = tr("Переместить..."),
+                          .enabledWhen = selected,
+                          .items =
+                              {
+                                  {.name = u"MenuItem_MoveUp"_s,
+                                   .caption = tr("Вверх"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_Up)},
+                                   .tip = tr("Переместить выделенные строки вверх"),
+                                   .run = [this] { moveSelected(RowMove::Up); }},
+                                  {.name = u"MenuItem_MoveDown"_s,
+                                   .caption = tr("Вниз"),
+                                   .keys = {Keys(Qt::CTRL | Qt::Key_Down)},
+                                   .tip = tr("Переместить выделенные строки вниз"),
+                                   .run = [this] { moveSelected(RowMove::Down); }},
+                              }},
+                         MenuSeparator(),
+                         {.name = u"MenuItem_Count"_s,
+                          .caption = tr("Подсчитать выбранные и выделенные файлы"),
+                          .keys = {Keys(Qt::ALT | Qt::Key_I)},
+                          .tip = tr("Показать число всех, отмеченных и выделенных строк"),
+                          .enabledWhen = withRows,
+                          .run = [this] { showCount(); }},
+                         MenuSeparator(),
+                         {.name = u"MenuItem_DeleteSelected"_s,
+                          .caption = tr("Удалить выделенное"),
+                          .keys = {Keys(Qt::Key_Delete)},
+                          .tip = tr("Убрать выделенные строки из таблицы (файлы на диске остаются)"),
+                          .enabledWhen = selected,
+                          .run = [this] { m_table.DeleteSelectedRows(); }},
+                     });
 }
 
 std::vector<char> FilesCommands::selectedFlags() const
 {
-    std::vector<char> flags(size_t(m_window.FilesModel().rowCount()), 0);
-    for (int row : m_window.FilesView().SelectedRows())
+    std::vector<char> flags(size_t(m_table.FilesModel().rowCount()), 0);
+    for (int row : m_table.FilesView().SelectedRows())
         flags[size_t(row)] = 1;
     return flags;
 }
 
 void FilesCommands::markWhere(const std::function<bool(int row, const TRenFile& entry)>& test)
 {
-    FilesTableModel& model = m_window.FilesModel();
+    FilesTableModel& model = m_table.FilesModel();
     const auto rows = model.Rows();
     for (size_t row = 0; row < rows.size(); ++row)
         rows[row]->Marked = test(int(row), *rows[row]);
     model.RefreshAll();
 }
 
-void FilesCommands::ChangeMarks(TMarkChange change)
+void FilesCommands::changeMarks(MarkChange change)
 {
     const std::vector<char> selected = selectedFlags();
     const bool onlySelected = std::find(selected.begin(), selected.end(), 1) != selected.end();
@@ -315,24 +291,24 @@ void FilesCommands::ChangeMarks(TMarkChange change)
         if (onlySelected && !selected[size_t(row)])
             return entry.Marked;
         switch (change) {
-        case TMarkChange::Check: return true;
-        case TMarkChange::Uncheck: return false;
-        case TMarkChange::Invert: break;
+        case MarkChange::Check: return true;
+        case MarkChange::Uncheck: return false;
+        case MarkChange::Invert: break;
         }
         return !entry.Marked;
     });
 }
 
-void FilesCommands::MarkSelected()
+void FilesCommands::markSelected()
 {
     const std::vector<char> selected = selectedFlags();
     markWhere([&](int row, const TRenFile&) { return selected[size_t(row)] != 0; });
 }
 
-void FilesCommands::MarkByMask()
+void FilesCommands::markByMask()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_window, tr("Выбрать по маске"), tr("Маска:"), u"*.*"_s);
+        AskWithRows(m_table, m_window, tr("Выбрать по маске"), tr("Маска:"), u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -341,7 +317,7 @@ void FilesCommands::MarkByMask()
 
 void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test)
 {
-    FilesTableModel& model = m_window.FilesModel();
+    FilesTableModel& model = m_table.FilesModel();
     const auto rows = model.Rows();
     const int lastColumn = model.columnCount() - 1;
     QItemSelection selection;
@@ -357,31 +333,32 @@ void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile
         }
     }
     // Cleared first: replacing a scattered selection in one step is quadratic inside Qt.
-    QItemSelectionModel& selected = *m_window.FilesView().selectionModel();
+    QItemSelectionModel& selected = *m_table.FilesView().selectionModel();
     selected.clearSelection();
     selected.select(selection, QItemSelectionModel::Select);
 }
 
-void FilesCommands::InvertSelection()
+void FilesCommands::invertSelection()
 {
     const std::vector<char> selected = selectedFlags();
     selectWhere([&](int row, const TRenFile&) { return !selected[size_t(row)]; });
 }
 
-void FilesCommands::SelectByNameLength()
+void FilesCommands::selectByNameLength()
 {
-    const std::optional<QString> answer = AskWithRows(
-        m_window, tr("Выделить по длине имени"), tr("Количество знаков (равно или больше, чем)"), u"64"_s);
+    const std::optional<QString> answer =
+        AskWithRows(m_table, m_window, tr("Выделить по длине имени"),
+                    tr("Количество знаков (равно или больше, чем)"), u"64"_s);
     if (!answer)
         return;
     const qsizetype length = answer->toInt(); // 0 when it is not a number
     selectWhere([&](int, const TRenFile& entry) { return entry.GetName().size() >= length; });
 }
 
-void FilesCommands::SelectByExtension()
+void FilesCommands::selectByExtension()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_window, tr("Выделить по расширению"), tr("Расширение (без точки):"), {});
+        AskWithRows(m_table, m_window, tr("Выделить по расширению"), tr("Расширение (без точки):"), {});
     if (!answer)
         return;
     const QString wanted = answer->startsWith(u'.') ? answer->mid(1) : *answer;
@@ -394,90 +371,89 @@ void FilesCommands::SelectByExtension()
     });
 }
 
-void FilesCommands::SelectByMask()
+void FilesCommands::selectByMask()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_window, tr("Выделить по маске"), tr("Маска:"), u"*.*"_s);
+        AskWithRows(m_table, m_window, tr("Выделить по маске"), tr("Маска:"), u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
     selectWhere([&](int, const TRenFile& entry) { return mask.matches(entry.GetName()); });
 }
 
-void FilesCommands::MoveSelected(TRowMove move)
+void FilesCommands::moveSelected(RowMove move)
 {
     std::vector<char> selected = selectedFlags();
     if (std::find(selected.begin(), selected.end(), 1) == selected.end())
         return;
-    m_window.FilesModel().ReorderRows(RowsMovedByOne(std::move(selected), move));
-    m_window.DropSort();
+    m_table.FilesModel().ReorderRows(RowsMovedByOne(std::move(selected), move));
+    m_table.DropSort();
 }
 
-void FilesCommands::ShowCount()
+void FilesCommands::showCount()
 {
-    const FilesTableModel& model = m_window.FilesModel();
+    const FilesTableModel& model = m_table.FilesModel();
     if (model.rowCount() == 0)
         return;
     const auto rows = model.Rows();
     const auto marked =
         std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
-    Prompts::Tell(
-        &m_window, TMessageKind::Information,
-        CountMessage().arg(rows.size()).arg(marked).arg(m_window.FilesView().SelectedRows().size()));
+    Prompts::Tell(&m_window, TMessageKind::Information,
+                  countMessage().arg(rows.size()).arg(marked).arg(m_table.FilesView().SelectedRows().size()));
 }
 
-void FilesCommands::RunShellAction(TShellAction action)
+void FilesCommands::runShellAction(ShellAction action)
 {
-    const bool toClipboard = action == TShellAction::Copy || action == TShellAction::Cut;
+    const bool toClipboard = action == ShellAction::Copy || action == ShellAction::Cut;
     if (toClipboard
-        && Prompts::Message(&m_window, TMessageKind::Confirmation, ClipboardQuestion(),
+        && Prompts::Message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
                             {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
                != TPromptButton::Yes)
         return;
-    const std::vector<int> rows = m_window.FilesView().SelectedRows();
+    const std::vector<int> rows = m_table.FilesView().SelectedRows();
     if (rows.empty())
         return;
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
-        && Prompts::Message(&m_window, TMessageKind::Information, ShellQuestion(int(rows.size())),
+        && Prompts::Message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
                             {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel},
                             TPromptButton::Yes)
                != TPromptButton::Yes)
         return;
-    const FilesTableModel& model = m_window.FilesModel();
-    if (action == TShellAction::Recycle) {
+    const FilesTableModel& model = m_table.FilesModel();
+    if (action == ShellAction::Recycle) {
         // A row goes only when its item really went to the trash.
         std::vector<int> recycled;
         for (int row : rows)
             if (DeleteToRecycleBin(model.Entry(row)->GetFullPath()))
                 recycled.push_back(row);
-        m_window.DeleteRows(recycled);
+        m_table.DeleteRows(recycled);
         return;
     }
     QStringList paths;
     for (int row : rows)
         paths.append(model.Entry(row)->GetFullPath());
     switch (action) {
-    case TShellAction::Open:
+    case ShellAction::Open:
         for (const QString& path : paths)
             ShellOpen(path);
         break;
-    case TShellAction::OpenInNotepad:
+    case ShellAction::OpenInNotepad:
         for (const QString& path : paths)
             OpenInNotepad(path);
         break;
-    case TShellAction::Properties:
+    case ShellAction::Properties:
         for (const QString& path : paths)
             ShowFileProperties(path);
         break;
-    case TShellAction::Copy: CopyFilesToClipboard(paths); break;
-    case TShellAction::Cut: CutFilesToClipboard(paths); break;
-    case TShellAction::Recycle: break;
+    case ShellAction::Copy: CopyFilesToClipboard(paths); break;
+    case ShellAction::Cut: CutFilesToClipboard(paths); break;
+    case ShellAction::Recycle: break;
     }
 }
 
-void FilesCommands::AnalyzeName()
+void FilesCommands::analyzeName()
 {
-    const QModelIndex current = m_window.FilesView().currentIndex();
-    if (current.isValid() && !m_window.FilesView().SelectedRows().empty())
-        Q_EMIT m_window.AnalyzeNameRequested(m_window.FilesModel().Entry(current.row())->GetName());
+    const QModelIndex current = m_table.FilesView().currentIndex();
+    if (current.isValid() && !m_table.FilesView().SelectedRows().empty())
+        m_dialogs.analyzer().ShowAnalyzer(m_table.FilesModel().Entry(current.row())->GetName());
 }

@@ -6,14 +6,15 @@
 #include <functional>
 #include <vector>
 
-class QAction;
+class FilesTableRows;
 class QMenu;
-class TForm_Main;
+class QWidget;
 class TRenFile;
+class WindowDialogs;
 
-enum class TShellAction { Open, OpenInNotepad, Properties, Copy, Cut, Recycle };
-enum class TMarkChange { Check, Uncheck, Invert };
-enum class TRowMove { Up, Down };
+enum class ShellAction { Open, OpenInNotepad, Properties, Copy, Cut, Recycle };
+enum class MarkChange { Check, Uncheck, Invert };
+enum class RowMove { Up, Down };
 
 /// The files table's pop-up menu and its commands: marking, selecting, clearing and moving
 /// rows, the shell actions, the counts. Its keys work while the table has the focus.
@@ -22,34 +23,35 @@ class FilesCommands : public QObject
     Q_OBJECT
 
 public:
-    explicit FilesCommands(TForm_Main& window);
+    FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& dialogs, QWidget& window);
 
-    void ChangeMarks(TMarkChange change);
-    void MarkSelected();
-    void MarkByMask();
-    void InvertSelection();
-    void SelectByNameLength();
-    void SelectByExtension();
-    void SelectByMask();
-    void MoveSelected(TRowMove move);
-    void ShowCount();
-    void RunShellAction(TShellAction action);
-    void AnalyzeName();
+    void changeMarks(MarkChange change);
+    void markSelected();
+    void markByMask();
+    void invertSelection();
+    void selectByNameLength();
+    void selectByExtension();
+    void selectByMask();
+    void moveSelected(RowMove move);
+    void showCount();
+    void runShellAction(ShellAction action);
+    void analyzeName();
 
-    static QString ShellQuestion(int count);
-    static QString ClipboardQuestion();
-    static QString CountMessage();
+    static QString shellQuestion(int count);
+    static QString clipboardQuestion();
+    static QString countMessage();
 
 private:
     void buildMenu(QMenu& menu);
-    void updateEnabled();
+    bool anySelected() const;
+    bool anyRows() const;
     /// Every row is checked exactly when the test holds for it.
     void markWhere(const std::function<bool(int row, const TRenFile& entry)>& test);
     /// Every row is selected exactly when the test holds for it.
     void selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test);
     std::vector<char> selectedFlags() const;
 
-    TForm_Main& m_window;
-    std::vector<QAction*> m_whenSelected;
-    std::vector<QAction*> m_whenRows;
+    FilesTableRows& m_table;
+    WindowDialogs& m_dialogs;
+    QWidget& m_window;
 };

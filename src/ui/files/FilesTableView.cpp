@@ -5,6 +5,7 @@
 #include "ui/DesignPixels.h"
 #include "ui/DroppedFiles.h"
 #include "ui/OwnRowDrag.h"
+#include "ui/files/FilesTableAccessible.h"
 #include "ui/files/FilesTableDelegate.h"
 
 #include <QDragEnterEvent>
@@ -44,6 +45,8 @@ void CollectActions(const QMenu& menu, std::vector<QAction*>& actions)
 
 FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTableView(parent), m_model(model)
 {
+    // Before anything is told to a screen reader, which makes the table's interface.
+    FilesTableAccessible::Install();
     setObjectName(u"VST_Files"_s);
     setAccessibleName(tr("Файлы"));
     setModel(&m_model);
@@ -110,6 +113,36 @@ bool FilesTableView::edit(const QModelIndex& index, EditTrigger trigger, QEvent*
         setPopupShortcutsEnabled(false);
     }
     return opened;
+}
+
+void FilesTableView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    // QTableView's own focus event numbers cells by model column, hidden ones included.
+    QAbstractItemView::currentChanged(current, previous);
+    tellScreenReader(QAccessible::Focus, current);
+}
+
+void FilesTableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    // As for the focus; and listing every selected cell, as QTableView does first, takes
+    // seconds on a scattered selection of a long table.
+    QAbstractItemView::selectionChanged(selected, deselected);
+    if (!selected.isEmpty())
+        tellScreenReader(QAccessible::SelectionAdd, selected.first().topLeft());
+    if (!deselected.isEmpty())
+        tellScreenReader(QAccessible::SelectionRemove, deselected.first().topLeft());
+}
+
+void FilesTableView::tellScreenReader(QAccessible::Event type, const QModelIndex& cell)
+{
+    if (!QAccessible::isActive() || !cell.isValid())
+        return;
+    const int child = FilesTableAccessible::ChildIndex(*this, cell);
+    if (child < 0)
+        return;
+    QAccessibleEvent event(this, type);
+    event.setChild(child);
+    QAccessible::updateAccessibility(&event);
 }
 
 void FilesTableView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)

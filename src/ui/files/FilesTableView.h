@@ -4,6 +4,7 @@
 
 #include "app/FilesTableColumns.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QPointer>
 #include <QTableView>
@@ -57,6 +58,8 @@ Q_SIGNALS:
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -67,6 +70,7 @@ protected:
 
 private:
     void showHeaderMenu(const QPoint& position);
+    void tellScreenReader(QAccessible::Event type, const QModelIndex& cell);
     void setPopupShortcutsEnabled(bool enabled);
     bool isOwnRowDrag(const QDropEvent& event) const;
     int widestCellText(int column) const;

@@ -1,6 +1,7 @@
 #include "ui/frames/NamedTextMenu.h"
 
 #include "ui/CommandGuard.h"
+#include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
 #include "ui/frames/FrameParts.h"
 #include "util/ShellVerbs.h"
@@ -21,12 +22,8 @@ void NamedTextMenu::rebuild()
 {
     m_menu->clear();
     const QStringList names = m_files.list();
-    for (const QString& name : names) {
-        // A "&" in a file name must show as itself, not as an access key.
-        QString caption = name;
-        caption.replace(u"&"_s, u"&&"_s);
-        m_menu->addAction(caption, this, [this, name] { load(name); });
-    }
+    for (const QString& name : names)
+        m_menu->addAction(MenuCaptionOf(name), this, [this, name] { load(name); });
     if (!names.isEmpty()) {
         m_menu->addSeparator();
         m_menu->addAction(m_captions.chooseItem, this, [this] { ExploreFolder(m_files.saveFolder()); });

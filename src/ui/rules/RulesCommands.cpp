@@ -2,7 +2,6 @@
 
 #include "rules/RuleList.h"
 #include "ui/MenuCommands.h"
-#include "ui/TForm_Main.h"
 #include "ui/ToolButtons.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_AddRule.h"
@@ -15,65 +14,67 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-RulesCommands::RulesCommands(TForm_Main& window, WindowDialogs& dialogs, QBoxLayout& toolBar)
-    : QObject(&window), m_window(window), m_dialogs(dialogs)
+RulesCommands::RulesCommands(QMenu& menu, QBoxLayout& toolBar, RuleList& rules, RulesListView& view,
+                             WindowDialogs& dialogs, QWidget& window)
+    : QObject(&window), m_rules(rules), m_view(view), m_dialogs(dialogs), m_window(window)
 {
-    buildMenu(*window.PopupMenu_Rules());
+    buildMenu(menu);
     buildToolBar(toolBar);
-    connect(&window, &TForm_Main::AddRuleRequested, m_add, &QAction::trigger);
-    connect(&window, &TForm_Main::EditRuleRequested, m_edit, &QAction::trigger);
 }
 
 void RulesCommands::buildMenu(QMenu& menu)
 {
-    const TCommandPlace place{m_window, &m_window.RulesView()};
-    m_add = place.Add(menu,
-                      {u"MenuItem_AddRule"_s,
-                       tr("Добавить правило"),
-                       {QKeySequence(Qt::Key_Insert)},
-                       tr("Добавить новое правило")},
-                      [this] { AddRule(); });
-    m_edit = place.Add(
-        menu, {u"MenuItem_EditRule"_s, tr("Изменить правило"), EnterKeys(), tr("Изменить выбранное правило")},
-        [this] { EditRule(); });
-    QAction* duplicate = place.Add(menu,
-                                   {u"MenuItem_DuplicateRule"_s,
-                                    tr("Дублировать правило"),
-                                    {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-                                    tr("Добавить копию выбранного правила")},
-                                   [this] { DuplicateRule(); });
-    m_delete = place.Add(menu,
-                         {u"MenuItem_DeleteRule"_s,
-                          tr("Удалить правило"),
-                          {QKeySequence(Qt::Key_Delete)},
-                          tr("Удалить выбранное правило")},
-                         [this] { DeleteRule(); });
-    m_clear = place.Add(menu,
-                        {u"MenuItem_ClearRules"_s,
-                         tr("Удалить все правила"),
-                         {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-                         tr("Удалить все правила из списка")},
-                        [this] { m_window.Rules().ClearRules(); });
-    menu.addSeparator();
-    m_up = place.Add(menu,
-                     {u"MenuItem_RuleUp"_s,
-                      tr("Переместить вверх"),
-                      {QKeySequence(Qt::CTRL | Qt::Key_Up)},
-                      tr("Переместить выбранное правило вверх")},
-                     [this] { MoveRule(-1); });
-    m_down = place.Add(menu,
-                       {u"MenuItem_RuleDown"_s,
-                        tr("Переместить вниз"),
-                        {QKeySequence(Qt::CTRL | Qt::Key_Down)},
-                        tr("Переместить выбранное правило вниз")},
-                       [this] { MoveRule(1); });
-    m_whenSelected = {m_edit, duplicate, m_delete, m_up, m_down};
-    UpdateEnabledOnOpen(menu, [this] {
-        const bool selected = m_window.RulesView().SelectedRule() >= 0;
-        for (QAction* action : m_whenSelected)
-            action->setEnabled(selected);
-        m_clear->setEnabled(m_window.Rules().Count() > 0);
-    });
+    const auto selected = [this] { return m_view.SelectedRule() >= 0; };
+    CommandPlace{m_window, *this, &m_view}.Build(menu,
+                                                 {
+                                                     {.name = u"MenuItem_AddRule"_s,
+                                                      .caption = tr("Добавить правило"),
+                                                      .keys = {QKeySequence(Qt::Key_Insert)},
+                                                      .tip = tr("Добавить новое правило"),
+                                                      .run = [this] { addRule(); },
+                                                      .keep = &m_add},
+                                                     {.name = u"MenuItem_EditRule"_s,
+                                                      .caption = tr("Изменить правило"),
+                                                      .keys = EnterKeys(),
+                                                      .tip = tr("Изменить выбранное правило"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { editRule(); },
+                                                      .keep = &m_edit},
+                                                     {.name = u"MenuItem_DuplicateRule"_s,
+                                                      .caption = tr("Дублировать правило"),
+                                                      .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+                                                      .tip = tr("Добавить копию выбранного правила"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { duplicateRule(); }},
+                                                     {.name = u"MenuItem_DeleteRule"_s,
+                                                      .caption = tr("Удалить правило"),
+                                                      .keys = {QKeySequence(Qt::Key_Delete)},
+                                                      .tip = tr("Удалить выбранное правило"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { deleteRule(); },
+                                                      .keep = &m_delete},
+                                                     {.name = u"MenuItem_ClearRules"_s,
+                                                      .caption = tr("Удалить все правила"),
+                                                      .keys = {QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+                                                      .tip = tr("Удалить все правила из списка"),
+                                                      .enabledWhen = [this] { return m_rules.Count() > 0; },
+                                                      .run = [this] { m_rules.ClearRules(); }},
+                                                     MenuSeparator(),
+                                                     {.name = u"MenuItem_RuleUp"_s,
+                                                      .caption = tr("Переместить вверх"),
+                                                      .keys = {QKeySequence(Qt::CTRL | Qt::Key_Up)},
+                                                      .tip = tr("Переместить выбранное правило вверх"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { moveRule(-1); },
+                                                      .keep = &m_up},
+                                                     {.name = u"MenuItem_RuleDown"_s,
+                                                      .caption = tr("Переместить вниз"),
+                                                      .keys = {QKeySequence(Qt::CTRL | Qt::Key_Down)},
+                                                      .tip = tr("Переместить выбранное правило вниз"),
+                                                      .enabledWhen = selected,
+                                                      .run = [this] { moveRule(1); },
+                                                      .keep = &m_down},
+                                                 });
 }
 
 void RulesCommands::buildToolBar(QBoxLayout& toolBar)
@@ -105,58 +106,55 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
     }
 }
 
-void RulesCommands::AddRule()
+void RulesCommands::addRule()
 {
-    TForm_AddRule& editor = m_dialogs.RuleEditor();
+    TForm_AddRule& editor = m_dialogs.ruleEditor();
     if (!editor.AddRule())
         return;
-    const int row = m_window.Rules().AddRuleItem(editor.CurrentRule());
-    m_window.RulesView().SelectRule(row);
-    m_window.RulesView().setFocus();
+    const int row = m_rules.AddRuleItem(editor.CurrentRule());
+    m_view.SelectRule(row);
+    m_view.setFocus();
 }
 
-void RulesCommands::EditRule()
+void RulesCommands::editRule()
 {
-    RuleList& rules = m_window.Rules();
-    const int row = m_window.RulesView().SelectedRule();
-    if (row < 0 || !rules.GetRuleItem(row))
+    const int row = m_view.SelectedRule();
+    if (row < 0 || !m_rules.GetRuleItem(row))
         return;
-    const RuleItem item = rules.Item(row);
-    TForm_AddRule& editor = m_dialogs.RuleEditor();
+    const RuleItem item = m_rules.Item(row);
+    TForm_AddRule& editor = m_dialogs.ruleEditor();
     if (!editor.EditRule(item.Name, item.Config))
         return;
     {
         // One change of the list, so one preview: the new row replaces the old one.
-        const QSignalBlocker quiet(rules);
-        rules.RemoveRuleItem(row);
+        const QSignalBlocker quiet(m_rules);
+        m_rules.RemoveRuleItem(row);
     }
-    rules.AddRuleItem(editor.CurrentRule(), row);
-    m_window.RulesView().SelectRule(row);
-    m_window.RulesView().setFocus();
+    m_rules.AddRuleItem(editor.CurrentRule(), row);
+    m_view.SelectRule(row);
+    m_view.setFocus();
 }
 
-void RulesCommands::DuplicateRule()
+void RulesCommands::duplicateRule()
 {
-    RuleList& rules = m_window.Rules();
-    const int row = m_window.RulesView().SelectedRule();
-    if (TRule* rule = row >= 0 ? rules.GetRuleItem(row) : nullptr)
-        m_window.RulesView().SelectRule(rules.AddRuleItem(rule, row));
+    const int row = m_view.SelectedRule();
+    if (TRule* rule = row >= 0 ? m_rules.GetRuleItem(row) : nullptr)
+        m_view.SelectRule(m_rules.AddRuleItem(rule, row));
 }
 
-void RulesCommands::DeleteRule()
+void RulesCommands::deleteRule()
 {
-    const int row = m_window.RulesView().SelectedRule();
+    const int row = m_view.SelectedRule();
     if (row >= 0)
-        m_window.Rules().RemoveRuleItem(row);
+        m_rules.RemoveRuleItem(row);
 }
 
-void RulesCommands::MoveRule(int by)
+void RulesCommands::moveRule(int by)
 {
-    RuleList& rules = m_window.Rules();
-    const int row = m_window.RulesView().SelectedRule();
+    const int row = m_view.SelectedRule();
     const int to = row + by;
-    if (row < 0 || to < 0 || to >= rules.Count())
+    if (row < 0 || to < 0 || to >= m_rules.Count())
         return;
-    rules.MoveRuleItem(row, to);
-    m_window.RulesView().SelectRule(to);
+    m_rules.MoveRuleItem(row, to);
+    m_view.SelectRule(to);
 }

@@ -2,12 +2,12 @@
 
 #include <QObject>
 
-#include <vector>
-
 class QAction;
 class QBoxLayout;
 class QMenu;
-class TForm_Main;
+class QWidget;
+class RuleList;
+class RulesListView;
 class WindowDialogs;
 
 /// The rules list's pop-up menu, its tool bar and its commands over the rule list. Its keys
@@ -17,25 +17,30 @@ class RulesCommands : public QObject
     Q_OBJECT
 
 public:
-    RulesCommands(TForm_Main& window, WindowDialogs& dialogs, QBoxLayout& toolBar);
+    RulesCommands(QMenu& menu, QBoxLayout& toolBar, RuleList& rules, RulesListView& view,
+                  WindowDialogs& dialogs, QWidget& window);
 
-    void AddRule();
-    void EditRule();
-    void DuplicateRule();
-    void DeleteRule();
-    void MoveRule(int by);
+    /// For the window's own ways in: a click on the hint, a double click on the list.
+    QAction& addCommand() const { return *m_add; }
+    QAction& editCommand() const { return *m_edit; }
+
+    void addRule();
+    void editRule();
+    void duplicateRule();
+    void deleteRule();
+    void moveRule(int by);
 
 private:
     void buildMenu(QMenu& menu);
     void buildToolBar(QBoxLayout& toolBar);
 
-    TForm_Main& m_window;
+    RuleList& m_rules;
+    RulesListView& m_view;
     WindowDialogs& m_dialogs;
+    QWidget& m_window;
     QAction* m_add = nullptr;
     QAction* m_edit = nullptr;
     QAction* m_delete = nullptr;
     QAction* m_up = nullptr;
     QAction* m_down = nullptr;
-    std::vector<QAction*> m_whenSelected;
-    QAction* m_clear = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "rules/TRuleInsert.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/TForm_AddRule.h"
-#include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_MetaTags.h"
 #include "ui/frames/TFrame_Rule.h"
 
@@ -415,7 +414,7 @@ void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
     TForm_AddRule dialog(m_settings, nullptr);
     QVERIFY(!dialog.EditRule(u"NoSuchRule"_s, QString()));
     QVERIFY(!dialog.isVisible());
-    QVERIFY(!dialog.IsEditMode());
+    QCOMPARE(dialog.mode(), RuleEditorMode::Add);
 }
 
 void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
@@ -438,30 +437,25 @@ void TestForm_AddRule::itOpensCentredOverTheMainWindowAndMinimizesItWithItself()
 
 void TestForm_AddRule::theHelpButtonsOpenTheirPages()
 {
-    QTemporaryDir pages;
-    TForm_HelpString help(pages.path());
-    TForm_AddRule dialog(m_settings, nullptr, &help);
+    HelpBesideMainWindow windows;
+    TForm_AddRule dialog(m_settings, nullptr, &windows.help);
     for (const QString& type : {u"RegEx"_s, u"PascalScript"_s}) {
         selectType(dialog, type);
         QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
-        QVERIFY(help.isVisible());
-        QCOMPARE(help.windowTitle(), type + u".html"_s);
+        QVERIFY(windows.help.isVisible());
+        QCOMPARE(windows.help.windowTitle(), type + u".html"_s);
     }
 }
 
 void TestForm_AddRule::helpOpenedFromTheOpenEditorTakesInput()
 {
-    QWidget mainWindow;
-    mainWindow.show();
-    QTemporaryDir pages;
-    // The window's help has no parent, as the program makes it.
-    TForm_HelpString help(pages.path());
-    TForm_AddRule dialog(m_settings, &mainWindow, &help);
+    HelpBesideMainWindow windows;
+    TForm_AddRule dialog(m_settings, &windows.mainWindow, &windows.help);
     bool helpTakesKeys = false;
     addRule(dialog, [&] {
         selectType(dialog, u"RegEx"_s);
         QTest::mouseClick(InFrame<QWidget>(dialog, u"SpeedButton_Help"_s), Qt::LeftButton);
-        helpTakesKeys = TakesKeys(help);
+        helpTakesKeys = TakesKeys(windows.help);
     });
     QVERIFY(helpTakesKeys);
 }

@@ -2,8 +2,8 @@
 #include "app/ShellIntegration.h"
 #include "ui/Prompts.h"
 #include "ui/dialogs/SettingsPageMetaTags.h"
-#include "ui/dialogs/TForm_HelpString.h"
 #include "ui/dialogs/TForm_Settings.h"
+#include "util/DateTime.h"
 #include "util/FileOperations.h"
 
 #include "support/DialogTesting.h"
@@ -213,10 +213,10 @@ void TestForm_Settings::patternExample_data()
     // The tests run in the C locale: its date separator is "/" and its time separator ":".
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    const QString year = QString::number(QDate::currentDate().year());
     const QString invalid = SettingsPageMetaTags::InvalidFormatText();
-    QTest::newRow("a valid pattern shows the present moment") << u"yyyy"_s << year;
-    QTest::newRow("quoted text stays itself") << u"'год' yyyy"_s << u"год "_s + year;
+    QTest::newRow("a valid pattern shows the clock's moment")
+        << u"yyyy-mm-dd hh.nn"_s << u"2026-07-14 10.30"_s;
+    QTest::newRow("quoted text stays itself") << u"'год' yyyy"_s << u"год 2026"_s;
     QTest::newRow("the time separator is refused at once") << u"hh:nn"_s << invalid;
     QTest::newRow("the date separator makes a folder") << u"dd/mm"_s << invalid;
     QTest::newRow("an empty pattern is the system's own with a colon") << QString() << invalid;
@@ -230,6 +230,11 @@ void TestForm_Settings::patternExample()
     QFETCH(QString, shown);
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
+    dialog.SetClock([] {
+        TDateTime moment = 0;
+        TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
+        return moment;
+    });
     dialog.show();
     auto* pattern = Find<QLineEdit>(dialog, u"Edit_MetaTagDateTimeFormat"_s);
     pattern->clear();
@@ -361,29 +366,24 @@ void TestForm_Settings::theButtonsStayPutOnEveryPage()
 void TestForm_Settings::helpButtonShowsThePatternPage()
 {
     TSettings settings;
-    QTemporaryDir help;
-    TForm_HelpString helpWindow(help.path());
-    TForm_Settings dialog(settings, nullptr, &helpWindow);
+    HelpBesideMainWindow windows;
+    TForm_Settings dialog(settings, nullptr, &windows.help);
     dialog.show();
     dialog.SelectPage(TSettingsPage::MetaTags);
     Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
-    QVERIFY(helpWindow.isVisible());
-    QCOMPARE(helpWindow.windowTitle(), u"DateTimeFormat.html"_s);
+    QVERIFY(windows.help.isVisible());
+    QCOMPARE(windows.help.windowTitle(), u"DateTimeFormat.html"_s);
 }
 
 void TestForm_Settings::helpOpenedFromTheOpenSettingsTakesInput()
 {
     TSettings settings;
-    QWidget mainWindow;
-    mainWindow.show();
-    QTemporaryDir help;
-    // The window's help has no parent, as the program makes it.
-    TForm_HelpString helpWindow(help.path());
-    TForm_Settings dialog(settings, &mainWindow, &helpWindow);
+    HelpBesideMainWindow windows;
+    TForm_Settings dialog(settings, &windows.mainWindow, &windows.help);
     bool helpTakesKeys = false;
     QTimer::singleShot(0, &dialog, [&] {
         Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
-        helpTakesKeys = TakesKeys(helpWindow);
+        helpTakesKeys = TakesKeys(windows.help);
         dialog.reject();
     });
     dialog.ShowOnPage(TSettingsPage::MetaTags);

@@ -241,7 +241,7 @@ private Q_SLOTS:
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_C);
         QCOMPARE(int(answers.Asked().size()), questions);
         QCOMPARE(answers.Asked().front().text,
-                 QString(FilesCommands::ClipboardQuestion()).replace(u'\r', u'\n'));
+                 QString(FilesCommands::clipboardQuestion()).replace(u'\r', u'\n'));
         if (questions == 2)
             QCOMPARE(
                 answers.Asked().back().text,

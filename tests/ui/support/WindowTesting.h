@@ -3,6 +3,7 @@
 #include "app/FilesTableModel.h"
 #include "app/Settings.h"
 #include "core/TRenFile.h"
+#include "rules/TRulePascalScript.h"
 #include "ui/Prompts.h"
 #include "ui/TForm_Main.h"
 #include "ui/files/FilesTableView.h"
@@ -50,6 +51,23 @@ struct WindowUnderTest
         }
         window->AddPaths(paths);
         return paths;
+    }
+
+    /// `count` files named file0000.txt and on, added to the table.
+    QStringList addNumberedFiles(int count)
+    {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            names.append(QStringLiteral("file%1.txt").arg(i, 4, 10, QChar(u'0')));
+        return addFiles(names);
+    }
+
+    /// A script rule with this source at the end of the rules list.
+    void addScript(const QString& source) const
+    {
+        TRulePascalScript script;
+        script.Source = source;
+        window->Rules().AddRuleItem(&script);
     }
 
     FilesTableView& table() const { return window->FilesView(); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ui/dialogs/TForm_HelpString.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
@@ -22,6 +25,17 @@ void TypeText(QWidget* widget, const QString& text);
 /// Sends a key to the shown window through the window system, where a window that a modal
 /// one blocks gets nothing; whether its focus widget received it.
 bool TakesKeys(QWidget& window);
+
+/// A shown stand-in for the main window and the help window beside it, made as the
+/// program makes it: with no parent, over a pages folder of its own.
+struct HelpBesideMainWindow
+{
+    QWidget mainWindow;
+    QTemporaryDir pages;
+    TForm_HelpString help{pages.path()};
+
+    HelpBesideMainWindow() { mainWindow.show(); }
+};
 
 /// Takes the addresses the desktop would open (QDesktopServices::setUrlHandler).
 class UrlCatcher : public QObject
