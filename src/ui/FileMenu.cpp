@@ -82,17 +82,13 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                            .run = [this] { m_window.close(); }},
                                       });
     // The steps have short captions of their own; a click is the menu's command.
-    const auto step = [this](const QString& caption, const QString& hint, TIcon icon, QAction* command) {
-        QAction* action = MakeToolAction(this, caption, hint, icon);
-        connect(action, &QAction::triggered, command, &QAction::trigger);
-        return action;
-    };
-    steps.showSteps(*step(tr("Доб. файлы"), tr("Добавить файлы (F3)"), TIcon::AddFiles, addFilesAction),
-                    *step(tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"), TIcon::AddFolder,
-                          addFoldersAction),
-                    *step(tr("Предпросмотр"), tr("Сгенерировать и подтвердить новые имена (F5)"),
-                          TIcon::Preview, previewAction),
-                    *step(tr("Переименовать"), tr("Переименовать (F6)"), TIcon::Rename, renameAction));
+    steps.showSteps(
+        *MakeToolAction(this, tr("Доб. файлы"), tr("Добавить файлы (F3)"), TIcon::AddFiles, *addFilesAction),
+        *MakeToolAction(this, tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"),
+                        TIcon::AddFolder, *addFoldersAction),
+        *MakeToolAction(this, tr("Предпросмотр"), tr("Сгенерировать и подтвердить новые имена (F5)"),
+                        TIcon::Preview, *previewAction),
+        *MakeToolAction(this, tr("Переименовать"), tr("Переименовать (F6)"), TIcon::Rename, *renameAction));
 }
 
 void FileMenu::paste()

@@ -41,10 +41,12 @@ void ShowToolAction(QToolButton& button, QAction& action)
     setUpStyle(button);
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, TIcon icon)
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, TIcon icon,
+                        QAction& command)
 {
     auto* action = new QAction(IconOf(icon), caption, owner);
     action->setToolTip(hint);
     action->setStatusTip(hint);
+    QObject::connect(action, &QAction::triggered, &command, &QAction::trigger);
     return action;
 }
