@@ -76,6 +76,13 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>CaptureLibrary</name>
+    <message>
+        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль из morvane-cli, которому нужна libexiv2. %1</source>
+        <translation>Capture dates of HEIF, CR3 and XMP files are read by a plugin of morvane-cli that needs libexiv2. %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: morvane [ПУТЬ...]
@@ -172,10 +179,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 <context>
     <name>FilesCommands</name>
     <message numerus="yes">
-        <source>Вы собираетесь выполнить действие с %n файлом(ами).<byte value="xd"/>Вы действительно хотите продолжить?</source>
+        <source>Вы собираетесь выполнить действие с %Ln файлом(ами).<byte value="xd"/>Вы действительно хотите продолжить?</source>
         <translation>
-            <numerusform>You are about to act on %n file.<byte value="xd"/>Do you really want to continue?</numerusform>
-            <numerusform>You are about to act on %n files.<byte value="xd"/>Do you really want to continue?</numerusform>
+            <numerusform>You are about to act on %Ln file.<byte value="xd"/>Do you really want to continue?</numerusform>
+            <numerusform>You are about to act on %Ln files.<byte value="xd"/>Do you really want to continue?</numerusform>
         </translation>
     </message>
     <message>
@@ -183,8 +190,8 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>Copy and Cut put the selected files on the clipboard for later use.<byte value="xd"/>Note: all files will be pasted into one folder, wherever they were before!<byte value="xd"/><byte value="xd"/>Continue?</translation>
     </message>
     <message>
-        <source>Всего файлов: 	%1<byte value="xd"/>Выбрано:   	%2<byte value="xd"/>Выделено: 	%3</source>
-        <translation>Total files: 	%1<byte value="xd"/>Marked:     	%2<byte value="xd"/>Selected:   	%3</translation>
+        <source>Всего файлов: 	%L1<byte value="xd"/>Выбрано:   	%L2<byte value="xd"/>Выделено: 	%L3</source>
+        <translation>Total files: 	%L1<byte value="xd"/>Marked:     	%L2<byte value="xd"/>Selected:   	%L3</translation>
     </message>
     <message>
         <source>Анализировать имя</source>
@@ -1562,8 +1569,8 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 <context>
     <name>TForm_Browse</name>
     <message>
-        <source>Папок: %1 проверено, %2 выделено.</source>
-        <translation>Folders: %1 checked, %2 selected.</translation>
+        <source>Папок: %L1 проверено, %L2 выделено.</source>
+        <translation>Folders: %L1 checked, %L2 selected.</translation>
     </message>
     <message>
         <source>Обзор</source>
@@ -1760,10 +1767,10 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>The file is not a preset:<byte value="xd"/>%1</translation>
     </message>
     <message numerus="yes">
-        <source>Предпросмотр остановлен.<byte value="xd"/>Новые имена получили %1 из %n файл(ов), у остальных остались прежние.</source>
+        <source>Предпросмотр остановлен.<byte value="xd"/>Новые имена получили %L1 из %Ln файл(ов), у остальных остались прежние.</source>
         <translation>
-            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %1 of %n file; the rest keep their old names.</numerusform>
-            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %1 of %n files; the rest keep their old names.</numerusform>
+            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %L1 of %Ln file; the rest keep their old names.</numerusform>
+            <numerusform>Preview stopped.<byte value="xd"/>New names were made for %L1 of %Ln files; the rest keep their old names.</numerusform>
         </translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 #include "metatags/ExifJpegInfo.h"
 
 #include "metatags/ExifStream.h"
+#include "metatags/JpegMarkers.h"
 #include "metatags/ReaderText.h"
 #include "util/MorvaneError.h"
 
@@ -363,31 +364,6 @@ private:
     QSet<QString> m_made; // names of the lines made
 };
 
-constexpr quint8 kMarker = 0xFF;
-constexpr quint8 kEndOfImage = 0xD9;
-constexpr quint8 kApp1 = 0xE1;
-
-/// Moves the stream to the TIFF header of the first APP1 segment that holds EXIF.
-/// False when the walk meets the end of the image or data that is not a segment.
-bool findExifSegment(TmdExifStream& stream)
-{
-    if (stream.ReadWord() != 0xFFD8)
-        return false;
-    for (;;) {
-        if (stream.ReadByte() != kMarker)
-            return false;
-        const quint8 marker = stream.ReadByte();
-        if (marker == kEndOfImage)
-            return false;
-        const qint64 segment = stream.Position();
-        const quint16 length = stream.ReadWord();
-        // XMP or another block may come first: look on at the following APP1 segments.
-        if (marker == kApp1 && stream.ReadString(4) == "Exif" && stream.ReadWord() == 0)
-            return true;
-        stream.SetPosition(segment + length);
-    }
-}
-
 } // namespace
 
 QString ExifTagName(ExifDirectoryKind kind, quint16 tag)
@@ -409,9 +385,12 @@ bool ReadExifList(const QString& fileName, QStringList& lines, const QStringList
     TmdExifStream stream(fileName);
     // A file cut short or garbled gives no values rather than stopping the whole preview.
     try {
-        if (!findExifSegment(stream))
+        // The walk takes no fill bytes between segments.
+        const std::optional<JpegExifBlock> block = FindJpegExifBlock(stream.File(), JpegGaps::Refused);
+        if (!block)
             return false;
-        stream.SetExifBase(stream.Position());
+        stream.SetPosition(block->tiffHeader);
+        stream.SetExifBase(block->tiffHeader);
         const quint16 byteOrder = stream.ReadWord();
         if (byteOrder == 0x4949)
             stream.BigEndian = false;

@@ -33,6 +33,8 @@ public:
     QByteArray ReadString(qint64 count);
     /// The last window load found no bytes.
     bool AtEnd() const { return m_bufferCount == 0; }
+    /// The file itself, for reads that need no window.
+    const FileReader& File() const { return m_file; }
 
     bool BigEndian = true;
 

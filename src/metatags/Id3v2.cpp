@@ -1,5 +1,6 @@
 #include "metatags/Id3v2.h"
 
+#include "metatags/ByteOrder.h"
 #include "metatags/ReaderText.h"
 #include "util/FileReader.h"
 #include "util/WideStrings.h"
@@ -46,14 +47,6 @@ enum FrameIndex {
 constexpr int kMaxContent = 500;
 
 enum TextEncoding : quint8 { Latin1 = 0, Utf16 = 1, Utf16BigEndian = 2, Utf8 = 3 };
-
-quint32 bigEndian(const unsigned char* bytes, int count)
-{
-    quint32 value = 0;
-    for (int i = 0; i < count; ++i)
-        value = value << 8 | bytes[i];
-    return value;
-}
 
 quint32 syncsafe(const unsigned char* bytes)
 {
@@ -171,7 +164,7 @@ bool isFrameStart(const TagBytes& tag, qint64 position)
 qint64 version4FrameSize(const TagBytes& tag, const unsigned char* bytes, qint64 content)
 {
     const qint64 safe = syncsafe(bytes);
-    const qint64 plain = bigEndian(bytes, 4);
+    const qint64 plain = ReadBigEndian32(bytes);
     if (safe == plain || isFrameStart(tag, content + safe) || !isFrameStart(tag, content + plain))
         return safe;
     return plain;
@@ -191,7 +184,7 @@ qint64 framesStart(const TagBytes& tag, quint8 version, quint8 flags)
     constexpr qint64 kSmallest = 6;
     qint64 length = 0;
     if (version == 3)
-        length = 4 + qint64(bigEndian(field, 4));
+        length = 4 + qint64(ReadBigEndian32(field));
     else if (std::none_of(field, field + 4, [](unsigned char b) { return b & 0x80; }))
         length = syncsafe(field);
     if (length < kSmallest || length > tag.end() - kHeaderSize)
@@ -255,8 +248,8 @@ bool TID3v2::ReadFromFile(const QString& fileName)
             break;
         const QByteArrayView id(reinterpret_cast<const char*>(frame), idLength);
         const qint64 content = position + headerSize;
-        const qint64 size = VersionID == 2   ? bigEndian(frame + 3, 3)
-                            : VersionID == 3 ? bigEndian(frame + 4, 4)
+        const qint64 size = VersionID == 2   ? qint64(ReadUnsigned(frame + 3, 3, ByteOrder::BigEndian))
+                            : VersionID == 3 ? qint64(ReadBigEndian32(frame + 4))
                                              : version4FrameSize(tag, frame + 4, content);
         position = content + size;
 

@@ -1,5 +1,7 @@
 #include "metatags/ImageHeaders.h"
 
+#include "metatags/ByteOrder.h"
+#include "metatags/JpegMarkers.h"
 #include "util/FileReader.h"
 
 #include <libdeflate.h>
@@ -33,11 +35,6 @@ private:
     const FileReader& m_file;
 };
 
-quint32 be16(const QByteArray& b, qsizetype i) { return quint32(quint8(b[i])) << 8 | quint8(b[i + 1]); }
-quint32 be32(const QByteArray& b, qsizetype i) { return be16(b, i) << 16 | be16(b, i + 2); }
-quint32 le16(const QByteArray& b, qsizetype i) { return quint32(quint8(b[i + 1])) << 8 | quint8(b[i]); }
-quint32 le32(const QByteArray& b, qsizetype i) { return le16(b, i + 2) << 16 | le16(b, i); }
-
 std::optional<QSize> positive(qint64 width, qint64 height)
 {
     if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
@@ -47,32 +44,17 @@ std::optional<QSize> positive(qint64 width, qint64 height)
 
 // JPEG: the frame header of a baseline, extended, progressive or arithmetic-coded image,
 // in the markers before the first scan.
-std::optional<QSize> jpegSize(const Bytes& bytes)
+std::optional<QSize> jpegSize(const FileReader& file, const Bytes& bytes)
 {
-    const auto start = bytes.at(0, 2);
-    if (!start || *start != "\xFF\xD8")
+    JpegMarkers markers(file, JpegGaps::Skipped);
+    if (!markers.startsImage())
         return std::nullopt;
     std::optional<QSize> frame;
-    qint64 pos = 2;
     for (;;) {
-        // Bytes between segments are skipped up to the next 0xFF; fill bytes and a
-        // stuffed 0xFF00 are no markers.
-        std::optional<quint8> code;
-        for (;;) {
-            const auto c = bytes.byte(pos++);
-            if (!c)
-                return std::nullopt;
-            if (*c != 0xFF)
-                continue;
-            code = bytes.byte(pos);
-            while (code && *code == 0xFF)
-                code = bytes.byte(++pos);
-            if (!code)
-                return std::nullopt;
-            ++pos;
-            if (*code != 0x00)
-                break;
-        }
+        const std::optional<quint8> code = markers.next();
+        if (!code)
+            return std::nullopt;
+        const qint64 pos = markers.position();
         if (*code == 0xDA) {
             // Decoders read the scan header up to its components before they report.
             const auto count = bytes.byte(pos + 2);
@@ -82,10 +64,10 @@ std::optional<QSize> jpegSize(const Bytes& bytes)
             return std::nullopt;
         if (*code == 0x01 || (*code >= 0xD0 && *code <= 0xD7))
             continue;
-        const auto length = bytes.at(pos, 2);
-        if (!length || be16(*length, 0) < 2)
+        const std::optional<quint16> length = markers.length();
+        if (!length || *length < 2)
             return std::nullopt;
-        const qint64 size = be16(*length, 0);
+        const qint64 size = *length;
         const bool sof = *code == 0xC0 || *code == 0xC1 || *code == 0xC2 || *code == 0xC9 || *code == 0xCA;
         const bool unsupportedSof =
             (*code >= 0xC3 && *code <= 0xCF) && !sof && *code != 0xC4 && *code != 0xC8 && *code != 0xCC;
@@ -98,13 +80,14 @@ std::optional<QSize> jpegSize(const Bytes& bytes)
             const int components = quint8(header->at(7));
             if (components == 0 || size != 8 + 3 * components)
                 return std::nullopt;
-            frame = positive(be16(*header, 5), be16(*header, 3));
+            frame =
+                positive(ReadBigEndian16(header->constData() + 5), ReadBigEndian16(header->constData() + 3));
             if (!frame)
                 return std::nullopt;
         } else if (!bytes.at(pos + size - 1, 1)) {
             return std::nullopt;
         }
-        pos += size;
+        markers.moveTo(pos + size);
     }
 }
 
@@ -125,18 +108,18 @@ bool validPngDepth(quint8 colorType, quint8 depth)
 std::optional<QSize> pngSize(const Bytes& bytes)
 {
     const auto head = bytes.at(0, 33);
-    if (!head || !head->startsWith("\x89PNG\r\n\x1A\n") || be32(*head, 8) != 13
+    if (!head || !head->startsWith("\x89PNG\r\n\x1A\n") || ReadBigEndian32(head->constData() + 8) != 13
         || head->sliced(12, 4) != "IHDR")
         return std::nullopt;
     const QByteArray ihdr = head->sliced(12, 17);
-    if (libdeflate_crc32(0, ihdr.constData(), size_t(ihdr.size())) != be32(*head, 29))
+    if (libdeflate_crc32(0, ihdr.constData(), size_t(ihdr.size())) != ReadBigEndian32(head->constData() + 29))
         return std::nullopt;
     const quint8 depth = quint8(head->at(24));
     const quint8 colorType = quint8(head->at(25));
     if (!validPngDepth(colorType, depth) || head->at(26) != 0 || head->at(27) != 0
         || quint8(head->at(28)) > 1)
         return std::nullopt;
-    return positive(be32(*head, 16), be32(*head, 20));
+    return positive(ReadBigEndian32(head->constData() + 16), ReadBigEndian32(head->constData() + 20));
 }
 
 // GIF: the logical screen, once an image descriptor follows it.
@@ -152,7 +135,9 @@ std::optional<QSize> gifSize(const Bytes& bytes)
         if (!introducer)
             return std::nullopt;
         if (*introducer == 0x2C)
-            return bytes.at(pos, 10) ? positive(le16(*head, 6), le16(*head, 8)) : std::nullopt;
+            return bytes.at(pos, 10) ? positive(ReadLittleEndian16(head->constData() + 6),
+                                                ReadLittleEndian16(head->constData() + 8))
+                                     : std::nullopt;
         if (*introducer != 0x21)
             return std::nullopt;
         pos += 2; // the introducer and the label, then sub-blocks up to an empty one
@@ -174,15 +159,15 @@ std::optional<QSize> bmpSize(const Bytes& bytes)
     const auto head = bytes.at(0, 18);
     if (!head || !head->startsWith("BM"))
         return std::nullopt;
-    const quint32 infoSize = le32(*head, 14);
+    const quint32 infoSize = ReadLittleEndian32(head->constData() + 14);
     if (infoSize == 12) {
         const auto info = bytes.at(14, 12);
-        if (!info || le16(*info, 8) != 1)
+        if (!info || ReadLittleEndian16(info->constData() + 8) != 1)
             return std::nullopt;
-        const quint32 depth = le16(*info, 10);
+        const quint32 depth = ReadLittleEndian16(info->constData() + 10);
         if (depth != 1 && depth != 4 && depth != 8 && depth != 24)
             return std::nullopt;
-        return positive(le16(*info, 4), le16(*info, 6));
+        return positive(ReadLittleEndian16(info->constData() + 4), ReadLittleEndian16(info->constData() + 6));
     }
     static constexpr std::array<quint32, 4> kWindowsSizes = {40, 64, 108, 124};
     if (std::find(kWindowsSizes.begin(), kWindowsSizes.end(), infoSize) == kWindowsSizes.end())
@@ -191,11 +176,11 @@ std::optional<QSize> bmpSize(const Bytes& bytes)
     const auto info = bytes.at(14, infoSize == 64 ? 40 : infoSize);
     if (!info)
         return std::nullopt;
-    const qint32 width = qint32(le32(*info, 4));
-    const qint32 height = qint32(le32(*info, 8));
-    const quint32 planes = le16(*info, 12);
-    const quint32 depth = le16(*info, 14);
-    const quint32 compression = le32(*info, 16);
+    const qint32 width = qint32(ReadLittleEndian32(info->constData() + 4));
+    const qint32 height = qint32(ReadLittleEndian32(info->constData() + 8));
+    const quint32 planes = ReadLittleEndian16(info->constData() + 12);
+    const quint32 depth = ReadLittleEndian16(info->constData() + 14);
+    const quint32 compression = ReadLittleEndian32(info->constData() + 16);
     const bool drawn =
         (compression == 0
          && (depth == 1 || depth == 4 || depth == 8 || depth == 16 || depth == 24 || depth == 32))
@@ -212,7 +197,9 @@ std::optional<QSize> bmpSize(const Bytes& bytes)
 std::optional<QSize> icoSize(const Bytes& bytes)
 {
     const auto head = bytes.at(0, 22);
-    if (!head || le16(*head, 0) != 0 || (le16(*head, 2) != 1 && le16(*head, 2) != 2) || le16(*head, 4) == 0)
+    if (!head || ReadLittleEndian16(head->constData()) != 0
+        || (ReadLittleEndian16(head->constData() + 2) != 1 && ReadLittleEndian16(head->constData() + 2) != 2)
+        || ReadLittleEndian16(head->constData() + 4) == 0)
         return std::nullopt;
     const quint8 width = quint8(head->at(6));
     const quint8 height = quint8(head->at(7));
@@ -225,7 +212,7 @@ std::optional<QSize> ImageHeaderSize(const FileReader& file, ImageFormat format)
 {
     const Bytes bytes(file);
     switch (format) {
-    case ImageFormat::Jpeg: return jpegSize(bytes);
+    case ImageFormat::Jpeg: return jpegSize(file, bytes);
     case ImageFormat::Png: return pngSize(bytes);
     case ImageFormat::Gif: return gifSize(bytes);
     case ImageFormat::Bmp: return bmpSize(bytes);

@@ -668,8 +668,8 @@ void TForm_Main::PreviewFiles()
                     ->SetNewName(m_host.NewNameBefore());
                 --done;
             }
-            m_host.Tell(TMessageKind::Information, tr("Предпросмотр остановлен.\rНовые имена получили %1 из "
-                                                      "%n файл(ов), у остальных остались прежние.",
+            m_host.Tell(TMessageKind::Information, tr("Предпросмотр остановлен.\rНовые имена получили %L1 из "
+                                                      "%Ln файл(ов), у остальных остались прежние.",
                                                       nullptr, int(m_files.Count()))
                                                        .arg(std::max<qsizetype>(done, 0)));
             return tuAborted;

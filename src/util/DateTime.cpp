@@ -46,8 +46,6 @@ const bool kZoneLoaded = [] {
     return true;
 }();
 
-} // namespace
-
 int DaysInMonth(int year, int month)
 {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -60,6 +58,8 @@ bool IsValidDate(int year, int month, int day)
 {
     return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);
 }
+
+} // namespace
 
 bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result)
 {

@@ -26,8 +26,6 @@ struct DateTimeParts
     int dayOfWeek = 6; // 1 = Sunday .. 7 = Saturday
 };
 
-bool IsValidDate(int year, int month, int day);
-int DaysInMonth(int year, int month);
 /// False when a part is out of range (hour 24 is refused, years 1..9999).
 bool TryEncodeDateTime(const DateTimeParts& parts, TDateTime& result);
 /// Parts rounded to the millisecond; the day of week is filled in.

@@ -56,9 +56,9 @@ QByteArray movieHeader(int version, quint64 created)
     return box("mvhd", contents);
 }
 
-// A JPEG whose EXIF block holds IFD0 with DateTime and the Exif sub-directory with the
-// given ASCII entries, little-endian.
-QByteArray jpegWithExif(const QByteArray& dateTime, const QList<std::pair<quint16, QByteArray>>& exifEntries)
+// A little-endian TIFF structure: IFD0 with DateTime and the Exif sub-directory with the
+// given ASCII entries.
+QByteArray tiffWithExif(const QByteArray& dateTime, const QList<std::pair<quint16, QByteArray>>& exifEntries)
 {
     QByteArray tiff("II*\0\x08\0\0\0", 8);
     QByteArray data;
@@ -93,10 +93,36 @@ QByteArray jpegWithExif(const QByteArray& dateTime, const QList<std::pair<quint1
         data += value;
     }
     exif += QByteArray(4, '\0');
-    const QByteArray block = QByteArray("Exif\0\0", 6) + tiff + ifd0 + exif + data;
+    return tiff + ifd0 + exif + data;
+}
+
+// A JPEG whose EXIF block holds tiffWithExif's structure.
+QByteArray jpegWithExif(const QByteArray& dateTime, const QList<std::pair<quint16, QByteArray>>& exifEntries)
+{
+    const QByteArray block = QByteArray("Exif\0\0", 6) + tiffWithExif(dateTime, exifEntries);
     QByteArray app1("\xFF\xE1\0\0", 4);
     qToBigEndian<quint16>(quint16(block.size() + 2), app1.data() + 2);
     return QByteArray("\xFF\xD8", 2) + app1 + block + QByteArray("\xFF\xD9", 2);
+}
+
+// A CR3 raw as Canon lays it out: the TIFF structure in a CMT1 box inside Canon's uuid box
+// in the movie box, behind the "crx " brand.
+QByteArray canonRaw(const QByteArray& tiff)
+{
+    const QByteArray canonUuid = QByteArray::fromHex("85c0b687820f11e08111f4ce462b6a48");
+    return box("ftyp", QByteArray("crx \0\0\0\1crx isom", 16))
+           + box("moov", box("uuid", canonUuid + box("CMT1", tiff)));
+}
+
+QByteArray xmpPacket(const QByteArray& attributes)
+{
+    return "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
+           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+           "<rdf:Description rdf:about=\"\" xmlns:exif=\"http://ns.adobe.com/exif/1.0/\" "
+           "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+           "xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\" "
+           + attributes + "/>\n</rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>\n";
 }
 
 } // namespace
@@ -112,6 +138,8 @@ private Q_SLOTS:
     void photos();
     void movies_data();
     void movies();
+    void libraryFormats_data();
+    void libraryFormats();
     void fallsBackFieldByField();
     void clockShiftLeavesFileDatesAlone();
 };
@@ -147,6 +175,9 @@ void TestCaptureDateTags::photos_data()
     local("exiv2-table.jpg", {QString(), u"FileModified"_s, QString(), QString()});
     local("libtiff-custom_dir_EXIF_GPS.tiff", {QString(), u"FileModified"_s, QString(), QString()});
     local("gen-png-named.jpg", {QString(), u"FileModified"_s, QString(), QString()});
+    // A HEIC photo whose EXIF block stands in an item of its own.
+    local("gen-heifenc-photo.heic",
+          {u"2021-08-14 07.30.15"_s, u"DateTimeOriginal"_s, u"2021-08-14 07.30.15.250"_s, u"+0900"_s});
 
     const QString shared = SharedCorpusFolder();
     if (shared.isEmpty())
@@ -183,6 +214,7 @@ void TestCaptureDateTags::photos_data()
     corpus("tiff/exiv2-test.tiff", {u"2009-04-26 12.38.18"_s, u"DateTime"_s, QString(), QString()});
     // The first bytes decide, not the name.
     corpus("magic/gen-tiff-MM-named.jpg", {u"2004-02-20 08.07.49"_s, u"DateTime"_s, QString(), QString()});
+    corpus("magic/small-heif.heif", {QString(), u"FileModified"_s, QString(), QString()});
     // Second 70 is no time.
     corpus("tiff/pillow-tiff_16bit_RGB.tiff", {QString(), u"FileModified"_s, QString(), QString()});
 }
@@ -243,6 +275,70 @@ void TestCaptureDateTags::movies()
     const QStringList values = captureValues(path, options);
     QCOMPARE(values[0], taken);
     QCOMPARE(values[1], source);
+}
+
+void TestCaptureDateTags::libraryFormats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("sidecarName"); // written beside it when not empty
+    QTest::addColumn<QByteArray>("sidecar");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray burst =
+        xmpPacket("exif:DateTimeOriginal=\"2019-07-04T21:15:30.45+02:00\" "
+                  "xmp:CreateDate=\"2019-07-04T21:15:31\" xmp:ModifyDate=\"2020-01-01T10:00:00\"");
+    const QByteArray noExif("\xFF\xD8\xFF\xD9", 4);
+    QTest::newRow("CR3 raw") << u"IMG_0001.CR3"_s
+                             << canonRaw(tiffWithExif(
+                                    "2022:03:04 05:06:07",
+                                    {{0x9003, "2022:03:01 10:20:30"}, {0x9291, "42"}, {0x9011, "-05:00"}}))
+                             << QString() << QByteArray()
+                             << QStringList{u"2022-03-01 10.20.30"_s, u"DateTimeOriginal"_s,
+                                            u"2022-03-01 10.20.30.42"_s, u"-0500"_s};
+    QTest::newRow("XMP file") << u"edits.xmp"_s << burst << QString() << QByteArray()
+                              << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s,
+                                             u"2019-07-04 21.15.30.45"_s, u"+0200"_s};
+    QTest::newRow("sidecar in place of the extension")
+        << u"p.jpg"_s << noExif << u"p.xmp"_s << burst
+        << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
+                       u"+0200"_s};
+    QTest::newRow("sidecar after the extension, creation date only")
+        << u"q.jpg"_s << noExif << u"q.jpg.XMP"_s << xmpPacket("xmp:CreateDate=\"2018-02-03T04:05Z\"")
+        << QStringList{u"2018-02-03 04.05.00"_s, u"DateTimeDigitized"_s, QString(), QString()};
+    QTest::newRow("sidecar gives the original date a file lacks")
+        << u"r.jpg"_s << jpegWithExif("2010:01:02 03:04:05", {}) << u"r.xmp"_s << burst
+        << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
+                       u"+0200"_s};
+    QTest::newRow("the file's own original date wins over its sidecar")
+        << u"s.jpg"_s << jpegWithExif("2010:01:02 03:04:05", {{0x9003, "2010:01:01 12:00:00"}}) << u"s.xmp"_s
+        << burst
+        << QStringList{u"2010-01-01 12.00.00"_s, u"DateTimeOriginal"_s, u"2010-01-01 12.00.00"_s, QString()};
+    QTest::newRow("a day without its time is no date")
+        << u"t.jpg"_s << noExif << u"t.xmp"_s << xmpPacket("photoshop:DateCreated=\"2019-07-04\"")
+        << QStringList{QString(), u"FileModified"_s, QString(), QString()};
+    QTest::newRow("broken HEIC") << u"u.heic"_s
+                                 << box("ftyp", "heic\0\0\0\0mif1heic") + box("meta", "garbage") << QString()
+                                 << QByteArray()
+                                 << QStringList{QString(), u"FileModified"_s, QString(), QString()};
+}
+
+void TestCaptureDateTags::libraryFormats()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, sidecarName);
+    QFETCH(QByteArray, sidecar);
+    QFETCH(QStringList, expected);
+
+    QTemporaryDir dir;
+    const QString path = WriteTestFile(dir.path(), name, content);
+    if (!sidecarName.isEmpty())
+        WriteTestFile(dir.path(), sidecarName, sidecar);
+    const MetaTagOptions options = ReaderTestOptions();
+    if (expected[1] == u"FileModified"_s)
+        expected[0] = modifiedText(path, options);
+    QCOMPARE(captureValues(path, options), expected);
 }
 
 void TestCaptureDateTags::fallsBackFieldByField()

@@ -148,6 +148,12 @@ void TestAccessibility::theTableReadsTheColumnsShownInTheirOrder()
         }
     }
 
+    view.selectionModel()->select(model.index(1, fcName),
+                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(cells->selectedRows(), QList<int>{1});
+    QVERIFY(cells->cellAt(1, 2)->tableCellInterface()->isSelected());
+    QVERIFY(!cells->cellAt(0, 2)->tableCellInterface()->isSelected());
+
     // The focused cell is the one the user is on, also after a column moves; focus events
     // name it by the same number (Qt's own would count the hidden columns).
     QApplication::setActiveWindow(&window);

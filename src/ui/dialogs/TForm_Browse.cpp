@@ -43,7 +43,7 @@ QCheckBox* addOption(QVBoxLayout& layout, const QString& name, const QString& ca
 }
 } // namespace
 
-QString TForm_Browse::StatusFormat() { return tr("Папок: %1 проверено, %2 выделено."); }
+QString TForm_Browse::StatusFormat() { return tr("Папок: %L1 проверено, %L2 выделено."); }
 
 TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     : QDialog(mainWindow), m_settings(settings), m_mainWindow(mainWindow), m_model(new FolderTreeModel(this)),

@@ -61,7 +61,7 @@ std::optional<QString> AskWithRows(const FilesTableRows& table, QWidget& window,
 
 QString FilesCommands::shellQuestion(int count)
 {
-    return tr("Вы собираетесь выполнить действие с %n файлом(ами).\rВы действительно хотите продолжить?",
+    return tr("Вы собираетесь выполнить действие с %Ln файлом(ами).\rВы действительно хотите продолжить?",
               nullptr, count);
 }
 QString FilesCommands::clipboardQuestion()
@@ -72,7 +72,7 @@ QString FilesCommands::clipboardQuestion()
               "прежде!\r\r"
               "Продолжить?");
 }
-QString FilesCommands::countMessage() { return tr("Всего файлов: \t%1\rВыбрано:   \t%2\rВыделено: \t%3"); }
+QString FilesCommands::countMessage() { return tr("Всего файлов: \t%L1\rВыбрано:   \t%L2\rВыделено: \t%L3"); }
 
 FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& dialogs, QWidget& window)
     : QObject(&window), m_table(table), m_dialogs(dialogs), m_window(window)

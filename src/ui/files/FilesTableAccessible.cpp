@@ -1,5 +1,7 @@
 #include "ui/files/FilesTableAccessible.h"
 
+#include "ui/files/FilesTableView.h"
+
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
@@ -161,13 +163,13 @@ private:
 
 QAccessibleInterface* FilesTableFactory(const QString& key, QObject* object)
 {
-    auto* view = qobject_cast<QTableView*>(object);
+    auto* view = qobject_cast<FilesTableView*>(object);
     return view && key == u"FilesTableView" ? new FilesTableAccessible(*view) : nullptr;
 }
 
 } // namespace
 
-FilesTableAccessible::FilesTableAccessible(QTableView& view)
+FilesTableAccessible::FilesTableAccessible(FilesTableView& view)
     : QAccessibleWidget(&view, QAccessible::Table), m_view(view)
 {
     const auto forget = [this] { forgetChildren(); };
@@ -291,11 +293,9 @@ QAccessibleInterface* FilesTableAccessible::cellAt(int row, int column) const
 
 QList<int> FilesTableAccessible::selectedRows() const
 {
-    QList<int> rows;
-    for (const QModelIndex& index : m_view.selectionModel()->selectedRows())
-        rows.append(index.row());
-    std::sort(rows.begin(), rows.end());
-    return rows;
+    // Not QItemSelectionModel::selectedRows, which is quadratic in the selection's ranges.
+    const std::vector<int> rows = m_view.SelectedRows();
+    return QList<int>(rows.begin(), rows.end());
 }
 
 int FilesTableAccessible::selectedRowCount() const { return int(selectedRows().size()); }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class FilesTableView;
 class QModelIndex;
 class QTableView;
 
@@ -16,7 +17,7 @@ class QTableView;
 class FilesTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:
-    explicit FilesTableAccessible(QTableView& view);
+    explicit FilesTableAccessible(FilesTableView& view);
     ~FilesTableAccessible() override;
     FilesTableAccessible(const FilesTableAccessible&) = delete;
     FilesTableAccessible& operator=(const FilesTableAccessible&) = delete;
@@ -56,7 +57,7 @@ public:
     bool unselectColumn(int) override { return false; }
     void modelChange(QAccessibleTableModelChangeEvent*) override { forgetChildren(); }
 
-    QTableView& view() const { return m_view; }
+    FilesTableView& view() const { return m_view; }
     /// The model columns shown, from left to right.
     std::vector<int> shownColumns() const;
 
@@ -64,7 +65,7 @@ private:
     /// The rows, the shown columns or their order changed: every cell made so far is stale.
     void forgetChildren();
 
-    QTableView& m_view;
+    FilesTableView& m_view;
     std::vector<QMetaObject::Connection> m_watches;
     mutable QHash<int, QAccessible::Id> m_children; // by child number
 };
