@@ -113,10 +113,6 @@ bool IsPathTooLong(const QString& folder, const QString& name)
     return IsPathTooLong(folder + name);
 }
 
-} // namespace
-
-namespace {
-
 SlotPool& entryPool()
 {
     static_assert(alignof(TRenFile) <= alignof(std::max_align_t) && alignof(TRenFile) % alignof(void*) == 0);
@@ -295,7 +291,10 @@ bool TRenFile::acceptsName(const QString& target) const
     const QString name = WideExtractFileName(target);
     const MountRules rules =
         MountRules::RefusedSomewhere(name) ? MountRulesOf(WideExtractFileDir(target)) : MountRules{};
-    return !IsRefusedName(GetFullPath(), target, name, rules);
+    // The entry's own path counts only for a control character the target holds.
+    const bool control =
+        std::any_of(target.cbegin(), target.cend(), [](QChar c) { return c.unicode() < u' '; });
+    return !IsRefusedName(control ? GetFullPath() : QString(), target, name, rules);
 }
 
 void TRenFile::RecordFailure(const QString& path)
@@ -312,8 +311,8 @@ void TRenFile::moveTo(const QString& path)
 {
     State = rsRenamed;
     // Within its folder the entry keeps the folder text it shares.
-    if (QString folder = WideExtractFilePath(path); folder != GetFolder())
-        m_folder = TFolderText(folder);
+    if (!InSameFolder(path, GetFolder()))
+        m_folder = TFolderText(WideExtractFilePath(path));
     m_name = WideExtractFileName(path);
     SetNewName(QString());
 }
