@@ -282,7 +282,10 @@ bool TRenFile::acceptsName(const QString& target) const
     const QString name = WideExtractFileName(target);
     const MountRules rules =
         MountRules::RefusedSomewhere(name) ? MountRulesOf(WideExtractFileDir(target)) : MountRules{};
-    return !IsRefusedName(GetFullPath(), target, name, rules);
+    // The entry's own path counts only for a control character the target holds.
+    const bool control =
+        std::any_of(target.cbegin(), target.cend(), [](QChar c) { return c.unicode() < u' '; });
+    return !IsRefusedName(control ? GetFullPath() : QString(), target, name, rules);
 }
 
 void TRenFile::RecordFailure(const QString& path)
@@ -299,8 +302,8 @@ void TRenFile::moveTo(const QString& path)
 {
     State = rsRenamed;
     // Within its folder the entry keeps the folder text it shares.
-    if (QString folder = WideExtractFilePath(path); folder != m_folder)
-        m_folder = std::move(folder);
+    if (!InSameFolder(path, m_folder))
+        m_folder = WideExtractFilePath(path);
     m_name = WideExtractFileName(path);
     SetNewName(QString());
 }

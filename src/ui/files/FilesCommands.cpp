@@ -13,6 +13,7 @@
 #include "util/ShellVerbs.h"
 #include "util/Trash.h"
 
+#include <QItemSelectionModel>
 #include <QMenu>
 
 using namespace Qt::Literals::StringLiterals;
@@ -79,7 +80,8 @@ FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& 
     buildMenu(menu);
 }
 
-bool FilesCommands::anySelected() const { return !m_table.FilesView().SelectedRows().empty(); }
+// Asked for each item as the menu opens: a million selected rows must not be listed for it.
+bool FilesCommands::anySelected() const { return m_table.FilesView().selectionModel()->hasSelection(); }
 
 bool FilesCommands::anyRows() const { return m_table.FilesModel().rowCount() > 0; }
 

@@ -100,8 +100,7 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
     };
     int at = 0;
     for (const Button& button : buttons) {
-        QAction* action = MakeToolAction(this, button.caption, button.hint, button.icon);
-        connect(action, &QAction::triggered, button.command, &QAction::trigger);
+        QAction* action = MakeToolAction(this, button.caption, button.hint, button.icon, *button.command);
         toolBar.insertWidget(at++, MakeToolButton(toolBar.parentWidget(), button.name, *action));
     }
 }
