@@ -4,7 +4,7 @@
 //   adding a tree through FileAdder beside `find -printf '%s %p\n'`, also with a host that
 //   takes every progress report and looks at the clock each time, as a window would, and
 //   its folders given as paths of their own, each scanned on the reading threads;
-//   rename of 100,000 files in one folder and its undo beside a C loop of renameat2.
+//   rename of 10,000 and 100,000 files in one folder and its undo beside a C loop of renameat2.
 //   bench_engine [--files=N] [--folders=N] [--benchmark_...]
 #include "BenchHosts.h"
 #include "core/Adding.h"
@@ -93,33 +93,36 @@ void BM_FindTree(benchmark::State& state)
         benchmark::Counter(double(g_treeFiles) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// One iteration renames every file and undoes it: 2 * kEntries moves.
+// One iteration renames the first range(0) files of the folder and undoes it: twice
+// as many moves.
 void BM_RenameAndUndo(benchmark::State& state)
 {
     const QString folder = g_flatFolder + u'/';
+    const auto count = int(state.range(0));
     YesHost host;
     for (auto _ : state) {
         state.PauseTiming();
         TRenFiles files;
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < count; ++i)
             files.AddFile(folder + u"file_%1.txt"_s.arg(i, 6, 10, QChar(u'0')))
                 ->SetNewName(u"renamed_%1.txt"_s.arg(i));
         state.ResumeTiming();
         const TRenameOutcome renamed = RenameFiles(files, RenameSettings{}, host);
         const TUndoOutcome undone = UndoLastRename(files, host);
-        if (renamed.renamed != kEntries || undone.undone != kEntries)
+        if (renamed.renamed != count || undone.undone != count)
             state.SkipWithError("not every file moved");
     }
     state.counters["moves/s"] =
-        benchmark::Counter(2.0 * kEntries * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(2.0 * count * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Renameat2Loop(benchmark::State& state)
 {
     const QByteArray folder = EncodeFileName(g_flatFolder) + '/';
+    const auto count = int(state.range(0));
     std::vector<std::string> from;
     std::vector<std::string> to;
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < count; ++i) {
         char name[64];
         std::snprintf(name, sizeof name, "file_%06d.txt", i);
         from.push_back(folder.toStdString() + name);
@@ -127,13 +130,13 @@ void BM_Renameat2Loop(benchmark::State& state)
         to.push_back(folder.toStdString() + name);
     }
     for (auto _ : state) {
-        for (int i = 0; i < kEntries; ++i)
+        for (int i = 0; i < count; ++i)
             renameat2(AT_FDCWD, from[size_t(i)].c_str(), AT_FDCWD, to[size_t(i)].c_str(), RENAME_NOREPLACE);
-        for (int i = kEntries - 1; i >= 0; --i)
+        for (int i = count - 1; i >= 0; --i)
             renameat2(AT_FDCWD, to[size_t(i)].c_str(), AT_FDCWD, from[size_t(i)].c_str(), RENAME_NOREPLACE);
     }
     state.counters["moves/s"] =
-        benchmark::Counter(2.0 * kEntries * double(state.iterations()), benchmark::Counter::kIsRate);
+        benchmark::Counter(2.0 * count * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void MakeFiles(const QByteArray& folder, long count, const char* pattern)
@@ -165,8 +168,18 @@ BENCHMARK(BM_AddTree)
     ->Iterations(3);
 BENCHMARK(BM_AddFolders)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_FindTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_RenameAndUndo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_Renameat2Loop)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_RenameAndUndo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Arg(kEntries / 10)
+    ->Arg(kEntries);
+BENCHMARK(BM_Renameat2Loop)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3)
+    ->Arg(kEntries / 10)
+    ->Arg(kEntries);
 
 } // namespace
 

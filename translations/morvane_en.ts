@@ -167,6 +167,14 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Показать прошлые переименования и отменить выбранные</source>
         <translation>Show past renames and undo the chosen ones</translation>
     </message>
+    <message>
+        <source>Доб. файлы</source>
+        <translation>Add Files</translation>
+    </message>
+    <message>
+        <source>Доб. папки</source>
+        <translation>Add Folders</translation>
+    </message>
 </context>
 <context>
     <name>FilesCommands</name>
@@ -1471,41 +1479,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Похоже Morvane запущен.<byte value="xd"/>Закройте программу, прежде чем продолжить...</source>
         <translation>Morvane seems to be running.<byte value="xd"/>Close the program before you continue...</translation>
-    </message>
-</context>
-<context>
-    <name>StepsToolBar</name>
-    <message>
-        <source>Доб. файлы</source>
-        <translation>Add Files</translation>
-    </message>
-    <message>
-        <source>Добавить файлы (F3)</source>
-        <translation>Add files (F3)</translation>
-    </message>
-    <message>
-        <source>Доб. папки</source>
-        <translation>Add Folders</translation>
-    </message>
-    <message>
-        <source>Добавить папки или файлы из папки (F4)</source>
-        <translation>Add folders or the files in a folder (F4)</translation>
-    </message>
-    <message>
-        <source>Предпросмотр</source>
-        <translation>Preview</translation>
-    </message>
-    <message>
-        <source>Сгенерировать и подтвердить новые имена (F5)</source>
-        <translation>Generate and validate the new names (F5)</translation>
-    </message>
-    <message>
-        <source>Переименовать</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Переименовать (F6)</source>
-        <translation>Rename (F6)</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ bool MoveBetween(const QString& from, const QString& to)
 {
     if (from == to)
         return ItemExists(from);
-    if (WideExtractFilePath(to) != WideExtractFilePath(from))
+    if (!InSameFolder(to, from))
         WideForceDirectories(WideExtractFileDir(to));
     return MoveItem(from, to) == 0;
 }

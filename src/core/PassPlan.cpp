@@ -61,13 +61,21 @@ TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction)
         const QString source = entry->GetFullPath();
         QString target;
         if (direction == TPassDirection::Rename) {
+            if (!entry->Marked)
+                return;
             target = entry->MakeAbsolute(entry->GetNewName());
-            if (!entry->Marked || !entry->MovableTo(target))
+            if (!entry->MovableTo(target)) {
+                pass.unplanned.push_back(entry);
                 return;
+            }
         } else {
-            target = entry->GetUndoPath();
-            if (!entry->HasUndo() || !PlannableFrom(source) || !PlannableFrom(target))
+            if (!entry->HasUndo())
                 return;
+            target = entry->GetUndoPath();
+            if (!PlannableFrom(source) || !PlannableFrom(target)) {
+                pass.unplanned.push_back(entry);
+                return;
+            }
         }
         entries.push_back({PlanPath(source), PlanPath(target), entry->GetIsFolder()});
         pass.entries.push_back(entry);

@@ -19,6 +19,8 @@ struct TPassPlan
 {
     std::vector<TRenFile*> entries;
     TRenamePlan plan;
+    /// What the pass would move but the plan cannot (a path no move can take).
+    std::vector<TRenFile*> unplanned;
 };
 
 TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction);

@@ -184,21 +184,15 @@ bool AllMayMove(TRenFiles& files, const RenameSettings& settings, EngineHost& ho
 void RenameByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& host, TRenameOutcome& outcome)
 {
     TPassPlan pass = PlanPass(files, TPassDirection::Rename);
+    outcome.skipped = int(std::ranges::count_if(files, [](const auto& entry) { return !entry->Marked; }));
     // What the plan leaves out cannot move at all: it fails as a single rename does.
-    QSet<const TRenFile*> planned(pass.entries.begin(), pass.entries.end());
-    for (const auto& owned : files) {
-        TRenFile* entry = owned.get();
-        if (!entry->Marked) {
-            ++outcome.skipped;
-        } else if (!planned.contains(entry)) {
-            const QString target = entry->MakeAbsolute(entry->GetNewName());
-            int error = 0;
-            entry->RenameTo(target, ExistingTarget::Keep, &error);
-            ++outcome.failed;
-            host.MoveFailed(*entry, target, error);
-        }
+    for (TRenFile* entry : pass.unplanned) {
+        const QString target = entry->MakeAbsolute(entry->GetNewName());
+        int error = 0;
+        entry->RenameTo(target, ExistingTarget::Keep, &error);
+        ++outcome.failed;
+        host.MoveFailed(*entry, target, error);
     }
-    planned.clear();
 
     OverwriteQuestion overwrite(host);
     std::optional<ItemsOfThePass> ownItems;
@@ -275,11 +269,7 @@ void UndoByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& ho
 {
     TPassPlan pass = PlanPass(files, TPassDirection::Undo);
     // An undo path the plan leaves out cannot be moved to: it fails as a single undo does.
-    const QSet<const TRenFile*> planned(pass.entries.begin(), pass.entries.end());
-    for (const auto& owned : files) {
-        TRenFile* entry = owned.get();
-        if (!entry->HasUndo() || planned.contains(entry))
-            continue;
+    for (TRenFile* entry : pass.unplanned) {
         const QString target = entry->GetUndoPath();
         int error = 0;
         if (!entry->UndoRename(&error))

@@ -107,8 +107,9 @@ private:
     void indexSources()
     {
         m_sources.reserve(m_count);
+        m_sourceKeys.reserve(size_t(m_count));
         for (qint32 i = 0; i < m_count; ++i) {
-            const QString key = m_key(m_entries[size_t(i)].source);
+            const QString& key = m_sourceKeys.emplace_back(m_key(m_entries[size_t(i)].source));
             m_sources.insert(key, i);
             if (m_entries[size_t(i)].isFolder)
                 m_sourceFolders.insert(key, i);
@@ -140,8 +141,9 @@ private:
         m_plan.duplicateOf.assign(size_t(m_count), -1);
         KeyIndex finals;
         finals.reserve(m_count);
+        m_finalKeys.reserve(size_t(m_count));
         for (qint32 i = 0; i < m_count; ++i) {
-            const QString key = m_key(m_plan.finalPaths[size_t(i)]);
+            const QString& key = m_finalKeys.emplace_back(m_key(m_plan.finalPaths[size_t(i)]));
             const auto at = finals.constFind(key);
             if (at != finals.constEnd())
                 m_plan.duplicateOf[size_t(i)] = at.value();
@@ -187,16 +189,14 @@ private:
                          ? path
                          : m_entries[size_t(anchor.entry)].source + QStringView(path).sliced(anchor.length);
             // An occupant that ends where it is vacates nothing.
-            const qint32 occupant = m_sources.value(m_key(before), -1);
+            const qint32 occupant =
+                m_sources.value(anchor.entry < 0 ? m_finalKeys[size_t(i)] : m_key(before), -1);
             if (occupant >= 0 && occupant != i && !stays(occupant))
                 m_plan.vacatedBy[size_t(i)] = occupant;
         }
     }
 
-    bool stays(qint32 i) const
-    {
-        return m_key(m_plan.finalPaths[size_t(i)]) == m_key(m_entries[size_t(i)].source);
-    }
+    bool stays(qint32 i) const { return m_finalKeys[size_t(i)] == m_sourceKeys[size_t(i)]; }
 
     bool isSourceAncestor(qint32 folder, qint32 i) const
     {
@@ -325,6 +325,9 @@ private:
     const qint32 m_count;
     TRenamePlan m_plan;
     KeyIndex m_sources;
+    // Every entry's source and final path as the mounts compare them.
+    std::vector<QString> m_sourceKeys;
+    std::vector<QString> m_finalKeys;
     KeyIndex m_sourceFolders;
     KeyIndex m_finalFolders;
     std::vector<qint32> m_sourceAnchor;

@@ -24,25 +24,25 @@ constexpr quint16 kSubSecTimeOriginal = 0x9291;
 
 void readTiffFields(TiffBlock block, CaptureFields& fields)
 {
-    const std::optional<quint32> first = block.readHeader();
-    if (!first)
+    const std::optional<TiffHeader> header = block.readHeader();
+    if (!header)
         return;
     std::optional<quint32> exif;
-    block.forEachEntry(*first, [&](quint16 tag, quint16 type, quint32 count, quint32 entry) {
-        if (tag == kDateTime)
-            fields.DateTime = block.ascii(type, count, entry);
-        else if (tag == kExifPointer)
-            exif = block.pointer(type, count, entry);
+    block.forEachEntry(header->FirstDirectory, [&](const TiffEntry& entry) {
+        if (entry.Tag == kDateTime)
+            fields.DateTime = block.ascii(entry);
+        else if (entry.Tag == kExifPointer)
+            exif = TiffBlock::pointer(entry);
     });
     // A sub-directory that points back at the first would be read twice, harmlessly.
     if (!exif)
         return;
-    block.forEachEntry(*exif, [&](quint16 tag, quint16 type, quint32 count, quint32 entry) {
-        switch (tag) {
-        case kDateTimeOriginal: fields.DateTimeOriginal = block.ascii(type, count, entry); break;
-        case kDateTimeDigitized: fields.DateTimeDigitized = block.ascii(type, count, entry); break;
-        case kSubSecTimeOriginal: fields.SubSecTimeOriginal = block.ascii(type, count, entry); break;
-        case kOffsetTimeOriginal: fields.OffsetTimeOriginal = block.ascii(type, count, entry); break;
+    block.forEachEntry(*exif, [&](const TiffEntry& entry) {
+        switch (entry.Tag) {
+        case kDateTimeOriginal: fields.DateTimeOriginal = block.ascii(entry); break;
+        case kDateTimeDigitized: fields.DateTimeDigitized = block.ascii(entry); break;
+        case kSubSecTimeOriginal: fields.SubSecTimeOriginal = block.ascii(entry); break;
+        case kOffsetTimeOriginal: fields.OffsetTimeOriginal = block.ascii(entry); break;
         default: break;
         }
     });
@@ -130,6 +130,16 @@ bool isImageBrand(QByteArrayView brand)
     return std::find(std::begin(imageBrands), std::end(imageBrands), brand) != std::end(imageBrands);
 }
 
+// Some programs write their sidecars as XML documents: a declaration, then the packet.
+bool isXmlXmp(const FileReader& file, QByteArrayView head)
+{
+    if (!head.startsWith("<?xml"))
+        return false;
+    char start[512];
+    const qint64 count = file.readAt(0, start, sizeof start);
+    return count > 0 && QByteArrayView(start, count).contains("<x:xmpmeta");
+}
+
 Kind kindOf(const FileReader& file)
 {
     char head[16] = {};
@@ -141,7 +151,7 @@ Kind kindOf(const FileReader& file)
         return Kind::Jpeg;
     if (bytes.startsWith("II") || bytes.startsWith("MM"))
         return Kind::Tiff;
-    if (bytes.startsWith("<?xpacket") || bytes.startsWith("<x:xmpmeta"))
+    if (bytes.startsWith("<?xpacket") || bytes.startsWith("<x:xmpmeta") || isXmlXmp(file, bytes))
         return Kind::Xmp;
     if (count >= 12 && bytes.sliced(4, 4) == "ftyp" && isImageBrand(bytes.sliced(8, 4)))
         return Kind::LibraryImage;

@@ -3,6 +3,7 @@
 #include "metatags/ExifStream.h"
 #include "metatags/JpegMarkers.h"
 #include "metatags/ReaderText.h"
+#include "metatags/TiffBlock.h"
 #include "util/MorvaneError.h"
 
 #include <QSet>
@@ -161,8 +162,9 @@ constexpr int kMaxEntries = (TmdExifStream::MaxExifOffset + 1) / 12;
 class ExifDirectoryReader
 {
 public:
-    ExifDirectoryReader(TmdExifStream& stream, QStringList& lines, const QStringList& names)
-        : m_stream(stream), m_lines(lines), m_names(names)
+    ExifDirectoryReader(const TiffBlock& block, TmdExifStream& stream, QStringList& lines,
+                        const QStringList& names)
+        : m_block(block), m_stream(stream), m_lines(lines), m_names(names)
     {
     }
 
@@ -179,12 +181,12 @@ public:
                     return false;
                 if (!readEntries(offset, kind, depth))
                     return false;
-                const quint32 next = m_stream.ReadLong();
-                if (next > 0xFFFF)
+                const std::optional<quint32> next = m_block.nextDirectory(offset);
+                if (!next || *next > 0xFFFF)
                     return false;
-                if (next == 0)
+                if (*next == 0)
                     return true;
-                offset = next;
+                offset = *next;
             }
         } catch (const MorvaneError&) {
             return false;
@@ -194,17 +196,20 @@ public:
 private:
     bool readEntries(quint32 offset, ExifDirectoryKind kind, int depth)
     {
-        m_stream.SetPosition(m_stream.ExifBase() + offset);
-        const quint16 count = m_stream.ReadWord();
-        for (quint16 i = 0; i < count; ++i) {
+        const std::optional<quint16> count = m_block.entryCount(offset);
+        if (!count)
+            return false;
+        for (quint16 i = 0; i < *count; ++i) {
             if (++m_entriesRead > kMaxEntries)
                 return false;
-            const qint64 entry = m_stream.ExifBase() + offset + 2 + qint64(i) * 12;
-            m_stream.SetPosition(entry);
-            const quint16 tag = m_stream.ReadWord();
-            const quint16 type = m_stream.ReadWord();
-            const quint32 n = m_stream.ReadLong();
-            const quint32 value = m_stream.ReadLong();
+            const std::optional<TiffEntry> found = m_block.entry(offset, i);
+            if (!found)
+                return false;
+            const qint64 entry = m_stream.ExifBase() + found->Offset;
+            const quint16 tag = found->Tag;
+            const quint16 type = found->Type;
+            const quint32 n = found->Count;
+            const quint32 value = found->Value;
 
             // Types we do not render are passed over, so that one such entry does not blank
             // every tag of the photo; an unknown type means the directory is garbage.
@@ -228,8 +233,6 @@ private:
                 m_made.insert(name);
             }
         }
-        // The next directory's offset follows the last entry.
-        m_stream.SetPosition(m_stream.ExifBase() + offset + 2 + qint64(count) * 12);
         return true;
     }
 
@@ -356,7 +359,8 @@ private:
         return true;
     }
 
-    TmdExifStream& m_stream;
+    const TiffBlock& m_block; // the directories
+    TmdExifStream& m_stream;  // the values, read as the tags have always read them
     QStringList& m_lines;
     const QStringList& m_names;
     QSet<quint32> m_visited;
@@ -389,17 +393,15 @@ bool ReadExifList(const QString& fileName, QStringList& lines, const QStringList
         const std::optional<JpegExifBlock> block = FindJpegExifBlock(stream.File(), JpegGaps::Refused);
         if (!block)
             return false;
-        stream.SetPosition(block->tiffHeader);
+        TiffBlock directories(stream.File(), block->tiffHeader,
+                              block->tiffHeader + TmdExifStream::MaxExifOffset + 1);
+        const std::optional<TiffHeader> header = directories.readHeader();
+        if (!header || header->Mark != 42)
+            return false;
+        stream.BigEndian = directories.order() == ByteOrder::BigEndian;
         stream.SetExifBase(block->tiffHeader);
-        const quint16 byteOrder = stream.ReadWord();
-        if (byteOrder == 0x4949)
-            stream.BigEndian = false;
-        else if (byteOrder != 0x4D4D)
-            return false;
-        if (stream.ReadWord() != 42)
-            return false;
-        const quint32 offset = stream.ReadLong();
-        return ExifDirectoryReader(stream, lines, names).ReadExifDirectory(offset, ExifDirectoryKind::Main);
+        return ExifDirectoryReader(directories, stream, lines, names)
+            .ReadExifDirectory(header->FirstDirectory, ExifDirectoryKind::Main);
     } catch (const MorvaneError&) {
         return false;
     }

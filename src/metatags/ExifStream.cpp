@@ -1,5 +1,6 @@
 #include "metatags/ExifStream.h"
 
+#include "metatags/ByteOrder.h"
 #include "util/MorvaneError.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,16 +32,14 @@ quint8 TmdFileStream::ReadByteAt(qint64 index)
 
 quint16 TmdFileStream::ReadWord()
 {
-    const quint16 first = ReadByte();
-    const quint16 second = ReadByte();
-    return BigEndian ? quint16(first << 8 | second) : quint16(second << 8 | first);
+    const uchar bytes[2] = {ReadByte(), ReadByte()};
+    return ::ReadWord(bytes, BigEndian ? ByteOrder::BigEndian : ByteOrder::LittleEndian);
 }
 
 quint32 TmdFileStream::ReadLong()
 {
-    const quint32 first = ReadWord();
-    const quint32 second = ReadWord();
-    return BigEndian ? first << 16 | second : second << 16 | first;
+    const uchar bytes[4] = {ReadByte(), ReadByte(), ReadByte(), ReadByte()};
+    return ::ReadLong(bytes, BigEndian ? ByteOrder::BigEndian : ByteOrder::LittleEndian);
 }
 
 QByteArray TmdFileStream::ReadString(qint64 count)

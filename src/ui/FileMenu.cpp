@@ -5,6 +5,7 @@
 #include "ui/Prompts.h"
 #include "ui/StepsToolBar.h"
 #include "ui/TableCommandRunner.h"
+#include "ui/ToolButtons.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Browse.h"
 #include "util/Paths.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,13 +81,14 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                            .tip = tr("Закрыть программу"),
                                            .run = [this] { m_window.close(); }},
                                       });
-    // The steps keep captions of their own; a click is the menu's command.
-    const std::pair<QToolButton*, QAction*> stepCommands[] = {{steps.AddFiles(), addFilesAction},
-                                                              {steps.AddFolder(), addFoldersAction},
-                                                              {steps.Preview(), previewAction},
-                                                              {steps.Rename(), renameAction}};
-    for (const auto& [button, action] : stepCommands)
-        connect(button, &QToolButton::clicked, action, &QAction::trigger);
+    // The steps have short captions of their own; a click is the menu's command.
+    steps.showSteps(
+        *MakeToolAction(this, tr("Доб. файлы"), tr("Добавить файлы (F3)"), Icon::AddFiles, *addFilesAction),
+        *MakeToolAction(this, tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"), Icon::AddFolder,
+                        *addFoldersAction),
+        *MakeToolAction(this, tr("Предпросмотр"), tr("Сгенерировать и подтвердить новые имена (F5)"),
+                        Icon::Preview, *previewAction),
+        *MakeToolAction(this, tr("Переименовать"), tr("Переименовать (F6)"), Icon::Rename, *renameAction));
 }
 
 void FileMenu::paste()

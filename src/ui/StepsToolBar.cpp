@@ -36,11 +36,10 @@ protected:
     }
 };
 
-QToolButton* StepButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                        TIcon icon)
+QToolButton* StepButton(QWidget* parent, const QString& name)
 {
     auto* button = new CentredToolButton(parent);
-    SetUpToolButton(*button, name, caption, hint, icon);
+    button->setObjectName(name);
     button->setIconSize(QSize(DesignPixels(*button, 20), DesignPixels(*button, 20)));
     return button;
 }
@@ -55,14 +54,19 @@ int RoundHalfToEven(double value)
 StepsToolBar::StepsToolBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"ToolBar_Main"_s);
-    m_addFiles = StepButton(this, u"SpeedButton_AddFiles"_s, tr("Доб. файлы"), tr("Добавить файлы (F3)"),
-                            TIcon::AddFiles);
-    m_addFolder = StepButton(this, u"SpeedButton_AddFolder"_s, tr("Доб. папки"),
-                             tr("Добавить папки или файлы из папки (F4)"), TIcon::AddFolder);
-    m_preview = StepButton(this, u"SpeedButton_Preview"_s, tr("Предпросмотр"),
-                           tr("Сгенерировать и подтвердить новые имена (F5)"), TIcon::Preview);
-    m_rename = StepButton(this, u"SpeedButton_Rename"_s, tr("Переименовать"), tr("Переименовать (F6)"),
-                          TIcon::Rename);
+    m_addFiles = StepButton(this, u"SpeedButton_AddFiles"_s);
+    m_addFolder = StepButton(this, u"SpeedButton_AddFolder"_s);
+    m_preview = StepButton(this, u"SpeedButton_Preview"_s);
+    m_rename = StepButton(this, u"SpeedButton_Rename"_s);
+}
+
+void StepsToolBar::showSteps(QAction& addFiles, QAction& addFolder, QAction& preview, QAction& rename)
+{
+    const std::pair<QToolButton*, QAction*> steps[] = {
+        {m_addFiles, &addFiles}, {m_addFolder, &addFolder}, {m_preview, &preview}, {m_rename, &rename}};
+    for (const auto& [button, action] : steps)
+        ShowToolAction(*button, *action);
+    updateGeometry();
 }
 
 int StepsToolBar::arrowWidth() const { return DesignPixels(*this, 20); }
@@ -108,7 +112,7 @@ void StepsToolBar::resizeEvent(QResizeEvent* event)
 void StepsToolBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QIcon arrow = IconOf(TIcon::StepArrow);
+    const QIcon arrow = IconOf(Icon::StepArrow);
     const int side = DesignPixels(*this, 16);
     for (const QRect& slot : m_arrows) {
         const QRect square(QPoint(), QSize(side, side));

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QWidget>
 
+class QAction;
 class QToolButton;
 
 /// `ToolBar_Main`: the four steps of the work, "Доб. файлы", "Доб. папки", an arrow,
@@ -16,10 +17,8 @@ class StepsToolBar : public QWidget
 public:
     explicit StepsToolBar(QWidget* parent = nullptr);
 
-    QToolButton* AddFiles() const { return m_addFiles; }
-    QToolButton* AddFolder() const { return m_addFolder; }
-    QToolButton* Preview() const { return m_preview; }
-    QToolButton* Rename() const { return m_rename; }
+    /// The steps' buttons show these actions: their pictures, captions and hints.
+    void showSteps(QAction& addFiles, QAction& addFolder, QAction& preview, QAction& rename);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -214,7 +214,7 @@ void TForm_Main::buildLayout()
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
     m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, tr("Опции"),
-                                     tr("Дополнительные опции"), TIcon::Options);
+                                     tr("Дополнительные опции"), Icon::Options);
     filesButtons->addWidget(m_optionsButton);
     filesColumn->addWidget(filesPanel);
     m_filesView = new FilesTableView(*m_filesModel, filesArea);

@@ -15,37 +15,38 @@ void setUpStyle(QToolButton& button)
 } // namespace
 
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                            TIcon icon)
+                            Icon icon)
 {
     auto* button = new QToolButton(parent);
-    SetUpToolButton(*button, name, caption, hint, icon);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setIcon(IconOf(icon));
+    setUpStyle(*button);
     return button;
-}
-
-void SetUpToolButton(QToolButton& button, const QString& name, const QString& caption, const QString& hint,
-                     TIcon icon)
-{
-    button.setObjectName(name);
-    button.setText(caption);
-    button.setToolTip(hint);
-    button.setStatusTip(hint);
-    button.setIcon(IconOf(icon));
-    setUpStyle(button);
 }
 
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, QAction& action)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setDefaultAction(&action);
-    setUpStyle(*button);
+    ShowToolAction(*button, action);
     return button;
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, TIcon icon)
+void ShowToolAction(QToolButton& button, QAction& action)
+{
+    button.setDefaultAction(&action);
+    setUpStyle(button);
+}
+
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
+                        QAction& command)
 {
     auto* action = new QAction(IconOf(icon), caption, owner);
     action->setToolTip(hint);
     action->setStatusTip(hint);
+    QObject::connect(action, &QAction::triggered, &command, &QAction::trigger);
     return action;
 }

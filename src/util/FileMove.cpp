@@ -440,7 +440,7 @@ int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget exist
 {
     QStringList folders;
     // A name changed within its folder needs none, and no lookup of that folder.
-    if (WideExtractFilePath(to) != WideExtractFilePath(from))
+    if (!InSameFolder(to, from))
         WideForceDirectories(WideExtractFileDir(to), &folders);
     const int error = MoveItem(from, to, existing);
     if (error != kNoError)

@@ -245,14 +245,29 @@ const PathKeys::Folder& PathKeys::folderOf(const QString& folder)
     result.rules = MountRulesOf(folder);
     if (folder == u"/"_s) {
         result.key = folder;
+        result.exact = !result.rules.FoldsCase();
     } else {
         const qsizetype slash = folder.lastIndexOf(kPathDelimiter);
         const QString parentFolder = slash == 0 ? u"/"_s : folder.left(slash);
         const Folder& parent = folderOf(parentFolder);
-        result.key = (slash == 0 ? QString() : parent.key) + kPathDelimiter
-                     + parent.rules.NameKey(folder.sliced(slash + 1));
+        const bool exactParent = parent.exact;
+        result.key = exactParent ? folder
+                                 : (slash == 0 ? QString() : parent.key) + kPathDelimiter
+                                       + parent.rules.NameKey(folder.sliced(slash + 1));
+        result.exact = exactParent && !result.rules.FoldsCase();
     }
     return m_folders.insert(folder, result).value();
+}
+
+const PathKeys::Folder& PathKeys::folderPartOf(const QString& path, qsizetype slash)
+{
+    const QStringView folder = slash == 0 ? QStringView(u"/") : QStringView(path).first(slash);
+    if (m_lastFolder.isNull() || folder != m_lastFolder) {
+        // A copy: the table's values move when it grows.
+        m_last = folderOf(folder.toString());
+        m_lastFolder = folder.toString();
+    }
+    return m_last;
 }
 
 QString PathKeys::Key(const QString& path)
@@ -265,7 +280,9 @@ QString PathKeys::Key(const QString& path)
     if (normal == u"/"_s)
         return normal;
     const qsizetype slash = normal.lastIndexOf(kPathDelimiter);
-    const Folder& parent = folderOf(slash == 0 ? u"/"_s : normal.left(slash));
+    const Folder& parent = folderPartOf(normal, slash);
+    if (parent.exact)
+        return normal;
     return (slash == 0 ? QString() : parent.key) + kPathDelimiter
            + parent.rules.NameKey(normal.sliced(slash + 1));
 }

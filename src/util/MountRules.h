@@ -67,10 +67,18 @@ private:
     {
         QString key;
         MountRules rules;
+        // The key of every path in it is the path itself: names compared exactly here
+        // and in every folder above.
+        bool exact = false;
     };
     const Folder& folderOf(const QString& normalisedFolder);
+    /// folderOf for the folder part of a normal path; neighbours in a list share one,
+    /// which is then found without hashing its text.
+    const Folder& folderPartOf(const QString& normalPath, qsizetype slash);
 
     QHash<QString, Folder> m_folders;
+    QString m_lastFolder;
+    Folder m_last;
 };
 
 /// The two paths lead to one item: their keys are equal (one place, as the mount

@@ -44,6 +44,11 @@ qsizetype ExtensionStart(const QString& f) { return NameBoundsOf(f).dot; }
 
 QString WideExtractFilePath(const QString& f) { return f.left(NameStart(f)); }
 
+bool InSameFolder(const QString& a, const QString& b)
+{
+    return QStringView(a).first(NameStart(a)) == QStringView(b).first(NameStart(b));
+}
+
 QString WideExtractFileDir(const QString& f)
 {
     const qsizetype start = NameStart(f);

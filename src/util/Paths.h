@@ -11,6 +11,8 @@ constexpr QChar kPathDelimiter = u'/';
 QString WideExtractFilePath(const QString& f);
 /// As WideExtractFilePath without the final "/", except the root's own "/".
 QString WideExtractFileDir(const QString& f);
+/// WideExtractFilePath of both is the same text (compared without copying either).
+bool InSameFolder(const QString& a, const QString& b);
 /// There are no drives: always empty.
 QString WideExtractFileDrive(const QString& f);
 QString WideExtractFileName(const QString& f);

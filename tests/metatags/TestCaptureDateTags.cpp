@@ -299,6 +299,12 @@ void TestCaptureDateTags::libraryFormats_data()
     QTest::newRow("XMP file") << u"edits.xmp"_s << burst << QString() << QByteArray()
                               << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s,
                                              u"2019-07-04 21.15.30.45"_s, u"+0200"_s};
+    QTest::newRow("XMP file that is an XML document")
+        << u"IMG_2.CR3.xmp"_s
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + burst.sliced(burst.indexOf("<x:xmpmeta"))
+        << QString() << QByteArray()
+        << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
+                       u"+0200"_s};
     QTest::newRow("sidecar in place of the extension")
         << u"p.jpg"_s << noExif << u"p.xmp"_s << burst
         << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,

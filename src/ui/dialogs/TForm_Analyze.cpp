@@ -46,11 +46,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* test = buttons->addButton(tr("Применить правила"), QDialogButtonBox::ActionRole);
     test->setObjectName(u"BitBtn_Test"_s);
-    test->setIcon(IconOf(TIcon::Run));
+    test->setIcon(IconOf(Icon::Run));
     test->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
-    close->setIcon(IconOf(TIcon::Close));
+    close->setIcon(IconOf(Icon::Close));
     m_status->setObjectName(u"StatusBar"_s);
     m_status->setSizeGripEnabled(false);
 

@@ -86,22 +86,21 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
         QString name;
         QString caption;
         QString hint;
-        TIcon icon;
+        Icon icon;
         QAction* command;
     };
     const Button buttons[] = {
-        {u"SpeedButton_AddRule"_s, tr("Добавить"), tr("Добавить новое правило (Ins)"), TIcon::AddRule, m_add},
-        {u"SpeedButton_RemoveRule"_s, tr("Удалить"), tr("Удалить выбранное правило (Del)"), TIcon::RemoveRule,
+        {u"SpeedButton_AddRule"_s, tr("Добавить"), tr("Добавить новое правило (Ins)"), Icon::AddRule, m_add},
+        {u"SpeedButton_RemoveRule"_s, tr("Удалить"), tr("Удалить выбранное правило (Del)"), Icon::RemoveRule,
          m_delete},
         {u"SpeedButton_OrderUp"_s, tr("Вверх"), tr("Переместить выбранное правило вверх (Ctrl+Up)"),
-         TIcon::RuleUp, m_up},
+         Icon::RuleUp, m_up},
         {u"SpeedButton_OrderDown"_s, tr("Вниз"), tr("Переместить выбранное правило вниз (Ctrl+Down)"),
-         TIcon::RuleDown, m_down},
+         Icon::RuleDown, m_down},
     };
     int at = 0;
     for (const Button& button : buttons) {
-        QAction* action = MakeToolAction(this, button.caption, button.hint, button.icon);
-        connect(action, &QAction::triggered, button.command, &QAction::trigger);
+        QAction* action = MakeToolAction(this, button.caption, button.hint, button.icon, *button.command);
         toolBar.insertWidget(at++, MakeToolButton(toolBar.parentWidget(), button.name, *action));
     }
 }
