@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
 
         QSignalSpy edited(&window, &TForm_Main::EditRuleRequested);
-        view.SelectRule(1);
+        view.selectRule(1);
         closeTheEditorItOpens();
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
                            view.visualRect(view.model()->index(1, 1)).center());

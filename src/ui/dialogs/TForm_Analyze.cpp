@@ -97,8 +97,8 @@ void TForm_Analyze::showEvent(QShowEvent* event)
 void TForm_Analyze::ApplyRules()
 {
     // A script may loop for good: it runs as a pass does, with progress and "Отмена".
-    m_host->BeginWork();
-    const auto endWork = qScopeGuard([this] { m_host->EndWork(); });
+    m_host->beginWork();
+    const auto endWork = qScopeGuard([this] { m_host->endWork(); });
     bool stopped = false;
     TRules rules = m_rules.GetRules(false);
     LetScriptsStop(rules, *m_host, stopped);

@@ -24,7 +24,7 @@ RulesCommands::RulesCommands(QMenu& menu, QBoxLayout& toolBar, RuleList& rules, 
 
 void RulesCommands::buildMenu(QMenu& menu)
 {
-    const auto selected = [this] { return m_view.SelectedRule() >= 0; };
+    const auto selected = [this] { return m_view.selectedRule() >= 0; };
     CommandPlace{m_window, *this, &m_view}.Build(menu,
                                                  {
                                                      {.name = u"MenuItem_AddRule"_s,
@@ -111,13 +111,13 @@ void RulesCommands::addRule()
     if (!editor.AddRule())
         return;
     const int row = m_rules.AddRuleItem(editor.CurrentRule());
-    m_view.SelectRule(row);
+    m_view.selectRule(row);
     m_view.setFocus();
 }
 
 void RulesCommands::editRule()
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     if (row < 0 || !m_rules.GetRuleItem(row))
         return;
     const RuleItem item = m_rules.Item(row);
@@ -130,30 +130,30 @@ void RulesCommands::editRule()
         m_rules.RemoveRuleItem(row);
     }
     m_rules.AddRuleItem(editor.CurrentRule(), row);
-    m_view.SelectRule(row);
+    m_view.selectRule(row);
     m_view.setFocus();
 }
 
 void RulesCommands::duplicateRule()
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     if (TRule* rule = row >= 0 ? m_rules.GetRuleItem(row) : nullptr)
-        m_view.SelectRule(m_rules.AddRuleItem(rule, row));
+        m_view.selectRule(m_rules.AddRuleItem(rule, row));
 }
 
 void RulesCommands::deleteRule()
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     if (row >= 0)
         m_rules.RemoveRuleItem(row);
 }
 
 void RulesCommands::moveRule(int by)
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     const int to = row + by;
     if (row < 0 || to < 0 || to >= m_rules.Count())
         return;
     m_rules.MoveRuleItem(row, to);
-    m_view.SelectRule(to);
+    m_view.selectRule(to);
 }

@@ -48,7 +48,7 @@ private Q_SLOTS:
         t.window->Rules().AddRuleItem(&rule);
         t.window->Rules().AddRuleItem(&rule);
         t.addFiles({u"a"_s, u"b"_s, u"c"_s});
-        t.window->RulesView().SelectRule(0);
+        t.window->RulesView().selectRule(0);
         t.selectRows({1});
 
         WindowUnderTest::press(t.window->RulesView(), Qt::Key_Delete);
