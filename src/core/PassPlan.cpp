@@ -151,6 +151,10 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         ExistingTarget existing = ExistingTarget::Keep;
         if (move.step == TMoveStep::Direct && pass.plan.vacatedBy[size_t(e)] < 0 && hooks.existingTarget)
             existing = hooks.existingTarget(entry, from, to);
+        // Once a cycle's last move is made every name it touched is there again, as
+        // before its first: only the marks can tell the two apart after a power loss.
+        if (hooks.journal && move.step == TMoveStep::FromTemporary)
+            hooks.journal->Flush();
         const int error = MoveOne(from, to, existing, madeFolders[size_t(e)], pass.keys);
         if (error == 0) {
             // An item back where it was leaves the folders its rename made: they go, so
@@ -167,8 +171,12 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
                 hooks.finished(to);
             continue;
         }
-        if (hooks.journal)
+        // Recovery takes every move before a marked one as made, except an item's
+        // that failed: its failure goes to disk before anything else moves.
+        if (hooks.journal) {
             hooks.journal->Mark(qsizetype(k), TJournalMark::Failed);
+            hooks.journal->Flush();
+        }
         status[size_t(e)] = Failed;
         host.MoveFailed(entry, to, error);
         if (move.step == TMoveStep::FromTemporary)
