@@ -230,7 +230,7 @@ void BM_SelectCommand(benchmark::State& state, const char* command, const char* 
     window.AddPaths({g_tree});
     QApplication::processEvents();
     const ScriptedPrompts typed([answer](const PromptRequest&) {
-        return PromptReply{TPromptButton::Ok, QString::fromUtf8(answer), {}};
+        return PromptReply{PromptButton::Ok, QString::fromUtf8(answer), {}};
     });
     auto* action = window.findChild<QAction*>(QString::fromLatin1(command));
     FilesTableModel& model = window.FilesModel();
@@ -260,9 +260,7 @@ void BM_EditNamesAsText(benchmark::State& state)
     window.AddPaths({g_tree});
     QApplication::processEvents();
     auto* action = window.findChild<QAction*>(u"MenuItem_EditNewNamesAsText"_s);
-    const ScriptedPrompts answers([](const PromptRequest&) {
-        return PromptReply{TPromptButton::Ok, {}, {}};
-    });
+    const ScriptedPrompts answers([](const PromptRequest&) { return PromptReply{PromptButton::Ok, {}, {}}; });
     for (auto _ : state) {
         QTimer::singleShot(0, [] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -354,7 +352,7 @@ int main(int argc, char** argv)
         FileAdder(warmUp, table, FolderSettings{}).AddPath(g_tree);
     }
     // The question above 5000 entries is answered Yes, as the engine's host does.
-    const ScriptedPrompts yes([](const PromptRequest&) { return Press(TPromptButton::Yes); });
+    const ScriptedPrompts yes([](const PromptRequest&) { return Press(PromptButton::Yes); });
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -5,6 +5,7 @@
 #include "util/FileOperations.h"
 #include "util/MountRules.h"
 #include "util/Paths.h"
+#include "util/SlotPool.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -112,7 +113,19 @@ bool IsPathTooLong(const QString& folder, const QString& name)
     return IsPathTooLong(folder + name);
 }
 
+SlotPool& entryPool()
+{
+    static_assert(alignof(TRenFile) <= alignof(std::max_align_t) && alignof(TRenFile) % alignof(void*) == 0);
+    // Never destroyed: entries held by other static objects may be freed after it.
+    static SlotPool* const pool = new SlotPool(sizeof(TRenFile), alignof(TRenFile));
+    return *pool;
+}
+
 } // namespace
+
+void* TRenFile::operator new(size_t) { return entryPool().allocate(); }
+
+void TRenFile::operator delete(void* entry) noexcept { entryPool().free(entry); }
 
 TRenFile::TRenFile(const QString& path, void* node)
     : Node(node), m_folder(WideExtractFilePath(path)), m_name(WideExtractFileName(path))
@@ -132,11 +145,7 @@ TRenFile::TRenFile(const QString& folder, QString&& name, const ItemStat& facts,
     takeFacts(facts);
 }
 
-void TRenFile::ShareFolderWith(const TRenFile& other)
-{
-    if (m_folder.constData() != other.m_folder.constData() && m_folder == other.m_folder)
-        m_folder = other.m_folder;
-}
+void TRenFile::ShareFolderWith(const TRenFile& other) { m_folder.shareWith(other.m_folder); }
 
 void TRenFile::takeFacts(const std::optional<ItemStat>& facts)
 {
@@ -148,7 +157,7 @@ QString TRenFile::GetExtension() const { return WideExtractFileExt(m_name); }
 
 QString TRenFile::MakeAbsolute(const QString& text) const
 {
-    return IsAbsolutePath(text) ? text : m_folder + text;
+    return IsAbsolutePath(text) ? text : GetFolder() + text;
 }
 
 bool TRenFile::movableTo(const QString& target) const
@@ -201,18 +210,18 @@ bool TRenFile::ValidateInFolder(int folderFd, const MountRules& rules, PathKeys&
 {
     // A new name with a folder part names a place elsewhere: that takes whole paths.
     if (folderFd < 0 || IsAbsolutePath(m_newName) || m_newName.contains(kPathDelimiter)
-        || !m_folder.endsWith(kPathDelimiter))
+        || !GetFolder().endsWith(kPathDelimiter))
         return ValidateNewName(m_newName, TTargetPlace::AsOnDisk, keys);
     // Own path and target are movable exactly when the folder is absolute and no
     // part holds a NUL; the target's name part is the new name itself.
-    if (m_tagSlashes || !IsMovable(m_folder) || HoldsNul(m_name) || HoldsNul(m_newName)
+    if (m_tagSlashes || !IsMovable(GetFolder()) || HoldsNul(m_name) || HoldsNul(m_newName)
         || IsRefusedName(m_name, m_newName, m_newName, rules))
         State = rsInvalidName;
     // A name the mount takes for the entry's own is its own, whatever is there.
     else if (rules.NameKey(m_newName) != rules.NameKey(m_name)
              && StatItemAt(folderFd, EncodeFileName(m_newName).constData()))
         State = rsTargetExists;
-    else if (IsPathTooLong(m_folder, m_newName) || !rules.Fits(m_newName))
+    else if (IsPathTooLong(GetFolder(), m_newName) || !rules.Fits(m_newName))
         State = rsPathTooLong;
     else
         State = rsValid;
@@ -299,7 +308,7 @@ void TRenFile::RecordFailure(const QString& path)
 {
     setUndoPath(QString());
     if (path != GetFullPath()) {
-        m_folder = WideExtractFilePath(path);
+        m_folder = TFolderText(WideExtractFilePath(path));
         m_name = WideExtractFileName(path);
     }
     State = rsRenameFailed;
@@ -309,8 +318,8 @@ void TRenFile::moveTo(const QString& path)
 {
     State = rsRenamed;
     // Within its folder the entry keeps the folder text it shares.
-    if (!InSameFolder(path, m_folder))
-        m_folder = WideExtractFilePath(path);
+    if (!InSameFolder(path, GetFolder()))
+        m_folder = TFolderText(WideExtractFilePath(path));
     m_name = WideExtractFileName(path);
     SetNewName(QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TFolderText.h"
 #include "util/DateTime.h"
 #include "util/FileLookups.h"
 #include "util/FileMove.h"
@@ -35,7 +36,7 @@ enum class TTargetPlace : quint8 { AsOnDisk, VacatedByThePass };
 
 /// One file or folder the user gathered: its current path, the new name preview gave
 /// it, the outcome of the last check or move and the path to go back to on undo.
-class TRenFile
+class TRenFile final
 {
 public:
     /// The path is taken as given. One lookup tells whether it is a folder and reads
@@ -47,8 +48,13 @@ public:
     /// by every entry of that folder.
     TRenFile(const QString& folder, QString&& name, const ItemStat& facts, void* node = nullptr);
 
-    QString GetFullPath() const { return m_folder + m_name; }
-    const QString& GetFolder() const { return m_folder; }
+    // Entries come from a pool of their size: a million of them, each without the
+    // allocator's header, are 8 MB smaller.
+    static void* operator new(size_t size);
+    static void operator delete(void* entry) noexcept;
+
+    QString GetFullPath() const { return m_folder.text() + m_name; }
+    const QString& GetFolder() const { return m_folder.text(); }
     const QString& GetName() const { return m_name; }
     const QString& GetNewName() const { return m_newName; }
     void SetNewName(const QString& newName, TNewNameSlashes slashes = TNewNameSlashes::AddressFolders)
@@ -153,7 +159,7 @@ private:
     bool acceptsName(const QString& target) const;
 
     QString m_newName;
-    QString m_folder;
+    TFolderText m_folder;
     QString m_name;
     qint64 m_size = 0;
     std::unique_ptr<Extras> m_extras;

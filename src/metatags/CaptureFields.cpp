@@ -130,6 +130,16 @@ bool isImageBrand(QByteArrayView brand)
     return std::find(std::begin(imageBrands), std::end(imageBrands), brand) != std::end(imageBrands);
 }
 
+// Some programs write their sidecars as XML documents: a declaration, then the packet.
+bool isXmlXmp(const FileReader& file, QByteArrayView head)
+{
+    if (!head.startsWith("<?xml"))
+        return false;
+    char start[512];
+    const qint64 count = file.readAt(0, start, sizeof start);
+    return count > 0 && QByteArrayView(start, count).contains("<x:xmpmeta");
+}
+
 Kind kindOf(const FileReader& file)
 {
     char head[16] = {};
@@ -141,7 +151,7 @@ Kind kindOf(const FileReader& file)
         return Kind::Jpeg;
     if (bytes.startsWith("II") || bytes.startsWith("MM"))
         return Kind::Tiff;
-    if (bytes.startsWith("<?xpacket") || bytes.startsWith("<x:xmpmeta"))
+    if (bytes.startsWith("<?xpacket") || bytes.startsWith("<x:xmpmeta") || isXmlXmp(file, bytes))
         return Kind::Xmp;
     if (count >= 12 && bytes.sliced(4, 4) == "ftyp" && isImageBrand(bytes.sliced(8, 4)))
         return Kind::LibraryImage;

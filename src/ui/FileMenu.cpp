@@ -83,12 +83,12 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                       });
     // The steps have short captions of their own; a click is the menu's command.
     steps.showSteps(
-        *MakeToolAction(this, tr("Доб. файлы"), tr("Добавить файлы (F3)"), TIcon::AddFiles, *addFilesAction),
-        *MakeToolAction(this, tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"),
-                        TIcon::AddFolder, *addFoldersAction),
+        *MakeToolAction(this, tr("Доб. файлы"), tr("Добавить файлы (F3)"), Icon::AddFiles, *addFilesAction),
+        *MakeToolAction(this, tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"), Icon::AddFolder,
+                        *addFoldersAction),
         *MakeToolAction(this, tr("Предпросмотр"), tr("Сгенерировать и подтвердить новые имена (F5)"),
-                        TIcon::Preview, *previewAction),
-        *MakeToolAction(this, tr("Переименовать"), tr("Переименовать (F6)"), TIcon::Rename, *renameAction));
+                        Icon::Preview, *previewAction),
+        *MakeToolAction(this, tr("Переименовать"), tr("Переименовать (F6)"), Icon::Rename, *renameAction));
 }
 
 void FileMenu::paste()

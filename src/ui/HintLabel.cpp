@@ -33,7 +33,7 @@ HintLabel::HintLabel(QAbstractScrollArea& list, int belowCentre, QWidget* parent
     setContentsMargins(6, 2, 6, 2);
 }
 
-void HintLabel::Place(const QString& text, HintText take, ListState list)
+void HintLabel::place(const QString& text, HintText take, ListState list)
 {
     if (take == HintText::Set)
         QLabel::setText(TrimmedBelow33(text));

@@ -22,7 +22,7 @@ public:
     /// With HintText::Set the caption becomes the text without leading and trailing
     /// characters below code 33. Then, while the label is visible or the list is empty, it
     /// shows exactly when its caption is not empty, centred.
-    void Place(const QString& text, HintText take, ListState list);
+    void place(const QString& text, HintText take, ListState list);
     /// A screen reader does not see into the list's client area: while the hint shows, it is
     /// the list's description.
     void setVisible(bool visible) override;

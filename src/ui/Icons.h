@@ -4,7 +4,7 @@
 
 /// The pictures of the program: the desktop theme's icon where one has the meaning, with
 /// our own SVG in the resources when the theme has none.
-enum class TIcon {
+enum class Icon {
     AddFiles,
     AddFolder,
     Preview,
@@ -36,15 +36,15 @@ enum class TIcon {
 };
 
 /// The desktop theme's name of the picture and the file of our own.
-struct TIconSource
+struct IconSource
 {
     const char* themeName;
     const char* ownFile;
 };
-TIconSource IconSourceOf(TIcon icon);
-/// Every picture of TIcon, for tests that walk them all.
-inline constexpr int kIconCount = int(TIcon::MessageQuestion) + 1;
+IconSource IconSourceOf(Icon icon);
+/// Every picture of Icon, for tests that walk them all.
+inline constexpr int kIconCount = int(Icon::MessageQuestion) + 1;
 
-QIcon IconOf(TIcon icon);
+QIcon IconOf(Icon icon);
 /// The state pictures of the files table, by image position 0 to 6; always our own.
 QIcon StateIcon(int image);

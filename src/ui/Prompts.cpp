@@ -19,15 +19,15 @@ namespace {
 // Only the UI thread prompts, so the innermost scripted answerer needs no lock.
 ScriptedPrompts* g_scripted = nullptr;
 
-QMessageBox::ButtonRole RoleOf(TPromptButton button)
+QMessageBox::ButtonRole RoleOf(PromptButton button)
 {
     switch (button) {
-    case TPromptButton::Yes:
-    case TPromptButton::YesToAll:
-    case TPromptButton::Ok:
-    case TPromptButton::All:
-    case TPromptButton::Retry: return QMessageBox::AcceptRole;
-    case TPromptButton::Help: return QMessageBox::HelpRole;
+    case PromptButton::Yes:
+    case PromptButton::YesToAll:
+    case PromptButton::Ok:
+    case PromptButton::All:
+    case PromptButton::Retry: return QMessageBox::AcceptRole;
+    case PromptButton::Help: return QMessageBox::HelpRole;
     default: return QMessageBox::RejectRole;
     }
 }
@@ -50,15 +50,15 @@ QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
                           TMessageKind::Information,
                           title,
                           {},
-                          {TPromptButton::Ok, TPromptButton::Cancel},
-                          TPromptButton::Ok,
+                          {PromptButton::Ok, PromptButton::Cancel},
+                          PromptButton::Ok,
                           start,
                           filter};
     if (g_scripted) {
         const PromptReply reply = Scripted(request);
         if (selectedFilter)
             *selectedFilter = reply.filter.isEmpty() ? filter.section(u";;"_s, 0, 0) : reply.filter;
-        return reply.button == TPromptButton::Ok ? reply.paths : QStringList();
+        return reply.button == PromptButton::Ok ? reply.paths : QStringList();
     }
     switch (kind) {
     case PromptRequest::Kind::OpenFiles:
@@ -78,12 +78,12 @@ QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
 QIcon Prompts::MessageIcon(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Information: return IconOf(TIcon::MessageInformation);
-    case TMessageKind::Warning: return IconOf(TIcon::MessageWarning);
-    case TMessageKind::Error: return IconOf(TIcon::MessageError);
-    case TMessageKind::Confirmation: return IconOf(TIcon::MessageQuestion);
+    case TMessageKind::Information: return IconOf(Icon::MessageInformation);
+    case TMessageKind::Warning: return IconOf(Icon::MessageWarning);
+    case TMessageKind::Error: return IconOf(Icon::MessageError);
+    case TMessageKind::Confirmation: return IconOf(Icon::MessageQuestion);
     }
-    return IconOf(TIcon::MessageInformation);
+    return IconOf(Icon::MessageInformation);
 }
 
 QString Prompts::TitleOf(TMessageKind kind)
@@ -97,26 +97,26 @@ QString Prompts::TitleOf(TMessageKind kind)
     return QString();
 }
 
-QString Prompts::CaptionOf(TPromptButton button)
+QString Prompts::CaptionOf(PromptButton button)
 {
     switch (button) {
-    case TPromptButton::Yes: return QCoreApplication::translate("Prompts", "&Да");
-    case TPromptButton::No: return QCoreApplication::translate("Prompts", "&Нет");
-    case TPromptButton::Ok: return u"OK"_s;
-    case TPromptButton::Cancel: return QCoreApplication::translate("Prompts", "Отмена");
-    case TPromptButton::Help: return QCoreApplication::translate("Prompts", "&Справка");
-    case TPromptButton::Abort: return QCoreApplication::translate("Prompts", "&Прервать");
-    case TPromptButton::Retry: return QCoreApplication::translate("Prompts", "&Повторить");
-    case TPromptButton::Ignore: return QCoreApplication::translate("Prompts", "&Пропустить");
-    case TPromptButton::All: return QCoreApplication::translate("Prompts", "&Все");
-    case TPromptButton::NoToAll: return QCoreApplication::translate("Prompts", "Н&ет для всех");
-    case TPromptButton::YesToAll: return QCoreApplication::translate("Prompts", "Да для &всех");
+    case PromptButton::Yes: return QCoreApplication::translate("Prompts", "&Да");
+    case PromptButton::No: return QCoreApplication::translate("Prompts", "&Нет");
+    case PromptButton::Ok: return u"OK"_s;
+    case PromptButton::Cancel: return QCoreApplication::translate("Prompts", "Отмена");
+    case PromptButton::Help: return QCoreApplication::translate("Prompts", "&Справка");
+    case PromptButton::Abort: return QCoreApplication::translate("Prompts", "&Прервать");
+    case PromptButton::Retry: return QCoreApplication::translate("Prompts", "&Повторить");
+    case PromptButton::Ignore: return QCoreApplication::translate("Prompts", "&Пропустить");
+    case PromptButton::All: return QCoreApplication::translate("Prompts", "&Все");
+    case PromptButton::NoToAll: return QCoreApplication::translate("Prompts", "Н&ет для всех");
+    case PromptButton::YesToAll: return QCoreApplication::translate("Prompts", "Да для &всех");
     }
     return QString();
 }
 
-TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString& text,
-                               std::vector<TPromptButton> buttons, TPromptButton defaultButton)
+PromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString& text,
+                              std::vector<PromptButton> buttons, PromptButton defaultButton)
 {
     PromptRequest request;
     request.kind = PromptRequest::Kind::Message;
@@ -131,13 +131,13 @@ TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString
     QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::NoButton, parent);
     const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
     box.setIconPixmap(Prompts::MessageIcon(kind).pixmap(iconSize));
-    std::map<QAbstractButton*, TPromptButton> pressed;
-    for (TPromptButton button : request.buttons) {
+    std::map<QAbstractButton*, PromptButton> pressed;
+    for (PromptButton button : request.buttons) {
         QPushButton* shown = box.addButton(CaptionOf(button), RoleOf(button));
         pressed[shown] = button;
         if (button == defaultButton)
             box.setDefaultButton(shown);
-        if (button == TPromptButton::Cancel || request.buttons.size() == 1)
+        if (button == PromptButton::Cancel || request.buttons.size() == 1)
             box.setEscapeButton(shown);
     }
     box.exec();
@@ -145,11 +145,11 @@ TPromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString
     if (found != pressed.end())
         return found->second;
     // Closed without a button (Esc with no escape button): the safest answer offered.
-    for (TPromptButton safe : {TPromptButton::Cancel, TPromptButton::No, TPromptButton::Ok})
-        for (TPromptButton button : request.buttons)
+    for (PromptButton safe : {PromptButton::Cancel, PromptButton::No, PromptButton::Ok})
+        for (PromptButton button : request.buttons)
             if (button == safe)
                 return safe;
-    return request.buttons.empty() ? TPromptButton::Ok : request.buttons.back();
+    return request.buttons.empty() ? PromptButton::Ok : request.buttons.back();
 }
 
 int Prompts::Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
@@ -177,26 +177,26 @@ int Prompts::Choose(QWidget* parent, TMessageKind kind, const QString& text, con
 
 void Prompts::Tell(QWidget* parent, TMessageKind kind, const QString& text)
 {
-    Message(parent, kind, text, {TPromptButton::Ok}, TPromptButton::Ok);
+    Message(parent, kind, text, {PromptButton::Ok}, PromptButton::Ok);
 }
 
 TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
-    std::vector<TPromptButton> shown;
+    std::vector<PromptButton> shown;
     switch (buttons) {
-    case TQuestionButtons::YesNo: shown = {TPromptButton::Yes, TPromptButton::No}; break;
+    case TQuestionButtons::YesNo: shown = {PromptButton::Yes, PromptButton::No}; break;
     case TQuestionButtons::YesNoCancel:
-        shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel};
+        shown = {PromptButton::Yes, PromptButton::No, PromptButton::Cancel};
         break;
     case TQuestionButtons::YesNoNoToAllYesToAll:
-        shown = {TPromptButton::Yes, TPromptButton::No, TPromptButton::NoToAll, TPromptButton::YesToAll};
+        shown = {PromptButton::Yes, PromptButton::No, PromptButton::NoToAll, PromptButton::YesToAll};
         break;
     }
-    switch (Message(parent, kind, text, shown, TPromptButton::Yes)) {
-    case TPromptButton::Yes: return TAnswer::Yes;
-    case TPromptButton::YesToAll: return TAnswer::YesToAll;
-    case TPromptButton::NoToAll: return TAnswer::NoToAll;
-    case TPromptButton::Cancel: return TAnswer::Cancel;
+    switch (Message(parent, kind, text, shown, PromptButton::Yes)) {
+    case PromptButton::Yes: return TAnswer::Yes;
+    case PromptButton::YesToAll: return TAnswer::YesToAll;
+    case PromptButton::NoToAll: return TAnswer::NoToAll;
+    case PromptButton::Cancel: return TAnswer::Cancel;
     default: return TAnswer::No;
     }
 }
@@ -209,10 +209,10 @@ std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, con
     request.title = title;
     request.text = prompt;
     request.value = value;
-    request.buttons = {TPromptButton::Ok, TPromptButton::Cancel};
+    request.buttons = {PromptButton::Ok, PromptButton::Cancel};
     if (g_scripted) {
         PromptReply reply = Scripted(request);
-        if (reply.button != TPromptButton::Ok)
+        if (reply.button != PromptButton::Ok)
             return std::nullopt;
         return maxLength > 0 ? reply.text.left(maxLength) : reply.text;
     }
@@ -221,8 +221,8 @@ std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, con
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);
-    dialog.setOkButtonText(CaptionOf(TPromptButton::Ok));
-    dialog.setCancelButtonText(CaptionOf(TPromptButton::Cancel));
+    dialog.setOkButtonText(CaptionOf(PromptButton::Ok));
+    dialog.setCancelButtonText(CaptionOf(PromptButton::Cancel));
     if (maxLength > 0)
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);
@@ -257,13 +257,13 @@ QString Prompts::Folder(QWidget* parent, const QString& title, const QString& st
                           TMessageKind::Information,
                           title,
                           {},
-                          {TPromptButton::Ok, TPromptButton::Cancel},
-                          TPromptButton::Ok,
+                          {PromptButton::Ok, PromptButton::Cancel},
+                          PromptButton::Ok,
                           startFolder,
                           {}};
     if (g_scripted) {
         PromptReply reply = Scripted(request);
-        return reply.button == TPromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front() : QString();
+        return reply.button == PromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front() : QString();
     }
     return QFileDialog::getExistingDirectory(parent, title, startFolder);
 }

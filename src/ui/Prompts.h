@@ -13,7 +13,7 @@
 class QWidget;
 
 /// The buttons a message box can offer, in the order they are shown.
-enum class TPromptButton { Yes, No, Ok, Cancel, Help, Abort, Retry, Ignore, All, NoToAll, YesToAll };
+enum class PromptButton { Yes, No, Ok, Cancel, Help, Abort, Retry, Ignore, All, NoToAll, YesToAll };
 
 /// One message box, input prompt or file dialog as it is asked; GUI tests read these.
 struct PromptRequest
@@ -23,8 +23,8 @@ struct PromptRequest
     TMessageKind messageKind = TMessageKind::Information;
     QString title;
     QString text; // the message or the input prompt, "\r" already turned into line breaks
-    std::vector<TPromptButton> buttons;
-    TPromptButton defaultButton = TPromptButton::Ok;
+    std::vector<PromptButton> buttons;
+    PromptButton defaultButton = PromptButton::Ok;
     QString value;  // input: the prefilled text; file dialogs: the start folder or file name
     QString filter; // file dialogs: Qt's "Name (*.a *.b);;..." form
     // A choice: its buttons' own captions in order (buttons is empty), and a text the user
@@ -43,16 +43,16 @@ struct PromptRequest
 /// and the filter chosen (empty: the first).
 struct PromptReply
 {
-    TPromptButton button = TPromptButton::Ok;
+    PromptButton button = PromptButton::Ok;
     QString text;
     QStringList paths;
     int choice = -1; // a choice: the index of the button pressed; otherwise its escape
     QString filter{};
 };
 
-inline PromptReply Press(TPromptButton button) { return PromptReply{button, {}, {}}; }
+inline PromptReply Press(PromptButton button) { return PromptReply{button, {}, {}}; }
 
-inline PromptReply Choice(int index) { return PromptReply{TPromptButton::Ok, {}, {}, index}; }
+inline PromptReply Choice(int index) { return PromptReply{PromptButton::Ok, {}, {}, index}; }
 
 /// A text a message offers folded away, with the captions of the button that unfolds it
 /// and folds it again.
@@ -70,10 +70,10 @@ namespace Prompts {
 QIcon MessageIcon(TMessageKind kind);
 /// The fixed title of each kind of message box.
 QString TitleOf(TMessageKind kind);
-QString CaptionOf(TPromptButton button);
+QString CaptionOf(PromptButton button);
 
-TPromptButton Message(QWidget* parent, TMessageKind kind, const QString& text,
-                      std::vector<TPromptButton> buttons, TPromptButton defaultButton);
+PromptButton Message(QWidget* parent, TMessageKind kind, const QString& text,
+                     std::vector<PromptButton> buttons, PromptButton defaultButton);
 void Tell(QWidget* parent, TMessageKind kind, const QString& text);
 /// A message whose buttons carry captions of their own, and details the user may unfold;
 /// the index of the button pressed, escapeIndex when the box is closed without one. All

@@ -6,7 +6,7 @@ void LetScriptsStop(const TRules& rules, WindowHost& host, bool& stopped)
 {
     for (const auto& rule : rules)
         rule->watchStop(&host.Stop(), [&host, &stopped] {
-            if (!host.KeepGoing())
+            if (!host.keepGoing())
                 stopped = true;
         });
 }

@@ -57,7 +57,7 @@ QString ScriptsText(const TOutsideScripts& outside)
 
 } // namespace
 
-TScriptVerdict ScriptTrust::Decide(const TOutsideScripts& outside)
+TScriptVerdict ScriptTrust::decide(const TOutsideScripts& outside)
 {
     const auto known = m_answers.find(outside.contentHash);
     if (known != m_answers.end())

@@ -15,7 +15,7 @@ class ScriptTrust
 public:
     explicit ScriptTrust(QWidget* parent) : m_parent(parent) {}
 
-    TScriptVerdict Decide(const TOutsideScripts& outside);
+    TScriptVerdict decide(const TOutsideScripts& outside);
 
     static QString AllowCaption();
     static QString DisableCaption();

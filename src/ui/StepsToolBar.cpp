@@ -112,7 +112,7 @@ void StepsToolBar::resizeEvent(QResizeEvent* event)
 void StepsToolBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QIcon arrow = IconOf(TIcon::StepArrow);
+    const QIcon arrow = IconOf(Icon::StepArrow);
     const int side = DesignPixels(*this, 16);
     for (const QRect& slot : m_arrows) {
         const QRect square(QPoint(), QSize(side, side));

@@ -151,7 +151,7 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
             --m_questionsOpen;
             takeQueuedPathsLater();
         });
-        return m_scriptTrust.Decide(outside);
+        return m_scriptTrust.decide(outside);
     });
     m_handOffBurst = new QTimer(this);
     m_handOffBurst->setSingleShot(true);
@@ -214,7 +214,7 @@ void TForm_Main::buildLayout()
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
     m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, tr("Опции"),
-                                     tr("Дополнительные опции"), TIcon::Options);
+                                     tr("Дополнительные опции"), Icon::Options);
     filesButtons->addWidget(m_optionsButton);
     filesColumn->addWidget(filesPanel);
     m_filesView = new FilesTableView(*m_filesModel, filesArea);
@@ -248,7 +248,7 @@ void TForm_Main::buildLayout()
 
     connect(&m_rules, &RuleList::RulesChanged, this, &TForm_Main::rulesChanged);
     connect(m_rulesView, &RulesListView::doubleClicked, this, [this] {
-        const int row = m_rulesView->SelectedRule();
+        const int row = m_rulesView->selectedRule();
         if (row >= 0)
             Q_EMIT EditRuleRequested(row);
         else
@@ -271,7 +271,7 @@ void TForm_Main::buildLayout()
         const auto rowSelection = QItemSelectionModel::Select | QItemSelectionModel::Rows;
         selection->select(cell, rowSelection);
         m_filesView->scrollTo(cell, QAbstractItemView::PositionAtCenter);
-        m_host.Repaint();
+        m_host.repaint();
         selection->select(cell, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
     };
 }
@@ -382,7 +382,7 @@ void TForm_Main::placeHints()
 void TForm_Main::BeginTableUpdate()
 {
     if (m_tableUpdateDepth++ == 0)
-        m_host.BeginWork();
+        m_host.beginWork();
     BeginWaitCursor();
     m_dragHint->hide();
 }
@@ -404,7 +404,7 @@ void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
     EndWaitCursor();
     m_filesModel->RefreshAll();
     if (--m_tableUpdateDepth == 0) {
-        m_host.EndWork();
+        m_host.endWork();
         takeQueuedPathsLater();
     }
 }
@@ -508,12 +508,12 @@ void TForm_Main::UpdateStatusBar()
 
 void TForm_Main::PlaceDragHint(const QString& text, HintText take)
 {
-    m_dragHint->Place(text, take, m_filesModel->rowCount() == 0 ? ListState::Empty : ListState::Filled);
+    m_dragHint->place(text, take, m_filesModel->rowCount() == 0 ? ListState::Empty : ListState::Filled);
 }
 
 void TForm_Main::PlaceRulesHint(const QString& text, HintText take)
 {
-    m_rulesHint->Place(text, take, m_rules.Count() == 0 ? ListState::Empty : ListState::Filled);
+    m_rulesHint->place(text, take, m_rules.Count() == 0 ? ListState::Empty : ListState::Filled);
 }
 
 void TForm_Main::ApplySettings()
@@ -662,10 +662,10 @@ void TForm_Main::PreviewFiles()
             return tuAborted;
         if (outcome.result == TPreviewResult::Stopped) {
             qsizetype done = outcome.previewed;
-            if (scriptStopped && m_host.InterruptedEntry()) {
+            if (scriptStopped && m_host.interruptedEntry()) {
                 // The entry the script was stopped in keeps the new name it had.
-                m_filesModel->Entry(m_filesModel->RowOf(*m_host.InterruptedEntry()))
-                    ->SetNewName(m_host.NewNameBefore());
+                m_filesModel->Entry(m_filesModel->RowOf(*m_host.interruptedEntry()))
+                    ->SetNewName(m_host.newNameBefore());
                 --done;
             }
             m_host.Tell(TMessageKind::Information, tr("Предпросмотр остановлен.\rНовые имена получили %L1 из "

@@ -15,7 +15,7 @@ void setUpStyle(QToolButton& button)
 } // namespace
 
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                            TIcon icon)
+                            Icon icon)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -41,7 +41,7 @@ void ShowToolAction(QToolButton& button, QAction& action)
     setUpStyle(button);
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, TIcon icon,
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
                         QAction& command)
 {
     auto* action = new QAction(IconOf(icon), caption, owner);

@@ -45,7 +45,7 @@ void WindowHost::EntryPreviewed(TRenFile& entry)
         onEntryPreviewed(entry);
 }
 
-void WindowHost::BeginWork()
+void WindowHost::beginWork()
 {
     if (m_depth++ > 0)
         return;
@@ -56,7 +56,7 @@ void WindowHost::BeginWork()
     m_clock.start();
 }
 
-void WindowHost::EndWork()
+void WindowHost::endWork()
 {
     if (m_depth == 0 || --m_depth > 0)
         return;
@@ -70,24 +70,24 @@ void WindowHost::EndWork()
 void WindowHost::Report(const TPassProgress& progress)
 {
     // After a stop, the entry it was asked at stays the one the window restores.
-    if (Cancelled())
+    if (cancelled())
         return;
     m_progress = progress;
     m_newNameBefore = progress.current ? progress.current->GetNewName() : QString();
     look();
 }
 
-bool WindowHost::KeepGoing() { return look(); }
+bool WindowHost::keepGoing() { return look(); }
 
-void WindowHost::Repaint()
+void WindowHost::repaint()
 {
     QApplication::processEvents(m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
 bool WindowHost::look()
 {
-    if (m_depth == 0 || Cancelled())
-        return !Cancelled();
+    if (m_depth == 0 || cancelled())
+        return !cancelled();
     const qint64 now = m_clock.elapsed();
     if (now - m_lastLook < kLookEveryMs)
         return true;
@@ -105,6 +105,6 @@ bool WindowHost::look()
             m_dialog->show();
     }
     // With the dialog up, input reaches only its button, as it is modal.
-    Repaint();
-    return !Cancelled();
+    repaint();
+    return !cancelled();
 }

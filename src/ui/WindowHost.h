@@ -26,19 +26,19 @@ public:
 
     /// For loops that cannot report entries (a script's own loop): lets the window repaint
     /// and the user press "Отмена". False once the work was cancelled.
-    bool KeepGoing();
+    bool keepGoing();
 
     /// Paints the window now; no click starts another command meanwhile.
-    void Repaint();
+    void repaint();
 
     /// A command begins and ends; the outermost pair times the work and closes the dialog.
-    void BeginWork();
-    void EndWork();
-    bool Cancelled() const { return Stop().Requested(); }
+    void beginWork();
+    void endWork();
+    bool cancelled() const { return Stop().Requested(); }
     /// The entry the pass was at when it was cancelled, with the new name it had before
     /// (a script stopped in the middle of it leaves a half-made one); null if none.
-    const TRenFile* InterruptedEntry() const { return Cancelled() ? m_progress.current : nullptr; }
-    const QString& NewNameBefore() const { return m_newNameBefore; }
+    const TRenFile* interruptedEntry() const { return cancelled() ? m_progress.current : nullptr; }
+    const QString& newNameBefore() const { return m_newNameBefore; }
 
     /// Shown at once by real-time preview.
     std::function<void(TRenFile&)> onEntryPreviewed;

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void sizeAndTimesOfARealFile();
     void listCountsEverySizeAndRefusesNull();
     void syncTakesRowOrderAndChecks();
+    void entriesOfAFolderShareOneTextUntilOneMoves();
 };
 
 void TestRenFile::pathParts_data()
@@ -147,6 +148,28 @@ void TestRenFile::syncTakesRowOrderAndChecks()
     QCOMPARE(files.Items(2), b);
     QVERIFY(!a->Marked);
     QCOMPARE(b->Position, 2);
+}
+
+void TestRenFile::entriesOfAFolderShareOneTextUntilOneMoves()
+{
+    TRenFiles files;
+    TRenFile* a = files.AddFile(u"/x/a"_s);
+    TRenFile* b = files.AddFile(u"/x/b"_s);
+    TRenFile* other = files.AddFile(u"/y/o"_s);
+    const QString scanned = u"/x/"_s;
+    TRenFile* c = files.AddFile(scanned, u"c"_s, ItemStat{});
+    TRenFile* d = files.AddFile(scanned, u"d"_s, ItemStat{});
+    QCOMPARE(&b->GetFolder(), &a->GetFolder());
+    QCOMPARE(&d->GetFolder(), &c->GetFolder());
+    QCOMPARE(other->GetFolder(), u"/y/"_s);
+    QCOMPARE(c->GetFullPath(), u"/x/c"_s);
+
+    b->RecordMove(u"/x/b"_s, u"/z/b2"_s);
+    QCOMPARE(b->GetFullPath(), u"/z/b2"_s);
+    QCOMPARE(a->GetFullPath(), u"/x/a"_s);
+    c->RecordMove(u"/x/c"_s, u"/x/c2"_s);
+    QCOMPARE(&d->GetFolder(), &c->GetFolder());
+    QCOMPARE(d->GetFullPath(), u"/x/d"_s);
 }
 
 QTEST_GUILESS_MAIN(TestRenFile)

@@ -56,62 +56,65 @@ QByteArray movieHeader(int version, quint64 created)
     return box("mvhd", contents);
 }
 
-// A little-endian TIFF structure: IFD0 with DateTime and the Exif sub-directory with the
-// given ASCII entries.
-QByteArray tiffWithExif(const QByteArray& dateTime, const QList<std::pair<quint16, QByteArray>>& exifEntries)
+using AsciiEntries = QList<std::pair<quint16, QByteArray>>;
+
+// A little-endian TIFF structure of ASCII entries: `first` in the first directory and, when
+// there are any, `exif` in the Exif sub-directory that it points at.
+QByteArray tiffStructure(const AsciiEntries& first, const AsciiEntries& exif = {})
 {
-    QByteArray tiff("II*\0\x08\0\0\0", 8);
+    const auto directorySize = [](qsizetype entries) { return quint32(2 + entries * 12 + 4); };
+    const quint32 exifAt = 8 + directorySize(first.size() + (exif.isEmpty() ? 0 : 1));
     QByteArray data;
-    const auto entry = [&](QByteArray& ifd, quint16 tag, quint16 type, quint32 count, quint32 value) {
-        char bytes[12];
-        qToLittleEndian<quint16>(tag, bytes);
-        qToLittleEndian<quint16>(type, bytes + 2);
-        qToLittleEndian<quint32>(count, bytes + 4);
-        qToLittleEndian<quint32>(value, bytes + 8);
-        ifd.append(bytes, 12);
-    };
-    const quint32 ifd0Size = 2 + 2 * 12 + 4;
-    const quint32 exifAt = 8 + ifd0Size;
-    const quint32 exifSize = 2 + quint32(exifEntries.size()) * 12 + 4;
-    quint32 dataAt = exifAt + exifSize;
-    QByteArray ifd0("\x02\0", 2);
-    entry(ifd0, 0x0132, 2, quint32(dateTime.size() + 1), dataAt);
-    data += dateTime + '\0';
-    entry(ifd0, 0x8769, 4, 1, exifAt);
-    ifd0 += QByteArray(4, '\0');
-    QByteArray exif(2, '\0');
-    qToLittleEndian<quint16>(quint16(exifEntries.size()), exif.data());
-    for (const auto& [tag, text] : exifEntries) {
-        // Up to four bytes stand in the entry itself.
-        const QByteArray value = text + '\0';
-        if (value.size() <= 4) {
-            entry(exif, tag, 2, quint32(value.size()), 0);
-            exif.replace(exif.size() - 4, value.size(), value);
-            continue;
+    quint32 dataAt = exifAt + (exif.isEmpty() ? 0 : directorySize(exif.size()));
+    const auto directory = [&](const AsciiEntries& entries, bool pointsAtExif) -> QByteArray {
+        QByteArray bytes(2, '\0');
+        qToLittleEndian<quint16>(quint16(entries.size() + (pointsAtExif ? 1 : 0)), bytes.data());
+        const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+            char field[12];
+            qToLittleEndian<quint16>(tag, field);
+            qToLittleEndian<quint16>(type, field + 2);
+            qToLittleEndian<quint32>(count, field + 4);
+            qToLittleEndian<quint32>(value, field + 8);
+            bytes.append(field, 12);
+        };
+        for (const auto& [tag, text] : entries) {
+            // Up to four bytes stand in the entry itself.
+            const QByteArray value = text + '\0';
+            if (value.size() <= 4) {
+                entry(tag, 2, quint32(value.size()), 0);
+                bytes.replace(bytes.size() - 4, value.size(), value);
+                continue;
+            }
+            entry(tag, 2, quint32(value.size()), dataAt + quint32(data.size()));
+            data += value;
         }
-        entry(exif, tag, 2, quint32(value.size()), dataAt + quint32(data.size()));
-        data += value;
-    }
-    exif += QByteArray(4, '\0');
-    return tiff + ifd0 + exif + data;
+        if (pointsAtExif)
+            entry(0x8769, 4, 1, exifAt);
+        return bytes + QByteArray(4, '\0');
+    };
+    const QByteArray firstDirectory = directory(first, !exif.isEmpty());
+    const QByteArray exifDirectory = exif.isEmpty() ? QByteArray() : directory(exif, false);
+    return QByteArray("II*\0\x08\0\0\0", 8) + firstDirectory + exifDirectory + data;
 }
 
-// A JPEG whose EXIF block holds tiffWithExif's structure.
-QByteArray jpegWithExif(const QByteArray& dateTime, const QList<std::pair<quint16, QByteArray>>& exifEntries)
+// A JPEG whose EXIF block holds DateTime in its first directory and the given Exif entries.
+QByteArray jpegWithExif(const QByteArray& dateTime, const AsciiEntries& exifEntries)
 {
-    const QByteArray block = QByteArray("Exif\0\0", 6) + tiffWithExif(dateTime, exifEntries);
+    const QByteArray block = QByteArray("Exif\0\0", 6) + tiffStructure({{0x0132, dateTime}}, exifEntries);
     QByteArray app1("\xFF\xE1\0\0", 4);
     qToBigEndian<quint16>(quint16(block.size() + 2), app1.data() + 2);
     return QByteArray("\xFF\xD8", 2) + app1 + block + QByteArray("\xFF\xD9", 2);
 }
 
-// A CR3 raw as Canon lays it out: the TIFF structure in a CMT1 box inside Canon's uuid box
-// in the movie box, behind the "crx " brand.
-QByteArray canonRaw(const QByteArray& tiff)
+// A CR3 raw as Canon lays it out: behind the "crx " brand, in Canon's box inside the movie
+// box, the first directory as a TIFF structure of its own (CMT1) and the Exif directory as
+// another (CMT2).
+QByteArray canonRaw(const AsciiEntries& first, const AsciiEntries& exif)
 {
     const QByteArray canonUuid = QByteArray::fromHex("85c0b687820f11e08111f4ce462b6a48");
     return box("ftyp", QByteArray("crx \0\0\0\1crx isom", 16))
-           + box("moov", box("uuid", canonUuid + box("CMT1", tiff)));
+           + box("moov", box("uuid", canonUuid + box("CMT1", tiffStructure(first))
+                                         + box("CMT2", tiffStructure(exif))));
 }
 
 QByteArray xmpPacket(const QByteArray& attributes)
@@ -290,15 +293,21 @@ void TestCaptureDateTags::libraryFormats_data()
                   "xmp:CreateDate=\"2019-07-04T21:15:31\" xmp:ModifyDate=\"2020-01-01T10:00:00\"");
     const QByteArray noExif("\xFF\xD8\xFF\xD9", 4);
     QTest::newRow("CR3 raw") << u"IMG_0001.CR3"_s
-                             << canonRaw(tiffWithExif(
-                                    "2022:03:04 05:06:07",
-                                    {{0x9003, "2022:03:01 10:20:30"}, {0x9291, "42"}, {0x9011, "-05:00"}}))
+                             << canonRaw(
+                                    {{0x010F, "Canon"}, {0x0132, "2022:03:04 05:06:07"}},
+                                    {{0x9003, "2022:03:01 10:20:30"}, {0x9291, "42"}, {0x9011, "-05:00"}})
                              << QString() << QByteArray()
                              << QStringList{u"2022-03-01 10.20.30"_s, u"DateTimeOriginal"_s,
                                             u"2022-03-01 10.20.30.42"_s, u"-0500"_s};
     QTest::newRow("XMP file") << u"edits.xmp"_s << burst << QString() << QByteArray()
                               << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s,
                                              u"2019-07-04 21.15.30.45"_s, u"+0200"_s};
+    QTest::newRow("XMP file that is an XML document")
+        << u"IMG_2.CR3.xmp"_s
+        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + burst.sliced(burst.indexOf("<x:xmpmeta"))
+        << QString() << QByteArray()
+        << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
+                       u"+0200"_s};
     QTest::newRow("sidecar in place of the extension")
         << u"p.jpg"_s << noExif << u"p.xmp"_s << burst
         << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,

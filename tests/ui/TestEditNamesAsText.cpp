@@ -99,7 +99,7 @@ private Q_SLOTS:
                 return text;
             },
             button);
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         t.action(u"MenuItem_EditNewNamesAsText"_s).trigger();
 
         QCOMPARE(shown, u"1\tx\n2\tb\n3\tw\n"_s);

@@ -121,7 +121,7 @@ private Q_SLOTS:
         t.addFiles({u"a.txt"_s, u"b.txt"_s});
         t.model().Entry(0)->SetNewName(u"sub/A.txt"_s);
         t.model().Entry(1)->SetNewName(u"B.txt"_s);
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Yes));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Yes));
         WindowUnderTest::press(t.table(), Qt::Key_F6);
         QVERIFY(ItemExists(t.path(u"sub/A.txt"_s)));
         QVERIFY(ItemExists(t.path(u"B.txt"_s)));
@@ -148,7 +148,7 @@ private Q_SLOTS:
         t.model().Entry(0)->SetNewName(u"b"_s);
         t.model().Entry(1)->SetNewName(u"d"_s);
         ScriptedPrompts answers([](const PromptRequest& request) {
-            return Press(request.buttons.size() == 4 ? TPromptButton::NoToAll : TPromptButton::Ok);
+            return Press(request.buttons.size() == 4 ? PromptButton::NoToAll : PromptButton::Ok);
         });
         WindowUnderTest::press(t.table(), Qt::Key_F6);
         QCOMPARE(answers.Asked().size(), size_t(2)); // one question for both clashes, then the result
@@ -165,7 +165,7 @@ private Q_SLOTS:
     void renamingAnEmptyListSaysSo()
     {
         WindowUnderTest t;
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         t.action(u"MenuItem_Rename"_s).trigger();
         t.action(u"MenuItem_Undo"_s).trigger();
         QCOMPARE(answers.Asked().size(), size_t(2));
@@ -177,7 +177,7 @@ private Q_SLOTS:
     {
         WindowUnderTest t;
         QFile(t.path(u"one"_s)).open(QIODevice::WriteOnly);
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {t.path(u"one"_s)}));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, {t.path(u"one"_s)}));
         WindowUnderTest::press(t.table(), Qt::Key_F3);
         WindowUnderTest::press(t.table(), Qt::Key_F3);
         QCOMPARE(t.rowNames(), QStringList({u"one"_s, u"one"_s}));

@@ -134,7 +134,7 @@ private Q_SLOTS:
         // Nothing here asks a question unless a case says so.
         m_prompts = std::make_unique<ScriptedPrompts>([](const PromptRequest& request) {
             qWarning("unexpected prompt: %s", qPrintable(request.text));
-            return Press(TPromptButton::Cancel);
+            return Press(PromptButton::Cancel);
         });
     }
 
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 0);
 
         QSignalSpy edited(&window, &TForm_Main::EditRuleRequested);
-        view.SelectRule(1);
+        view.selectRule(1);
         closeTheEditorItOpens();
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
                            view.visualRect(view.model()->index(1, 1)).center());
@@ -485,7 +485,7 @@ private Q_SLOTS:
         std::vector<PromptRequest> asked;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             asked.push_back(request);
-            return Press(TPromptButton::Ok);
+            return Press(PromptButton::Ok);
         });
         window.LoadPresetFile(path);
         QCOMPARE(asked.size(), size_t(1));
@@ -561,7 +561,7 @@ private Q_SLOTS:
         int questions = 0;
         ScriptedPrompts answers([&](const PromptRequest&) {
             ++questions;
-            return Press(TPromptButton::Yes);
+            return Press(PromptButton::Yes);
         });
         QSignalSpy insertions(&window.FilesModel(), &QAbstractItemModel::rowsInserted);
         for (const QString& folder : folders)

@@ -38,7 +38,7 @@ void TestHintLabel::theHintReadsOnLightAndDarkLists()
     list.resize(300, 200);
     list.show();
     HintLabel hint(list, 0);
-    hint.Place(u"  Перетащите сюда свои файлы "_s, HintText::Set, ListState::Empty);
+    hint.place(u"  Перетащите сюда свои файлы "_s, HintText::Set, ListState::Empty);
     QVERIFY(hint.isVisible());
     QCOMPARE(hint.text(), u"Перетащите сюда свои файлы"_s);
     // The hint is drawn straight on the list, not on a box of the window colour.

@@ -39,7 +39,7 @@ void TestIcons::initTestCase()
 void TestIcons::everyPictureHasOurOwnWhereTheThemeHasNone()
 {
     for (int index = 0; index < kIconCount; ++index) {
-        const TIcon icon = TIcon(index);
+        const Icon icon = Icon(index);
         const QString own = u":/icons/"_s + QString::fromLatin1(IconSourceOf(icon).ownFile);
         QVERIFY2(QFile::exists(own), qPrintable(own));
         QVERIFY2(!IconOf(icon).pixmap(16).isNull(), qPrintable(own));
@@ -53,8 +53,8 @@ void TestIcons::everyPictureHasOurOwnWhereTheThemeHasNone()
 
 void TestIcons::theThemesPictureComesFirst()
 {
-    QCOMPARE(IconOf(TIcon::Save).name(), u"document-save"_s);
-    QVERIFY(IconOf(TIcon::Delete).name().isEmpty()); // ours: the theme has none
+    QCOMPARE(IconOf(Icon::Save).name(), u"document-save"_s);
+    QVERIFY(IconOf(Icon::Delete).name().isEmpty()); // ours: the theme has none
 }
 
 QTEST_MAIN(TestIcons)

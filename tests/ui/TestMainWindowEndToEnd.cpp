@@ -100,8 +100,8 @@ private Q_SLOTS:
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request.text);
             return Press(request.kind == PromptRequest::Kind::Message && request.buttons.size() > 1
-                             ? TPromptButton::Yes
-                             : TPromptButton::Ok);
+                             ? PromptButton::Yes
+                             : PromptButton::Ok);
         });
         TRuleInsert prefix;
         prefix.Text = u"2024 "_s;
@@ -140,7 +140,7 @@ private Q_SLOTS:
         bool asked = false;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             if (request.captions.isEmpty())
-                return Press(TPromptButton::Ok);
+                return Press(PromptButton::Ok);
             // The trust question is open: a second start hands its folder over meanwhile.
             asked = true;
             second.start({u"--enqueue"_s, folder});

@@ -18,12 +18,12 @@ private Q_SLOTS:
         t.model().Entry(1)->SetNewName(u"y"_s);
         t.model().Entry(2)->Marked = false;
         {
-            ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+            ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
             t.action(u"MenuItem_Rename"_s).trigger();
         }
         const QString list = t.path(u"undo"_s);
         {
-            ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {list}));
+            ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, {list}));
             t.action(u"MenuItem_ExportUndoPaths"_s).trigger();
         }
         QFile written(list + u".csv"_s);
@@ -33,12 +33,12 @@ private Q_SLOTS:
                                         + folder + "/a\r\n");
 
         {
-            ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {list}));
+            ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, {list}));
             t.action(u"MenuItem_ImportNewNames"_s).trigger();
         }
         QCOMPARE(t.rowNames(), QStringList({u"c"_s, u"y"_s, u"z"_s}));
         t.model().Entry(0)->Marked = false;
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         t.action(u"MenuItem_Rename"_s).trigger();
         for (const QString& name : {u"a"_s, u"b"_s, u"c"_s})
             QVERIFY2(ItemExists(t.path(name)), qPrintable(name));
@@ -50,7 +50,7 @@ private Q_SLOTS:
         t.addFiles({u"a"_s});
         t.model().Entry(0)->SetNewName(u"b"_s);
         ScriptedPrompts answers(
-            AnswerWith(TPromptButton::Ok, {}, {t.path(u"names"_s)}, u"*.txt (tab separated) (*.txt)"_s));
+            AnswerWith(PromptButton::Ok, {}, {t.path(u"names"_s)}, u"*.txt (tab separated) (*.txt)"_s));
         t.action(u"MenuItem_ExportNewNames"_s).trigger();
         QFile written(t.path(u"names.txt"_s));
         QVERIFY(written.open(QIODevice::ReadOnly));
@@ -61,7 +61,7 @@ private Q_SLOTS:
     {
         WindowUnderTest t;
         t.addFiles({u"a"_s});
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {t.path(u"missing.csv"_s)}));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, {t.path(u"missing.csv"_s)}));
         t.action(u"MenuItem_ImportNewNames"_s).trigger();
         QCOMPARE(answers.Asked().back().messageKind, TMessageKind::Error);
         QCOMPARE(t.rowNames(), QStringList{u"a"_s});
@@ -74,7 +74,7 @@ private Q_SLOTS:
         QVERIFY(m3u.open(QIODevice::WriteOnly));
         m3u.write("#EXTM3U\nsong.mp3\nhttp://example.com/x.mp3\n\n");
         m3u.close();
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, {m3u.fileName()}));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, {m3u.fileName()}));
         t.action(u"MenuItem_ImportPathLists"_s).trigger();
         QCOMPARE(t.rowNames(), QStringList{u"song.mp3"_s});
     }

@@ -41,7 +41,7 @@ private Q_SLOTS:
             file.write("[Rule0]\r\nID=Insert\r\nConfig=TEXT:y\r\n");
             sources.append(source);
         }
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, {}, sources));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, sources));
         t.action(u"MenuItem_AddPresets"_s).trigger();
         QCOMPARE(answers.Asked().front().filter, u"Morvane Presets (*.mvp)"_s);
         const QList<QAction*> items = t.window->MenuItem_LoadPreset()->actions();

@@ -90,14 +90,14 @@ void TestPrompts::aChoiceShowsPlainTextAndUnfoldsItsDetails()
 
 void TestPrompts::aScriptedChoiceOutOfRangeIsTheEscape()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
     QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, {u"a"_s, u"b"_s}, 0, 1), 1);
     QCOMPARE(scripted.Asked().front().captions, (QStringList{u"a"_s, u"b"_s}));
 }
 
 void TestPrompts::questionsReachTheScriptedAnswererWithTitleButtonsAndLineBreaks()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::NoToAll); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::NoToAll); });
     TAnswer answer = Prompts::Ask(nullptr, TMessageKind::Confirmation, u"Заменить?\rДа"_s,
                                   TQuestionButtons::YesNoNoToAllYesToAll);
     QCOMPARE(answer, TAnswer::NoToAll);
@@ -112,8 +112,7 @@ void TestPrompts::questionsReachTheScriptedAnswererWithTitleButtonsAndLineBreaks
 void TestPrompts::cancelledInputGivesNothing()
 {
     ScriptedPrompts scripted([](const PromptRequest& request) {
-        return PromptReply{
-            request.value == u"a"_s ? TPromptButton::Cancel : TPromptButton::Ok, u"typed"_s, {}};
+        return PromptReply{request.value == u"a"_s ? PromptButton::Cancel : PromptButton::Ok, u"typed"_s, {}};
     });
     QVERIFY(!Prompts::Input(nullptr, u"T"_s, u"P"_s, u"a"_s).has_value());
     QCOMPARE(Prompts::Input(nullptr, u"T"_s, u"P"_s, u"b"_s, 3).value(), u"typ"_s);
@@ -121,7 +120,7 @@ void TestPrompts::cancelledInputGivesNothing()
 
 void TestPrompts::anErrorOfACommandBecomesOneErrorBox()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
     bool finished = RunCommand(nullptr, [] { throw MorvaneError(u"Cannot open file \"x\"."_s); });
     QVERIFY(!finished);
     QCOMPARE(scripted.Asked().size(), size_t(1));

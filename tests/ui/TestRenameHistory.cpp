@@ -37,7 +37,7 @@ private Q_SLOTS:
         t.model().Entry(0)->SetNewName(u"x"_s);
         t.model().Entry(1)->SetNewName(u"y"_s);
         {
-            ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+            ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
             t.action(u"MenuItem_Rename"_s).trigger();
         }
         QVERIFY(ItemExists(t.path(u"x"_s)) && ItemExists(t.path(u"y"_s)));
@@ -58,7 +58,7 @@ private Q_SLOTS:
             dialog->findChild<QPushButton*>(u"Button_UndoPasses"_s)->click();
             dialog->close();
         });
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         t.action(u"MenuItem_History"_s).trigger();
 
         QCOMPARE(shownFolders, QStringList{t.dir.path()});

@@ -155,7 +155,7 @@ private Q_SLOTS:
     {
         const QString preset = m_outside + u"mail.mvp"_s;
         WriteScriptPreset(preset, m_marker);
-        const ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Cancel); });
+        const ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Cancel); });
         m_window->LoadPresetFile(preset);
         QVERIFY(!ItemExists(m_marker));
         QVERIFY(!scriptRow().Enabled);

@@ -24,7 +24,7 @@ void TestWindowScanErrors::tooFewFileDescriptors()
         QVERIFY(WideForceDirectories(u"%1/f%2"_s.arg(tree).arg(folder)));
         FileWriteContent(u"%1/f%2/a"_s.arg(tree).arg(folder), "a");
     }
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
     const int code = LimitedChild::RunWithFreeDescriptors(0, [&] {
         t.window->AddPaths({tree});
         const std::vector<PromptRequest>& told = answers.Asked();

@@ -29,5 +29,5 @@ void ShootScriptTrust(ShotWriter& shots)
         shots.Save(*box, u"script-trust-details"_s);
         box->close();
     });
-    ScriptTrust(nullptr).Decide(outside);
+    ScriptTrust(nullptr).decide(outside);
 }

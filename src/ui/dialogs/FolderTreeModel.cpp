@@ -204,7 +204,7 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: return Caption(node->name);
-    case Qt::DecorationRole: return node->icon.isNull() ? IconOf(TIcon::Folder) : node->icon;
+    case Qt::DecorationRole: return node->icon.isNull() ? IconOf(Icon::Folder) : node->icon;
     case PathRole: return node->path;
     default: return {};
     }

@@ -46,11 +46,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* test = buttons->addButton(tr("Применить правила"), QDialogButtonBox::ActionRole);
     test->setObjectName(u"BitBtn_Test"_s);
-    test->setIcon(IconOf(TIcon::Run));
+    test->setIcon(IconOf(Icon::Run));
     test->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
-    close->setIcon(IconOf(TIcon::Close));
+    close->setIcon(IconOf(Icon::Close));
     m_status->setObjectName(u"StatusBar"_s);
     m_status->setSizeGripEnabled(false);
 
@@ -97,8 +97,8 @@ void TForm_Analyze::showEvent(QShowEvent* event)
 void TForm_Analyze::ApplyRules()
 {
     // A script may loop for good: it runs as a pass does, with progress and "Отмена".
-    m_host->BeginWork();
-    const auto endWork = qScopeGuard([this] { m_host->EndWork(); });
+    m_host->beginWork();
+    const auto endWork = qScopeGuard([this] { m_host->endWork(); });
     bool stopped = false;
     TRules rules = m_rules.GetRules(false);
     LetScriptsStop(rules, *m_host, stopped);

@@ -82,7 +82,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(tr("Добавить папки"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"BitBtn_Ok"_s);
-    ok->setIcon(IconOf(TIcon::AddFolder));
+    ok->setIcon(IconOf(Icon::AddFolder));
     ok->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
@@ -176,17 +176,17 @@ void TForm_Browse::addRoots()
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     if (ReachesFolder(home))
-        m_model->AddRoot(home, tr("Домашняя папка"), IconOf(TIcon::Home));
+        m_model->AddRoot(home, tr("Домашняя папка"), IconOf(Icon::Home));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents != home && ReachesFolder(documents))
-        m_model->AddRoot(documents, WideExtractFileName(documents), IconOf(TIcon::Documents));
-    m_model->AddRoot(u"/"_s, u"/"_s, IconOf(TIcon::Drive));
+        m_model->AddRoot(documents, WideExtractFileName(documents), IconOf(Icon::Documents));
+    m_model->AddRoot(u"/"_s, u"/"_s, IconOf(Icon::Drive));
     for (const MountEntry& mount : ParseMountTable(ReadMountTable())) {
         if (!IsRemovableMount(mount) || !ReachesFolder(mount.mountPoint))
             continue;
         const QString label = QStorageInfo(mount.mountPoint).name();
         m_model->AddRoot(mount.mountPoint, label.isEmpty() ? WideExtractFileName(mount.mountPoint) : label,
-                         IconOf(TIcon::Removable));
+                         IconOf(Icon::Removable));
     }
 }
 

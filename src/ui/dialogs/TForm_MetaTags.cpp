@@ -208,11 +208,11 @@ void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
 {
     TSettings& settings = picker.Settings();
     if (!settings.Support) {
-        const TPromptButton answer = Prompts::Message(
+        const PromptButton answer = Prompts::Message(
             edit.window(), TMessageKind::Confirmation,
             QCoreApplication::translate("TForm_MetaTags", "Поддержка Мета тэгов отключена!\r\rВключить ее?"),
-            {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel}, TPromptButton::Yes);
-        if (answer != TPromptButton::Yes)
+            {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}, PromptButton::Yes);
+        if (answer != PromptButton::Yes)
             return;
         settings.Support = true;
     }

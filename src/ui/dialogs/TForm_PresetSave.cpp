@@ -45,7 +45,7 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(tr("&Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(IconOf(TIcon::Save));
+    saveButton->setIcon(IconOf(Icon::Save));
     saveButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

@@ -63,19 +63,19 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     const Command commands[] = {
         {u"Load",
          tr("Загрузить"),
-         IconOf(TIcon::Open),
+         IconOf(Icon::Open),
          {Qt::Key_Return, Qt::Key_Enter},
          &TForm_PresetsManager::loadPreset},
-        {u"Copy", tr("Копировать"), IconOf(TIcon::Copy), {}, &TForm_PresetsManager::copyPreset},
+        {u"Copy", tr("Копировать"), IconOf(Icon::Copy), {}, &TForm_PresetsManager::copyPreset},
         {u"Rename",
          tr("Переименовать"),
-         IconOf(TIcon::Rename),
+         IconOf(Icon::Rename),
          {Qt::Key_F2},
          &TForm_PresetsManager::renamePreset},
-        {u"Edit", tr("Изменить"), IconOf(TIcon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
+        {u"Edit", tr("Изменить"), IconOf(Icon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
         {u"Delete",
          tr("Удалить"),
-         IconOf(TIcon::Delete),
+         IconOf(Icon::Delete),
          {Qt::Key_Delete},
          &TForm_PresetsManager::deletePreset},
     };
@@ -170,8 +170,8 @@ void TForm_PresetsManager::editPreset()
     if (name.isEmpty())
         return;
     if (Prompts::Message(this, TMessageKind::Warning, EditWarning(),
-                         {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
-        == TPromptButton::Yes)
+                         {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
+        == PromptButton::Yes)
         OpenInNotepad(m_presets.PresetFileName(name));
 }
 
@@ -181,8 +181,8 @@ void TForm_PresetsManager::deletePreset()
     if (name.isEmpty())
         return;
     if (Prompts::Message(this, TMessageKind::Confirmation, DeleteQuestion().arg(name),
-                         {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
-        != TPromptButton::Yes)
+                         {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
+        != PromptButton::Yes)
         return;
     if (m_presets.DeletePreset(name)) {
         delete m_list->selectedItems().front();

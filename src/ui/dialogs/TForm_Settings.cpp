@@ -44,11 +44,11 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(tr("Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(IconOf(TIcon::Save));
+    saveButton->setIcon(IconOf(Icon::Save));
     saveButton->setDefault(true);
     QPushButton* cancelButton = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(u"BitBtn_Cancel"_s);
-    cancelButton->setIcon(IconOf(TIcon::Cancel));
+    cancelButton->setIcon(IconOf(Icon::Cancel));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);

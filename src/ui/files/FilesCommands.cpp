@@ -409,17 +409,16 @@ void FilesCommands::runShellAction(ShellAction action)
     const bool toClipboard = action == ShellAction::Copy || action == ShellAction::Cut;
     if (toClipboard
         && Prompts::Message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
-                            {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Yes)
-               != TPromptButton::Yes)
+                            {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
+               != PromptButton::Yes)
         return;
     const std::vector<int> rows = m_table.FilesView().SelectedRows();
     if (rows.empty())
         return;
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
         && Prompts::Message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
-                            {TPromptButton::Yes, TPromptButton::No, TPromptButton::Cancel},
-                            TPromptButton::Yes)
-               != TPromptButton::Yes)
+                            {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}, PromptButton::Yes)
+               != PromptButton::Yes)
         return;
     const FilesTableModel& model = m_table.FilesModel();
     if (action == ShellAction::Recycle) {

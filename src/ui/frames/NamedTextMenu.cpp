@@ -55,8 +55,8 @@ void NamedTextMenu::Save()
     RunCommand(window, [&] {
         const auto confirmReplace = [window] {
             return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
-                                    {TPromptButton::Yes, TPromptButton::Cancel}, TPromptButton::Cancel)
-                   == TPromptButton::Yes;
+                                    {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
+                   == PromptButton::Yes;
         };
         const NamedTextFiles::SaveResult result = m_files.save(*typed, MemoText(m_memo), confirmReplace);
         // An answer of blanks alone is refused as a bad name; only an empty one ends quietly.

@@ -24,7 +24,7 @@ RulesCommands::RulesCommands(QMenu& menu, QBoxLayout& toolBar, RuleList& rules, 
 
 void RulesCommands::buildMenu(QMenu& menu)
 {
-    const auto selected = [this] { return m_view.SelectedRule() >= 0; };
+    const auto selected = [this] { return m_view.selectedRule() >= 0; };
     CommandPlace{m_window, *this, &m_view}.Build(menu,
                                                  {
                                                      {.name = u"MenuItem_AddRule"_s,
@@ -86,17 +86,17 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
         QString name;
         QString caption;
         QString hint;
-        TIcon icon;
+        Icon icon;
         QAction* command;
     };
     const Button buttons[] = {
-        {u"SpeedButton_AddRule"_s, tr("Добавить"), tr("Добавить новое правило (Ins)"), TIcon::AddRule, m_add},
-        {u"SpeedButton_RemoveRule"_s, tr("Удалить"), tr("Удалить выбранное правило (Del)"), TIcon::RemoveRule,
+        {u"SpeedButton_AddRule"_s, tr("Добавить"), tr("Добавить новое правило (Ins)"), Icon::AddRule, m_add},
+        {u"SpeedButton_RemoveRule"_s, tr("Удалить"), tr("Удалить выбранное правило (Del)"), Icon::RemoveRule,
          m_delete},
         {u"SpeedButton_OrderUp"_s, tr("Вверх"), tr("Переместить выбранное правило вверх (Ctrl+Up)"),
-         TIcon::RuleUp, m_up},
+         Icon::RuleUp, m_up},
         {u"SpeedButton_OrderDown"_s, tr("Вниз"), tr("Переместить выбранное правило вниз (Ctrl+Down)"),
-         TIcon::RuleDown, m_down},
+         Icon::RuleDown, m_down},
     };
     int at = 0;
     for (const Button& button : buttons) {
@@ -111,13 +111,13 @@ void RulesCommands::addRule()
     if (!editor.AddRule())
         return;
     const int row = m_rules.AddRuleItem(editor.CurrentRule());
-    m_view.SelectRule(row);
+    m_view.selectRule(row);
     m_view.setFocus();
 }
 
 void RulesCommands::editRule()
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     if (row < 0 || !m_rules.GetRuleItem(row))
         return;
     const RuleItem item = m_rules.Item(row);
@@ -130,30 +130,30 @@ void RulesCommands::editRule()
         m_rules.RemoveRuleItem(row);
     }
     m_rules.AddRuleItem(editor.CurrentRule(), row);
-    m_view.SelectRule(row);
+    m_view.selectRule(row);
     m_view.setFocus();
 }
 
 void RulesCommands::duplicateRule()
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     if (TRule* rule = row >= 0 ? m_rules.GetRuleItem(row) : nullptr)
-        m_view.SelectRule(m_rules.AddRuleItem(rule, row));
+        m_view.selectRule(m_rules.AddRuleItem(rule, row));
 }
 
 void RulesCommands::deleteRule()
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     if (row >= 0)
         m_rules.RemoveRuleItem(row);
 }
 
 void RulesCommands::moveRule(int by)
 {
-    const int row = m_view.SelectedRule();
+    const int row = m_view.selectedRule();
     const int to = row + by;
     if (row < 0 || to < 0 || to >= m_rules.Count())
         return;
     m_rules.MoveRuleItem(row, to);
-    m_view.SelectRule(to);
+    m_view.selectRule(to);
 }

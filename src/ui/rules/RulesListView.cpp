@@ -42,13 +42,13 @@ RulesListView::RulesListView(RuleList& rules, QWidget* parent)
     columns->resizeSection(RulesListModel::rcStatement, DesignPixels(*this, 395));
 }
 
-int RulesListView::SelectedRule() const
+int RulesListView::selectedRule() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void RulesListView::SelectRule(int row)
+void RulesListView::selectRule(int row)
 {
     if (row < 0 || row >= m_model->rowCount()) {
         selectionModel()->clearSelection();
@@ -105,7 +105,7 @@ int RulesListView::DropTargetRow(const QPoint& position) const
 
 void RulesListView::startDrag(Qt::DropActions)
 {
-    if (SelectedRule() < 0)
+    if (selectedRule() < 0)
         return;
     StartOwnRowDrag(*this, kRuleMime);
 }
@@ -138,7 +138,7 @@ void RulesListView::dragMoveEvent(QDragMoveEvent* event)
 void RulesListView::dropEvent(QDropEvent* event)
 {
     setState(NoState);
-    const int from = SelectedRule();
+    const int from = selectedRule();
     const int to = DropTargetRow(event->position().toPoint());
     if (!isOwnRowDrag(*event) || from < 0 || to < 0) {
         event->ignore();
@@ -147,5 +147,5 @@ void RulesListView::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::MoveAction);
     event->accept();
     m_rules.MoveRuleItem(from, to);
-    SelectRule(to);
+    selectRule(to);
 }

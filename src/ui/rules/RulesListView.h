@@ -20,8 +20,8 @@ public:
     QMenu* PopupMenu() const { return m_popup; }
 
     /// The selected row, -1 when none is.
-    int SelectedRule() const;
-    void SelectRule(int row);
+    int selectedRule() const;
+    void selectRule(int row);
     /// The last column fills what the others leave of the client width.
     void FitRuleColumns();
 

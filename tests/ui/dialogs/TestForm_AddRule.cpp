@@ -302,7 +302,7 @@ void TestForm_AddRule::doubleClickingTheCheckedCaseOptionLeavesNoCaseChange()
 void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
 {
     m_settings.Support = false;
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::No); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::No); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
@@ -346,7 +346,7 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
 void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
 {
     m_settings.Support = false;
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Yes); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Yes); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
@@ -370,7 +370,7 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
 
 void TestForm_AddRule::theDescriptionNamesTheType()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
     TForm_AddRule dialog(m_settings, nullptr);
     selectType(dialog, u"Delete"_s);
     Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
@@ -381,7 +381,7 @@ void TestForm_AddRule::theDescriptionNamesTheType()
 
 void TestForm_AddRule::aRightClickDescribesTheRuleShownAndSwitchesNothing()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     selectType(dialog, u"Delete"_s);

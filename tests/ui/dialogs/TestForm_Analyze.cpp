@@ -66,7 +66,7 @@ void TestForm_Analyze::aFailingRuleShowsItsErrorAndKeepsTheOldResult()
     TRulePascalScript broken;
     broken.Source = u"begin FileName := ; end."_s;
     rules.AddRuleItem(&broken);
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
     Find<QPushButton>(analyzer, u"BitBtn_Test"_s)->click();
     QCOMPARE(answers.Asked().size(), size_t(1));
     QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);

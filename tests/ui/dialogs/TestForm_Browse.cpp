@@ -184,7 +184,7 @@ void TestForm_Browse::goToFolderIgnoresCaseAndTheFinalSeparator()
     dialog.show();
     dialog.SelectPath(at(u"A"_s));
     const QString typed = at(u"b/s1/"_s).toUpper();
-    ScriptedPrompts answers([&](const PromptRequest&) { return PromptReply{TPromptButton::Ok, typed, {}}; });
+    ScriptedPrompts answers([&](const PromptRequest&) { return PromptReply{PromptButton::Ok, typed, {}}; });
     Find<QAction>(dialog, u"MenuItem_GoToFolder"_s)->trigger();
 
     QCOMPARE(answers.Asked().size(), size_t(1));
@@ -201,7 +201,7 @@ void TestForm_Browse::goToAFolderThatIsNotThereLeavesNothingCurrent()
     dialog.show();
     dialog.SelectPath(at(u"A"_s));
     ScriptedPrompts answers([&](const PromptRequest& request) {
-        return PromptReply{TPromptButton::Ok, request.value + u"/missing"_s, {}};
+        return PromptReply{PromptButton::Ok, request.value + u"/missing"_s, {}};
     });
     Find<QAction>(dialog, u"MenuItem_GoToFolder"_s)->trigger();
     QVERIFY(!Find<QTreeView>(dialog, u"TreeView"_s)->currentIndex().isValid());

@@ -33,7 +33,7 @@ QString InsertedText(const RuleList& rules)
 }
 
 // Every question answered with one button and every prompt with one text.
-ScriptedPrompts::Answerer Always(TPromptButton button, const QString& text = {})
+ScriptedPrompts::Answerer Always(PromptButton button, const QString& text = {})
 {
     return [button, text](const PromptRequest&) { return PromptReply{button, text, {}}; };
 }
@@ -148,7 +148,7 @@ void TestForm_Presets::saveCleansTheName()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    ScriptedPrompts noQuestions(Always(TPromptButton::Cancel));
+    ScriptedPrompts noQuestions(Always(PromptButton::Cancel));
     TForm_PresetSave& dialog = openSave(typed);
     QTest::keyClick(&dialog, Qt::Key_Return);
     QVERIFY(noQuestions.Asked().empty());
@@ -169,7 +169,7 @@ void TestForm_Presets::saveRefusesInvalidNames_data()
 void TestForm_Presets::saveRefusesInvalidNames()
 {
     QFETCH(QString, typed);
-    ScriptedPrompts answers(Always(TPromptButton::Ok));
+    ScriptedPrompts answers(Always(PromptButton::Ok));
     TForm_PresetSave& dialog = openSave(typed);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     QCOMPARE(answers.Asked().size(), size_t(1));
@@ -181,16 +181,16 @@ void TestForm_Presets::saveRefusesInvalidNames()
 
 void TestForm_Presets::saveOverAnExistingPresetAsksFirst_data()
 {
-    QTest::addColumn<TPromptButton>("answer");
+    QTest::addColumn<PromptButton>("answer");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("yes replaces it") << TPromptButton::Yes << u"current"_s;
-    QTest::newRow("no keeps it") << TPromptButton::No << u"from x"_s;
-    QTest::newRow("cancel keeps it") << TPromptButton::Cancel << u"from x"_s;
+    QTest::newRow("yes replaces it") << PromptButton::Yes << u"current"_s;
+    QTest::newRow("no keeps it") << PromptButton::No << u"from x"_s;
+    QTest::newRow("cancel keeps it") << PromptButton::Cancel << u"from x"_s;
 }
 
 void TestForm_Presets::saveOverAnExistingPresetAsksFirst()
 {
-    QFETCH(TPromptButton, answer);
+    QFETCH(PromptButton, answer);
     QFETCH(QString, expected);
     ScriptedPrompts answers(Always(answer));
     TForm_PresetSave& dialog = openSave(QString());
@@ -228,7 +228,7 @@ void TestForm_Presets::saveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOpen()
     // A plain file where the folder must go stops even the superuser.
     FileWriteContent(m_folder->filePath(u"blocker"_s), "x");
     m_presets = std::make_unique<TPresets>(m_folder->filePath(u"blocker/Presets/"_s));
-    ScriptedPrompts answers(Always(TPromptButton::Ok));
+    ScriptedPrompts answers(Always(PromptButton::Ok));
     TForm_PresetSave& dialog = openSave(u"new"_s);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     QCOMPARE(answers.Asked().size(), size_t(1));
@@ -250,7 +250,7 @@ void TestForm_Presets::managerLoadsAndStaysOpen()
 
 void TestForm_Presets::managerCopiesOnceThenRefuses()
 {
-    ScriptedPrompts answers(Always(TPromptButton::Ok));
+    ScriptedPrompts answers(Always(PromptButton::Ok));
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
     QVERIFY(answers.Asked().empty());
@@ -266,28 +266,27 @@ void TestForm_Presets::managerCopiesOnceThenRefuses()
 
 void TestForm_Presets::managerRenames_data()
 {
-    QTest::addColumn<TPromptButton>("button");
+    QTest::addColumn<PromptButton>("button");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<bool>("failed");
     const QStringList unchanged{u"x"_s, u"y"_s};
     QTest::newRow("a new name renames the file and the row in place")
-        << TPromptButton::Ok << u" &z "_s << QStringList{u"z"_s, u"y"_s} << QStringList{u"z"_s, u"y"_s}
+        << PromptButton::Ok << u" &z "_s << QStringList{u"z"_s, u"y"_s} << QStringList{u"z"_s, u"y"_s}
         << false;
-    QTest::newRow("cancel does nothing")
-        << TPromptButton::Cancel << u"z"_s << unchanged << unchanged << false;
+    QTest::newRow("cancel does nothing") << PromptButton::Cancel << u"z"_s << unchanged << unchanged << false;
     QTest::newRow("only blanks and & do nothing")
-        << TPromptButton::Ok << u" && "_s << unchanged << unchanged << false;
+        << PromptButton::Ok << u" && "_s << unchanged << unchanged << false;
     QTest::newRow("an existing name fails and both stay")
-        << TPromptButton::Ok << u"y"_s << unchanged << unchanged << true;
+        << PromptButton::Ok << u"y"_s << unchanged << unchanged << true;
     QTest::newRow("a slash would leave the folder and fails")
-        << TPromptButton::Ok << u"../z"_s << unchanged << unchanged << true;
+        << PromptButton::Ok << u"../z"_s << unchanged << unchanged << true;
 }
 
 void TestForm_Presets::managerRenames()
 {
-    QFETCH(TPromptButton, button);
+    QFETCH(PromptButton, button);
     QFETCH(QString, typed);
     QFETCH(QStringList, rows);
     QFETCH(QStringList, files);
@@ -311,17 +310,17 @@ void TestForm_Presets::managerRenames()
 
 void TestForm_Presets::managerDeletesAfterTheQuestion_data()
 {
-    QTest::addColumn<TPromptButton>("answer");
+    QTest::addColumn<PromptButton>("answer");
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<int>("selected");
     // After a delete the next row has the focus, but the user has not chosen it.
-    QTest::newRow("yes deletes file and row") << TPromptButton::Yes << QStringList{u"y"_s} << 0;
-    QTest::newRow("cancel keeps both") << TPromptButton::Cancel << QStringList{u"x"_s, u"y"_s} << 1;
+    QTest::newRow("yes deletes file and row") << PromptButton::Yes << QStringList{u"y"_s} << 0;
+    QTest::newRow("cancel keeps both") << PromptButton::Cancel << QStringList{u"x"_s, u"y"_s} << 1;
 }
 
 void TestForm_Presets::managerDeletesAfterTheQuestion()
 {
-    QFETCH(TPromptButton, answer);
+    QFETCH(PromptButton, answer);
     QFETCH(QStringList, rows);
     QFETCH(int, selected);
     ScriptedPrompts answers(Always(answer));
@@ -337,19 +336,19 @@ void TestForm_Presets::managerDeletesAfterTheQuestion()
 
 void TestForm_Presets::managerEditWarnsFirst()
 {
-    ScriptedPrompts answers(Always(TPromptButton::Cancel));
+    ScriptedPrompts answers(Always(PromptButton::Cancel));
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Edit"_s)->trigger();
     QCOMPARE(answers.Asked().size(), size_t(1));
     QCOMPARE(answers.Asked().front().title, u"Внимание"_s);
     QCOMPARE(answers.Asked().front().text,
              QString(TForm_PresetsManager::EditWarning()).replace(u'\r', u'\n'));
-    QCOMPARE(answers.Asked().front().buttons, (std::vector{TPromptButton::Yes, TPromptButton::Cancel}));
+    QCOMPARE(answers.Asked().front().buttons, (std::vector{PromptButton::Yes, PromptButton::Cancel}));
 }
 
 void TestForm_Presets::managerKeysActOnTheSelectionOnly()
 {
-    ScriptedPrompts answers(Always(TPromptButton::Yes));
+    ScriptedPrompts answers(Always(PromptButton::Yes));
     TForm_PresetsManager& manager = openManager(QString());
     QVERIFY(QTest::qWaitForWindowActive(&manager));
     auto* list = Find<QListWidget>(manager, u"ListBox_Presets"_s);

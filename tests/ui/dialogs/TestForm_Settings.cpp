@@ -312,7 +312,7 @@ void TestForm_Settings::aFileThatCannotBeWrittenStopsStoringAndKeepsTheDialogOpe
 
     TSettings settings;
     const QString before = settingsText(settings);
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
     TForm_Settings dialog(settings, nullptr);
     QSignalSpy applied(&dialog, &TForm_Settings::SettingsApplied);
     dialog.show();

@@ -48,7 +48,7 @@ private Q_SLOTS:
         t.window->Rules().AddRuleItem(&rule);
         t.window->Rules().AddRuleItem(&rule);
         t.addFiles({u"a"_s, u"b"_s, u"c"_s});
-        t.window->RulesView().SelectRule(0);
+        t.window->RulesView().selectRule(0);
         t.selectRows({1});
 
         WindowUnderTest::press(t.window->RulesView(), Qt::Key_Delete);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         t.action(u"MenuItem_MarkSelected"_s).trigger();
         QCOMPARE(t.marks(), QList<bool>({false, true, false}));
 
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, u"*.TXT"_s));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok, u"*.TXT"_s));
         t.action(u"MenuItem_MarkByMask"_s).trigger();
         QCOMPARE(t.marks(), QList<bool>({true, false, true}));
         QCOMPARE(answers.Asked().front().title, u"Выбрать по маске"_s);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         int asked = 0;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             ++asked;
-            return PromptReply{TPromptButton::Ok, asked == 1 ? u"[a"_s : QString(), {}};
+            return PromptReply{PromptButton::Ok, asked == 1 ? u"[a"_s : QString(), {}};
             Q_UNUSED(request);
         });
         t.action(u"MenuItem_MarkByMask"_s).trigger();
@@ -155,7 +155,7 @@ private Q_SLOTS:
         WindowUnderTest t;
         t.addFiles({u"photo.jpg"_s, u"photo.jpeg"_s, u"PIC.JPG"_s, u"noext"_s, u"longer_name.txt"_s});
         t.selectRows({3});
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok, answer));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok, answer));
         t.action(command).trigger();
         QCOMPARE(t.selectedRows(), selected);
     }
@@ -165,7 +165,7 @@ private Q_SLOTS:
         WindowUnderTest t;
         t.addFiles({u"a"_s, u"b"_s});
         t.selectRows({1});
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Cancel));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Cancel));
         t.action(u"MenuItem_SelectByLength"_s).trigger();
         QCOMPARE(t.selectedRows(), QList<int>{1});
         QCOMPARE(answers.Asked().front().value, u"64"_s);
@@ -237,7 +237,7 @@ private Q_SLOTS:
         const QStringList paths = t.addFiles(names);
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_A);
         QGuiApplication::clipboard()->clear();
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Yes));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Yes));
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_C);
         QCOMPARE(int(answers.Asked().size()), questions);
         QCOMPARE(answers.Asked().front().text,
@@ -255,7 +255,7 @@ private Q_SLOTS:
         t.addFiles({u"a"_s});
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_A);
         QGuiApplication::clipboard()->clear();
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Cancel));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Cancel));
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_X);
         QCOMPARE(ClipboardFileCount(), 0);
     }
@@ -280,7 +280,7 @@ private Q_SLOTS:
         t.addFiles({u"a"_s, u"b"_s, u"c"_s});
         t.model().Entry(0)->Marked = false;
         t.selectRows({2});
-        ScriptedPrompts answers(AnswerWith(TPromptButton::Ok));
+        ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         WindowUnderTest::press(t.table(), Qt::ALT | Qt::Key_I);
         QCOMPARE(answers.Asked().size(), size_t(1));
         QCOMPARE(answers.Asked().front().text, u"Всего файлов: \t3\nВыбрано:   \t2\nВыделено: \t1"_s);

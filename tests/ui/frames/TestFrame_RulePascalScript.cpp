@@ -75,7 +75,7 @@ void TestFrame_RulePascalScript::compilingABrokenScriptShowsTheErrorAndPutsTheCa
     QPlainTextEdit* memo = openScriptFrame();
     memo->setPlainText(source);
     memo->moveCursor(QTextCursor::End);
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
     m_dialog->CurrentFrame()->findChild<QToolButton*>(u"SpeedButton_CompileAndRun"_s)->click();
 
     QCOMPARE(scripted.Asked().size(), size_t(1));
@@ -92,7 +92,7 @@ void TestFrame_RulePascalScript::aScriptThatWouldNeverEndIsCompiledNotRun()
 {
     QPlainTextEdit* memo = openScriptFrame();
     memo->setPlainText(u"begin\n  while True do\n    FileName := FileName + 'x';\nend."_s);
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(TPromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
     m_dialog->CurrentFrame()->findChild<QToolButton*>(u"SpeedButton_CompileAndRun"_s)->click();
     QCOMPARE(scripted.Asked().size(), size_t(1));
     QCOMPARE(scripted.Asked().front().text, u"Успешно выполнено"_s);

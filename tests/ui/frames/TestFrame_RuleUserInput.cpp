@@ -89,7 +89,7 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile()
     FileWriteContent(file, bytes);
     memo()->setPlainText(u"old"_s);
     ScriptedPrompts scripted([file](const PromptRequest&) {
-        return PromptReply{TPromptButton::Ok, {}, {file}};
+        return PromptReply{PromptButton::Ok, {}, {file}};
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
     QCOMPARE(scripted.Asked().size(), size_t(1));
@@ -102,7 +102,7 @@ void TestFrame_RuleUserInput::aFileThatCannotBeOpenedIsReportedAndTheNamesStay()
     memo()->setPlainText(u"kept\n"_s);
     const QString missing = m_home.filePath(u"gone.txt"_s);
     ScriptedPrompts scripted([missing](const PromptRequest&) {
-        return PromptReply{TPromptButton::Ok, {}, {missing}};
+        return PromptReply{PromptButton::Ok, {}, {missing}};
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
     QCOMPARE(scripted.Asked().size(), size_t(2));

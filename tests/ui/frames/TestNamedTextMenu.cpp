@@ -188,7 +188,7 @@ void TestNamedTextMenu::badSaveNamesAreRefusedAndNothingIsWritten()
     openFrame(u"Translit"_s, u"Memo_Alphabet"_s)->setPlainText(u"а=a"_s);
     ScriptedPrompts scripted([typed](const PromptRequest& request) {
         return PromptReply{
-            TPromptButton::Ok, request.kind == PromptRequest::Kind::Input ? typed : QString(), {}};
+            PromptButton::Ok, request.kind == PromptRequest::Kind::Input ? typed : QString(), {}};
     });
     choose(openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s),
            u"Сохранить правило транслита..."_s);
@@ -209,10 +209,10 @@ void TestNamedTextMenu::savingOverAnExistingFileAsksFirst()
 {
     FileWriteContent(alphabets() + u"ab.txt"_s, "old");
     openFrame(u"Translit"_s, u"Memo_Alphabet"_s)->setPlainText(u"а=a\nб=b"_s);
-    TPromptButton replaceAnswer = TPromptButton::Cancel;
+    PromptButton replaceAnswer = PromptButton::Cancel;
     ScriptedPrompts scripted([&replaceAnswer](const PromptRequest& request) {
         if (request.kind == PromptRequest::Kind::Input)
-            return PromptReply{TPromptButton::Ok, u" a&b "_s, {}};
+            return PromptReply{PromptButton::Ok, u" a&b "_s, {}};
         return Press(replaceAnswer);
     });
     QMenu* menu = openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s);
@@ -220,7 +220,7 @@ void TestNamedTextMenu::savingOverAnExistingFileAsksFirst()
     QCOMPARE(scripted.Asked().back().text, u"Файл с таким именем уже существует!\nЗаменить его?"_s);
     QCOMPARE(FileReadContent(alphabets() + u"ab.txt"_s), QByteArray("old"));
 
-    replaceAnswer = TPromptButton::Yes;
+    replaceAnswer = PromptButton::Yes;
     choose(menu, u"Сохранить правило транслита..."_s);
     QCOMPARE(FileReadContent(alphabets() + u"ab.txt"_s), QByteArray("а=a\r\nб=b"));
     QCOMPARE(scripted.Asked().size(), size_t(4));
@@ -233,8 +233,7 @@ void TestNamedTextMenu::ctrlSInTheScriptSavesItUnderTheLastName()
     choose(openMenu(u"SpeedButton_Scripts"_s, u"PopupMenu_Scripts"_s), u"mine"_s);
     memo->setPlainText(u"begin\n  FileName := 'x';\nend."_s);
     ScriptedPrompts scripted([](const PromptRequest& request) {
-        return PromptReply{request.kind == PromptRequest::Kind::Input ? TPromptButton::Ok
-                                                                      : TPromptButton::Yes,
+        return PromptReply{request.kind == PromptRequest::Kind::Input ? PromptButton::Ok : PromptButton::Yes,
                            request.value,
                            {}};
     });

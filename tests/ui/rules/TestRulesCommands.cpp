@@ -31,7 +31,7 @@ class TestRulesCommands : public QObject
         RuleList& rules = t.window->Rules();
         rules.AddRuleItem(&rule);
         rules.SetRuleEnabled(0, false);
-        t.window->RulesView().SelectRule(0);
+        t.window->RulesView().selectRule(0);
         confirmTheEditor();
         return rules;
     }
@@ -45,7 +45,7 @@ private Q_SLOTS:
         WindowUnderTest::press(t.window->RulesView(), Qt::Key_Return);
         QCOMPARE(rules.Count(), 1);
         QVERIFY(rules.Item(0).Enabled);
-        QCOMPARE(t.window->RulesView().SelectedRule(), 0);
+        QCOMPARE(t.window->RulesView().selectedRule(), 0);
     }
 
     void enterOnTheKeypadEditsTheRuleAsWell()
@@ -73,12 +73,12 @@ private Q_SLOTS:
             QVERIFY2(button && button->defaultAction(), qPrintable(name));
             QTest::mouseClick(button, Qt::LeftButton);
         };
-        view.SelectRule(2);
+        view.selectRule(2);
         click(u"SpeedButton_OrderUp"_s);
-        QCOMPARE(view.SelectedRule(), 1);
+        QCOMPARE(view.selectedRule(), 1);
         QVERIFY(rules.Item(1).Statement.contains(u'c'));
         click(u"SpeedButton_OrderDown"_s);
-        QCOMPARE(view.SelectedRule(), 2);
+        QCOMPARE(view.selectedRule(), 2);
         click(u"SpeedButton_RemoveRule"_s);
         QCOMPARE(rules.Count(), 2);
         confirmTheEditor();
@@ -98,17 +98,17 @@ private Q_SLOTS:
             rules.AddRuleItem(&rule);
         }
         RulesListView& view = t.window->RulesView();
-        view.SelectRule(1);
+        view.selectRule(1);
         WindowUnderTest::press(view, Qt::SHIFT | Qt::Key_Insert);
         QCOMPARE(rules.Count(), 3);
         QCOMPARE(rules.Item(2).Config, rules.Item(1).Config);
-        view.SelectRule(2);
+        view.selectRule(2);
         WindowUnderTest::press(view, Qt::CTRL | Qt::Key_Up);
         WindowUnderTest::press(view, Qt::CTRL | Qt::Key_Up);
-        QCOMPARE(view.SelectedRule(), 0);
+        QCOMPARE(view.selectedRule(), 0);
         QVERIFY(rules.Item(0).Statement.contains(u'b'));
         WindowUnderTest::press(view, Qt::CTRL | Qt::Key_Up); // at the top: nothing
-        QCOMPARE(view.SelectedRule(), 0);
+        QCOMPARE(view.selectedRule(), 0);
         WindowUnderTest::press(view, Qt::SHIFT | Qt::Key_Delete);
         QCOMPARE(rules.Count(), 0);
     }

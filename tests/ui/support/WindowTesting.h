@@ -122,7 +122,7 @@ struct WindowUnderTest
 };
 
 /// Answers every prompt: buttons by default, input boxes with the text given.
-inline ScriptedPrompts::Answerer AnswerWith(TPromptButton button, const QString& text = {},
+inline ScriptedPrompts::Answerer AnswerWith(PromptButton button, const QString& text = {},
                                             const QStringList& paths = {}, const QString& filter = {})
 {
     return [=](const PromptRequest&) { return PromptReply{button, text, paths, -1, filter}; };
