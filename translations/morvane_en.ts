@@ -755,6 +755,14 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Строки длиннее %1 байт не могут быть путями и пропущены:<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Lines longer than %1 bytes cannot be paths and were skipped:<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Дополнительные опции</source>
+        <translation>More options</translation>
+    </message>
 </context>
 <context>
     <name>PassHistory</name>
@@ -1712,14 +1720,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 </context>
 <context>
     <name>TForm_Main</name>
-    <message>
-        <source>Опции</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Дополнительные опции</source>
-        <translation>More options</translation>
-    </message>
     <message>
         <source>Перетащите сюда свои файлы</source>
         <translation>Drop your files here</translation>
