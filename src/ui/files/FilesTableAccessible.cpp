@@ -28,13 +28,17 @@ QRect OnScreen(const QWidget& widget, QRect rect)
     return rect.translated(widget.mapToGlobal(QPoint(0, 0)));
 }
 
-/// One cell of an entry's row.
+/// One cell of an entry's row. Like its number, it names a place in the table (a row and
+/// a shown column), whatever entry and model column are there now.
 class Cell final : public QAccessibleInterface, public QAccessibleTableCellInterface
 {
 public:
-    Cell(FilesTableAccessible& table, int row, int column) : m_table(table), m_row(row), m_column(column) {}
+    Cell(FilesTableAccessible& table, int row, int position)
+        : m_table(table), m_row(row), m_position(position)
+    {
+    }
 
-    bool isValid() const override { return m_row < m_table.rowCount() && visiblePosition() >= 0; }
+    bool isValid() const override { return index().isValid(); }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return &m_table; }
@@ -90,42 +94,35 @@ public:
     }
 
     bool isSelected() const override { return m_table.view().selectionModel()->isSelected(index()); }
-    QList<QAccessibleInterface*> columnHeaderCells() const override
-    {
-        return {m_table.child(visiblePosition())};
-    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {m_table.child(m_position)}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return visiblePosition(); }
+    int columnIndex() const override { return m_position; }
     int rowIndex() const override { return m_row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return &m_table; }
 
 private:
-    QModelIndex index() const { return m_table.view().model()->index(m_row, m_column); }
-    int visiblePosition() const
+    QModelIndex index() const
     {
         const std::vector<int> columns = m_table.shownColumns();
-        const auto found = std::find(columns.begin(), columns.end(), m_column);
-        return found == columns.end() ? -1 : int(found - columns.begin());
+        return size_t(m_position) < columns.size() && m_row < m_table.rowCount()
+                   ? m_table.view().model()->index(m_row, columns[size_t(m_position)])
+                   : QModelIndex();
     }
 
     FilesTableAccessible& m_table;
     const int m_row;
-    const int m_column; // of the model
+    const int m_position; // among the shown columns
 };
 
-/// The caption of a shown column.
+/// The caption of a shown column, named by its place as the cells are.
 class HeaderCell final : public QAccessibleInterface
 {
 public:
-    HeaderCell(FilesTableAccessible& table, int column) : m_table(table), m_column(column) {}
+    HeaderCell(FilesTableAccessible& table, int position) : m_table(table), m_position(position) {}
 
-    bool isValid() const override
-    {
-        const std::vector<int> columns = m_table.shownColumns();
-        return std::find(columns.begin(), columns.end(), m_column) != columns.end();
-    }
+    bool isValid() const override { return column() >= 0; }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return &m_table; }
@@ -137,16 +134,16 @@ public:
 
     QString text(QAccessible::Text type) const override
     {
-        return type == QAccessible::Name
-                   ? m_table.view().model()->headerData(m_column, Qt::Horizontal).toString()
+        return type == QAccessible::Name && isValid()
+                   ? m_table.view().model()->headerData(column(), Qt::Horizontal).toString()
                    : QString();
     }
 
     QRect rect() const override
     {
         const QHeaderView& header = *m_table.view().horizontalHeader();
-        return OnScreen(header, QRect(header.sectionViewportPosition(m_column), 0,
-                                      header.sectionSize(m_column), header.height()));
+        return OnScreen(header, QRect(header.sectionViewportPosition(column()), 0,
+                                      header.sectionSize(column()), header.height()));
     }
 
     QAccessible::State state() const override
@@ -157,8 +154,14 @@ public:
     }
 
 private:
+    int column() const
+    {
+        const std::vector<int> columns = m_table.shownColumns();
+        return size_t(m_position) < columns.size() ? columns[size_t(m_position)] : -1;
+    }
+
     FilesTableAccessible& m_table;
-    const int m_column; // of the model
+    const int m_position; // among the shown columns
 };
 
 QAccessibleInterface* FilesTableFactory(const QString& key, QObject* object)
@@ -172,15 +175,12 @@ QAccessibleInterface* FilesTableFactory(const QString& key, QObject* object)
 FilesTableAccessible::FilesTableAccessible(FilesTableView& view)
     : QAccessibleWidget(&view, QAccessible::Table), m_view(view)
 {
-    const auto forget = [this] { forgetChildren(); };
-    const QAbstractItemModel* model = view.model();
+    // The interface may be made before the view has its model (a name set in the view's
+    // constructor makes it), so only the header is watched here; model changes come
+    // through modelChange while a reader listens. Cells read their place afresh each
+    // time, so what is forgotten here is only what a reader was told before.
     m_watches = {
-        QObject::connect(model, &QAbstractItemModel::rowsInserted, forget),
-        QObject::connect(model, &QAbstractItemModel::rowsRemoved, forget),
-        QObject::connect(model, &QAbstractItemModel::rowsMoved, forget),
-        QObject::connect(model, &QAbstractItemModel::layoutChanged, forget),
-        QObject::connect(model, &QAbstractItemModel::modelReset, forget),
-        QObject::connect(view.horizontalHeader(), &QHeaderView::sectionMoved, forget),
+        QObject::connect(view.horizontalHeader(), &QHeaderView::sectionMoved, [this] { forgetChildren(); }),
         // A section is hidden or shown by a size of 0 or from 0.
         QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized,
                          [this](int, int oldSize, int newSize) {
@@ -236,7 +236,7 @@ QAccessible::State FilesTableAccessible::state() const
 
 int FilesTableAccessible::columnCount() const { return int(shownColumns().size()); }
 
-int FilesTableAccessible::rowCount() const { return m_view.model()->rowCount(); }
+int FilesTableAccessible::rowCount() const { return m_view.model() ? m_view.model()->rowCount() : 0; }
 
 int FilesTableAccessible::childCount() const { return (rowCount() + 1) * columnCount(); }
 
@@ -249,9 +249,9 @@ QAccessibleInterface* FilesTableAccessible::child(int index) const
         return QAccessible::accessibleInterface(*known);
     auto* self = const_cast<FilesTableAccessible*>(this);
     const int row = index / int(columns.size()) - 1;
-    const int column = columns[size_t(index) % columns.size()];
-    QAccessibleInterface* made = row < 0 ? static_cast<QAccessibleInterface*>(new HeaderCell(*self, column))
-                                         : new Cell(*self, row, column);
+    const int position = index % int(columns.size());
+    QAccessibleInterface* made = row < 0 ? static_cast<QAccessibleInterface*>(new HeaderCell(*self, position))
+                                         : new Cell(*self, row, position);
     m_children.insert(index, QAccessible::registerAccessibleInterface(made));
     return made;
 }
