@@ -1191,6 +1191,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>RuntimeLibrary</name>
+    <message>
+        <source>Не удаётся загрузить библиотеку %1: %2</source>
+        <translation>The library %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>В библиотеке %1 нет функции %2: библиотека старше, чем нужно программе</source>
+        <translation>The library %1 has no function %2: it is older than the program needs</translation>
+    </message>
+</context>
+<context>
     <name>ScriptTrust</name>
     <message>
         <source>Разрешить</source>
