@@ -44,7 +44,7 @@ void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
     case TOccurrences::Last: {
         qsizetype p = text.size() - 1;
         if (plain)
-            p = text.lastIndexOf(what, p, cs);
+            p = LastIndexOfPlainText(text, what, p, cs);
         else
             while (p >= 0 && !matchesAt(text, p, what, cs))
                 --p;
@@ -56,7 +56,7 @@ void ReplaceOccurrences(QString& text, const QString& what, const QString& with,
         // Each step looks at p in the text as the changes so far left it.
         for (qsizetype p = text.size() - 1; p >= 0; --p) {
             if (plain)
-                p = text.lastIndexOf(what, p, cs);
+                p = LastIndexOfPlainText(text, what, p, cs);
             else if (!matchesAt(text, p, what, cs))
                 continue;
             if (p < 0)

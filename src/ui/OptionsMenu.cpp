@@ -7,10 +7,16 @@
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
 #include "ui/TableCommandRunner.h"
+#include "ui/ToolButtons.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_EditNames.h"
 #include "util/Paths.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenu>
+#include <QToolButton>
 
 #include <climits>
 
@@ -19,11 +25,21 @@ using namespace Qt::Literals::StringLiterals;
 const QString OptionsMenu::kListFilters = u"*.csv (comma separated) (*.csv);;*.txt (tab separated) (*.txt)"_s;
 const QString OptionsMenu::kPathListFilter = u"All supported formats (*.m3u *.pls *.txt)"_s;
 
-OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRows& table, TRenFiles& files,
-                         TSettings& settings, WindowDialogs& dialogs, QWidget& window)
+OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& commands,
+                         FilesTableRows& table, TRenFiles& files, TSettings& settings, WindowDialogs& dialogs,
+                         QWidget& window)
     : QObject(&window), m_commands(commands), m_table(table), m_files(files), m_settings(settings),
       m_window(window)
 {
+    QAction* open = MakeToolAction(this, tr("Опции"), tr("Дополнительные опции"), Icon::Options);
+    QToolButton* button = MakeToolButton(toolBar.parentWidget(), u"SpeedButton_Options"_s, *open);
+    toolBar.addWidget(button);
+    // Below the button, at its left edge.
+    connect(open, &QAction::triggered, this, [&menu, button] {
+        if (!menu.isEmpty())
+            menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
+
     CommandPlace{window, *this, &window}.Build(
         menu, {
                   {.name = u"MenuItem_FitColumns"_s,

@@ -14,19 +14,6 @@ void setUpStyle(QToolButton& button)
 
 } // namespace
 
-QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                            Icon icon)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    button->setIcon(IconOf(icon));
-    setUpStyle(*button);
-    return button;
-}
-
 QToolButton* MakeToolButton(QWidget* parent, const QString& name, QAction& action)
 {
     auto* button = new QToolButton(parent);
@@ -41,12 +28,18 @@ void ShowToolAction(QToolButton& button, QAction& action)
     setUpStyle(button);
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
-                        QAction& command)
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon)
 {
     auto* action = new QAction(IconOf(icon), caption, owner);
     action->setToolTip(hint);
     action->setStatusTip(hint);
+    return action;
+}
+
+QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
+                        QAction& command)
+{
+    QAction* action = MakeToolAction(owner, caption, hint, icon);
     QObject::connect(action, &QAction::triggered, &command, &QAction::trigger);
     return action;
 }

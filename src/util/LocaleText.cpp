@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +21,16 @@ constexpr bool isPlain(char16_t c)
 {
     return (c >= 0x20 && c <= 0x7E) || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7 && c != 0xDF)
            || (c >= 0x0400 && c <= 0x045F);
+}
+
+// Qt's case folding, within the plain characters: capitals to small letters.
+constexpr char16_t foldPlain(char16_t c)
+{
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x0410 && c <= 0x042F))
+        return char16_t(c + 0x20);
+    if (c >= 0x0400 && c <= 0x040F)
+        return char16_t(c + 0x50);
+    return c;
 }
 
 bool isPlainText(QStringView text)
@@ -145,6 +156,24 @@ int compare(QStringView a, QStringView b, Qt::CaseSensitivity cs)
 } // namespace
 
 bool IsPlainLocaleText(QStringView text) { return isPlainText(text); }
+
+qsizetype LastIndexOfPlainText(QStringView text, QStringView what, qsizetype from, Qt::CaseSensitivity cs)
+{
+    // Qt's own search folds each character through the whole Unicode table, twice.
+    if (cs == Qt::CaseSensitive || what.isEmpty())
+        return text.lastIndexOf(what, from, cs);
+    QVarLengthArray<char16_t, 32> folded(what.size());
+    for (qsizetype i = 0; i < what.size(); ++i)
+        folded[i] = foldPlain(what[i].unicode());
+    for (qsizetype p = std::min(from, text.size() - what.size()); p >= 0; --p) {
+        qsizetype i = 0;
+        while (i < what.size() && foldPlain(text[p + i].unicode()) == folded[i])
+            ++i;
+        if (i == what.size())
+            return p;
+    }
+    return -1;
+}
 
 bool LocaleTextEqual(QStringView a, QStringView b) { return equal(a, b, Qt::CaseSensitive); }
 

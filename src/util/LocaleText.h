@@ -20,6 +20,9 @@ bool LocaleTextEqualIgnoringCase(QStringView a, QStringView b);
 /// equality (ignoring case by QString's own case-insensitive comparison on request),
 /// so that QString's search may stand in for a scan with the comparisons above.
 bool IsPlainLocaleText(QStringView text);
+/// QStringView::lastIndexOf for plain texts (IsPlainLocaleText) and 0 <= from: the last
+/// place at or before from where what begins, -1 when none.
+qsizetype LastIndexOfPlainText(QStringView text, QStringView what, qsizetype from, Qt::CaseSensitivity cs);
 
 /// The user locale's ordering, for sorting and scripts: -1, 0 or 1; 0 only for
 /// texts that are equal by the comparisons above.

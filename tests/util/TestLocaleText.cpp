@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -16,6 +17,7 @@ private Q_SLOTS:
     void equality_data();
     void equality();
     void shortcutsAgreeWithTheFullComparison();
+    void plainSearchFindsWhatQtsSearchFinds();
     void classes();
     void digitsAreDecimalDigitsOnly();
     void orderIsTheLocales();
@@ -115,6 +117,46 @@ void TestLocaleText::shortcutsAgreeWithTheFullComparison()
             if (LocaleTextEqual(shortX, shortY) != LocaleTextEqual(x, y)
                 || LocaleTextEqualIgnoringCase(shortX, shortY) != LocaleTextEqualIgnoringCase(x, y))
                 QFAIL(qPrintable(u"%1 %2"_s.arg(a.unicode(), 0, 16).arg(b.unicode(), 0, 16)));
+        }
+    }
+}
+
+void TestLocaleText::plainSearchFindsWhatQtsSearchFinds()
+{
+    QString plain;
+    for (char16_t c = 0x20; c <= 0x45F; ++c) {
+        if (IsPlainLocaleText(QStringView(&c, 1)))
+            plain += QChar(c);
+    }
+    // Every plain character with its case pairs next to it, then random texts over a few
+    // letters of each script in both cases, so that matches overlap and repeat.
+    for (const QChar c : std::as_const(plain)) {
+        const QString text = QString(c) + c.toUpper() + c.toLower() + c.toCaseFolded();
+        if (!IsPlainLocaleText(text))
+            continue; // "ÿ", whose capital is not plain
+        for (qsizetype from = 0; from < text.size(); ++from) {
+            QCOMPARE(LastIndexOfPlainText(text, QString(c), from, Qt::CaseInsensitive),
+                     QStringView(text).lastIndexOf(QString(c), from, Qt::CaseInsensitive));
+        }
+    }
+    const QString letters = u"aAbBàÀÿþÞяЯѐЀ_ "_s;
+    QRandomGenerator random(27);
+    const auto randomText = [&](int longest) {
+        QString text;
+        for (int i = int(random.bounded(longest + 1)); i > 0; --i)
+            text += letters[random.bounded(letters.size())];
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const QString text = randomText(12);
+        const QString what = randomText(3);
+        if (what.isEmpty())
+            continue;
+        const qsizetype from = random.bounded(text.size() + 1);
+        for (const Qt::CaseSensitivity cs : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+            const qsizetype expected = QStringView(text).lastIndexOf(what, from, cs);
+            if (LastIndexOfPlainText(text, what, from, cs) != expected)
+                QFAIL(qPrintable(u"\"%1\" in \"%2\" from %3"_s.arg(what, text).arg(from)));
         }
     }
 }

@@ -23,5 +23,6 @@ int main(int argc, char* argv[])
     ShootRuleEditor(shots);
     ShootMenus(shots);
     ShootScriptTrust(shots);
+    ShootHistory(shots);
     return 0;
 }
