@@ -31,8 +31,8 @@ OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& c
     : QObject(&window), m_commands(commands), m_table(table), m_files(files), m_settings(settings),
       m_window(window)
 {
-    QAction* open = MakeToolAction(this, tr("Опции"), tr("Дополнительные опции"), Icon::Options);
-    QToolButton* button = MakeToolButton(toolBar.parentWidget(), u"SpeedButton_Options"_s, *open);
+    QAction* open = makeToolAction(this, tr("Опции"), tr("Дополнительные опции"), Icon::Options);
+    QToolButton* button = makeToolButton(toolBar.parentWidget(), u"SpeedButton_Options"_s, *open);
     toolBar.addWidget(button);
     // Below the button, at its left edge.
     connect(open, &QAction::triggered, this, [&menu, button] {
@@ -40,7 +40,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& c
             menu.popup(button->mapToGlobal(QPoint(0, button->height())));
     });
 
-    CommandPlace{window, *this, &window}.Build(
+    CommandPlace{window, *this, &window}.build(
         menu, {
                   {.name = u"MenuItem_FitColumns"_s,
                    .caption = tr("Автоподбор ширины колонок"),
@@ -67,7 +67,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& c
                    .keys = {QKeySequence(Qt::CTRL | Qt::Key_E)},
                    .tip = tr("Изменить новые имена отмеченных файлов в текстовом редакторе, строка на файл"),
                    .run = [this] { editNewNamesAsText(); }},
-                  MenuSeparator(),
+                  menuSeparator(),
                   {.name = u"MenuItem_ExportUndoPaths"_s,
                    .caption = tr("Экспорт списка файлов и путей для отмены"),
                    .tip = tr("Записать пути файлов и пути, по которым их можно вернуть"),
@@ -80,7 +80,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& c
                    .caption = tr("Импорт списка файлов и новых имен"),
                    .tip = tr("Заменить список файлов записанным списком путей и новых имен"),
                    .run = [this] { importList(); }},
-                  MenuSeparator(),
+                  menuSeparator(),
                   {.name = u"MenuItem_ImportPathLists"_s,
                    .caption = tr("Импорт списка файлов из: *.m3u, *.pls, *.txt"),
                    .tip = tr("Добавить файлы из списков воспроизведения и текстовых списков"),

@@ -283,7 +283,7 @@ void TForm_Main::buildMenus()
     m_menuAbout = NamedMenu(this, u"Menu_About"_s, tr("О программе"));
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
-    AccessKeys::OpenWithF10(*menuBar());
+    AccessKeys::openWithF10(*menuBar());
 
     m_popupFiles = NamedMenu(this, u"PopupMenu_Files"_s);
     m_popupRules = NamedMenu(this, u"PopupMenu_Rules"_s);

@@ -14,21 +14,21 @@ void setUpStyle(QToolButton& button)
 
 } // namespace
 
-QToolButton* MakeToolButton(QWidget* parent, const QString& name, QAction& action)
+QToolButton* makeToolButton(QWidget* parent, const QString& name, QAction& action)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    ShowToolAction(*button, action);
+    showToolAction(*button, action);
     return button;
 }
 
-void ShowToolAction(QToolButton& button, QAction& action)
+void showToolAction(QToolButton& button, QAction& action)
 {
     button.setDefaultAction(&action);
     setUpStyle(button);
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon)
+QAction* makeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon)
 {
     auto* action = new QAction(IconOf(icon), caption, owner);
     action->setToolTip(hint);
@@ -36,10 +36,10 @@ QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& h
     return action;
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
+QAction* makeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
                         QAction& command)
 {
-    QAction* action = MakeToolAction(owner, caption, hint, icon);
+    QAction* action = makeToolAction(owner, caption, hint, icon);
     QObject::connect(action, &QAction::triggered, &command, &QAction::trigger);
     return action;
 }
