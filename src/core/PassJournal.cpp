@@ -43,7 +43,7 @@ qsizetype FirstMoveNotMade(const std::vector<JournalMove>& moves, qsizetype next
 /// How many moves from next on the pass made, from the disk alone: the first count
 /// whose moves leave every place the remaining moves touch as the disk has it. Places
 /// that a cycle empties and fills again look the same before and after it, which the
-/// marks written out before its last move settle. -1 when no count fits (a folder moved
+/// marks written out between its first move and its last settle. -1 when no count fits (a folder moved
 /// what was inside it, or something else changed the disk).
 qsizetype MovesMadeOnDisk(const std::vector<JournalMove>& moves, qsizetype next,
                           const std::function<bool(qsizetype)>& runs)
