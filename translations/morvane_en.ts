@@ -748,6 +748,14 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Строки длиннее %1 байт не могут быть путями и пропущены:<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Lines longer than %1 bytes cannot be paths and were skipped:<byte value="xd"/><byte value="xd"/>%2</translation>
     </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Дополнительные опции</source>
+        <translation>More options</translation>
+    </message>
 </context>
 <context>
     <name>PassHistory</name>
@@ -1173,6 +1181,17 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Правила</source>
         <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>RuntimeLibrary</name>
+    <message>
+        <source>Не удаётся загрузить библиотеку %1: %2</source>
+        <translation>The library %1 cannot be loaded: %2</translation>
+    </message>
+    <message>
+        <source>В библиотеке %1 нет функции %2: библиотека старше, чем нужно программе</source>
+        <translation>The library %1 has no function %2: it is older than the program needs</translation>
     </message>
 </context>
 <context>
@@ -1705,14 +1724,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 </context>
 <context>
     <name>TForm_Main</name>
-    <message>
-        <source>Опции</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Дополнительные опции</source>
-        <translation>More options</translation>
-    </message>
     <message>
         <source>Перетащите сюда свои файлы</source>
         <translation>Drop your files here</translation>

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -27,23 +28,93 @@ bool MoveBetween(const QString& from, const QString& to)
     return MoveItem(from, to) == 0;
 }
 
-/// The marks, with a move that ran but was not marked yet (the process died between
-/// the two) found on disk: its item has left its place for the target.
-void FindUnmarkedMoves(JournalFile& journal)
+/// The first move after next that has not left its item at its target, as the disk
+/// shows it move by move.
+qsizetype FirstMoveNotMade(const std::vector<JournalMove>& moves, qsizetype next)
 {
-    const std::vector<JournalMove>& moves = journal.Moves();
-    qsizetype next = 0;
-    for (qsizetype k = qsizetype(moves.size()) - 1; k >= 0; --k) {
-        if (journal.MarkOf(k) != TJournalMark::Pending) {
-            next = k + 1;
-            break;
-        }
-    }
     for (; next < qsizetype(moves.size()); ++next) {
         const JournalMove& move = moves[size_t(next)];
         if (move.from == move.to || ItemExists(move.from) || !ItemExists(move.to))
             break;
-        journal.Mark(next, TJournalMark::Done);
+    }
+    return next;
+}
+
+/// How many moves from next on the pass made, from the disk alone: the first count
+/// whose moves leave every place the remaining moves touch as the disk has it. Places
+/// that a cycle empties and fills again look the same before and after it, which the
+/// marks written out between its first move and its last settle. -1 when no count fits (a folder moved
+/// what was inside it, or something else changed the disk).
+qsizetype MovesMadeOnDisk(const std::vector<JournalMove>& moves, qsizetype next,
+                          const std::function<bool(qsizetype)>& runs)
+{
+    struct Place
+    {
+        bool expected = false; // as the moves so far leave it
+        bool found = false;    // on disk
+    };
+    QHash<QString, Place> places;
+    // Before its first move from next on, a place holds an item exactly when that move
+    // takes one away.
+    for (qsizetype k = qsizetype(moves.size()) - 1; k >= next; --k) {
+        if (!runs(k))
+            continue;
+        places[moves[size_t(k)].to].expected = false;
+        places[moves[size_t(k)].from].expected = true;
+    }
+    qsizetype differing = 0;
+    for (auto it = places.begin(); it != places.end(); ++it) {
+        it->found = ItemExists(it.key());
+        differing += it->found != it->expected;
+    }
+    const auto settle = [&](const QString& path, bool present) {
+        Place& place = places[path];
+        if (place.expected != present) {
+            differing += place.found == present ? -1 : 1;
+            place.expected = present;
+        }
+    };
+    qsizetype made = next;
+    for (; differing > 0 && made < qsizetype(moves.size()); ++made) {
+        if (!runs(made))
+            continue;
+        settle(moves[size_t(made)].from, false);
+        settle(moves[size_t(made)].to, true);
+    }
+    return differing == 0 ? made : -1;
+}
+
+/// The marks as the pass left them in memory, from what reached the disk: after a
+/// power loss the last ones may be missing (and after a kill, the one of the move in
+/// progress). A pass makes its moves in order, skipping only the rest of an item that
+/// failed, and a failure's mark is on disk before the next move: every move before a
+/// marked one was made unless its item failed, and from the last mark on the disk
+/// tells.
+void FindUnmarkedMoves(JournalFile& journal)
+{
+    const std::vector<JournalMove>& moves = journal.Moves();
+    QSet<quint32> failed;
+    qsizetype next = 0;
+    for (qsizetype k = 0; k < qsizetype(moves.size()); ++k) {
+        const TJournalMark mark = journal.MarkOf(k);
+        if (mark == TJournalMark::Failed)
+            failed.insert(moves[size_t(k)].item);
+        if (mark != TJournalMark::Pending)
+            next = k + 1;
+    }
+    const auto runs = [&](qsizetype k) {
+        return !failed.contains(moves[size_t(k)].item) && moves[size_t(k)].from != moves[size_t(k)].to;
+    };
+    for (qsizetype k = 0; k < next; ++k) {
+        if (journal.MarkOf(k) == TJournalMark::Pending && runs(k))
+            journal.Mark(k, TJournalMark::Done);
+    }
+    qsizetype made = MovesMadeOnDisk(moves, next, runs);
+    if (made < 0)
+        made = FirstMoveNotMade(moves, next);
+    for (qsizetype k = next; k < made; ++k) {
+        if (runs(k))
+            journal.Mark(k, TJournalMark::Done);
     }
 }
 

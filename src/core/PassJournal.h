@@ -24,6 +24,14 @@ public:
         if (m_file)
             m_file->Mark(move, mark);
     }
+    /// The marks so far are on disk: a pass does this where recovery could not tell
+    /// from the disk alone how far it went (before the first move that ends one of the
+    /// cycles set aside since, after a failure).
+    void Flush()
+    {
+        if (m_file)
+            m_file->Flush();
+    }
     /// The pass is over (also when it stopped or failed): nothing is left to recover.
     void Finish();
 

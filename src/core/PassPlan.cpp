@@ -22,17 +22,18 @@ QString PassToken() { return QString::number(QRandomGenerator::system()->generat
 
 /// 0 or the errno; a name that stays as it is moves nothing when the item is there.
 /// The folders the move makes are appended to made (gone again when it fails).
-int MoveOne(const QString& from, const QString& to, ExistingTarget existing, QStringList& made)
+int MoveOne(const QString& from, const QString& to, ExistingTarget existing, QStringList& made,
+            PathKeys& keys)
 {
     if (from == to)
         return ItemExists(from) ? 0 : ENOENT;
-    return MoveIntoFolders(from, to, existing, made);
+    return MoveIntoFolders(from, to, existing, made, keys);
 }
 
-int MoveOne(const QString& from, const QString& to, ExistingTarget existing)
+int MoveOne(const QString& from, const QString& to, PathKeys& keys)
 {
     QStringList made;
-    return MoveOne(from, to, existing, made);
+    return MoveOne(from, to, ExistingTarget::Keep, made, keys);
 }
 
 /// The path a plan moves from and to: normalised, so that every spelling of a place
@@ -82,8 +83,7 @@ TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction)
     });
     // Names compared as each folder's mount compares them: on a case-folding one,
     // a.txt → B.txt and b.txt → A.txt is a cycle.
-    PathKeys keys;
-    const TPathKey key = [&keys](const QString& path) { return keys.Key(path); };
+    const TPathKey key = [&keys = pass.keys](const QString& path) { return keys.Key(path); };
     pass.plan = PlanRenames(entries, key, PassToken());
     return pass;
 }
@@ -97,12 +97,12 @@ void SettleStatesByPlan(const TRenFiles& files)
     });
     if (!worthPlanning)
         return;
-    const TPassPlan pass = PlanPass(files, TPassDirection::Rename);
+    TPassPlan pass = PlanPass(files, TPassDirection::Rename);
     const TRenamePlan& plan = pass.plan;
     for (size_t i = 0; i < pass.entries.size(); ++i) {
         TRenFile& entry = *pass.entries[i];
         if (entry.State == rsTargetExists && plan.vacatedBy[i] >= 0)
-            entry.ValidateNewName(entry.GetNewName(), TTargetPlace::VacatedByThePass);
+            entry.ValidateNewName(entry.GetNewName(), TTargetPlace::VacatedByThePass, pass.keys);
         const QString target = PlanPath(entry.MakeAbsolute(entry.GetNewName()));
         if (entry.State != rsValid || plan.finalPaths[i] == target)
             continue;
@@ -127,6 +127,7 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         hooks.journal->Begin(moves);
     bool stopping = false;
     int aside = 0; // items under a temporary name now
+    bool asideSinceFlush = false;
     for (size_t k = 0; k < moves.size(); ++k) {
         const TPlannedMove& move = moves[k];
         const qint32 e = move.entry;
@@ -151,13 +152,21 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         ExistingTarget existing = ExistingTarget::Keep;
         if (move.step == TMoveStep::Direct && pass.plan.vacatedBy[size_t(e)] < 0 && hooks.existingTarget)
             existing = hooks.existingTarget(entry, from, to);
-        const int error = MoveOne(from, to, existing, madeFolders[size_t(e)]);
+        // Once a cycle's last move is made every name it touched is there again, as
+        // before its first: only the marks can tell the two apart after a power loss.
+        // One flush serves every cycle whose first move came before it.
+        if (hooks.journal && move.step == TMoveStep::FromTemporary && asideSinceFlush) {
+            hooks.journal->Flush();
+            asideSinceFlush = false;
+        }
+        const int error = MoveOne(from, to, existing, madeFolders[size_t(e)], pass.keys);
         if (error == 0) {
             // An item back where it was leaves the folders its rename made: they go, so
             // that an item whose old name one of them took can come back too.
             if (kind == TPassKind::Undo && lastStep)
                 entry.RemoveMadeFolders();
             aside += move.step == TMoveStep::ToTemporary ? 1 : move.step == TMoveStep::FromTemporary ? -1 : 0;
+            asideSinceFlush = asideSinceFlush || move.step == TMoveStep::ToTemporary;
             positions.Place(e, move.destination);
             if (hooks.journal)
                 hooks.journal->Mark(qsizetype(k), TJournalMark::Done);
@@ -167,15 +176,20 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
                 hooks.finished(to);
             continue;
         }
-        if (hooks.journal)
+        // Recovery takes every move before a marked one as made, except an item's
+        // that failed: its failure goes to disk before anything else moves.
+        if (hooks.journal) {
             hooks.journal->Mark(qsizetype(k), TJournalMark::Failed);
+            hooks.journal->Flush();
+            asideSinceFlush = false;
+        }
         status[size_t(e)] = Failed;
         host.MoveFailed(entry, to, error);
         if (move.step == TMoveStep::FromTemporary)
             --aside;
         if (move.step == TMoveStep::FromTemporary) {
             const QString origin = positions.PathOf(pass.plan.starts[size_t(e)]);
-            if (MoveOne(from, origin, ExistingTarget::Keep) == 0) {
+            if (MoveOne(from, origin, pass.keys) == 0) {
                 positions.Place(e, pass.plan.starts[size_t(e)]);
                 if (hooks.allOrNothing)
                     made.push_back({from, origin, -1});
@@ -185,7 +199,7 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
             hooks.finished(positions.PathOf(e));
         if (hooks.allOrNothing) {
             outcome.rolledBack = true;
-            outcome.rollBackIncomplete = !MoveBackInReverse(made, hooks.journal);
+            outcome.rollBackIncomplete = !MoveBackInReverse(made, hooks.journal, pass.keys);
             break;
         }
     }
@@ -212,11 +226,11 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
     return outcome;
 }
 
-bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal)
+bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal, PathKeys& keys)
 {
     bool all = true;
     for (auto it = made.rbegin(); it != made.rend(); ++it) {
-        if (MoveOne(it->to, it->from, ExistingTarget::Keep) != 0) {
+        if (MoveOne(it->to, it->from, keys) != 0) {
             all = false;
             continue;
         }

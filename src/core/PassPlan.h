@@ -3,6 +3,7 @@
 #include "core/EngineHost.h"
 #include "core/RenamePlan.h"
 #include "util/FileMove.h"
+#include "util/MountRules.h"
 
 #include <functional>
 #include <vector>
@@ -21,6 +22,8 @@ struct TPassPlan
     TRenamePlan plan;
     /// What the pass would move but the plan cannot (a path no move can take).
     std::vector<TRenFile*> unplanned;
+    /// The places as the mounts compare them, learned while planning and kept for the moves.
+    PathKeys keys;
 };
 
 TPassPlan PlanPass(const TRenFiles& files, TPassDirection direction);
@@ -70,4 +73,4 @@ struct TMadeMove
 
 /// Moves every item back, newest move first, and marks those moves as not made; false
 /// when any could not go back.
-bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal);
+bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal, PathKeys& keys);

@@ -46,7 +46,8 @@ int Move(const QString& from, const QString& to, ExistingTarget existing, QStrin
 {
     if (from == to)
         return ItemExists(from) ? 0 : ENOENT;
-    return made ? MoveIntoFolders(from, to, existing, *made) : MoveItem(from, to, existing);
+    PathKeys keys;
+    return made ? MoveIntoFolders(from, to, existing, *made, keys) : MoveItem(from, to, existing, keys);
 }
 
 void Tell(int* error, int value)
@@ -58,9 +59,8 @@ void Tell(int* error, int value)
 /// Something other than own's own name is at target. A second link to the same file
 /// is another name (the move to it fails); the same item under a name that the mount
 /// folds to the same key (a case-only change where it folds case) is own's name.
-bool OtherNameAt(const QString& own, const QString& target)
+bool OtherNameAt(const QString& own, const QString& target, PathKeys& keys)
 {
-    PathKeys keys;
     return ItemExists(target) && keys.Key(own) != keys.Key(target);
 }
 
@@ -181,16 +181,23 @@ bool TRenFile::CanReplaceAt(const QString& newName) const
 
 bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
 {
+    PathKeys keys;
+    return ValidateNewName(newName, place, keys);
+}
+
+bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place, PathKeys& keys)
+{
     const QString own = GetFullPath();
     const QString target = MakeAbsolute(newName);
     // What the rename refuses to move (a relative path, a NUL, a tag's "/") is an
     // invalid name: it names no place of its own on disk, so nothing else about it
     // can be checked.
-    const MountRules rules = MountRulesOf(WideExtractFileDir(target));
+    // A copy: keys learn more below, which moves what they hold.
+    const MountRules rules = keys.RulesOfFolder(WideExtractFileDir(target));
     const QString name = WideExtractFileName(target);
     if (!movableTo(target) || IsRefusedName(m_name, newName, name, rules))
         State = rsInvalidName;
-    else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target))
+    else if (place == TTargetPlace::AsOnDisk && OtherNameAt(own, target, keys))
         State = rsTargetExists;
     else if (IsPathTooLong(target) || !rules.Fits(name))
         State = rsPathTooLong;
@@ -199,12 +206,12 @@ bool TRenFile::ValidateNewName(const QString& newName, TTargetPlace place)
     return State == rsValid;
 }
 
-bool TRenFile::ValidateInFolder(int folderFd, const MountRules& rules)
+bool TRenFile::ValidateInFolder(int folderFd, const MountRules& rules, PathKeys& keys)
 {
     // A new name with a folder part names a place elsewhere: that takes whole paths.
     if (folderFd < 0 || IsAbsolutePath(m_newName) || m_newName.contains(kPathDelimiter)
         || !GetFolder().endsWith(kPathDelimiter))
-        return ValidateNewName(m_newName);
+        return ValidateNewName(m_newName, TTargetPlace::AsOnDisk, keys);
     // Own path and target are movable exactly when the folder is absolute and no
     // part holds a NUL; the target's name part is the new name itself.
     if (m_tagSlashes || !IsMovable(GetFolder()) || HoldsNul(m_name) || HoldsNul(m_newName)

@@ -11,6 +11,7 @@
 #include <memory>
 
 struct MountRules;
+class PathKeys;
 
 /// Result of the last validation, rename or undo of an entry.
 enum TRenFileState : quint8 {
@@ -80,10 +81,13 @@ public:
     /// Sets State from the checks of a new name; true when it is valid. A target that
     /// an entry of the same pass vacates is free: the item there is not looked at.
     bool ValidateNewName(const QString& newName, TTargetPlace place = TTargetPlace::AsOnDisk);
+    /// The same, learning the mounts' rules through keys, which a pass keeps for all its
+    /// entries.
+    bool ValidateNewName(const QString& newName, TTargetPlace place, PathKeys& keys);
     /// ValidateNewName of the entry's own new name, a plain name being looked up inside
     /// its folder opened as folderFd (a folder that did not open: -1), whose mount has
-    /// these rules.
-    bool ValidateInFolder(int folderFd, const MountRules& rules);
+    /// these rules; a name with a folder part goes through keys.
+    bool ValidateInFolder(int folderFd, const MountRules& rules, PathKeys& keys);
 
     /// Moves the item to the new name, creating missing folders (removed again when the
     /// move fails); never replaces an existing item unless told to replace a file. A new

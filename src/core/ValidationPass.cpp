@@ -75,6 +75,7 @@ public:
 
     int Fd() const { return m_fd.get(); }
     const MountRules& Rules() const { return m_rules; }
+    PathKeys& Keys() { return m_keys; }
 
     quint64 KeyHash(const TRenFile& entry) const
     {
@@ -173,7 +174,7 @@ TValidationOutcome ValidateEntries(TRenFiles& files, EngineHost* host, int threa
                     TRenFile* entry = entries[size_t(i)];
                     folder.MoveTo(entry->GetFolder());
                     if (entry->Marked)
-                        entry->ValidateInFolder(folder.Fd(), folder.Rules());
+                        entry->ValidateInFolder(folder.Fd(), folder.Rules(), folder.Keys());
                     else
                         entry->State = rsNone;
                     hashes[size_t(i)] = folder.KeyHash(*entry);

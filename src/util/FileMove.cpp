@@ -350,8 +350,10 @@ int MoveAcrossFileSystems(const QByteArray& from, const QByteArray& to, Existing
 }
 
 // onePlace: the mount takes both paths for one name (a case-only change where it
-// folds case), whatever inode numbers it gives each spelling.
-int Replace(const QByteArray& from, const QByteArray& to, bool onePlace)
+// folds case), whatever inode numbers it gives each spelling; asked only when an item
+// is at to.
+template <typename OnePlace>
+int Replace(const QByteArray& from, const QByteArray& to, const OnePlace& onePlace)
 {
     struct stat source = {};
     struct stat target = {};
@@ -359,7 +361,7 @@ int Replace(const QByteArray& from, const QByteArray& to, bool onePlace)
         return errno;
     if (!Lstat(to, target))
         return RenameNoReplace(from, to);
-    if (SameItem(source, target) || onePlace)
+    if (SameItem(source, target) || onePlace())
         return RenameThroughTemporary(from, to);
     // Only a file gives way; a folder at the target, or a folder moving, never replaces.
     if (S_ISDIR(target.st_mode) || S_ISDIR(source.st_mode))
@@ -414,6 +416,12 @@ int SetAside(const QByteArray& path, QByteArray& aside)
 
 int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
 {
+    PathKeys keys;
+    return MoveItem(from, to, existing, keys);
+}
+
+int MoveItem(const QString& from, const QString& to, ExistingTarget existing, PathKeys& keys)
+{
     const std::optional<QByteArray> sourceName = SystemPath(from);
     const std::optional<QByteArray> targetName = SystemPath(to);
     if (!sourceName || !targetName)
@@ -422,8 +430,8 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     const QByteArray& target = *targetName;
     if (source.isEmpty() || target.isEmpty())
         return ENOENT;
-    const auto onePlace = [&] { return source != target && IsSamePlace(from, to); };
-    int error = existing == ExistingTarget::Replace ? Replace(source, target, onePlace())
+    const auto onePlace = [&] { return source != target && keys.Key(from) == keys.Key(to); };
+    int error = existing == ExistingTarget::Replace ? Replace(source, target, onePlace)
                                                     : RenameNoReplace(source, target);
     if (error == EEXIST && existing == ExistingTarget::Keep) {
         struct stat a = {};
@@ -436,13 +444,14 @@ int MoveItem(const QString& from, const QString& to, ExistingTarget existing)
     return error;
 }
 
-int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made)
+int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made,
+                    PathKeys& keys)
 {
     QStringList folders;
     // A name changed within its folder needs none, and no lookup of that folder.
     if (!InSameFolder(to, from))
         WideForceDirectories(WideExtractFileDir(to), &folders);
-    const int error = MoveItem(from, to, existing);
+    const int error = MoveItem(from, to, existing, keys);
     if (error != kNoError)
         RemoveEmptyFolders(folders);
     else

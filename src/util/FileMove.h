@@ -15,6 +15,8 @@
 // item that was copied; a file that gives way at the target is set aside until the
 // source is gone.
 
+class PathKeys;
+
 enum class ExistingTarget {
     Keep,    // fail with EEXIST when anything is at the target
     Replace, // a file (or link) at the target is replaced in one step; a folder never
@@ -23,6 +25,8 @@ enum class ExistingTarget {
 /// 0 on success, otherwise the errno of the failure; on failure both items are
 /// as they were.
 int MoveItem(const QString& from, const QString& to, ExistingTarget existing = ExistingTarget::Keep);
+/// MoveItem comparing places through keys, which a pass keeps for all its moves.
+int MoveItem(const QString& from, const QString& to, ExistingTarget existing, PathKeys& keys);
 
 /// MoveItem with ExistingTarget::Replace would replace an item at to: there is one,
 /// it is not the item at from, neither is a folder, and the move is within one file
@@ -31,7 +35,8 @@ bool CanReplace(const QString& from, const QString& to);
 
 /// MoveItem after making the missing folders of to. The folders it made are removed
 /// again when the move fails, and otherwise appended to made (outermost first).
-int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made);
+int MoveIntoFolders(const QString& from, const QString& to, ExistingTarget existing, QStringList& made,
+                    PathKeys& keys);
 
 /// MoveItem without replacing; true on success.
 bool WideRenameFile(const QString& oldName, const QString& newName);

@@ -152,6 +152,12 @@ std::unique_ptr<JournalFile> JournalFile::OpenAbandoned(const QString& path)
     return journal;
 }
 
+void JournalFile::Flush()
+{
+    if (m_marks)
+        msync(m_marks, m_mapped, MS_SYNC);
+}
+
 void JournalFile::Remove()
 {
     if (const std::optional<QByteArray> path = SystemPath(m_path))

@@ -13,8 +13,9 @@
 // A journal of moves that survives a crash: the moves are written and flushed to disk
 // before the first one runs, and each move's outcome is one byte of a shared mapping,
 // stored in place as the pass goes (no system call per move; the kernel keeps the
-// page when the process dies). While a pass runs its process holds a lock on the
-// file, so another process can tell a live journal from one left behind.
+// page when the process dies, and writes it out in its own time unless told to now).
+// While a pass runs its process holds a lock on the file, so another process can tell
+// a live journal from one left behind.
 
 struct JournalMove
 {
@@ -45,6 +46,8 @@ public:
     const std::vector<JournalMove>& Moves() const { return m_moves; }
     TJournalMark MarkOf(qsizetype move) const { return TJournalMark(m_marks[move]); }
     void Mark(qsizetype move, TJournalMark mark) { m_marks[move] = quint8(mark); }
+    /// Puts the marks made so far on disk, as a power loss would find them.
+    void Flush();
     /// The pass is over: the journal goes.
     void Remove();
 

@@ -3,14 +3,19 @@
 #include "util/FileNameCodec.h"
 
 #include <QFile>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 // The table writes a space, tab, line break or backslash of a field as \ and three octal digits.
-QByteArray Unescaped(const QByteArray& field)
+QByteArray Unescaped(QByteArrayView field)
 {
+    if (!field.contains('\\'))
+        return field.toByteArray();
     QByteArray text;
     text.reserve(field.size());
     for (qsizetype i = 0; i < field.size(); ++i) {
@@ -27,6 +32,18 @@ QByteArray Unescaped(const QByteArray& field)
     return text;
 }
 
+// The pieces between single separators, empty ones kept, as QByteArray::split gives
+// them: views into text, as every run of the program reads the whole table.
+QVarLengthArray<QByteArrayView, 16> Pieces(QByteArrayView text, char separator)
+{
+    QVarLengthArray<QByteArrayView, 16> pieces;
+    qsizetype start = 0;
+    for (qsizetype end; (end = text.indexOf(separator, start)) >= 0; start = end + 1)
+        pieces.append(text.sliced(start, end - start));
+    pieces.append(text.sliced(start));
+    return pieces;
+}
+
 // Kernel files report no size, so they are read as streams.
 QByteArray ReadSmallFile(const QString& path)
 {
@@ -39,14 +56,16 @@ QByteArray ReadSmallFile(const QString& path)
 std::vector<MountEntry> ParseMountTable(const QByteArray& text)
 {
     std::vector<MountEntry> mounts;
-    for (const QByteArray& line : text.split('\n')) {
+    for (const QByteArrayView line : Pieces(text, '\n')) {
         // id, parent id, major:minor, root, mount point, options, optional fields, "-",
         // type, source, the file system's options.
-        const QList<QByteArray> fields = line.split(' ');
-        const qsizetype dash = fields.indexOf("-", 6);
+        const auto fields = Pieces(line, ' ');
+        const auto dashAt =
+            std::find(fields.begin() + std::min<qsizetype>(6, fields.size()), fields.end(), "-");
+        const qsizetype dash = dashAt == fields.end() ? -1 : dashAt - fields.begin();
         if (fields.size() < 10 || dash < 0 || dash + 3 >= fields.size())
             continue;
-        const QList<QByteArray> device = fields[2].split(':');
+        const auto device = Pieces(fields[2], ':');
         bool majorRead = false;
         bool minorRead = false;
         MountEntry mount;
@@ -61,8 +80,10 @@ std::vector<MountEntry> ParseMountTable(const QByteArray& text)
         mount.mountPoint = DecodeFileName(Unescaped(fields[4]));
         mount.type = QString::fromLatin1(Unescaped(fields[dash + 1]));
         mount.source = Unescaped(fields[dash + 2]);
-        for (const QByteArray& option : fields[5].split(',') + fields[dash + 3].split(','))
-            mount.options.append(QString::fromUtf8(Unescaped(option)));
+        for (const QByteArrayView options : {fields[5], fields[dash + 3]}) {
+            for (const QByteArrayView option : Pieces(options, ','))
+                mount.options.append(QString::fromUtf8(Unescaped(option)));
+        }
         mounts.push_back(std::move(mount));
     }
     return mounts;

@@ -2,23 +2,26 @@
 
 #include "util/MorvaneError.h"
 
-#include <dlfcn.h>
+#include <QCoreApplication>
 
-using namespace Qt::Literals::StringLiterals;
+#include <dlfcn.h>
 
 RuntimeLibrary::RuntimeLibrary(const char* soname)
     : m_soname(soname), m_handle(dlopen(soname, RTLD_NOW | RTLD_LOCAL))
 {
     if (!m_handle)
-        throw MorvaneError(u"The library %1 cannot be loaded: %2"_s.arg(QString::fromLocal8Bit(soname),
-                                                                        QString::fromLocal8Bit(dlerror())));
+        throw MorvaneError(
+            QCoreApplication::translate("RuntimeLibrary", "Не удаётся загрузить библиотеку %1: %2")
+                .arg(QString::fromLocal8Bit(soname), QString::fromLocal8Bit(dlerror())));
 }
 
 void* RuntimeLibrary::address(const char* name) const
 {
     void* found = dlsym(m_handle, name);
     if (!found)
-        throw MorvaneError(u"The library %1 has no %2: it is older than the program needs"_s.arg(
-            QString::fromLocal8Bit(m_soname), QString::fromLocal8Bit(name)));
+        throw MorvaneError(QCoreApplication::translate("RuntimeLibrary",
+                                                       "В библиотеке %1 нет функции %2: библиотека старше, "
+                                                       "чем нужно программе")
+                               .arg(QString::fromLocal8Bit(m_soname), QString::fromLocal8Bit(name)));
     return found;
 }

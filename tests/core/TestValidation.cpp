@@ -100,7 +100,8 @@ void TestValidation::controlCharacters()
     QVERIFY(folder >= 0);
     entry.SetNewName(newName);
     entry.State = rsNone;
-    QCOMPARE(entry.ValidateInFolder(folder, MountRulesOf(dir.path())), state == rsValid);
+    PathKeys keys;
+    QCOMPARE(entry.ValidateInFolder(folder, MountRulesOf(dir.path()), keys), state == rsValid);
     close(folder);
     QCOMPARE(int(entry.State), state);
 }

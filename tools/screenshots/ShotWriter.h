@@ -47,3 +47,4 @@ void ShootDialogs(ShotWriter& shots);
 void ShootRuleEditor(ShotWriter& shots);
 void ShootMenus(ShotWriter& shots);
 void ShootScriptTrust(ShotWriter& shots);
+void ShootHistory(ShotWriter& shots);

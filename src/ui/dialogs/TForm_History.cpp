@@ -27,6 +27,9 @@ TForm_History::TForm_History(QString stateFolder, EngineHost& host, QWidget* par
     m_undo = buttons->addButton(tr("Отменить выбранное и более поздние"), QDialogButtonBox::ActionRole);
     m_undo->setObjectName(u"Button_UndoPasses"_s);
     m_undo->setToolTip(tr("Вернуть прежние имена, начиная с самого нового переименования"));
+    // Undoing passes is not the default action: the window offers it, it does not suggest it.
+    m_undo->setAutoDefault(false);
+    buttons->button(QDialogButtonBox::Close)->setDefault(true);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_undo, &QPushButton::clicked, this, &TForm_History::undoChosen);
     connect(m_passes, &QTreeWidget::itemSelectionChanged, this,
