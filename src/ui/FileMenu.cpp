@@ -40,7 +40,7 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
                                            .tip = tr("Вернуть переименованным файлам прежние имена"),
                                            .run = [this] { m_commands.UndoLastRename(); }},
-                                          {.name = u"MenuItem_History"_s,
+                                          {.name = u"MenuItem_RenameHistory"_s,
                                            .caption = tr("История переименований..."),
                                            .tip = tr("Показать прошлые переименования и отменить выбранные"),
                                            .run = [this] { m_commands.ShowRenameHistory(); }},

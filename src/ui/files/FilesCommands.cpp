@@ -81,7 +81,7 @@ FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& 
 }
 
 // Asked for each item as the menu opens: a million selected rows must not be listed for it.
-bool FilesCommands::anySelected() const { return m_table.FilesView().selectionModel()->hasSelection(); }
+bool FilesCommands::anySelected() const { return m_table.FilesView().AnyRowSelected(); }
 
 bool FilesCommands::anyRows() const { return m_table.FilesModel().rowCount() > 0; }
 
@@ -319,25 +319,11 @@ void FilesCommands::markByMask()
 
 void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test)
 {
-    FilesTableModel& model = m_table.FilesModel();
-    const auto rows = model.Rows();
-    const int lastColumn = model.columnCount() - 1;
-    QItemSelection selection;
-    // One range per run of selected rows: a million rows make few ranges.
-    int runStart = -1;
-    for (int row = 0; row <= int(rows.size()); ++row) {
-        const bool take = row < int(rows.size()) && test(row, *rows[size_t(row)]);
-        if (take && runStart < 0)
-            runStart = row;
-        if (!take && runStart >= 0) {
-            selection.select(model.index(runStart, 0), model.index(row - 1, lastColumn));
-            runStart = -1;
-        }
-    }
-    // Cleared first: replacing a scattered selection in one step is quadratic inside Qt.
-    QItemSelectionModel& selected = *m_table.FilesView().selectionModel();
-    selected.clearSelection();
-    selected.select(selection, QItemSelectionModel::Select);
+    const auto rows = m_table.FilesModel().Rows();
+    std::vector<char> chosen(rows.size(), 0);
+    for (size_t row = 0; row < rows.size(); ++row)
+        chosen[row] = test(int(row), *rows[row]);
+    m_table.FilesView().SelectOnly(chosen);
 }
 
 void FilesCommands::invertSelection()
