@@ -76,13 +76,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
-    <name>CaptureLibrary</name>
-    <message>
-        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль из morvane-cli, которому нужна libexiv2. %1</source>
-        <translation>Capture dates of HEIF, CR3 and XMP files are read by a plugin of morvane-cli that needs libexiv2. %1</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: morvane [ПУТЬ...]
