@@ -235,7 +235,7 @@ bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal
             continue;
         }
         if (journal && it->move >= 0)
-            journal->Mark(it->move, TJournalMark::Pending);
+            journal->Mark(it->move, TJournalMark::Undone);
     }
     return all;
 }
