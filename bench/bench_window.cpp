@@ -240,7 +240,6 @@ void BM_SelectCommand(benchmark::State& state, const char* command, const char* 
         QItemSelection everyOther;
         for (int row = 0; row < model.rowCount(); row += 2)
             everyOther.select(model.index(row, 0), model.index(row, model.columnCount() - 1));
-        // Cleared first, as the commands do: replacing a scattered selection is quadratic.
         selection.clearSelection();
         selection.select(everyOther, QItemSelectionModel::Select);
         QApplication::processEvents();

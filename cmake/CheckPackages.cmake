@@ -37,8 +37,8 @@ field(${cli} Depends cli_depends)
 if(cli_depends MATCHES "libqt6(gui|widgets|network|dbus)|libx11|libgl|libxcb")
     message(FATAL_ERROR "morvane-cli depends on display or other Qt libraries: ${cli_depends}")
 endif()
-# QtCore, the libraries it opens at run time, and the metadata library its plugin links.
-foreach(library libqt6core6 libtiff6 libssl3 libexiv2-27)
+# QtCore and the libraries it opens at run time.
+foreach(library libqt6core6 libtiff6 libssl3)
     if(NOT cli_depends MATCHES "${library}")
         message(FATAL_ERROR "morvane-cli does not depend on ${library}: ${cli_depends}")
     endif()
@@ -49,7 +49,7 @@ if(NOT gui_depends MATCHES "morvane-cli \\(= ${VERSION}\\)")
 endif()
 contents(${cli} cli_files)
 contents(${gui} gui_files)
-foreach(file usr/bin/morvane-cli usr/lib/x86_64-linux-gnu/morvane/morvane-exiv2.so
+foreach(file usr/bin/morvane-cli
         usr/share/man/man1/morvane-cli.1.gz usr/share/man/ru/man1/morvane-cli.1.gz
         usr/share/doc/morvane-cli/copyright
         usr/share/doc/morvane-cli/changelog.gz usr/share/bash-completion/completions/morvane-cli)

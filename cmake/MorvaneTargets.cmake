@@ -18,8 +18,6 @@ function(morvane_layer layer)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     # A layer's main.cpp is an executable of its own.
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    # A layer's plugin/ is a loadable module of its own, built by the layer's CMakeLists.
-    list(FILTER sources EXCLUDE REGEX "/plugin/")
     if(sources)
         add_library(morvane_${layer} STATIC ${sources})
         target_link_libraries(morvane_${layer} PUBLIC morvane_options ${ARG_DEPENDS})

@@ -76,13 +76,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
-    <name>CaptureLibrary</name>
-    <message>
-        <source>Даты съёмки файлов HEIF, CR3 и XMP читает модуль из morvane-cli, которому нужна libexiv2. %1</source>
-        <translation>Capture dates of HEIF, CR3 and XMP files are read by a plugin of morvane-cli that needs libexiv2. %1</translation>
-    </message>
-</context>
-<context>
     <name>CommandLine</name>
     <message>
         <source>Использование: morvane [ПУТЬ...]
@@ -754,6 +747,14 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Строки длиннее %1 байт не могут быть путями и пропущены:<byte value="xd"/><byte value="xd"/>%2</source>
         <translation>Lines longer than %1 bytes cannot be paths and were skipped:<byte value="xd"/><byte value="xd"/>%2</translation>
+    </message>
+    <message>
+        <source>Опции</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Дополнительные опции</source>
+        <translation>More options</translation>
     </message>
 </context>
 <context>
@@ -1723,14 +1724,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 </context>
 <context>
     <name>TForm_Main</name>
-    <message>
-        <source>Опции</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Дополнительные опции</source>
-        <translation>More options</translation>
-    </message>
     <message>
         <source>Перетащите сюда свои файлы</source>
         <translation>Drop your files here</translation>

@@ -43,8 +43,8 @@ qsizetype FirstMoveNotMade(const std::vector<JournalMove>& moves, qsizetype next
 /// How many moves from next on the pass made, from the disk alone: the first count
 /// whose moves leave every place the remaining moves touch as the disk has it. Places
 /// that a cycle empties and fills again look the same before and after it, which the
-/// marks written out before its last move settle. -1 when no count fits (a folder moved
-/// what was inside it, or something else changed the disk).
+/// marks written out between its first move and its last settle. -1 when no count
+/// fits (a folder moved what was inside it, or something else changed the disk).
 qsizetype MovesMadeOnDisk(const std::vector<JournalMove>& moves, qsizetype next,
                           const std::function<bool(qsizetype)>& runs)
 {
@@ -88,8 +88,8 @@ qsizetype MovesMadeOnDisk(const std::vector<JournalMove>& moves, qsizetype next,
 /// power loss the last ones may be missing (and after a kill, the one of the move in
 /// progress). A pass makes its moves in order, skipping only the rest of an item that
 /// failed, and a failure's mark is on disk before the next move: every move before a
-/// marked one was made unless its item failed, and from the last mark on the disk
-/// tells.
+/// marked one was made unless its item failed (or it was taken back, and marked so),
+/// and from the last mark on the disk tells.
 void FindUnmarkedMoves(JournalFile& journal)
 {
     const std::vector<JournalMove>& moves = journal.Moves();
@@ -130,7 +130,8 @@ void Finish(JournalFile& journal, TRecoveryOutcome& outcome)
         const TJournalMark mark = journal.MarkOf(k);
         if (mark == TJournalMark::Failed)
             failed.insert(move.item);
-        if (mark != TJournalMark::Pending || failed.contains(move.item))
+        const bool toMake = mark == TJournalMark::Pending || mark == TJournalMark::Undone;
+        if (!toMake || failed.contains(move.item))
             continue;
         if (MoveBetween(move.from, move.to)) {
             journal.Mark(k, TJournalMark::Done);
@@ -154,7 +155,7 @@ void RollBack(JournalFile& journal, TRecoveryOutcome& outcome)
             continue;
         const JournalMove& move = moves[size_t(k)];
         if (MoveBetween(move.to, move.from)) {
-            journal.Mark(k, TJournalMark::Pending);
+            journal.Mark(k, TJournalMark::Undone);
             ++outcome.moved;
             continue;
         }

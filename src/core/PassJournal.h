@@ -25,8 +25,8 @@ public:
             m_file->Mark(move, mark);
     }
     /// The marks so far are on disk: a pass does this where recovery could not tell
-    /// from the disk alone how far it went (before a move that ends a cycle, after a
-    /// failure).
+    /// from the disk alone how far it went (before the first move that ends one of the
+    /// cycles set aside since, after a failure).
     void Flush()
     {
         if (m_file)

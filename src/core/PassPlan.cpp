@@ -127,6 +127,7 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         hooks.journal->Begin(moves);
     bool stopping = false;
     int aside = 0; // items under a temporary name now
+    bool asideSinceFlush = false;
     for (size_t k = 0; k < moves.size(); ++k) {
         const TPlannedMove& move = moves[k];
         const qint32 e = move.entry;
@@ -153,8 +154,11 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
             existing = hooks.existingTarget(entry, from, to);
         // Once a cycle's last move is made every name it touched is there again, as
         // before its first: only the marks can tell the two apart after a power loss.
-        if (hooks.journal && move.step == TMoveStep::FromTemporary)
+        // One flush serves every cycle whose first move came before it.
+        if (hooks.journal && move.step == TMoveStep::FromTemporary && asideSinceFlush) {
             hooks.journal->Flush();
+            asideSinceFlush = false;
+        }
         const int error = MoveOne(from, to, existing, madeFolders[size_t(e)], pass.keys);
         if (error == 0) {
             // An item back where it was leaves the folders its rename made: they go, so
@@ -162,6 +166,7 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
             if (kind == TPassKind::Undo && lastStep)
                 entry.RemoveMadeFolders();
             aside += move.step == TMoveStep::ToTemporary ? 1 : move.step == TMoveStep::FromTemporary ? -1 : 0;
+            asideSinceFlush = asideSinceFlush || move.step == TMoveStep::ToTemporary;
             positions.Place(e, move.destination);
             if (hooks.journal)
                 hooks.journal->Mark(qsizetype(k), TJournalMark::Done);
@@ -176,6 +181,7 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         if (hooks.journal) {
             hooks.journal->Mark(qsizetype(k), TJournalMark::Failed);
             hooks.journal->Flush();
+            asideSinceFlush = false;
         }
         status[size_t(e)] = Failed;
         host.MoveFailed(entry, to, error);
@@ -229,7 +235,7 @@ bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal
             continue;
         }
         if (journal && it->move >= 0)
-            journal->Mark(it->move, TJournalMark::Pending);
+            journal->Mark(it->move, TJournalMark::Undone);
     }
     return all;
 }

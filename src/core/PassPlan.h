@@ -71,6 +71,6 @@ struct TMadeMove
     qsizetype move = -1; // in the journal; -1 for a move it does not hold
 };
 
-/// Moves every item back, newest move first, and marks those moves as not made; false
+/// Moves every item back, newest move first, and marks those moves as taken back; false
 /// when any could not go back.
 bool MoveBackInReverse(const std::vector<TMadeMove>& made, TPassJournal* journal, PathKeys& keys);

@@ -237,6 +237,7 @@ private:
             ++waits[size_t(to)];
         std::vector<quint8> done(size_t(m_count), 0);
         std::vector<quint8> aside(size_t(m_count), 0);
+        std::vector<quint8> freed(size_t(m_count), 0); // its cycle has a cut
         std::deque<qint32> ready;
         for (qint32 i = 0; i < m_count; ++i) {
             if (waits[size_t(i)] == 0)
@@ -267,18 +268,23 @@ private:
             }
             if (left == 0)
                 break;
-            // Only cycles remain: set aside one item that another one waits for.
-            qint32 cut = -1;
-            for (; scan < m_count; ++scan) {
-                if (done[size_t(scan)] || aside[size_t(scan)])
+            // Only cycles remain: set aside one item of each that another one waits for,
+            // a batch of cycles at a time, whose other items then wait for no cut.
+            qint32 cuts = 0;
+            qsizetype batch = 0;
+            for (; scan < m_count && batch < kCycleBatchMoves; ++scan) {
+                if (done[size_t(scan)] || aside[size_t(scan)] || freed[size_t(scan)])
                     continue;
                 const auto next = waiting.Successors(scan);
-                if (std::ranges::any_of(next, [&](qint32 to) { return !done[size_t(to)]; })) {
-                    cut = scan;
-                    break;
-                }
+                if (std::ranges::none_of(next, [&](qint32 to) { return !done[size_t(to)]; }))
+                    continue;
+                moveAside(scan);
+                aside[size_t(scan)] = 1;
+                release(next);
+                batch += 1 + markFreed(waiting, scan, freed);
+                ++cuts;
             }
-            if (cut < 0) {
+            if (cuts == 0) {
                 // Folders that would each have to move first: let the moves refuse.
                 for (qint32 i = 0; i < m_count; ++i) {
                     if (!done[size_t(i)]) {
@@ -288,10 +294,27 @@ private:
                 }
                 break;
             }
-            moveAside(cut);
-            aside[size_t(cut)] = 1;
-            release(waiting.Successors(cut));
         }
+    }
+
+    /// Every item that waits, directly or through others, for the one set aside at cut:
+    /// each waits for one occupant at most, so these are its cycle and what hangs on it.
+    static qsizetype markFreed(const Graph& waiting, qint32 cut, std::vector<quint8>& freed)
+    {
+        qsizetype marked = 0;
+        std::vector<qint32> next{cut};
+        while (!next.empty()) {
+            const qint32 at = next.back();
+            next.pop_back();
+            for (const qint32 to : waiting.Successors(at)) {
+                if (!freed[size_t(to)]) {
+                    freed[size_t(to)] = 1;
+                    ++marked;
+                    next.push_back(to);
+                }
+            }
+        }
+        return marked;
     }
 
     void moveAside(qint32 i)

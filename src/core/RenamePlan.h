@@ -15,6 +15,12 @@
 /// The text under which a mount compares a path: two spellings of one place share it.
 using TPathKey = std::function<QString(const QString& path)>;
 
+/// Cycles are broken a batch at a time: every cycle of a batch is set aside before any
+/// ends, and the batch holds about this many moves (or one cycle, however long). A pass
+/// writes its journal's marks out once for each batch, and a stop waits for the batch
+/// in progress.
+constexpr qsizetype kCycleBatchMoves = 1024;
+
 /// Exact names: what case-sensitive mounts compare.
 QString ExactPathKey(const QString& path);
 

@@ -1,15 +1,16 @@
 #include "metatags/CaptureFields.h"
 
 #include "metatags/ByteOrder.h"
-#include "metatags/CaptureLibrary.h"
+#include "metatags/CanonRawExif.h"
+#include "metatags/HeifMetadata.h"
+#include "metatags/IsoBoxes.h"
 #include "metatags/JpegMarkers.h"
 #include "metatags/TiffBlock.h"
-#include "util/FileLookups.h"
+#include "metatags/XmpDates.h"
 #include "util/FileReader.h"
 #include "util/Paths.h"
 
 #include <algorithm>
-#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,22 +23,22 @@ constexpr quint16 kDateTimeDigitized = 0x9004;
 constexpr quint16 kOffsetTimeOriginal = 0x9011;
 constexpr quint16 kSubSecTimeOriginal = 0x9291;
 
-void readTiffFields(TiffBlock block, CaptureFields& fields)
+// DateTime of a first directory, and where its Exif sub-directory stands.
+std::optional<quint32> readFirstDirectory(const TiffBlock& block, quint32 directory, CaptureFields& fields)
 {
-    const std::optional<TiffHeader> header = block.readHeader();
-    if (!header)
-        return;
     std::optional<quint32> exif;
-    block.forEachEntry(header->FirstDirectory, [&](const TiffEntry& entry) {
+    block.forEachEntry(directory, [&](const TiffEntry& entry) {
         if (entry.Tag == kDateTime)
             fields.DateTime = block.ascii(entry);
         else if (entry.Tag == kExifPointer)
             exif = TiffBlock::pointer(entry);
     });
-    // A sub-directory that points back at the first would be read twice, harmlessly.
-    if (!exif)
-        return;
-    block.forEachEntry(*exif, [&](const TiffEntry& entry) {
+    return exif;
+}
+
+void readExifDirectory(const TiffBlock& block, quint32 directory, CaptureFields& fields)
+{
+    block.forEachEntry(directory, [&](const TiffEntry& entry) {
         switch (entry.Tag) {
         case kDateTimeOriginal: fields.DateTimeOriginal = block.ascii(entry); break;
         case kDateTimeDigitized: fields.DateTimeDigitized = block.ascii(entry); break;
@@ -46,6 +47,44 @@ void readTiffFields(TiffBlock block, CaptureFields& fields)
         default: break;
         }
     });
+}
+
+void readTiffFields(TiffBlock block, CaptureFields& fields)
+{
+    const std::optional<TiffHeader> header = block.readHeader();
+    if (!header)
+        return;
+    // A sub-directory that points back at the first would be read twice, harmlessly.
+    if (const std::optional<quint32> exif = readFirstDirectory(block, header->FirstDirectory, fields))
+        readExifDirectory(block, *exif, fields);
+}
+
+// A CR3 raw keeps each directory as the first of a TIFF structure of its own.
+void readCanonRawFields(const FileReader& file, CaptureFields& fields)
+{
+    const CanonRawExif found = FindCanonRawExif(file);
+    if (found.firstDirectory)
+        readTiffFields(TiffBlock(file, *found.firstDirectory), fields);
+    if (found.exifDirectory) {
+        TiffBlock block(file, *found.exifDirectory);
+        if (const std::optional<TiffHeader> header = block.readHeader())
+            readExifDirectory(block, header->FirstDirectory, fields);
+    }
+}
+
+// XMP packets are small; a bigger one is read no further than this.
+constexpr qint64 kMaxXmpSize = 16 << 20;
+
+CaptureFields readXmpFields(const FileReader& file, FileSpan span)
+{
+    QByteArray packet(std::min(span.end - span.begin, kMaxXmpSize), Qt::Uninitialized);
+    packet.truncate(std::max<qint64>(file.readAt(span.begin, packet.data(), packet.size()), 0));
+    return ReadXmpCaptureFields(packet);
+}
+
+CaptureFields readXmpFile(const FileReader& file)
+{
+    return readXmpFields(file, FileSpan{0, file.openedSize()});
 }
 
 void readJpegFields(const FileReader& file, CaptureFields& fields)
@@ -57,54 +96,13 @@ void readJpegFields(const FileReader& file, CaptureFields& fields)
 // Seconds from 1904-01-01, the movie clock's start, to 1970-01-01.
 constexpr qint64 kMovieEpochToUnix = 2082844800;
 
-struct Box
-{
-    QByteArray type;
-    qint64 contents; // offset of the contents
-    qint64 end;
-};
-
-std::optional<Box> readBox(const FileReader& file, qint64 at, qint64 limit)
-{
-    uchar header[16] = {};
-    if (at + 8 > limit || file.readAt(at, reinterpret_cast<char*>(header), 8) != 8)
-        return std::nullopt;
-    quint64 size = ReadBigEndian32(header);
-    qint64 contents = at + 8;
-    if (size == 1) {
-        if (file.readAt(at + 8, reinterpret_cast<char*>(header + 8), 8) != 8)
-            return std::nullopt;
-        size = ReadBigEndian64(header + 8);
-        contents = at + 16;
-    } else if (size == 0) {
-        size = quint64(limit - at);
-    }
-    if (size < quint64(contents - at) || size > quint64(limit - at))
-        return std::nullopt;
-    return Box{QByteArray(reinterpret_cast<const char*>(header + 4), 4), contents, at + qint64(size)};
-}
-
-// The box of that type among those from `at` to `limit`.
-std::optional<Box> findBox(const FileReader& file, qint64 at, qint64 limit, QByteArrayView type)
-{
-    for (int boxes = 0; boxes < 10000; ++boxes) {
-        const std::optional<Box> box = readBox(file, at, limit);
-        if (!box)
-            return std::nullopt;
-        if (box->type == type)
-            return box;
-        at = box->end;
-    }
-    return std::nullopt;
-}
-
 void readMovieFields(const FileReader& file, CaptureFields& fields)
 {
     const qint64 size = file.openedSize();
-    const std::optional<Box> movie = findBox(file, 0, size, "moov");
+    const std::optional<IsoBox> movie = FindIsoBox(file, 0, size, "moov");
     if (!movie)
         return;
-    const std::optional<Box> header = findBox(file, movie->contents, movie->end, "mvhd");
+    const std::optional<IsoBox> header = FindIsoBox(file, movie->contents, movie->end, "mvhd");
     if (!header)
         return;
     uchar bytes[12] = {};
@@ -119,15 +117,15 @@ void readMovieFields(const FileReader& file, CaptureFields& fields)
     fields.CreationTime = qint64(created) - kMovieEpochToUnix;
 }
 
-enum class Kind { Other, Jpeg, Tiff, Movie, LibraryImage, Xmp };
+enum class Kind { Other, Jpeg, Tiff, Movie, HeifImage, CanonRaw, Xmp };
 
-// ISO media files of still images (HEIF, HEIC, AVIF) and Canon's CR3 raws share their box
-// structure with movies; the first box's brand tells them apart.
-bool isImageBrand(QByteArrayView brand)
+// ISO media files of still images (HEIF, HEIC, AVIF) and CR3 raws share their box structure
+// with movies; the first box's brand tells them apart.
+bool isHeifBrand(QByteArrayView brand)
 {
-    static const QByteArrayView imageBrands[] = {"heic", "heix", "heim", "heis", "hevc",
-                                                 "hevx", "mif1", "msf1", "avif", "crx "};
-    return std::find(std::begin(imageBrands), std::end(imageBrands), brand) != std::end(imageBrands);
+    static const QByteArrayView heifBrands[] = {"heic", "heix", "heim", "heis", "hevc",
+                                                "hevx", "mif1", "msf1", "avif"};
+    return std::find(std::begin(heifBrands), std::end(heifBrands), brand) != std::end(heifBrands);
 }
 
 // Some programs write their sidecars as XML documents: a declaration, then the packet.
@@ -153,8 +151,10 @@ Kind kindOf(const FileReader& file)
         return Kind::Tiff;
     if (bytes.startsWith("<?xpacket") || bytes.startsWith("<x:xmpmeta") || isXmlXmp(file, bytes))
         return Kind::Xmp;
-    if (count >= 12 && bytes.sliced(4, 4) == "ftyp" && isImageBrand(bytes.sliced(8, 4)))
-        return Kind::LibraryImage;
+    if (count >= 12 && bytes.sliced(4, 4) == "ftyp" && isHeifBrand(bytes.sliced(8, 4)))
+        return Kind::HeifImage;
+    if (count >= 12 && bytes.sliced(4, 4) == "ftyp" && bytes.sliced(8, 4) == "crx ")
+        return Kind::CanonRaw;
     static const QByteArrayView movieBoxes[] = {"ftyp", "moov", "mdat", "wide", "free", "skip", "pnot"};
     for (QByteArrayView box : movieBoxes) {
         if (bytes.sliced(4, 4) == box)
@@ -164,18 +164,19 @@ Kind kindOf(const FileReader& file)
 }
 
 // Programs that keep their edits apart from a raw or a photo write "name.ext.xmp" or
-// "name.xmp" beside it.
-std::optional<QString> sidecarOf(const QString& filePath)
+// "name.xmp" beside it. Opens the first of them that is a file; a name is taken as it stands,
+// never as a mask.
+bool openSidecar(const QString& filePath, FileReader& sidecar)
 {
     const QString withoutExtension = WideChangeFileExt(filePath, QString());
     for (const QString& base : {filePath, withoutExtension}) {
         for (const QString& extension : {u".xmp"_s, u".XMP"_s}) {
-            const QString sidecar = base + extension;
-            if (sidecar != filePath && WideFileExists(sidecar))
-                return sidecar;
+            const QString path = base + extension;
+            if (path != filePath && sidecar.open(path))
+                return true;
         }
     }
-    return std::nullopt;
+    return false;
 }
 
 void fillEmpty(CaptureFields& fields, const CaptureFields& more)
@@ -188,6 +189,16 @@ void fillEmpty(CaptureFields& fields, const CaptureFields& more)
         if (field->isEmpty())
             *field = *other;
     }
+}
+
+// The EXIF block's dates; without an original date among them, the XMP packet fills the gaps.
+void readHeifFields(const FileReader& file, CaptureFields& fields)
+{
+    const HeifMetadata metadata = FindHeifMetadata(file);
+    if (metadata.exif)
+        readTiffFields(TiffBlock(file, *metadata.exif), fields);
+    if (metadata.xmp && fields.DateTimeOriginal.isEmpty())
+        fillEmpty(fields, readXmpFields(file, *metadata.xmp));
 }
 
 } // namespace
@@ -205,17 +216,17 @@ CaptureFields ReadCaptureFields(const QString& filePath)
         case Kind::Jpeg: readJpegFields(file, fields); break;
         case Kind::Tiff: readTiffFields(TiffBlock(file, 0, file.openedSize()), fields); break;
         case Kind::Movie: readMovieFields(file, fields); break;
-        case Kind::LibraryImage:
-            fields = ReadLibraryCaptureFields(filePath, CaptureLibraryFormat::MediaFile);
-            break;
-        case Kind::Xmp: fields = ReadLibraryCaptureFields(filePath, CaptureLibraryFormat::XmpPacket); break;
+        case Kind::HeifImage: readHeifFields(file, fields); break;
+        case Kind::CanonRaw: readCanonRawFields(file, fields); break;
+        case Kind::Xmp: fields = readXmpFile(file); break;
         case Kind::Other: break;
         }
     }
     // A sidecar adds what the file lacks; the file's own dates stand.
     if (fields.DateTimeOriginal.isEmpty() && kind != Kind::Xmp) {
-        if (const std::optional<QString> sidecar = sidecarOf(filePath))
-            fillEmpty(fields, ReadLibraryCaptureFields(*sidecar, CaptureLibraryFormat::XmpPacket));
+        FileReader sidecar;
+        if (openSidecar(filePath, sidecar))
+            fillEmpty(fields, readXmpFile(sidecar));
     }
     return fields;
 }

@@ -19,11 +19,10 @@ struct CaptureFields
 };
 
 /// Reads the fields from a JPEG's EXIF block, from a TIFF-based file (TIFF and the raw
-/// formats built on it, whose dates stand in the EXIF sub-directory) or from an MP4 or
-/// QuickTime movie; HEIF/HEIC photos, CR3 raws and XMP files go to the metadata library
-/// (CaptureLibrary.h). The kind is told by the file's first bytes, not its name. When the file
-/// gives no original date, an XMP sidecar beside it ("name.ext.xmp" or "name.xmp") fills the
-/// fields the file left empty. A file of another kind, one that cannot be opened, and fields
-/// that are broken or missing give empty fields; whatever could be read is kept. Raises
-/// MorvaneError only when a file needs the library and its plugin cannot be loaded.
+/// formats built on it, whose dates stand in the EXIF sub-directory), from the EXIF block of a
+/// HEIF photo (HEIC, AVIF) or a CR3 raw, from an XMP file, or from an MP4 or QuickTime movie.
+/// The kind is told by the file's first bytes, not its name. When the file gives no original
+/// date, an XMP sidecar beside it ("name.ext.xmp" or "name.xmp") fills the fields the file
+/// left empty. A file of another kind, one that cannot be opened, and fields that are broken
+/// or missing give empty fields; whatever could be read is kept.
 CaptureFields ReadCaptureFields(const QString& filePath);

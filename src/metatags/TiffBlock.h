@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metatags/ByteOrder.h"
+#include "metatags/FileSpan.h"
 
 #include <QString>
 
@@ -38,6 +39,7 @@ public:
     static constexpr quint16 kIfd = 13;
 
     TiffBlock(const FileReader& file, qint64 base, qint64 end) : m_file(file), m_base(base), m_end(end) {}
+    TiffBlock(const FileReader& file, FileSpan span) : TiffBlock(file, span.begin, span.end) {}
 
     /// Reads the byte order, which the other reads follow from then on, and the header.
     std::optional<TiffHeader> readHeader();

@@ -11,7 +11,7 @@ AboutMenu::AboutMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window) : QOb
     const auto show = [&dialogs](TAboutPage page) {
         return [&dialogs, page] { dialogs.about().ShowOnPage(page); };
     };
-    CommandPlace{window, *this}.Build(menu, {
+    CommandPlace{window, *this}.build(menu, {
                                                 {.name = u"MenuItem_About"_s,
                                                  .caption = tr("О программе"),
                                                  .keys = {QKeySequence(Qt::Key_F1)},

@@ -56,11 +56,11 @@ void GiveAll(const std::vector<Caption>& captions, QSet<QChar>& taken)
 {
     // Letters already given are kept first, so that nothing moves when a window shows again.
     for (const Caption& caption : captions)
-        if (const QChar key = AccessKeys::KeyOf(caption.get()); !key.isNull())
+        if (const QChar key = AccessKeys::keyOf(caption.get()); !key.isNull())
             taken.insert(key);
     for (const Caption& caption : captions) {
         const QString text = caption.get();
-        const QString marked = AccessKeys::Marked(text, taken);
+        const QString marked = AccessKeys::marked(text, taken);
         if (marked != text)
             caption.set(marked);
     }
@@ -132,9 +132,9 @@ protected:
         if (event->type() != QEvent::Show)
             return false;
         if (auto* menu = qobject_cast<QMenu*>(watched))
-            AccessKeys::GiveMenu(*menu);
+            AccessKeys::giveMenu(*menu);
         else if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow())
-            AccessKeys::GiveWindow(*window);
+            AccessKeys::giveWindow(*window);
         return false;
     }
 };
@@ -143,13 +143,13 @@ bool IsKeyCandidate(QChar c) { return c.isLetterOrNumber(); }
 
 } // namespace
 
-QChar AccessKeys::KeyOf(const QString& caption)
+QChar AccessKeys::keyOf(const QString& caption)
 {
     const qsizetype mark = MarkPosition(caption);
     return mark < 0 ? QChar() : caption[mark + 1].toUpper();
 }
 
-QString AccessKeys::Marked(const QString& caption, QSet<QChar>& taken)
+QString AccessKeys::marked(const QString& caption, QSet<QChar>& taken)
 {
     if (MarkPosition(caption) >= 0)
         return caption;
@@ -180,7 +180,7 @@ QString AccessKeys::Marked(const QString& caption, QSet<QChar>& taken)
     return caption;
 }
 
-void AccessKeys::GiveMenu(QMenu& menu)
+void AccessKeys::giveMenu(QMenu& menu)
 {
     std::vector<Caption> captions;
     for (QAction* action : menu.actions())
@@ -190,14 +190,14 @@ void AccessKeys::GiveMenu(QMenu& menu)
     GiveAll(captions, taken);
 }
 
-void AccessKeys::GiveWindow(QWidget& window) { GiveScope(window, {}); }
+void AccessKeys::giveWindow(QWidget& window) { GiveScope(window, {}); }
 
-void AccessKeys::GiveEverywhere(QApplication& application)
+void AccessKeys::giveEverywhere(QApplication& application)
 {
     application.installEventFilter(new KeysOnShow(&application));
 }
 
-void AccessKeys::OpenWithF10(QMenuBar& bar)
+void AccessKeys::openWithF10(QMenuBar& bar)
 {
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), bar.window());
     QObject::connect(f10, &QShortcut::activated, &bar, [&bar] {

@@ -15,16 +15,16 @@ namespace AccessKeys {
 /// The caption with its access key marked, using no letter of `taken` (upper case), which
 /// gains the letter chosen: the first letter of a word where one is free, else any letter
 /// or digit. Unchanged when it has a key already or none is free.
-QString Marked(const QString& caption, QSet<QChar>& taken);
+QString marked(const QString& caption, QSet<QChar>& taken);
 /// The letter the caption marks (upper case), or a null character.
-QChar KeyOf(const QString& caption);
+QChar keyOf(const QString& caption);
 
-void GiveMenu(QMenu& menu);
+void giveMenu(QMenu& menu);
 /// The window's buttons, labelled fields, tabs and check groups, and the titles of its
 /// menu bar; each page of a stack or tab set shares the letters only with what is around it.
-void GiveWindow(QWidget& window);
+void giveWindow(QWidget& window);
 /// From now on every menu and window gets its keys as it shows.
-void GiveEverywhere(QApplication& application);
+void giveEverywhere(QApplication& application);
 /// F10 opens the first menu of the bar, as on other desktops.
-void OpenWithF10(QMenuBar& bar);
+void openWithF10(QMenuBar& bar);
 } // namespace AccessKeys

@@ -33,14 +33,14 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
     QAction* addFoldersAction = nullptr;
     QAction* previewAction = nullptr;
     QAction* renameAction = nullptr;
-    CommandPlace{window, *this}.Build(menu,
+    CommandPlace{window, *this}.build(menu,
                                       {
                                           {.name = u"MenuItem_Undo"_s,
                                            .caption = tr("Отменить"),
                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_Z)},
                                            .tip = tr("Вернуть переименованным файлам прежние имена"),
                                            .run = [this] { m_commands.UndoLastRename(); }},
-                                          {.name = u"MenuItem_History"_s,
+                                          {.name = u"MenuItem_RenameHistory"_s,
                                            .caption = tr("История переименований..."),
                                            .tip = tr("Показать прошлые переименования и отменить выбранные"),
                                            .run = [this] { m_commands.ShowRenameHistory(); }},
@@ -49,7 +49,7 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
                                            .tip = tr("Добавить файлы из Буфера обмена"),
                                            .run = [this] { paste(); }},
-                                          MenuSeparator(),
+                                          menuSeparator(),
                                           {.name = u"MenuItem_AddFiles"_s,
                                            .caption = tr("Добавить файлы"),
                                            .keys = {QKeySequence(Qt::Key_F3)},
@@ -74,7 +74,7 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                            .tip = tr("Переименовать (F6)"),
                                            .run = [this] { m_commands.RenameFiles(); },
                                            .keep = &renameAction},
-                                          MenuSeparator(),
+                                          menuSeparator(),
                                           {.name = u"MenuItem_Exit"_s,
                                            .caption = tr("Выход"),
                                            .keys = {QKeySequence(Qt::ALT | Qt::Key_F4)},
@@ -83,12 +83,12 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                       });
     // The steps have short captions of their own; a click is the menu's command.
     steps.showSteps(
-        *MakeToolAction(this, tr("Доб. файлы"), tr("Добавить файлы (F3)"), Icon::AddFiles, *addFilesAction),
-        *MakeToolAction(this, tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"), Icon::AddFolder,
+        *makeToolAction(this, tr("Доб. файлы"), tr("Добавить файлы (F3)"), Icon::AddFiles, *addFilesAction),
+        *makeToolAction(this, tr("Доб. папки"), tr("Добавить папки или файлы из папки (F4)"), Icon::AddFolder,
                         *addFoldersAction),
-        *MakeToolAction(this, tr("Предпросмотр"), tr("Сгенерировать и подтвердить новые имена (F5)"),
+        *makeToolAction(this, tr("Предпросмотр"), tr("Сгенерировать и подтвердить новые имена (F5)"),
                         Icon::Preview, *previewAction),
-        *MakeToolAction(this, tr("Переименовать"), tr("Переименовать (F6)"), Icon::Rename, *renameAction));
+        *makeToolAction(this, tr("Переименовать"), tr("Переименовать (F6)"), Icon::Rename, *renameAction));
 }
 
 void FileMenu::paste()

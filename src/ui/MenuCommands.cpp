@@ -11,7 +11,7 @@ namespace {
 
 using EnabledRules = std::vector<std::pair<QAction*, std::function<bool()>>>;
 
-void UpdateEnabledOnOpen(QMenu& menu, EnabledRules rules)
+void updateEnabledOnOpen(QMenu& menu, EnabledRules rules)
 {
     if (rules.empty())
         return;
@@ -27,7 +27,7 @@ void UpdateEnabledOnOpen(QMenu& menu, EnabledRules rules)
 
 } // namespace
 
-void CommandPlace::Build(QMenu& menu, const std::vector<MenuEntry>& table) const
+void CommandPlace::build(QMenu& menu, const std::vector<MenuEntry>& table) const
 {
     EnabledRules enabled;
     for (const MenuEntry& entry : table) {
@@ -37,8 +37,8 @@ void CommandPlace::Build(QMenu& menu, const std::vector<MenuEntry>& table) const
             continue;
         }
         if (!entry.items.empty()) {
-            QMenu* submenu = AddSubmenu(menu, entry.name, entry.caption);
-            Build(*submenu, entry.items);
+            QMenu* submenu = addSubmenu(menu, entry.name, entry.caption);
+            build(*submenu, entry.items);
             action = submenu->menuAction();
         } else {
             action = new QAction(entry.caption, &owner);
@@ -58,22 +58,22 @@ void CommandPlace::Build(QMenu& menu, const std::vector<MenuEntry>& table) const
         if (entry.keep)
             *entry.keep = action;
     }
-    UpdateEnabledOnOpen(menu, std::move(enabled));
+    updateEnabledOnOpen(menu, std::move(enabled));
 }
 
-QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers modifiers)
+QList<QKeySequence> enterKeys(Qt::KeyboardModifiers modifiers)
 {
     return {QKeySequence(QKeyCombination(modifiers, Qt::Key_Enter)),
             QKeySequence(QKeyCombination(modifiers, Qt::Key_Return))};
 }
 
-QString MenuCaptionOf(const QString& text)
+QString menuCaptionOf(const QString& text)
 {
     QString caption = text;
     return caption.replace(u'&', QLatin1StringView("&&"));
 }
 
-QMenu* AddSubmenu(QMenu& menu, const QString& name, const QString& caption)
+QMenu* addSubmenu(QMenu& menu, const QString& name, const QString& caption)
 {
     auto* submenu = new QMenu(caption, &menu);
     submenu->setObjectName(name);

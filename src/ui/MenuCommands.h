@@ -45,19 +45,19 @@ struct CommandPlace
     /// Adds the table's rows to the menu, in order. While the menu shows, each row's
     /// enabled state is its `enabledWhen`; when it closes every row is enabled again, so
     /// that the keys reach the commands, which check for themselves.
-    void Build(QMenu& menu, const std::vector<MenuEntry>& table) const;
+    void build(QMenu& menu, const std::vector<MenuEntry>& table) const;
 };
 
 /// A separator row.
-inline MenuEntry MenuSeparator() { return {}; }
+inline MenuEntry menuSeparator() { return {}; }
 
 /// Enter on the keypad and on the main block, with the modifiers; the keypad's comes first,
 /// so that the menu names the key "Enter".
-QList<QKeySequence> EnterKeys(Qt::KeyboardModifiers modifiers = {});
+QList<QKeySequence> enterKeys(Qt::KeyboardModifiers modifiers = {});
 
 /// A user's text (a file or preset name) as a menu caption: each "&" shows as itself
 /// instead of marking an access key.
-QString MenuCaptionOf(const QString& text);
+QString menuCaptionOf(const QString& text);
 
 /// A submenu with its component name.
-QMenu* AddSubmenu(QMenu& menu, const QString& name, const QString& caption);
+QMenu* addSubmenu(QMenu& menu, const QString& name, const QString& caption);

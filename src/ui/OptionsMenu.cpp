@@ -7,10 +7,16 @@
 #include "ui/MenuCommands.h"
 #include "ui/Prompts.h"
 #include "ui/TableCommandRunner.h"
+#include "ui/ToolButtons.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Analyze.h"
 #include "ui/dialogs/TForm_EditNames.h"
 #include "util/Paths.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QMenu>
+#include <QToolButton>
 
 #include <climits>
 
@@ -19,12 +25,22 @@ using namespace Qt::Literals::StringLiterals;
 const QString OptionsMenu::kListFilters = u"*.csv (comma separated) (*.csv);;*.txt (tab separated) (*.txt)"_s;
 const QString OptionsMenu::kPathListFilter = u"All supported formats (*.m3u *.pls *.txt)"_s;
 
-OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRows& table, TRenFiles& files,
-                         TSettings& settings, WindowDialogs& dialogs, QWidget& window)
+OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& commands,
+                         FilesTableRows& table, TRenFiles& files, TSettings& settings, WindowDialogs& dialogs,
+                         QWidget& window)
     : QObject(&window), m_commands(commands), m_table(table), m_files(files), m_settings(settings),
       m_window(window)
 {
-    CommandPlace{window, *this, &window}.Build(
+    QAction* open = makeToolAction(this, tr("Опции"), tr("Дополнительные опции"), Icon::Options);
+    QToolButton* button = makeToolButton(toolBar.parentWidget(), u"SpeedButton_Options"_s, *open);
+    toolBar.addWidget(button);
+    // Below the button, at its left edge.
+    connect(open, &QAction::triggered, this, [&menu, button] {
+        if (!menu.isEmpty())
+            menu.popup(button->mapToGlobal(QPoint(0, button->height())));
+    });
+
+    CommandPlace{window, *this, &window}.build(
         menu, {
                   {.name = u"MenuItem_FitColumns"_s,
                    .caption = tr("Автоподбор ширины колонок"),
@@ -51,7 +67,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRo
                    .keys = {QKeySequence(Qt::CTRL | Qt::Key_E)},
                    .tip = tr("Изменить новые имена отмеченных файлов в текстовом редакторе, строка на файл"),
                    .run = [this] { editNewNamesAsText(); }},
-                  MenuSeparator(),
+                  menuSeparator(),
                   {.name = u"MenuItem_ExportUndoPaths"_s,
                    .caption = tr("Экспорт списка файлов и путей для отмены"),
                    .tip = tr("Записать пути файлов и пути, по которым их можно вернуть"),
@@ -64,7 +80,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRo
                    .caption = tr("Импорт списка файлов и новых имен"),
                    .tip = tr("Заменить список файлов записанным списком путей и новых имен"),
                    .run = [this] { importList(); }},
-                  MenuSeparator(),
+                  menuSeparator(),
                   {.name = u"MenuItem_ImportPathLists"_s,
                    .caption = tr("Импорт списка файлов из: *.m3u, *.pls, *.txt"),
                    .tip = tr("Добавить файлы из списков воспроизведения и текстовых списков"),

@@ -6,6 +6,7 @@
 #include <QString>
 
 class FilesTableRows;
+class QBoxLayout;
 class QMenu;
 class QWidget;
 class TableCommandRunner;
@@ -20,9 +21,10 @@ class OptionsMenu : public QObject
     Q_OBJECT
 
 public:
-    /// The menu pops up from a button, not the menu bar: its keys work anywhere in `window`.
-    OptionsMenu(QMenu& menu, TableCommandRunner& commands, FilesTableRows& table, TRenFiles& files,
-                TSettings& settings, WindowDialogs& dialogs, QWidget& window);
+    /// The menu pops up from its button, which goes at the end of `toolBar`, not from the menu
+    /// bar: its keys work anywhere in `window`.
+    OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& commands, FilesTableRows& table,
+                TRenFiles& files, TSettings& settings, WindowDialogs& dialogs, QWidget& window);
 
     /// False when the dialog was cancelled.
     bool exportList(TExportMode mode);

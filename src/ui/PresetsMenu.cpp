@@ -19,15 +19,15 @@ const QString PresetsMenu::kImportFilter = u"Morvane Presets (*.mvp)"_s;
 PresetsMenu::PresetsMenu(QMenu& menu, TPresets& presets, RuleList& rules, QWidget& window)
     : QObject(&window), m_presets(presets), m_rules(rules), m_window(window)
 {
-    m_loadMenu = AddSubmenu(menu, u"MenuItem_LoadPreset"_s, tr("Загрузить"));
-    CommandPlace{window, *this}.Build(menu,
+    m_loadMenu = addSubmenu(menu, u"MenuItem_LoadPreset"_s, tr("Загрузить"));
+    CommandPlace{window, *this}.build(menu,
                                       {
                                           {.name = u"MenuItem_SavePreset"_s,
                                            .caption = tr("Сохранить как"),
                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_S)},
                                            .tip = tr("Сохранить список правил как набор"),
                                            .run = [this] { SavePreset(); }},
-                                          MenuSeparator(),
+                                          menuSeparator(),
                                           {.name = u"MenuItem_ManagePresets"_s,
                                            .caption = tr("Управление..."),
                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_M)},
@@ -43,7 +43,7 @@ PresetsMenu::PresetsMenu(QMenu& menu, TPresets& presets, RuleList& rules, QWidge
                                            .caption = tr("Импорт..."),
                                            .tip = tr("Скопировать файлы наборов в папку наборов"),
                                            .run = [this] { importPresets(); }},
-                                          MenuSeparator(),
+                                          menuSeparator(),
                                           {.name = u"MenuItem_ReScanPresets"_s,
                                            .caption = tr("Пересканировать"),
                                            .tip = tr("Перечитать папку наборов"),
@@ -61,7 +61,7 @@ void PresetsMenu::RebuildPresetMenu()
     m_manage->setEnabled(any);
     m_browse->setEnabled(any);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        QAction* action = m_loadMenu->addAction(MenuCaptionOf(names[i]));
+        QAction* action = m_loadMenu->addAction(menuCaptionOf(names[i]));
         if (i < 9)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + i)));
         connect(action, &QAction::triggered, this, [this, name = names[i]] { loadPresetByName(name); });

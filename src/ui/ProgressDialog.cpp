@@ -59,7 +59,7 @@ QString ProgressDialog::PassTitle(TPassKind pass)
     return QString();
 }
 
-void ProgressDialog::ShowProgress(const TPassProgress& progress, qint64 elapsedMs)
+void ProgressDialog::showProgress(const TPassProgress& progress, qint64 elapsedMs)
 {
     m_pass->setText(PassTitle(progress.pass));
     if (progress.total < 0) {

@@ -17,7 +17,7 @@ class ProgressDialog : public QDialog
 public:
     explicit ProgressDialog(QWidget* parent = nullptr);
 
-    void ShowProgress(const TPassProgress& progress, qint64 elapsedMs);
+    void showProgress(const TPassProgress& progress, qint64 elapsedMs);
 
     static QString PassTitle(TPassKind pass);
 

@@ -14,14 +14,14 @@ SettingsMenu::SettingsMenu(QMenu& menu, WindowDialogs& dialogs, QWidget& window)
                          .tip = tr("Открыть настройки на странице «%1»").arg(caption),
                          .run = [&dialogs, page] { dialogs.settings().ShowOnPage(page); }};
     };
-    CommandPlace{window, *this}.Build(
+    CommandPlace{window, *this}.build(
         menu, {
                   {.name = u"MenuItem_Settings"_s,
                    .caption = tr("Настройки..."),
                    .keys = {QKeySequence(Qt::Key_F8)},
                    .tip = tr("Открыть настройки программы"),
                    .run = [&dialogs] { dialogs.settings().ShowOnPage(); }},
-                  MenuSeparator(),
+                  menuSeparator(),
                   onPage(u"MenuItem_SettingsGeneral"_s, tr("Общие"), TSettingsPage::General),
                   onPage(u"MenuItem_SettingsPreview"_s, tr("Педпросмотр"), TSettingsPage::Preview),
                   onPage(u"MenuItem_SettingsRename"_s, tr("Переименование"), TSettingsPage::Rename),

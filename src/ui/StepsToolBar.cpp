@@ -65,7 +65,7 @@ void StepsToolBar::showSteps(QAction& addFiles, QAction& addFolder, QAction& pre
     const std::pair<QToolButton*, QAction*> steps[] = {
         {m_addFiles, &addFiles}, {m_addFolder, &addFolder}, {m_preview, &preview}, {m_rename, &rename}};
     for (const auto& [button, action] : steps)
-        ShowToolAction(*button, *action);
+        showToolAction(*button, *action);
     updateGeometry();
 }
 

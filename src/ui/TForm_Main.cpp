@@ -18,13 +18,11 @@
 #include "ui/FileMenu.h"
 #include "ui/HintLabel.h"
 #include "ui/HintTexts.h"
-#include "ui/Icons.h"
 #include "ui/OptionsMenu.h"
 #include "ui/PresetsMenu.h"
 #include "ui/ScriptStop.h"
 #include "ui/SettingsMenu.h"
 #include "ui/StepsToolBar.h"
-#include "ui/ToolButtons.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowDialogs.h"
 #include "ui/dialogs/TForm_Analyze.h"
@@ -51,7 +49,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -130,6 +127,8 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     setObjectName(u"Form_Main"_s);
     setWindowTitle(u"Morvane  [by Talrik]"_s);
     m_filesModel = new FilesTableModel(m_files, this);
+    m_dialogs = new WindowDialogs(*this, m_settings, m_rules);
+    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::SettingsApplied);
     buildLayout();
     buildMenus();
     resize(std::max(DesignPixels(*this, 510), m_toolBar->sizeHint().width()),
@@ -213,9 +212,9 @@ void TForm_Main::buildLayout()
     QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
-    m_optionsButton = MakeToolButton(filesPanel, u"SpeedButton_Options"_s, tr("Опции"),
-                                     tr("Дополнительные опции"), Icon::Options);
-    filesButtons->addWidget(m_optionsButton);
+    // The options menu's button is in the panel before the splitter takes the panel's measure.
+    m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
+    new OptionsMenu(*m_popupOptions, *filesButtons, *this, *this, m_files, m_settings, *m_dialogs, *this);
     filesColumn->addWidget(filesPanel);
     m_filesView = new FilesTableView(*m_filesModel, filesArea);
     filesColumn->addWidget(m_filesView);
@@ -284,15 +283,12 @@ void TForm_Main::buildMenus()
     m_menuAbout = NamedMenu(this, u"Menu_About"_s, tr("О программе"));
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
-    AccessKeys::OpenWithF10(*menuBar());
+    AccessKeys::openWithF10(*menuBar());
 
     m_popupFiles = NamedMenu(this, u"PopupMenu_Files"_s);
     m_popupRules = NamedMenu(this, u"PopupMenu_Rules"_s);
-    m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
     m_filesView->SetPopupMenu(m_popupFiles);
     m_rulesView->SetPopupMenu(m_popupRules);
-    m_dialogs = new WindowDialogs(*this, m_settings, m_rules);
-    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::SettingsApplied);
     new FileMenu(*m_menuFile, *m_toolBar, *this, *m_dialogs, *this);
     new SettingsMenu(*m_menuSettings, *m_dialogs, *this);
     m_presetsMenu = new PresetsMenu(*m_menuPresets, m_presets, m_rules, *this);
@@ -300,13 +296,7 @@ void TForm_Main::buildMenus()
     auto* rules = new RulesCommands(*m_popupRules, *m_rulesButtons, m_rules, *m_rulesView, *m_dialogs, *this);
     connect(this, &TForm_Main::AddRuleRequested, &rules->addCommand(), &QAction::trigger);
     connect(this, &TForm_Main::EditRuleRequested, &rules->editCommand(), &QAction::trigger);
-    new OptionsMenu(*m_popupOptions, *this, *this, m_files, m_settings, *m_dialogs, *this);
     new AboutMenu(*m_menuAbout, *m_dialogs, *this);
-
-    connect(m_optionsButton, &QToolButton::clicked, this, [this] {
-        if (!m_popupOptions->isEmpty())
-            m_popupOptions->popup(m_optionsButton->mapToGlobal(QPoint(0, m_optionsButton->height())));
-    });
 }
 
 void TForm_Main::restorePlacement()

@@ -158,7 +158,6 @@ private:
     HintLabel* m_dragHint = nullptr;
     HintLabel* m_rulesHint = nullptr;
     QLabel* m_statusText = nullptr;
-    QToolButton* m_optionsButton = nullptr;
     QHBoxLayout* m_rulesButtons = nullptr;
     QMenu* m_menuFile = nullptr;
     QMenu* m_menuSettings = nullptr;

@@ -14,39 +14,32 @@ void setUpStyle(QToolButton& button)
 
 } // namespace
 
-QToolButton* MakeToolButton(QWidget* parent, const QString& name, const QString& caption, const QString& hint,
-                            Icon icon)
+QToolButton* makeToolButton(QWidget* parent, const QString& name, QAction& action)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setStatusTip(hint);
-    button->setIcon(IconOf(icon));
-    setUpStyle(*button);
+    showToolAction(*button, action);
     return button;
 }
 
-QToolButton* MakeToolButton(QWidget* parent, const QString& name, QAction& action)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    ShowToolAction(*button, action);
-    return button;
-}
-
-void ShowToolAction(QToolButton& button, QAction& action)
+void showToolAction(QToolButton& button, QAction& action)
 {
     button.setDefaultAction(&action);
     setUpStyle(button);
 }
 
-QAction* MakeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
-                        QAction& command)
+QAction* makeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon)
 {
     auto* action = new QAction(IconOf(icon), caption, owner);
     action->setToolTip(hint);
     action->setStatusTip(hint);
+    return action;
+}
+
+QAction* makeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon,
+                        QAction& command)
+{
+    QAction* action = makeToolAction(owner, caption, hint, icon);
     QObject::connect(action, &QAction::triggered, &command, &QAction::trigger);
     return action;
 }

@@ -100,7 +100,7 @@ bool WindowHost::look()
         QApplication::setOverrideCursor(Qt::ArrowCursor);
     }
     if (m_dialog) {
-        m_dialog->ShowProgress(m_progress, now);
+        m_dialog->showProgress(m_progress, now);
         if (m_dialog->isHidden())
             m_dialog->show();
     }

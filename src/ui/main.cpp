@@ -61,7 +61,7 @@ int main(int argc, char* argv[])
     // The desktop finds the name and icon through the desktop file; a display name would
     // be appended to every window title.
     QGuiApplication::setDesktopFileName(u"morvane"_s);
-    AccessKeys::GiveEverywhere(application);
+    AccessKeys::giveEverywhere(application);
     bool anotherInstanceRunning = TestForAnotherInstance();
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);

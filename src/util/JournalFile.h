@@ -25,7 +25,12 @@ struct JournalMove
     bool aside = false; // to a temporary name, from which a later move of the item goes on
 };
 
-enum class TJournalMark : quint8 { Pending = 0, Done = 1, Failed = 2 };
+enum class TJournalMark : quint8 {
+    Pending = 0,
+    Done = 1,
+    Failed = 2,
+    Undone = 3, // made, then taken back
+};
 
 class JournalFile
 {

@@ -49,6 +49,51 @@ QStringList EndState(const NamedMoves& moves, TRecovery how)
     return state;
 }
 
+/// A pass cut off in one folder: the files of its moves as they were before it, the
+/// moves made on disk, and its journal with the marks that reached the disk, its lock
+/// gone as the process that held it.
+struct CutOffPass
+{
+    QTemporaryDir files;
+    QTemporaryDir state;
+
+    QString path(const QString& name) const { return files.path() + u'/' + name; }
+    QString stateFolder() const { return state.path() + u'/'; }
+
+    /// marks[k] for the first moves; the others are pending.
+    bool leave(const NamedMoves& moves, int made, const std::vector<TJournalMark>& marks)
+    {
+        QSet<quint32> items;
+        std::vector<JournalMove> records;
+        for (const NamedMove& move : moves) {
+            if (!items.contains(move.item))
+                MakeFile(files.path(), move.from, move.from.toUtf8());
+            items.insert(move.item);
+            records.push_back({path(move.from), path(move.to), move.item, move.aside});
+        }
+        const std::unique_ptr<JournalFile> journal =
+            JournalFile::Create(stateFolder() + u"pass.journal"_s, records);
+        if (!journal)
+            return false;
+        for (int k = 0; k < made; ++k) {
+            if (!QFile::rename(path(moves[size_t(k)].from), path(moves[size_t(k)].to)))
+                return false;
+        }
+        for (size_t k = 0; k < marks.size(); ++k)
+            journal->Mark(qsizetype(k), marks[k]);
+        return true;
+    }
+
+    /// The folder as "name<-content", sorted.
+    QStringList listing() const
+    {
+        QStringList found;
+        for (const QString& name : QDir(files.path()).entryList(QDir::Files | QDir::Hidden))
+            found << name + u"<-"_s + QString::fromUtf8(ContentOf(path(name)));
+        return found;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(NamedMoves)
@@ -60,11 +105,12 @@ class TestPassJournal : public QObject
 private Q_SLOTS:
     void recoveryIsExactWhenMarksLagBehindTheDisk_data();
     void recoveryIsExactWhenMarksLagBehindTheDisk();
+    void recoveryOfAPassCutOffWhileTakingItsMovesBack();
 };
 
 // A power loss keeps what the disk had: the moves made, but perhaps not the marks of
-// the last ones. The pass writes its marks out before a cycle's last move, so a
-// journal never lags behind a whole cycle.
+// the last ones. The pass writes its marks out between the first and the last move of
+// a cycle, so a journal never lags behind a whole cycle.
 void TestPassJournal::recoveryIsExactWhenMarksLagBehindTheDisk_data()
 {
     QTest::addColumn<NamedMoves>("moves");
@@ -86,36 +132,29 @@ void TestPassJournal::recoveryIsExactWhenMarksLagBehindTheDisk()
     QFETCH(int, marked);
 
     for (const TRecovery how : {TRecovery::Finish, TRecovery::RollBack}) {
-        QTemporaryDir files;
-        QTemporaryDir state;
-        const auto path = [&](const QString& name) -> QString { return files.path() + u'/' + name; };
-        QSet<quint32> made;
-        for (const NamedMove& move : moves) {
-            if (!made.contains(move.item))
-                MakeFile(files.path(), move.from, move.from.toUtf8());
-            made.insert(move.item);
-        }
-        std::vector<JournalMove> records;
-        for (const NamedMove& move : moves)
-            records.push_back({path(move.from), path(move.to), move.item, move.aside});
-        {
-            const std::unique_ptr<JournalFile> journal =
-                JournalFile::Create(state.path() + u"/pass.journal"_s, records);
-            QVERIFY(journal);
-            for (int k = 0; k < ran; ++k)
-                QVERIFY(QFile::rename(path(moves[size_t(k)].from), path(moves[size_t(k)].to)));
-            for (int k = 0; k < marked; ++k)
-                journal->Mark(k, TJournalMark::Done);
-        } // the pass "dies": its lock goes, the journal stays
-
-        const TRecoveryOutcome outcome = RecoverPendingPasses(state.path() + u'/', how);
+        CutOffPass pass;
+        QVERIFY(pass.leave(moves, ran, std::vector(size_t(marked), TJournalMark::Done)));
+        const TRecoveryOutcome outcome = RecoverPendingPasses(pass.stateFolder(), how);
         QCOMPARE(outcome.failed, 0);
         QVERIFY(outcome.leftAside.isEmpty());
-        QVERIFY(PendingJournals(state.path() + u'/').isEmpty());
-        QStringList found;
-        for (const QString& name : QDir(files.path()).entryList(QDir::Files | QDir::Hidden))
-            found << name + u"<-"_s + QString::fromUtf8(ContentOf(path(name)));
-        QCOMPARE(found, EndState(moves, how));
+        QVERIFY(PendingJournals(pass.stateFolder()).isEmpty());
+        QCOMPARE(pass.listing(), EndState(moves, how));
+    }
+}
+
+// All or nothing met a failure (1→2) and took 2→3 back; the process died before 3→4
+// went back too.
+void TestPassJournal::recoveryOfAPassCutOffWhileTakingItsMovesBack()
+{
+    const std::vector marks{TJournalMark::Done, TJournalMark::Undone, TJournalMark::Failed};
+    for (const TRecovery how : {TRecovery::Finish, TRecovery::RollBack}) {
+        CutOffPass pass;
+        QVERIFY(pass.leave(ShiftByOne(), 1, marks));
+        const TRecoveryOutcome outcome = RecoverPendingPasses(pass.stateFolder(), how);
+        QCOMPARE(outcome.failed, 0);
+        // Finishing makes every move again but the failed one's.
+        QCOMPARE(pass.listing(), how == TRecovery::Finish ? (QStringList{u"1<-1"_s, u"3<-2"_s, u"4<-3"_s})
+                                                          : (QStringList{u"1<-1"_s, u"2<-2"_s, u"3<-3"_s}));
     }
 }
 

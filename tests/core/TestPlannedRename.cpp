@@ -1,4 +1,5 @@
 #include "core/RenamePass.h"
+#include "core/RenamePlan.h"
 #include "core/TRenFiles.h"
 #include "shared/FileSystemFixtures.h"
 #include "support/PlanCases.h"
@@ -189,23 +190,25 @@ void TestPlannedRename::stopInACycleLeavesNoTemporaryName()
 {
     QTemporaryDir dir;
     TRenFiles files;
-    // Two 10-cycles: the stop comes inside the first, which still ends; the second waits.
-    for (int i = 0; i < 20; ++i)
+    // Two cycles, each a batch of its own: the stop comes inside the first, which still
+    // ends; the second waits.
+    const int length = int(kCycleBatchMoves);
+    for (int i = 0; i < 2 * length; ++i)
         files.AddFile(MakeFile(dir.path(), u"f%1"_s.arg(i), QByteArray::number(i)))
-            ->SetNewName(u"f%1"_s.arg(i / 10 * 10 + (i + 1) % 10));
+            ->SetNewName(u"f%1"_s.arg(i / length * length + (i + 1) % length));
     ScriptedHost host;
     host.stopAt = 4;
     const TRenameOutcome outcome = RenameFiles(files, kPlanned, host);
-    QCOMPARE(outcome.renamed, 10);
-    QCOMPARE(outcome.notReached, 10);
+    QCOMPARE(outcome.renamed, length);
+    QCOMPARE(outcome.notReached, length);
     QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(names.size(), 20);
+    QCOMPARE(names.size(), 2 * length);
     QSet<QByteArray> contents;
     for (const QString& name : names) {
         QVERIFY2(name.startsWith(u'f'), qPrintable(name));
         contents.insert(ContentOf(dir.path() + u'/' + name));
     }
-    QCOMPARE(contents.size(), 20);
+    QCOMPARE(contents.size(), 2 * length);
     // Every entry knows where its item is.
     for (const auto& entry : files)
         QVERIFY2(ItemExists(entry->GetFullPath()), qPrintable(entry->GetFullPath()));

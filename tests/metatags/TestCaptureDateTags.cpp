@@ -3,6 +3,7 @@
 // SubSecTimeOriginal, OffsetTimeOriginal; CreateDate of the movie header).
 
 #include "metatags/CaptureDateTags.h"
+#include "support/CaptureFixtures.h"
 #include "support/ReaderCorpus.h"
 #include "support/TestFiles.h"
 #include "util/DateTimeFormat.h"
@@ -37,13 +38,6 @@ QString modifiedText(const QString& path, const MetaTagOptions& options)
                           options.Locale);
 }
 
-QByteArray box(const char* type, const QByteArray& contents)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian<quint32>(quint32(8 + contents.size()), bytes.data());
-    return bytes + QByteArray(type, 4) + contents;
-}
-
 // A movie header of version 0 (32-bit times) or 1 (64-bit), the rest zeros.
 QByteArray movieHeader(int version, quint64 created)
 {
@@ -53,79 +47,7 @@ QByteArray movieHeader(int version, quint64 created)
         qToBigEndian<quint64>(created, contents.data() + 4);
     else
         qToBigEndian<quint32>(quint32(created), contents.data() + 4);
-    return box("mvhd", contents);
-}
-
-using AsciiEntries = QList<std::pair<quint16, QByteArray>>;
-
-// A little-endian TIFF structure of ASCII entries: `first` in the first directory and, when
-// there are any, `exif` in the Exif sub-directory that it points at.
-QByteArray tiffStructure(const AsciiEntries& first, const AsciiEntries& exif = {})
-{
-    const auto directorySize = [](qsizetype entries) { return quint32(2 + entries * 12 + 4); };
-    const quint32 exifAt = 8 + directorySize(first.size() + (exif.isEmpty() ? 0 : 1));
-    QByteArray data;
-    quint32 dataAt = exifAt + (exif.isEmpty() ? 0 : directorySize(exif.size()));
-    const auto directory = [&](const AsciiEntries& entries, bool pointsAtExif) -> QByteArray {
-        QByteArray bytes(2, '\0');
-        qToLittleEndian<quint16>(quint16(entries.size() + (pointsAtExif ? 1 : 0)), bytes.data());
-        const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
-            char field[12];
-            qToLittleEndian<quint16>(tag, field);
-            qToLittleEndian<quint16>(type, field + 2);
-            qToLittleEndian<quint32>(count, field + 4);
-            qToLittleEndian<quint32>(value, field + 8);
-            bytes.append(field, 12);
-        };
-        for (const auto& [tag, text] : entries) {
-            // Up to four bytes stand in the entry itself.
-            const QByteArray value = text + '\0';
-            if (value.size() <= 4) {
-                entry(tag, 2, quint32(value.size()), 0);
-                bytes.replace(bytes.size() - 4, value.size(), value);
-                continue;
-            }
-            entry(tag, 2, quint32(value.size()), dataAt + quint32(data.size()));
-            data += value;
-        }
-        if (pointsAtExif)
-            entry(0x8769, 4, 1, exifAt);
-        return bytes + QByteArray(4, '\0');
-    };
-    const QByteArray firstDirectory = directory(first, !exif.isEmpty());
-    const QByteArray exifDirectory = exif.isEmpty() ? QByteArray() : directory(exif, false);
-    return QByteArray("II*\0\x08\0\0\0", 8) + firstDirectory + exifDirectory + data;
-}
-
-// A JPEG whose EXIF block holds DateTime in its first directory and the given Exif entries.
-QByteArray jpegWithExif(const QByteArray& dateTime, const AsciiEntries& exifEntries)
-{
-    const QByteArray block = QByteArray("Exif\0\0", 6) + tiffStructure({{0x0132, dateTime}}, exifEntries);
-    QByteArray app1("\xFF\xE1\0\0", 4);
-    qToBigEndian<quint16>(quint16(block.size() + 2), app1.data() + 2);
-    return QByteArray("\xFF\xD8", 2) + app1 + block + QByteArray("\xFF\xD9", 2);
-}
-
-// A CR3 raw as Canon lays it out: behind the "crx " brand, in Canon's box inside the movie
-// box, the first directory as a TIFF structure of its own (CMT1) and the Exif directory as
-// another (CMT2).
-QByteArray canonRaw(const AsciiEntries& first, const AsciiEntries& exif)
-{
-    const QByteArray canonUuid = QByteArray::fromHex("85c0b687820f11e08111f4ce462b6a48");
-    return box("ftyp", QByteArray("crx \0\0\0\1crx isom", 16))
-           + box("moov", box("uuid", canonUuid + box("CMT1", tiffStructure(first))
-                                         + box("CMT2", tiffStructure(exif))));
-}
-
-QByteArray xmpPacket(const QByteArray& attributes)
-{
-    return "<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-           "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-           "<rdf:Description rdf:about=\"\" xmlns:exif=\"http://ns.adobe.com/exif/1.0/\" "
-           "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
-           "xmlns:photoshop=\"http://ns.adobe.com/photoshop/1.0/\" "
-           + attributes + "/>\n</rdf:RDF></x:xmpmeta>\n<?xpacket end=\"w\"?>\n";
+    return BoxBytes("mvhd", contents);
 }
 
 } // namespace
@@ -141,8 +63,8 @@ private Q_SLOTS:
     void photos();
     void movies_data();
     void movies();
-    void libraryFormats_data();
-    void libraryFormats();
+    void isoImagesAndXmp_data();
+    void isoImagesAndXmp();
     void fallsBackFieldByField();
     void clockShiftLeavesFileDatesAlone();
 };
@@ -181,6 +103,9 @@ void TestCaptureDateTags::photos_data()
     // A HEIC photo whose EXIF block stands in an item of its own.
     local("gen-heifenc-photo.heic",
           {u"2021-08-14 07.30.15"_s, u"DateTimeOriginal"_s, u"2021-08-14 07.30.15.250"_s, u"+0900"_s});
+    // Item locations of version 1, with base offsets.
+    local("gen-heifenc-64x48.heic",
+          {u"2023-05-06 07.08.09"_s, u"DateTimeOriginal"_s, u"2023-05-06 07.08.09.5"_s, u"+0100"_s});
 
     const QString shared = SharedCorpusFolder();
     if (shared.isEmpty())
@@ -242,23 +167,23 @@ void TestCaptureDateTags::movies_data()
 
     // 2024-05-07 09:33:04 UTC, counted from 1904.
     const quint64 created = 1715074384ULL + 2082844800ULL;
-    const QByteArray mp4Type = box("ftyp", QByteArray("mp42\0\0\0\0mp42isom", 16));
+    const QByteArray mp4Type = BoxBytes("ftyp", QByteArray("mp42\0\0\0\0mp42isom", 16));
     QTest::newRow("phone MP4 made by a muxer") << ReaderCorpusFile(u"gen-ffmpeg-phone.mp4"_s) << QByteArray()
                                                << u"2024-05-07 04.33.04"_s << u"CreationTime"_s;
     QTest::newRow("QuickTime movie made by a muxer")
         << ReaderCorpusFile(u"gen-ffmpeg-phone.mov"_s) << QByteArray() << u"2019-12-31 18.59.30"_s
         << u"CreationTime"_s;
-    QTest::newRow("64-bit header times") << u"v1.mp4"_s << mp4Type + box("moov", movieHeader(1, created))
+    QTest::newRow("64-bit header times") << u"v1.mp4"_s << mp4Type + BoxBytes("moov", movieHeader(1, created))
                                          << u"2024-05-07 04.33.04"_s << u"CreationTime"_s;
     QTest::newRow("header after the data, as cameras write it")
         << u"late.mov"_s
-        << box("wide", {}) + box("mdat", QByteArray(300, 'x'))
-               + box("moov", box("udta", {}) + movieHeader(0, created))
+        << BoxBytes("wide", {}) + BoxBytes("mdat", QByteArray(300, 'x'))
+               + BoxBytes("moov", BoxBytes("udta", {}) + movieHeader(0, created))
         << u"2024-05-07 04.33.04"_s << u"CreationTime"_s;
     QTest::newRow("a time never set")
-        << u"unset.mp4"_s << mp4Type + box("moov", movieHeader(0, 0)) << QString() << u"FileModified"_s;
+        << u"unset.mp4"_s << mp4Type + BoxBytes("moov", movieHeader(0, 0)) << QString() << u"FileModified"_s;
     QTest::newRow("a header cut short")
-        << u"cut.mp4"_s << mp4Type + box("moov", movieHeader(0, created)).left(40) << QString()
+        << u"cut.mp4"_s << mp4Type + BoxBytes("moov", movieHeader(0, created)).left(40) << QString()
         << u"FileModified"_s;
 }
 
@@ -280,7 +205,7 @@ void TestCaptureDateTags::movies()
     QCOMPARE(values[1], source);
 }
 
-void TestCaptureDateTags::libraryFormats_data()
+void TestCaptureDateTags::isoImagesAndXmp_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
@@ -289,11 +214,11 @@ void TestCaptureDateTags::libraryFormats_data()
     QTest::addColumn<QStringList>("expected");
 
     const QByteArray burst =
-        xmpPacket("exif:DateTimeOriginal=\"2019-07-04T21:15:30.45+02:00\" "
+        XmpPacket("exif:DateTimeOriginal=\"2019-07-04T21:15:30.45+02:00\" "
                   "xmp:CreateDate=\"2019-07-04T21:15:31\" xmp:ModifyDate=\"2020-01-01T10:00:00\"");
     const QByteArray noExif("\xFF\xD8\xFF\xD9", 4);
     QTest::newRow("CR3 raw") << u"IMG_0001.CR3"_s
-                             << canonRaw(
+                             << CanonRaw(
                                     {{0x010F, "Canon"}, {0x0132, "2022:03:04 05:06:07"}},
                                     {{0x9003, "2022:03:01 10:20:30"}, {0x9291, "42"}, {0x9011, "-05:00"}})
                              << QString() << QByteArray()
@@ -313,26 +238,117 @@ void TestCaptureDateTags::libraryFormats_data()
         << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
                        u"+0200"_s};
     QTest::newRow("sidecar after the extension, creation date only")
-        << u"q.jpg"_s << noExif << u"q.jpg.XMP"_s << xmpPacket("xmp:CreateDate=\"2018-02-03T04:05Z\"")
+        << u"q.jpg"_s << noExif << u"q.jpg.XMP"_s << XmpPacket("xmp:CreateDate=\"2018-02-03T04:05Z\"")
         << QStringList{u"2018-02-03 04.05.00"_s, u"DateTimeDigitized"_s, QString(), QString()};
     QTest::newRow("sidecar gives the original date a file lacks")
-        << u"r.jpg"_s << jpegWithExif("2010:01:02 03:04:05", {}) << u"r.xmp"_s << burst
+        << u"r.jpg"_s << JpegWithExif("2010:01:02 03:04:05", {}) << u"r.xmp"_s << burst
         << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
                        u"+0200"_s};
     QTest::newRow("the file's own original date wins over its sidecar")
-        << u"s.jpg"_s << jpegWithExif("2010:01:02 03:04:05", {{0x9003, "2010:01:01 12:00:00"}}) << u"s.xmp"_s
+        << u"s.jpg"_s << JpegWithExif("2010:01:02 03:04:05", {{0x9003, "2010:01:01 12:00:00"}}) << u"s.xmp"_s
         << burst
         << QStringList{u"2010-01-01 12.00.00"_s, u"DateTimeOriginal"_s, u"2010-01-01 12.00.00"_s, QString()};
-    QTest::newRow("a day without its time is no date")
-        << u"t.jpg"_s << noExif << u"t.xmp"_s << xmpPacket("photoshop:DateCreated=\"2019-07-04\"")
+    QTest::newRow("sidecar with the last change alone, as tiff:DateTime")
+        << u"w.jpg"_s << noExif << u"w.xmp"_s
+        << XmpPacket(
+               "xmlns:tiff=\"http://ns.adobe.com/tiff/1.0/\" tiff:DateTime=\"2017-06-05T04:03:02+01:00\"")
+        << QStringList{u"2017-06-05 04.03.02"_s, u"DateTime"_s, QString(), QString()};
+    QTest::newRow("a name with a star is no mask for its sidecar")
+        << u"a*.jpg"_s << noExif << u"ab.jpg.xmp"_s << burst
         << QStringList{QString(), u"FileModified"_s, QString(), QString()};
+    QTest::newRow("a day without its time is no date")
+        << u"t.jpg"_s << noExif << u"t.xmp"_s << XmpPacket("photoshop:DateCreated=\"2019-07-04\"")
+        << QStringList{QString(), u"FileModified"_s, QString(), QString()};
+    QTest::newRow("XMP dates as elements")
+        << u"elements.xmp"_s
+        << "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+           "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+           "xmlns:e=\"http://ns.adobe.com/exif/1.0/\" xmlns:t=\"http://ns.adobe.com/tiff/1.0/\">"
+           "<t:DateTime>2021-01-01T08:00:00</t:DateTime>"
+           "<e:DateTimeOriginal> 2020-12-31T23:59:59.9Z </e:DateTimeOriginal>"
+           "</rdf:Description></rdf:RDF></x:xmpmeta>"_ba
+        << QString() << QByteArray()
+        << QStringList{u"2020-12-31 23.59.59"_s, u"DateTimeOriginal"_s, u"2020-12-31 23.59.59.9"_s,
+                       u"+0000"_s};
+    // The prefix a date is written with counts for nothing; its namespace decides.
+    QTest::newRow("XMP whose exif prefix names another namespace, and a date in a comment")
+        << u"other.xmp"_s
+        << "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\" xmlns:exif=\"http://ns.adobe.com/exif/1.0/\"><!-- "
+           "<exif:DateTimeOriginal>2019-07-04T21:15:30</exif:DateTimeOriginal> --><rdf:Description "
+           "xmlns:exif=\"http://example.org/elsewhere/\" exif:DateTimeOriginal=\"2018-01-01T00:00:00\"/>"
+           "<rdf:Description exif:DateTimeDigitized=\"2017-02-02T02:02:02\"/></x:xmpmeta>"_ba
+        << QString() << QByteArray()
+        << QStringList{u"2017-02-02 02.02.02"_s, u"DateTimeDigitized"_s, QString(), QString()};
+    QTest::newRow("XMP whose date is an entity of a document type")
+        << u"entity.xmp"_s
+        << "<?xml version=\"1.0\"?><!DOCTYPE x:xmpmeta [<!ENTITY d \"2019-07-04T21:15:30\">]>\n"
+               + XmpPacket("exif:DateTimeOriginal=\"&d;\"").sliced(burst.indexOf("<x:xmpmeta"))
+        << QString() << QByteArray() << QStringList{QString(), u"FileModified"_s, QString(), QString()};
+
+    const QByteArray heicTiff =
+        TiffStructure({{0x0132, "2021:02:03 04:05:06"}},
+                      {{0x9003, "2021:02:01 10:20:30"}, {0x9291, "250"}, {0x9011, "+09:00"}});
+    const QStringList heicDates{u"2021-02-01 10.20.30"_s, u"DateTimeOriginal"_s, u"2021-02-01 10.20.30.250"_s,
+                                u"+0900"_s};
+    const QStringList noDates{QString(), u"FileModified"_s, QString(), QString()};
+    for (int version : {0, 1, 2}) {
+        QTest::addRow("HEIC, item locations of version %d", version)
+            << u"v.heic"_s << HeifPhoto(heicTiff, version, HeifExifPlace::InFile) << QString() << QByteArray()
+            << heicDates;
+    }
+    QTest::newRow("HEIC whose EXIF stands in the meta box's own data")
+        << u"idat.heic"_s << HeifPhoto(heicTiff, 1, HeifExifPlace::InItemData) << QString() << QByteArray()
+        << heicDates;
+    QTest::newRow("HEIC with XMP alone")
+        << u"xmp.heic"_s << HeifPhoto({}, 1, HeifExifPlace::InFile, burst) << QString() << QByteArray()
+        << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
+                       u"+0200"_s};
+    QTest::newRow("HEIC whose EXIF wins over its XMP")
+        << u"both.heic"_s << HeifPhoto(heicTiff, 0, HeifExifPlace::InFile, burst) << QString() << QByteArray()
+        << heicDates;
+    QTest::newRow("HEIC with XMP where its EXIF lacks the original date")
+        << u"gap.heic"_s
+        << HeifPhoto(TiffStructure({{0x0132, "2021:02:03 04:05:06"}}), 2, HeifExifPlace::InItemData, burst)
+        << QString() << QByteArray()
+        << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
+                       u"+0200"_s};
+    const QByteArray heic = HeifPhoto(heicTiff, 1, HeifExifPlace::InFile);
+    const qsizetype mediaData = heic.indexOf("mdat") - 4;
+    QByteArray toTheEnd = heic;
+    toTheEnd.replace(mediaData, 4, QByteArray(4, '\0')); // size 0: the box runs to the end
+    QTest::newRow("HEIC whose media data run to the end of the file")
+        << u"end.heic"_s << toTheEnd << QString() << QByteArray() << heicDates;
+    QTest::newRow("HEIC cut in its EXIF item")
+        << u"cut.heic"_s << heic.left(heic.size() - 10) << QString() << QByteArray() << noDates;
+    QTest::newRow("HEIC cut in its item table")
+        << u"table.heic"_s << heic.left(heic.indexOf("iloc") + 20) << QString() << QByteArray() << noDates;
+    QByteArray farHeader = heic;
+    farHeader.replace(farHeader.indexOf("Exif\0\0") - 4, 4, "\xFF\xFF\xFF\xF0");
+    QTest::newRow("HEIC whose TIFF header lies past its EXIF item")
+        << u"far.heic"_s << farHeader << QString() << QByteArray() << noDates;
+    QByteArray longMeta = heic;
+    longMeta.replace(longMeta.indexOf("meta") - 4, 4, "\x7F\xFF\xFF\xFF");
+    QTest::newRow("HEIC whose meta box claims more than the file")
+        << u"long.heic"_s << longMeta << QString() << QByteArray() << noDates;
+    // A 64-bit size: 1 where the size stands, the size after the type.
+    const QByteArray raw = CanonRaw({{0x0132, "2022:03:04 05:06:07"}}, {{0x9003, "2022:03:01 10:20:30"}});
+    const qsizetype movie = raw.indexOf("moov") - 4;
+    QByteArray largeSize(8, '\0');
+    qToBigEndian<quint64>(quint64(raw.size() - movie + 8), largeSize.data());
+    QTest::newRow("CR3 with a 64-bit movie box size")
+        << u"large.cr3"_s
+        << raw.left(movie) + QByteArray("\0\0\0\1moov", 8) + largeSize + raw.sliced(movie + 8) << QString()
+        << QByteArray()
+        << QStringList{u"2022-03-01 10.20.30"_s, u"DateTimeOriginal"_s, u"2022-03-01 10.20.30"_s, QString()};
+    QTest::newRow("CR3 cut in its maker's box")
+        << u"cut.cr3"_s << raw.left(raw.indexOf("CMT2") + 20) << QString() << QByteArray() << noDates;
     QTest::newRow("broken HEIC") << u"u.heic"_s
-                                 << box("ftyp", "heic\0\0\0\0mif1heic") + box("meta", "garbage") << QString()
-                                 << QByteArray()
+                                 << BoxBytes("ftyp", "heic\0\0\0\0mif1heic") + BoxBytes("meta", "garbage")
+                                 << QString() << QByteArray()
                                  << QStringList{QString(), u"FileModified"_s, QString(), QString()};
 }
 
-void TestCaptureDateTags::libraryFormats()
+void TestCaptureDateTags::isoImagesAndXmp()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
@@ -357,14 +373,14 @@ void TestCaptureDateTags::fallsBackFieldByField()
     // A camera that wrote zeros for the original date still has the digitized one.
     const QString digitized =
         WriteTestFile(dir.path(), u"a.jpe"_s,
-                      jpegWithExif("2010:01:02 03:04:05",
+                      JpegWithExif("2010:01:02 03:04:05",
                                    {{0x9003, "0000:00:00 00:00:00"}, {0x9004, "2009:12:31 23:59:58"}}));
     QCOMPARE(captureValues(digitized, options),
              (QStringList{u"2009-12-31 23.59.58"_s, u"DateTimeDigitized"_s, QString(), QString()}));
     // Sub-seconds and offset stand beside the original date, which they belong to.
     const QString burst =
         WriteTestFile(dir.path(), u"b"_s,
-                      jpegWithExif("2010:01:02 03:04:05",
+                      JpegWithExif("2010:01:02 03:04:05",
                                    {{0x9003, "2010:01:02 03:04:00"}, {0x9291, "07"}, {0x9011, "-03:30"}}));
     QCOMPARE(captureValues(burst, options), (QStringList{u"2010-01-02 03.04.00"_s, u"DateTimeOriginal"_s,
                                                          u"2010-01-02 03.04.00.07"_s, u"-0330"_s}));
@@ -377,7 +393,7 @@ void TestCaptureDateTags::clockShiftLeavesFileDatesAlone()
     options.ClockShiftMinutes = 24 * 60 + 30; // the camera was a day and half an hour behind
     const QString photo =
         WriteTestFile(dir.path(), u"p.jpg"_s,
-                      jpegWithExif("2010:01:02 03:04:05", {{0x9003, "2024:02:28 23:45:00"}, {0x9291, "5"}}));
+                      JpegWithExif("2010:01:02 03:04:05", {{0x9003, "2024:02:28 23:45:00"}, {0x9291, "5"}}));
     QCOMPARE(captureValues(photo, options), (QStringList{u"2024-03-01 00.15.00"_s, u"DateTimeOriginal"_s,
                                                          u"2024-03-01 00.15.00.5"_s, QString()}));
     const QString other = WriteTestFile(dir.path(), u"n.txt"_s, "no dates");

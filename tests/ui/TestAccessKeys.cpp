@@ -66,7 +66,7 @@ void VerifyKeys(const QStringList& captions, const QString& where)
         QString marks = caption;
         marks.replace(u"&&"_s, QString());
         QVERIFY2(marks.count(u'&') == 1, qPrintable(where + u": "_s + caption));
-        const QChar key = AccessKeys::KeyOf(caption);
+        const QChar key = AccessKeys::keyOf(caption);
         QVERIFY2(!keys.contains(key), qPrintable(where + u": "_s + caption + u" repeats "_s + key));
         keys.insert(key);
     }
@@ -96,7 +96,7 @@ class TestAccessKeys : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { AccessKeys::GiveEverywhere(*qApp); }
+    void initTestCase() { AccessKeys::giveEverywhere(*qApp); }
     void aCaptionGetsAFreeLetter_data();
     void aCaptionGetsAFreeLetter();
     void everyMenuAndTheWindowHaveOneKeyPerCaption();
@@ -127,7 +127,7 @@ void TestAccessKeys::aCaptionGetsAFreeLetter()
     QFETCH(QString, marked);
 
     QSet<QChar> letters(taken.begin(), taken.end());
-    QCOMPARE(AccessKeys::Marked(caption, letters), marked);
+    QCOMPARE(AccessKeys::marked(caption, letters), marked);
     QString shown = marked;
     QCOMPARE(shown.remove(u'&'), QString(caption).remove(u'&')); // the text itself is unchanged
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMultiHash>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -161,6 +162,18 @@ private Q_SLOTS:
         QVERIFY(qAbs(hint->geometry().center().y() - hint->parentWidget()->height() / 2) <= 1);
         QCOMPARE(VisibleColumns(window.FilesView()), (QList<int>{fcState, fcName, fcNewName}));
         QVERIFY(Find<QWidget>(window, u"ListView_Rules"_s)->height() >= 50);
+    }
+
+    // Tests, presets and scripts reach commands by their names.
+    void everyNamedActionHasANameOfItsOwn()
+    {
+        QMultiHash<QString, QString> captionsByName;
+        for (const QAction* action : open().findChildren<QAction*>())
+            if (!action->objectName().isEmpty() && !action->objectName().startsWith(u"qt_"_s))
+                captionsByName.insert(action->objectName(), action->text());
+        for (const QString& name : captionsByName.uniqueKeys())
+            QVERIFY2(captionsByName.count(name) == 1,
+                     qPrintable(name + u": "_s + captionsByName.values(name).join(u" | "_s)));
     }
 
     void fittedColumnsLeaveTheirSlackToTheNewNames()

@@ -59,7 +59,7 @@ private Q_SLOTS:
             dialog->close();
         });
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
-        t.action(u"MenuItem_History"_s).trigger();
+        t.action(u"MenuItem_RenameHistory"_s).trigger();
 
         QCOMPARE(shownFolders, QStringList{t.dir.path()});
         QVERIFY(ItemExists(t.path(u"a"_s)));

@@ -166,7 +166,7 @@ void ShootMainWindow(ShotWriter& shots)
     QApplication::sendEvent(header->viewport(), &request);
 
     ProgressDialog progress(&window);
-    progress.ShowProgress(TPassProgress{.pass = TPassKind::Preview,
+    progress.showProgress(TPassProgress{.pass = TPassKind::Preview,
                                         .done = 412345,
                                         .total = 1000000,
                                         .current = window.FilesModel().Entry(6)},

@@ -10,7 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    AccessKeys::GiveEverywhere(application);
+    AccessKeys::giveEverywhere(application);
     if (argc < 2 || argc > 3) {
         std::fprintf(stderr, "usage: morvane-screenshots OUTDIR [ru|en]\n");
         return 2;

@@ -81,7 +81,7 @@ FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& 
 }
 
 // Asked for each item as the menu opens: a million selected rows must not be listed for it.
-bool FilesCommands::anySelected() const { return m_table.FilesView().selectionModel()->hasSelection(); }
+bool FilesCommands::anySelected() const { return m_table.FilesView().AnyRowSelected(); }
 
 bool FilesCommands::anyRows() const { return m_table.FilesModel().rowCount() > 0; }
 
@@ -96,7 +96,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                          }};
     };
     CommandPlace{m_window, *this, &m_table.FilesView()}
-        .Build(menu, {
+        .build(menu, {
                          {.name = u"MenuItem_AnalyzeName"_s,
                           .caption = tr("Анализировать имя"),
                           .tip = tr("Разобрать имя в анализаторе строк"),
@@ -108,7 +108,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                           .tip = tr("Изменить новое имя вручную"),
                           .enabledWhen = selected,
                           .run = [this] { m_table.FilesView().EditNewName(); }},
-                         MenuSeparator(),
+                         menuSeparator(),
                          {.name = u"MenuItem_Shell"_s,
                           .caption = tr("Оболочка..."),
                           .enabledWhen = selected,
@@ -116,20 +116,20 @@ void FilesCommands::buildMenu(QMenu& menu)
                               {
                                   {.name = u"MenuItem_ShellOpen"_s,
                                    .caption = tr("Открыть файл"),
-                                   .keys = EnterKeys(Qt::ControlModifier),
+                                   .keys = enterKeys(Qt::ControlModifier),
                                    .tip = tr("Открыть выделенные файлы программой по умолчанию"),
                                    .run = [this] { runShellAction(ShellAction::Open); }},
                                   {.name = u"MenuItem_ShellNotepad"_s,
                                    .caption = tr("Открыть в Блокноте"),
-                                   .keys = EnterKeys(Qt::ShiftModifier),
+                                   .keys = enterKeys(Qt::ShiftModifier),
                                    .tip = tr("Открыть выделенные файлы в текстовом редакторе"),
                                    .run = [this] { runShellAction(ShellAction::OpenInNotepad); }},
                                   {.name = u"MenuItem_ShellProperties"_s,
                                    .caption = tr("Свойства файла"),
-                                   .keys = EnterKeys(Qt::AltModifier),
+                                   .keys = enterKeys(Qt::AltModifier),
                                    .tip = tr("Показать свойства выделенных файлов"),
                                    .run = [this] { runShellAction(ShellAction::Properties); }},
-                                  MenuSeparator(),
+                                  menuSeparator(),
                                   {.name = u"MenuItem_ShellCut"_s,
                                    .caption = tr("Вырезать файлы в Буфер обмена"),
                                    .keys = {Keys(Qt::CTRL | Qt::Key_X)},
@@ -140,7 +140,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .keys = {Keys(Qt::CTRL | Qt::Key_C)},
                                    .tip = tr("Копировать выделенные файлы для вставки в файловом менеджере"),
                                    .run = [this] { runShellAction(ShellAction::Copy); }},
-                                  MenuSeparator(),
+                                  menuSeparator(),
                                   {.name = u"MenuItem_ShellRecycle"_s,
                                    .caption = tr("Удалить файлы в Корзину"),
                                    .tip = tr("Переместить выделенные файлы в Корзину"),
@@ -166,7 +166,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .keys = {Keys(Qt::Key_Insert)},
                                    .tip = tr("Обратить отметки выделенных строк или всех"),
                                    .run = [this] { changeMarks(MarkChange::Invert); }},
-                                  MenuSeparator(),
+                                  menuSeparator(),
                                   {.name = u"MenuItem_MarkSelected"_s,
                                    .caption = tr("Выбрать выделенные"),
                                    .tip = tr("Отметить ровно выделенные строки"),
@@ -196,7 +196,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                                   clearByState(u"MenuItem_ClearInvalid"_s, tr("Удалить неверные"),
                                                tr("Убрать файлы с неверными новыми именами"),
                                                {rsInvalidName, rsTargetExists, rsPathTooLong, rsDuplicate}),
-                                  MenuSeparator(),
+                                  menuSeparator(),
                                   {.name = u"MenuItem_ClearMarked"_s,
                                    .caption = tr("Удалить выбранные"),
                                    .tip = tr("Убрать отмеченные строки из таблицы"),
@@ -221,7 +221,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .keys = {Keys(Qt::CTRL | Qt::Key_I)},
                                    .tip = tr("Обратить выделение каждой строки"),
                                    .run = [this] { invertSelection(); }},
-                                  MenuSeparator(),
+                                  menuSeparator(),
                                   {.name = u"MenuItem_SelectByLength"_s,
                                    .caption = tr("Выделить по длине имени"),
                                    .tip = tr("Выделить строки с именами не короче заданного"),
@@ -251,14 +251,14 @@ void FilesCommands::buildMenu(QMenu& menu)
                                    .tip = tr("Переместить выделенные строки вниз"),
                                    .run = [this] { moveSelected(RowMove::Down); }},
                               }},
-                         MenuSeparator(),
+                         menuSeparator(),
                          {.name = u"MenuItem_Count"_s,
                           .caption = tr("Подсчитать выбранные и выделенные файлы"),
                           .keys = {Keys(Qt::ALT | Qt::Key_I)},
                           .tip = tr("Показать число всех, отмеченных и выделенных строк"),
                           .enabledWhen = withRows,
                           .run = [this] { showCount(); }},
-                         MenuSeparator(),
+                         menuSeparator(),
                          {.name = u"MenuItem_DeleteSelected"_s,
                           .caption = tr("Удалить выделенное"),
                           .keys = {Keys(Qt::Key_Delete)},
@@ -319,25 +319,11 @@ void FilesCommands::markByMask()
 
 void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test)
 {
-    FilesTableModel& model = m_table.FilesModel();
-    const auto rows = model.Rows();
-    const int lastColumn = model.columnCount() - 1;
-    QItemSelection selection;
-    // One range per run of selected rows: a million rows make few ranges.
-    int runStart = -1;
-    for (int row = 0; row <= int(rows.size()); ++row) {
-        const bool take = row < int(rows.size()) && test(row, *rows[size_t(row)]);
-        if (take && runStart < 0)
-            runStart = row;
-        if (!take && runStart >= 0) {
-            selection.select(model.index(runStart, 0), model.index(row - 1, lastColumn));
-            runStart = -1;
-        }
-    }
-    // Cleared first: replacing a scattered selection in one step is quadratic inside Qt.
-    QItemSelectionModel& selected = *m_table.FilesView().selectionModel();
-    selected.clearSelection();
-    selected.select(selection, QItemSelectionModel::Select);
+    const auto rows = m_table.FilesModel().Rows();
+    std::vector<char> chosen(rows.size(), 0);
+    for (size_t row = 0; row < rows.size(); ++row)
+        chosen[row] = test(int(row), *rows[row]);
+    m_table.FilesView().SelectOnly(chosen);
 }
 
 void FilesCommands::invertSelection()

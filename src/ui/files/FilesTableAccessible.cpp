@@ -93,7 +93,7 @@ public:
                                                        : nullptr;
     }
 
-    bool isSelected() const override { return m_table.view().selectionModel()->isSelected(index()); }
+    bool isSelected() const override { return isValid() && m_table.view().IsRowSelected(m_row); }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {m_table.child(m_position)}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_position; }
@@ -320,10 +320,7 @@ QString FilesTableAccessible::columnDescription(int column) const
     return m_view.model()->headerData(columns[size_t(column)], Qt::Horizontal).toString();
 }
 
-bool FilesTableAccessible::isRowSelected(int row) const
-{
-    return m_view.selectionModel()->isRowSelected(row, m_view.rootIndex());
-}
+bool FilesTableAccessible::isRowSelected(int row) const { return m_view.IsRowSelected(row); }
 
 bool FilesTableAccessible::selectRow(int row)
 {

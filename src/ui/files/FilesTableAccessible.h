@@ -12,8 +12,8 @@ class QTableView;
 
 /// The files table as a screen reader reads it: a header row, then one row per entry, each
 /// with the columns the user sees, in the order they are shown. Hidden columns are not
-/// there at all, so cell numbers differ from model columns: the view's focus and
-/// selection events are sent with ChildIndex, never with Qt's own numbering.
+/// there at all, so cell numbers differ from model columns: the view's focus events
+/// are sent with ChildIndex, never with Qt's own numbering.
 class FilesTableAccessible final : public QAccessibleWidget, public QAccessibleTableInterface
 {
 public:

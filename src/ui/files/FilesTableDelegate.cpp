@@ -3,11 +3,32 @@
 #include "app/FilesTableModel.h"
 #include "ui/Contrast.h"
 #include "ui/Icons.h"
+#include "ui/files/FilesSelectionModel.h"
 
-FilesTableDelegate::FilesTableDelegate(QObject* parent) : QStyledItemDelegate(parent)
+#include <QApplication>
+
+FilesTableDelegate::FilesTableDelegate(const FilesSelectionModel& selection, QObject* parent)
+    : QStyledItemDelegate(parent), m_selection(selection)
 {
     for (int image = 0; image < int(m_stateIcons.size()); ++image)
         m_stateIcons[size_t(image)] = StateIcon(image);
+}
+
+void FilesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const
+{
+    if (!m_selection.IsRowSelected(index.row())) {
+        QStyledItemDelegate::paint(painter, option, index);
+        return;
+    }
+    // The view asked Qt's selection, which holds no rows: the row's panel is drawn here as
+    // the view draws it for a selected cell.
+    QStyleOptionViewItem selected = option;
+    selected.state |= QStyle::State_Selected;
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewRow, &selected, painter, view);
+    QStyledItemDelegate::paint(painter, selected, index);
 }
 
 void FilesTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const

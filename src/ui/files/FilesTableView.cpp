@@ -5,6 +5,7 @@
 #include "ui/DesignPixels.h"
 #include "ui/DroppedFiles.h"
 #include "ui/OwnRowDrag.h"
+#include "ui/files/FilesSelectionModel.h"
 #include "ui/files/FilesTableAccessible.h"
 #include "ui/files/FilesTableDelegate.h"
 
@@ -50,7 +51,11 @@ FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTable
     setObjectName(u"VST_Files"_s);
     setAccessibleName(tr("Файлы"));
     setModel(&m_model);
-    setItemDelegate(new FilesTableDelegate(this));
+    QItemSelectionModel* qtSelection = selectionModel();
+    m_selection = new FilesSelectionModel(m_model, this);
+    setSelectionModel(m_selection);
+    delete qtSelection;
+    setItemDelegate(new FilesTableDelegate(*m_selection, this));
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
@@ -124,13 +129,13 @@ void FilesTableView::currentChanged(const QModelIndex& current, const QModelInde
 
 void FilesTableView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    // As for the focus; and listing every selected cell, as QTableView does first, takes
-    // seconds on a scattered selection of a long table.
+    // The selection tells a span of rows that may have changed, not the rows: a reader is
+    // told that the selection within the table changed, and asks it again.
     QAbstractItemView::selectionChanged(selected, deselected);
-    if (!selected.isEmpty())
-        tellScreenReader(QAccessible::SelectionAdd, selected.first().topLeft());
-    if (!deselected.isEmpty())
-        tellScreenReader(QAccessible::SelectionRemove, deselected.first().topLeft());
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::SelectionWithin);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void FilesTableView::tellScreenReader(QAccessible::Event type, const QModelIndex& cell)
@@ -176,16 +181,23 @@ void FilesTableView::setPopupShortcutsEnabled(bool enabled)
     m_heldActions.clear();
 }
 
-std::vector<int> FilesTableView::SelectedRows() const
+std::vector<int> FilesTableView::SelectedRows() const { return m_selection->SelectedRows(); }
+
+bool FilesTableView::IsRowSelected(int row) const { return m_selection->IsRowSelected(row); }
+
+bool FilesTableView::AnyRowSelected() const { return m_selection->AnyRowSelected(); }
+
+void FilesTableView::SelectOnly(const std::vector<char>& rows) { m_selection->SelectOnly(rows); }
+
+QModelIndexList FilesTableView::selectedIndexes() const
 {
-    std::vector<int> rows;
-    const QItemSelection selection = selectionModel()->selection();
-    for (const QItemSelectionRange& range : selection)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            rows.push_back(row);
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    return rows;
+    QModelIndexList cells;
+    const int columns = m_model.columnCount();
+    for (int row : SelectedRows())
+        for (int column = 0; column < columns; ++column)
+            if (!isColumnHidden(column))
+                cells.append(m_model.index(row, column));
+    return cells;
 }
 
 void FilesTableView::FocusRow(int row)
@@ -202,7 +214,7 @@ void FilesTableView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && !selectionModel()->isRowSelected(index.row(), {}))
+        if (index.isValid() && !IsRowSelected(index.row()))
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
                                                          | QItemSelectionModel::Rows);
         else if (index.isValid())
@@ -210,7 +222,16 @@ void FilesTableView::mousePressEvent(QMouseEvent* event)
         event->accept();
         return;
     }
+    // Qt decides what a press does (keep a selection to drag it, or select anew) by asking
+    // its own selection about the row pressed.
+    const FilesSelectionModel::ShownToQt pressed(*m_selection, indexAt(event->position().toPoint()));
     QTableView::mousePressEvent(event);
+}
+
+void FilesTableView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const FilesSelectionModel::ShownToQt released(*m_selection, indexAt(event->position().toPoint()));
+    QTableView::mouseReleaseEvent(event);
 }
 
 void FilesTableView::contextMenuEvent(QContextMenuEvent* event)

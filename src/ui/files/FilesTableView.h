@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class FilesSelectionModel;
 class FilesTableModel;
 
 /// The files table `VST_Files`: rows of check boxes and texts, several selected at once,
@@ -36,6 +37,10 @@ public:
 
     /// The rows selected, from top to bottom.
     std::vector<int> SelectedRows() const;
+    bool IsRowSelected(int row) const;
+    bool AnyRowSelected() const;
+    /// Replaces the selection with the rows whose flag is set.
+    void SelectOnly(const std::vector<char>& rows);
     /// Moves the focus to the row and shows it; the selection stays as it is.
     void FocusRow(int row);
 
@@ -62,6 +67,8 @@ protected:
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    QModelIndexList selectedIndexes() const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -76,6 +83,7 @@ private:
     int widestCellText(int column) const;
 
     FilesTableModel& m_model;
+    FilesSelectionModel* m_selection;
     QPointer<QMenu> m_popup;
     bool m_popupTakenAway = false;
     std::vector<QPointer<QAction>> m_heldActions; // disabled while the editor is open

@@ -23,7 +23,7 @@ void NamedTextMenu::rebuild()
     m_menu->clear();
     const QStringList names = m_files.list();
     for (const QString& name : names)
-        m_menu->addAction(MenuCaptionOf(name), this, [this, name] { load(name); });
+        m_menu->addAction(menuCaptionOf(name), this, [this, name] { load(name); });
     if (!names.isEmpty()) {
         m_menu->addSeparator();
         m_menu->addAction(m_captions.chooseItem, this, [this] { ExploreFolder(m_files.saveFolder()); });

@@ -53,20 +53,6 @@ void OccurrenceOptions::addTo(QGridLayout& grid, int row, int columns)
     grid.setRowStretch(row + 4, 1);
 }
 
-void OccurrenceOptions::write(TOccurrences which, bool skipExtension, bool caseSensitive)
-{
-    m_which.check(which);
-    m_skipExtension->setChecked(skipExtension);
-    m_caseSensitive->setChecked(caseSensitive);
-}
-
-void OccurrenceOptions::read(TOccurrences& which, bool& skipExtension, bool& caseSensitive) const
-{
-    which = m_which.checked(TOccurrences::None);
-    skipExtension = m_skipExtension->isChecked();
-    caseSensitive = m_caseSensitive->isChecked();
-}
-
 QWidget* AddSeparatorButton(const QString& objectName, std::initializer_list<QLineEdit*> edits)
 {
     auto* button = Named<QToolButton>(objectName);

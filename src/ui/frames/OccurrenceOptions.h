@@ -3,7 +3,8 @@
 #include "rules/TextOccurrences.h"
 #include "ui/frames/FrameParts.h"
 
-class QCheckBox;
+#include <QCheckBox>
+
 class QGridLayout;
 class QLineEdit;
 class QWidget;
@@ -18,8 +19,21 @@ public:
     /// Puts the controls into the frame's grid from `row` on, across `columns` columns.
     void addTo(QGridLayout& grid, int row, int columns);
 
-    void write(TOccurrences which, bool skipExtension, bool caseSensitive);
-    void read(TOccurrences& which, bool& skipExtension, bool& caseSensitive) const;
+    /// The rule's occurrences and its two options (Remove and Replace name them alike).
+    template <class Rule>
+    void write(const Rule& rule)
+    {
+        m_which.check(rule.Which);
+        m_skipExtension->setChecked(rule.SkipExtension);
+        m_caseSensitive->setChecked(rule.CaseSensitive);
+    }
+    template <class Rule>
+    void read(Rule& rule) const
+    {
+        rule.Which = m_which.checked(TOccurrences::None);
+        rule.SkipExtension = m_skipExtension->isChecked();
+        rule.CaseSensitive = m_caseSensitive->isChecked();
+    }
 
 private:
     RadioChoice<TOccurrences> m_which;

@@ -23,11 +23,11 @@ TFrame_RuleRemove::TFrame_RuleRemove(QWidget* parent)
 void TFrame_RuleRemove::write(const TRuleRemove& rule)
 {
     m_text->setText(rule.Text);
-    m_options.write(rule.Which, rule.SkipExtension, rule.CaseSensitive);
+    m_options.write(rule);
 }
 
 void TFrame_RuleRemove::read(TRuleRemove& rule) const
 {
     rule.Text = m_text->text();
-    m_options.read(rule.Which, rule.SkipExtension, rule.CaseSensitive);
+    m_options.read(rule);
 }

@@ -37,12 +37,12 @@ void TFrame_RuleReplace::write(const TRuleReplace& rule)
 {
     m_what->setText(rule.TextWhat);
     m_with->setText(rule.TextWith);
-    m_options.write(rule.Which, rule.SkipExtension, rule.CaseSensitive);
+    m_options.write(rule);
 }
 
 void TFrame_RuleReplace::read(TRuleReplace& rule) const
 {
     rule.TextWhat = m_what->text();
     rule.TextWith = m_with->text();
-    m_options.read(rule.Which, rule.SkipExtension, rule.CaseSensitive);
+    m_options.read(rule);
 }

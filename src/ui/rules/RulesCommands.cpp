@@ -25,7 +25,7 @@ RulesCommands::RulesCommands(QMenu& menu, QBoxLayout& toolBar, RuleList& rules, 
 void RulesCommands::buildMenu(QMenu& menu)
 {
     const auto selected = [this] { return m_view.selectedRule() >= 0; };
-    CommandPlace{m_window, *this, &m_view}.Build(menu,
+    CommandPlace{m_window, *this, &m_view}.build(menu,
                                                  {
                                                      {.name = u"MenuItem_AddRule"_s,
                                                       .caption = tr("Добавить правило"),
@@ -35,7 +35,7 @@ void RulesCommands::buildMenu(QMenu& menu)
                                                       .keep = &m_add},
                                                      {.name = u"MenuItem_EditRule"_s,
                                                       .caption = tr("Изменить правило"),
-                                                      .keys = EnterKeys(),
+                                                      .keys = enterKeys(),
                                                       .tip = tr("Изменить выбранное правило"),
                                                       .enabledWhen = selected,
                                                       .run = [this] { editRule(); },
@@ -59,7 +59,7 @@ void RulesCommands::buildMenu(QMenu& menu)
                                                       .tip = tr("Удалить все правила из списка"),
                                                       .enabledWhen = [this] { return m_rules.Count() > 0; },
                                                       .run = [this] { m_rules.ClearRules(); }},
-                                                     MenuSeparator(),
+                                                     menuSeparator(),
                                                      {.name = u"MenuItem_RuleUp"_s,
                                                       .caption = tr("Переместить вверх"),
                                                       .keys = {QKeySequence(Qt::CTRL | Qt::Key_Up)},
@@ -100,8 +100,8 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
     };
     int at = 0;
     for (const Button& button : buttons) {
-        QAction* action = MakeToolAction(this, button.caption, button.hint, button.icon, *button.command);
-        toolBar.insertWidget(at++, MakeToolButton(toolBar.parentWidget(), button.name, *action));
+        QAction* action = makeToolAction(this, button.caption, button.hint, button.icon, *button.command);
+        toolBar.insertWidget(at++, makeToolButton(toolBar.parentWidget(), button.name, *action));
     }
 }
 

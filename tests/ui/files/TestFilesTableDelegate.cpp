@@ -1,6 +1,7 @@
 #include "app/FilesTableModel.h"
 #include "core/TRenFiles.h"
 #include "ui/Contrast.h"
+#include "ui/files/FilesSelectionModel.h"
 #include "ui/files/FilesTableDelegate.h"
 
 #include <QStyleOptionViewItem>
@@ -13,6 +14,7 @@ namespace {
 class DelegateProbe : public FilesTableDelegate
 {
 public:
+    using FilesTableDelegate::FilesTableDelegate;
     using FilesTableDelegate::initStyleOption;
 };
 } // namespace
@@ -51,7 +53,8 @@ void TestFilesTableDelegate::aChangedNameStaysReadableOnTheSelection()
     model.AddRow(entry);
     model.SetHighlightChangedNames(true);
 
-    DelegateProbe delegate;
+    FilesSelectionModel selection(model, nullptr);
+    DelegateProbe delegate(selection, nullptr);
     QStyleOptionViewItem option;
     option.palette.setColor(QPalette::Text, Qt::black);
     option.palette.setColor(QPalette::Highlight, highlight);
