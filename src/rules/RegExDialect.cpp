@@ -545,7 +545,7 @@ RegExDialect::RegExDialect(const QString& expression, Case caseMode)
 QString RegExDialect::errorString() const
 {
     if (!m_errorCode)
-        return QCoreApplication::translate("QRegularExpression", "no error");
+        return {};
     char16_t message[256];
     const int length = pcre2_get_error_message_16(m_errorCode, reinterpret_cast<PCRE2_UCHAR16*>(message),
                                                   std::size(message));

@@ -53,7 +53,7 @@ public:
 
     /// False when the expression does not compile; such an expression replaces nothing.
     bool isValid() const { return m_code != nullptr; }
-    /// PCRE2's message, through QRegularExpression's translation context.
+    /// PCRE2's message, through QRegularExpression's translation context; empty when valid.
     QString errorString() const;
 
     /// `subject` with every match replaced by `replacement`, searched from left to right
