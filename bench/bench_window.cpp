@@ -351,7 +351,7 @@ int main(int argc, char** argv)
         FileAdder(warmUp, table, FolderSettings{}).AddPath(g_tree);
     }
     // The question above 5000 entries is answered Yes, as the engine's host does.
-    const ScriptedPrompts yes([](const PromptRequest&) { return Press(PromptButton::Yes); });
+    const ScriptedPrompts yes([](const PromptRequest&) { return press(PromptButton::Yes); });
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -58,7 +58,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     auto* message = new QHBoxLayout;
     auto* iconLabel = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    iconLabel->setPixmap(Prompts::MessageIcon(request.messageKind).pixmap(iconSize));
+    iconLabel->setPixmap(Prompts::messageIcon(request.messageKind).pixmap(iconSize));
     iconLabel->setAlignment(Qt::AlignTop);
     message->addWidget(iconLabel);
     auto* text = new QLabel(request.text, this);
@@ -111,7 +111,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     column->addLayout(buttonRow);
 }
 
-int ChoiceBox::Ask()
+int ChoiceBox::ask()
 {
     const int result = exec();
     return result > 0 ? result - 1 : m_escape;

@@ -118,7 +118,7 @@ void FileMenu::paste()
 void FileMenu::addFiles()
 {
     const QStringList files =
-        Prompts::OpenFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
+        Prompts::openFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
     if (files.isEmpty())
         return;
     m_addFilesFolder = WideExtractFilePath(files.front());

@@ -63,7 +63,7 @@ TScriptVerdict ScriptTrust::decide(const TOutsideScripts& outside)
     if (known != m_answers.end())
         return known->second;
     // Nothing runs unless allowed: the safe answer is the default and the escape.
-    const int choice = Prompts::Choose(
+    const int choice = Prompts::choose(
         m_parent, TMessageKind::Warning, QuestionText(outside), {AllowCaption(), DisableCaption()}, 1, 1,
         {QCoreApplication::translate("ScriptTrust", "Показать скрипты"), ScriptsText(outside),
          QCoreApplication::translate("ScriptTrust", "Скрыть скрипты")},

@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
 
-    const auto warn = [](const QString& text) { Prompts::Tell(nullptr, TMessageKind::Warning, text); };
+    const auto warn = [](const QString& text) { Prompts::tell(nullptr, TMessageKind::Warning, text); };
     if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn) == StartUpStep::Exit)
         return 0;
 

@@ -76,7 +76,7 @@ void TestAccessibility::theMainWindowReadsItsControlsAndEachRowsState()
     settings.AddFoldersAsFiles = true;
     settings.AddFilesFromFolders = false;
     // Whatever the preview finds is told, not asked.
-    ScriptedPrompts prompts([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts prompts([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_Main window(settings, folder.filePath(u"presets/"_s));
     VerifyNamed(window, u"empty window"_s);
     // The hint over the empty table is read with the table.

@@ -135,7 +135,7 @@ private Q_SLOTS:
         // Nothing here asks a question unless a case says so.
         m_prompts = std::make_unique<ScriptedPrompts>([](const PromptRequest& request) {
             qWarning("unexpected prompt: %s", qPrintable(request.text));
-            return Press(PromptButton::Cancel);
+            return press(PromptButton::Cancel);
         });
     }
 
@@ -498,7 +498,7 @@ private Q_SLOTS:
         std::vector<PromptRequest> asked;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             asked.push_back(request);
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         window.LoadPresetFile(path);
         QCOMPARE(asked.size(), size_t(1));
@@ -574,7 +574,7 @@ private Q_SLOTS:
         int questions = 0;
         ScriptedPrompts answers([&](const PromptRequest&) {
             ++questions;
-            return Press(PromptButton::Yes);
+            return press(PromptButton::Yes);
         });
         QSignalSpy insertions(&window.FilesModel(), &QAbstractItemModel::rowsInserted);
         for (const QString& folder : folders)

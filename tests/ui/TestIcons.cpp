@@ -48,7 +48,7 @@ void TestIcons::everyPictureHasOurOwnWhereTheThemeHasNone()
         QVERIFY(!StateIcon(image).pixmap(16).isNull());
     for (TMessageKind kind :
          {TMessageKind::Information, TMessageKind::Warning, TMessageKind::Error, TMessageKind::Confirmation})
-        QVERIFY(!Prompts::MessageIcon(kind).pixmap(32).isNull());
+        QVERIFY(!Prompts::messageIcon(kind).pixmap(32).isNull());
 }
 
 void TestIcons::theThemesPictureComesFirst()

@@ -99,7 +99,7 @@ private Q_SLOTS:
         std::vector<QString> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request.text);
-            return Press(request.kind == PromptRequest::Kind::Message && request.buttons.size() > 1
+            return press(request.kind == PromptRequest::Kind::Message && request.buttons.size() > 1
                              ? PromptButton::Yes
                              : PromptButton::Ok);
         });
@@ -140,14 +140,14 @@ private Q_SLOTS:
         bool asked = false;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             if (request.captions.isEmpty())
-                return Press(PromptButton::Ok);
+                return press(PromptButton::Ok);
             // The trust question is open: a second start hands its folder over meanwhile.
             asked = true;
             second.start({u"--enqueue"_s, folder});
             if (!QTest::qWaitFor([&] { return second.process.state() == QProcess::NotRunning; }, 20000))
                 qWarning("the second start did not end");
             filesWhileAsked = window.Files().Count();
-            return Choice(1);
+            return choice(1);
         });
         window.LoadPresetFile(preset);
         QVERIFY(asked);

@@ -43,7 +43,7 @@ private Q_SLOTS:
         }
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, sources));
         t.action(u"MenuItem_AddPresets"_s).trigger();
-        QCOMPARE(answers.Asked().front().filter, u"Morvane Presets (*.mvp)"_s);
+        QCOMPARE(answers.asked().front().filter, u"Morvane Presets (*.mvp)"_s);
         const QList<QAction*> items = t.window->MenuItem_LoadPreset()->actions();
         QCOMPARE(items.size(), 11);
         QCOMPARE(items[4]->text(), u"p05"_s);

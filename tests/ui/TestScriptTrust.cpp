@@ -48,11 +48,11 @@ class TestScriptTrust : public QObject
     /// What the question saw of the marker when it was asked.
     bool m_markerWhenAsked = false;
 
-    std::unique_ptr<ScriptedPrompts> answering(int choice)
+    std::unique_ptr<ScriptedPrompts> answering(int index)
     {
-        return std::make_unique<ScriptedPrompts>([this, choice](const PromptRequest&) {
+        return std::make_unique<ScriptedPrompts>([this, index](const PromptRequest&) {
             m_markerWhenAsked = ItemExists(m_marker);
-            return Choice(choice);
+            return choice(index);
         });
     }
 
@@ -88,10 +88,10 @@ private Q_SLOTS:
         const auto scripted = answering(0);
         ProcessCommandLineLate({u"--load"_s, preset}, *m_window);
 
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY2(!m_markerWhenAsked, "the script ran before the question was answered");
         QVERIFY(ItemExists(m_marker));
-        const PromptRequest& asked = scripted->Asked().front();
+        const PromptRequest& asked = scripted->asked().front();
         QCOMPARE(asked.captions, QStringList({u"Разрешить"_s, u"Отключить скрипты"_s}));
         QCOMPARE(asked.defaultChoice, 1);
         QVERIFY(asked.text.contains(preset));
@@ -110,7 +110,7 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
 
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!ItemExists(m_marker));
         QCOMPARE(m_window->Rules().Count(), 2);
         QVERIFY(m_window->Rules().Item(0).Enabled);
@@ -155,7 +155,7 @@ private Q_SLOTS:
     {
         const QString preset = m_outside + u"mail.mvp"_s;
         WriteScriptPreset(preset, m_marker);
-        const ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Cancel); });
+        const ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Cancel); });
         m_window->LoadPresetFile(preset);
         QVERIFY(!ItemExists(m_marker));
         QVERIFY(!scriptRow().Enabled);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(m_presets, m_outside + u"presets-link"_s));
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_root.path() + u'/' + loaded);
-        QCOMPARE(scripted->Asked().size(), size_t(0));
+        QCOMPARE(scripted->asked().size(), size_t(0));
         QVERIFY(ItemExists(m_marker));
         QVERIFY(scriptRow().Enabled);
         QFile::remove(m_outside + u"presets-link"_s);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(m_outside + u"mail.mvp"_s, m_presets + u"linked.mvp"_s));
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_presets + u"linked.mvp"_s);
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!ItemExists(m_marker));
     }
 
@@ -200,12 +200,12 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
         m_window->LoadPresetFile(m_outside + u"copy.mvp"_s); // another path, the same bytes
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!scriptRow().Enabled);
 
         WriteScriptPreset(preset, m_marker, u"y-"_s);
         m_window->LoadPresetFile(preset);
-        QCOMPARE(scripted->Asked().size(), size_t(2));
+        QCOMPARE(scripted->asked().size(), size_t(2));
         QVERIFY(!ItemExists(m_marker));
     }
 
@@ -216,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(SaveRulesToFile(rules, m_outside + u"plain.mvp"_s));
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_outside + u"plain.mvp"_s);
-        QCOMPARE(scripted->Asked().size(), size_t(0));
+        QCOMPARE(scripted->asked().size(), size_t(0));
         QCOMPARE(m_window->Rules().Count(), 1);
     }
 };

@@ -91,7 +91,7 @@ private Q_SLOTS:
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request);
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         QElapsedTimer pressed;
         CancelOnShow cancel(pressed);
@@ -145,7 +145,7 @@ private Q_SLOTS:
             shownName = model.data(model.index(0, fcNewName)).toString();
             painting = window.FilesView().viewport()->updatesEnabled();
             progressInFront = ShownProgressDialog() != nullptr;
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         ProgressSeen seen(progressShown);
         window.PreviewFiles();
@@ -167,7 +167,7 @@ private Q_SLOTS:
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request);
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         QElapsedTimer pressed;
         // A later start hands a path over meanwhile: it waits for the pass to end.
@@ -212,9 +212,9 @@ private Q_SLOTS:
             told.push_back(request);
             if (request.buttons.size() == 4) { // the overwrite question
                 QTest::qWait(700);
-                return Press(PromptButton::No);
+                return press(PromptButton::No);
             }
-            return Press(request.buttons.size() > 1 ? PromptButton::Yes : PromptButton::Ok);
+            return press(request.buttons.size() > 1 ? PromptButton::Yes : PromptButton::Ok);
         });
         QElapsedTimer pressed;
         CancelOnShow cancel(pressed);

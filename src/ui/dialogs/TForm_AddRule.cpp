@@ -229,5 +229,5 @@ std::optional<TRuleSetup> TForm_AddRule::EditRule(const QString& name, const QSt
 void TForm_AddRule::showDescription()
 {
     if (m_current)
-        Prompts::Tell(this, TMessageKind::Information, m_current->Name + u": "_s + m_current->Description);
+        Prompts::tell(this, TMessageKind::Information, m_current->Name + u": "_s + m_current->Description);
 }

@@ -277,7 +277,7 @@ void TForm_Browse::goToFolder()
     const QString selected = currentPath();
     if (!selected.isEmpty())
         m_lastGoToPath = selected;
-    const std::optional<QString> typed = Prompts::Input(
+    const std::optional<QString> typed = Prompts::input(
         this, tr("Открыть папку"), tr("Введите полный путь к папке, которую вы хотите открыть:"),
         m_lastGoToPath, kGoToPathMaxLength);
     if (!typed)

@@ -68,7 +68,7 @@ void TForm_EditNames::apply()
         m_changes = ReadNamesText(m_editor->toPlainText(), m_count);
     } catch (const NamesTextError& error) {
         m_editor->MoveCaretTo(int(error.line()), 1);
-        Prompts::Tell(this, TMessageKind::Error, error.message());
+        Prompts::tell(this, TMessageKind::Error, error.message());
         return;
     }
     accept();

@@ -208,7 +208,7 @@ void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
 {
     TSettings& settings = picker.Settings();
     if (!settings.Support) {
-        const PromptButton answer = Prompts::Message(
+        const PromptButton answer = Prompts::message(
             edit.window(), TMessageKind::Confirmation,
             QCoreApplication::translate("TForm_MetaTags", "Поддержка Мета тэгов отключена!\r\rВключить ее?"),
             {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}, PromptButton::Yes);

@@ -81,7 +81,7 @@ void TForm_PresetSave::save()
 {
     const QString name = RemoveAmpersands(m_name->text());
     if (!IsValidFileName(name)) {
-        Prompts::Tell(this, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
+        Prompts::tell(this, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
         return;
     }
     PromptsHost host(this);
@@ -90,5 +90,5 @@ void TForm_PresetSave::save()
         return;
     }
     // The rules are still in the window: the user can try another name or folder.
-    Prompts::Tell(this, TMessageKind::Error, SaveFailedMessage().arg(name));
+    Prompts::tell(this, TMessageKind::Error, SaveFailedMessage().arg(name));
 }

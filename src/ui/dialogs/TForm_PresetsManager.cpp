@@ -142,7 +142,7 @@ void TForm_PresetsManager::copyPreset()
     if (m_presets.CopyPreset(name, name + u" copy"_s))
         refill();
     else
-        Prompts::Tell(this, TMessageKind::Error, CopyFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, CopyFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::renamePreset()
@@ -151,7 +151,7 @@ void TForm_PresetsManager::renamePreset()
     if (name.isEmpty())
         return;
     const std::optional<QString> typed =
-        Prompts::Input(this, tr("Переименовать набор правил"), tr("Новое имя:"), name);
+        Prompts::input(this, tr("Переименовать набор правил"), tr("Новое имя:"), name);
     if (!typed)
         return;
     const QString newName = RemoveAmpersands(*typed);
@@ -161,7 +161,7 @@ void TForm_PresetsManager::renamePreset()
     if (IsValidFileName(newName) && m_presets.RenamePreset(name, newName))
         m_list->selectedItems().front()->setText(newName);
     else
-        Prompts::Tell(this, TMessageKind::Error, RenameFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, RenameFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::editPreset()
@@ -169,7 +169,7 @@ void TForm_PresetsManager::editPreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Warning, EditWarning(),
+    if (Prompts::message(this, TMessageKind::Warning, EditWarning(),
                          {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
         == PromptButton::Yes)
         OpenInNotepad(m_presets.PresetFileName(name));
@@ -180,7 +180,7 @@ void TForm_PresetsManager::deletePreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Confirmation, DeleteQuestion().arg(name),
+    if (Prompts::message(this, TMessageKind::Confirmation, DeleteQuestion().arg(name),
                          {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
         != PromptButton::Yes)
         return;
@@ -189,5 +189,5 @@ void TForm_PresetsManager::deletePreset()
         // The next row takes the focus only: a second Delete must not hit a preset unchosen.
         m_list->clearSelection();
     } else
-        Prompts::Tell(this, TMessageKind::Error, DeleteFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, DeleteFailedMessage().arg(name));
 }

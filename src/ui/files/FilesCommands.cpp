@@ -54,7 +54,7 @@ std::optional<QString> AskWithRows(const FilesTableRows& table, QWidget& window,
 {
     if (table.FilesModel().rowCount() == 0)
         return std::nullopt;
-    return Prompts::Input(&window, title, prompt, initial);
+    return Prompts::input(&window, title, prompt, initial);
 }
 
 } // namespace
@@ -386,7 +386,7 @@ void FilesCommands::showCount()
     const auto rows = model.Rows();
     const auto marked =
         std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
-    Prompts::Tell(&m_window, TMessageKind::Information,
+    Prompts::tell(&m_window, TMessageKind::Information,
                   countMessage().arg(rows.size()).arg(marked).arg(m_table.FilesView().SelectedRows().size()));
 }
 
@@ -394,7 +394,7 @@ void FilesCommands::runShellAction(ShellAction action)
 {
     const bool toClipboard = action == ShellAction::Copy || action == ShellAction::Cut;
     if (toClipboard
-        && Prompts::Message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
+        && Prompts::message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
                             {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
                != PromptButton::Yes)
         return;
@@ -402,7 +402,7 @@ void FilesCommands::runShellAction(ShellAction action)
     if (rows.empty())
         return;
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
-        && Prompts::Message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
+        && Prompts::message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
                             {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}, PromptButton::Yes)
                != PromptButton::Yes)
         return;

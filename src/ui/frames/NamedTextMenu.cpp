@@ -49,12 +49,12 @@ void NamedTextMenu::Save()
 {
     QWidget* window = m_memo.window();
     const std::optional<QString> typed =
-        Prompts::Input(window, m_captions.saveTitle, m_captions.savePrompt, m_files.lastName());
+        Prompts::input(window, m_captions.saveTitle, m_captions.savePrompt, m_files.lastName());
     if (!typed)
         return;
     RunCommand(window, [&] {
         const auto confirmReplace = [window] {
-            return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
+            return Prompts::message(window, TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
                                     {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
                    == PromptButton::Yes;
         };
@@ -62,6 +62,6 @@ void NamedTextMenu::Save()
         // An answer of blanks alone is refused as a bad name; only an empty one ends quietly.
         if (result == NamedTextFiles::SaveResult::InvalidName
             || (result == NamedTextFiles::SaveResult::NoName && !typed->isEmpty()))
-            Prompts::Tell(window, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
+            Prompts::tell(window, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
     });
 }

@@ -61,7 +61,7 @@ void TFrame_RulePascalScript::compile()
         try {
             // Prepare compiles and loads; nothing of the script runs here.
             if (trial.Prepare())
-                Prompts::Tell(window(), TMessageKind::Information, tr("Успешно выполнено"));
+                Prompts::tell(window(), TMessageKind::Information, tr("Успешно выполнено"));
         } catch (const MorvaneError&) {
             if (!trial.CompilerMessages().empty()) {
                 const script::CompilerMessage& first = trial.CompilerMessages().front();

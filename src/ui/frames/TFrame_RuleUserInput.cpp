@@ -71,7 +71,7 @@ void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 void TFrame_RuleUserInput::loadFromFile()
 {
     const QString chosen =
-        Prompts::OpenFile(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
+        Prompts::openFile(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
     if (chosen.isEmpty())
         return;
     RunCommand(window(), [&] {

@@ -302,7 +302,7 @@ void TestForm_AddRule::doubleClickingTheCheckedCaseOptionLeavesNoCaseChange()
 void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
 {
     m_settings.Support = false;
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::No); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::No); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
@@ -311,9 +311,9 @@ void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
     // The Ins key of the number pad is the same key.
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(scripted.Asked().size(), size_t(2));
-    QCOMPARE(scripted.Asked().front().text, u"Поддержка Мета тэгов отключена!\n\nВключить ее?"_s);
-    QCOMPARE(scripted.Asked().front().buttons.size(), size_t(3));
+    QCOMPARE(scripted.asked().size(), size_t(2));
+    QCOMPARE(scripted.asked().front().text, u"Поддержка Мета тэгов отключена!\n\nВключить ее?"_s);
+    QCOMPARE(scripted.asked().front().buttons.size(), size_t(3));
     QVERIFY(!dialog.MetaTagPicker().isVisible());
     QCOMPARE(edit->text(), u"ab"_s);
     QVERIFY(!m_settings.Support);
@@ -346,7 +346,7 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
 void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
 {
     m_settings.Support = false;
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Yes); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Yes); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
@@ -370,18 +370,18 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
 
 void TestForm_AddRule::theDescriptionNamesTheType()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_AddRule dialog(m_settings, nullptr);
     selectType(dialog, u"Delete"_s);
     Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().title, u"Информация"_s);
-    QCOMPARE(scripted.Asked().front().text, u"Delete: Use this rule to delete text from the filenames."_s);
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().title, u"Информация"_s);
+    QCOMPARE(scripted.asked().front().text, u"Delete: Use this rule to delete text from the filenames."_s);
 }
 
 void TestForm_AddRule::aRightClickDescribesTheRuleShownAndSwitchesNothing()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     selectType(dialog, u"Delete"_s);
@@ -391,7 +391,7 @@ void TestForm_AddRule::aRightClickDescribesTheRuleShownAndSwitchesNothing()
     QCOMPARE(dialog.CurrentRule()->Name, u"Delete"_s);
     QCOMPARE(list->currentItem()->text(), u"Delete"_s);
     Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
-    QVERIFY(scripted.Asked().front().text.startsWith(u"Delete: "_s));
+    QVERIFY(scripted.asked().front().text.startsWith(u"Delete: "_s));
 }
 
 void TestForm_AddRule::serializeStepTakesEightCharactersSignIncluded()

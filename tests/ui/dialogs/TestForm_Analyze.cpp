@@ -66,11 +66,11 @@ void TestForm_Analyze::aFailingRuleShowsItsErrorAndKeepsTheOldResult()
     TRulePascalScript broken;
     broken.Source = u"begin FileName := ; end."_s;
     rules.AddRuleItem(&broken);
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return press(PromptButton::Ok); });
     Find<QPushButton>(analyzer, u"BitBtn_Test"_s)->click();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);
-    QVERIFY(answers.Asked().front().text.startsWith(u"Pascal Script"_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Ошибка"_s);
+    QVERIFY(answers.asked().front().text.startsWith(u"Pascal Script"_s));
     QCOMPARE(out->toPlainText(), u"a"_s);
 }
 

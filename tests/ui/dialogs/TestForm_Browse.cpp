@@ -187,10 +187,10 @@ void TestForm_Browse::goToFolderIgnoresCaseAndTheFinalSeparator()
     ScriptedPrompts answers([&](const PromptRequest&) { return PromptReply{PromptButton::Ok, typed, {}}; });
     Find<QAction>(dialog, u"MenuItem_GoToFolder"_s)->trigger();
 
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Открыть папку"_s);
-    QCOMPARE(answers.Asked().front().text, u"Введите полный путь к папке, которую вы хотите открыть:"_s);
-    QCOMPARE(answers.Asked().front().value, at(u"A"_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Открыть папку"_s);
+    QCOMPARE(answers.asked().front().text, u"Введите полный путь к папке, которую вы хотите открыть:"_s);
+    QCOMPARE(answers.asked().front().value, at(u"A"_s));
     QCOMPARE(dialog.GetSelectedFolders(), QStringList{at(u"B/S1"_s)});
 }
 
@@ -209,7 +209,7 @@ void TestForm_Browse::goToAFolderThatIsNotThereLeavesNothingCurrent()
 
     // The typed path is offered again next time.
     Find<QAction>(dialog, u"MenuItem_GoToFolder"_s)->trigger();
-    QCOMPARE(answers.Asked().back().value, at(u"A/missing"_s));
+    QCOMPARE(answers.asked().back().value, at(u"A/missing"_s));
 }
 
 void TestForm_Browse::statusCountsFoldersReadAndSelected()

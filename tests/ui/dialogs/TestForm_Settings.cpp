@@ -312,7 +312,7 @@ void TestForm_Settings::aFileThatCannotBeWrittenStopsStoringAndKeepsTheDialogOpe
 
     TSettings settings;
     const QString before = settingsText(settings);
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_Settings dialog(settings, nullptr);
     QSignalSpy applied(&dialog, &TForm_Settings::SettingsApplied);
     dialog.show();
@@ -321,9 +321,9 @@ void TestForm_Settings::aFileThatCannotBeWrittenStopsStoringAndKeepsTheDialogOpe
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     qputenv("XDG_DATA_HOME", dataHome);
 
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);
-    QVERIFY(answers.Asked().front().text.startsWith(u"Failed to create key "_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Ошибка"_s);
+    QVERIFY(answers.asked().front().text.startsWith(u"Failed to create key "_s));
     QVERIFY(dialog.isVisible());
     QCOMPARE(applied.count(), 0);
     QCOMPARE(settingsText(settings), before);

@@ -92,8 +92,8 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile()
         return PromptReply{PromptButton::Ok, {}, {file}};
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().kind, PromptRequest::Kind::OpenFile); // one file, not several
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().kind, PromptRequest::Kind::OpenFile); // one file, not several
     QCOMPARE(readRule().Items, names);
 }
 
@@ -105,9 +105,9 @@ void TestFrame_RuleUserInput::aFileThatCannotBeOpenedIsReportedAndTheNamesStay()
         return PromptReply{PromptButton::Ok, {}, {missing}};
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
-    QCOMPARE(scripted.Asked().size(), size_t(2));
-    QCOMPARE(scripted.Asked().back().title, u"Ошибка"_s);
-    QVERIFY(scripted.Asked().back().text.contains(missing));
+    QCOMPARE(scripted.asked().size(), size_t(2));
+    QCOMPARE(scripted.asked().back().title, u"Ошибка"_s);
+    QVERIFY(scripted.asked().back().text.contains(missing));
     QCOMPARE(readRule().Items, QStringList{u"kept"_s});
 }
 
