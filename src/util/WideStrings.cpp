@@ -123,20 +123,6 @@ int CompareUnits(char16_t a, char16_t b) { return a == b ? 0 : a < b ? -1 : 1; }
 
 } // namespace
 
-QChar UpperCaseCodeUnit(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
-    return c.toUpper();
-}
-
-QChar LowerCaseCodeUnit(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-    return c.toLower();
-}
-
 QString WideUpperCase(const QString& s) { return MapEachCodeUnit(s, UpperCaseCodeUnit); }
 
 int CompareNames(QStringView a, QStringView b)
