@@ -23,6 +23,14 @@ QString WideChangeFileExt(const QString& f, const QString& ext);
 QString WideIncludeTrailingPathDelimiter(const QString& s);
 QString WideExcludeTrailingPathDelimiter(const QString& s);
 
+struct NameBounds
+{
+    qsizetype start; // of the name: after the last "/"
+    qsizetype dot;   // of the extension, within the name; -1 for none
+};
+/// Where the name and its extension begin in path, in one scan.
+NameBounds NameBoundsOf(const QString& path);
+
 struct BaseAndExt
 {
     QString base; // name part without the extension
