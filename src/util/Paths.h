@@ -30,6 +30,13 @@ struct NameBounds
 };
 /// Where the name and its extension begin in path, in one scan.
 NameBounds NameBoundsOf(const QString& path);
+/// Where the extension begins in path, or path's end when there is none: the place of
+/// a suffix that goes before the extension.
+inline qsizetype ExtensionStartOrEnd(const QString& path)
+{
+    const qsizetype dot = NameBoundsOf(path).dot;
+    return dot < 0 ? path.size() : dot;
+}
 
 struct BaseAndExt
 {

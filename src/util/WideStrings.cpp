@@ -86,7 +86,10 @@ QString WidePadLeft(const QString& s, QChar ch, qsizetype width)
 {
     if (s.size() >= width)
         return s;
-    return QString(width - s.size(), ch) + s;
+    QString padded(width, Qt::Uninitialized);
+    std::fill_n(padded.begin(), width - s.size(), ch);
+    std::copy(s.cbegin(), s.cend(), padded.begin() + (width - s.size()));
+    return padded;
 }
 
 QString WideReverse(const QString& s)
