@@ -1,5 +1,10 @@
 #include "rules/RegExDialect.h"
 
+#define PCRE2_CODE_UNIT_WIDTH 16
+#include <pcre2.h>
+
+#include <QCoreApplication>
+
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -472,46 +477,110 @@ RegExTemplate::RegExTemplate(const QString& text)
     flushLiteral();
 }
 
-void RegExTemplate::appendExpanded(QString& out, const QRegularExpressionMatch& match) const
+namespace {
+
+// What every match on a thread reuses: the match data (grown to the largest pattern
+// seen), and a JIT stack of up to 512 KiB, the most QRegularExpression gives a match.
+class MatchScratch
 {
-    for (const Piece& piece : m_pieces) {
-        if (piece.group < 0)
-            out += piece.literal;
-        else
-            out += match.capturedView(piece.group);
+public:
+    static MatchScratch& forThisThread()
+    {
+        thread_local MatchScratch scratch;
+        return scratch;
     }
-}
+
+    pcre2_match_data_16* data(quint32 pairs)
+    {
+        if (pairs > m_pairs) {
+            m_data.reset(pcre2_match_data_create_16(pairs, nullptr));
+            m_pairs = pairs;
+        }
+        return m_data.get();
+    }
+    pcre2_match_context_16* context() const { return m_context.get(); }
+
+private:
+    MatchScratch()
+        : m_stack(pcre2_jit_stack_create_16(32 * 1024, 512 * 1024, nullptr)),
+          m_context(pcre2_match_context_create_16(nullptr))
+    {
+        pcre2_jit_stack_assign_16(m_context.get(), nullptr, m_stack.get());
+    }
+
+    template <typename T, void (*Free)(T*)>
+    struct Freer
+    {
+        void operator()(T* p) const { Free(p); }
+    };
+    std::unique_ptr<pcre2_jit_stack_16, Freer<pcre2_jit_stack_16, pcre2_jit_stack_free_16>> m_stack;
+    std::unique_ptr<pcre2_match_context_16, Freer<pcre2_match_context_16, pcre2_match_context_free_16>>
+        m_context;
+    std::unique_ptr<pcre2_match_data_16, Freer<pcre2_match_data_16, pcre2_match_data_free_16>> m_data;
+    quint32 m_pairs = 0;
+};
+
+} // namespace
 
 RegExDialect::RegExDialect(const QString& expression, Case caseMode)
 {
-    QRegularExpression::PatternOptions options = QRegularExpression::DotMatchesEverythingOption;
+    uint32_t options = PCRE2_UTF | PCRE2_DOTALL;
     if (caseMode == Case::Insensitive)
-        options |= QRegularExpression::CaseInsensitiveOption;
-    m_regex.setPatternOptions(options);
-    m_regex.setPattern(PatternTranslator(expression).translate());
-    m_regex.optimize();
+        options |= PCRE2_CASELESS;
+    const QString pattern = PatternTranslator(expression).translate();
+    PCRE2_SIZE errorOffset = 0;
+    pcre2_code_16* code = pcre2_compile_16(reinterpret_cast<PCRE2_SPTR16>(pattern.utf16()), pattern.size(),
+                                           options, &m_errorCode, &errorOffset, nullptr);
+    if (!code)
+        return;
+    m_errorCode = 0;
+    m_code.reset(code, pcre2_code_free_16);
+    // Without JIT (not built, or out of memory) PCRE2 interprets the same pattern.
+    pcre2_jit_compile_16(code, PCRE2_JIT_COMPLETE);
+    uint32_t groups = 0;
+    pcre2_pattern_info_16(code, PCRE2_INFO_CAPTURECOUNT, &groups);
+    m_pairs = groups + 1;
+}
+
+QString RegExDialect::errorString() const
+{
+    if (!m_errorCode)
+        return {};
+    char16_t message[256];
+    const int length = pcre2_get_error_message_16(m_errorCode, reinterpret_cast<PCRE2_UCHAR16*>(message),
+                                                  std::size(message));
+    const QByteArray latin1 = QStringView(message, std::max(length, 0)).toLatin1();
+    return QCoreApplication::translate("QRegularExpression", latin1.constData());
 }
 
 QString RegExDialect::replace(const QString& subject, const RegExTemplate& replacement) const
 {
     // Checked once here rather than by every match call; lone surrogates would make
     // PCRE2 refuse the subject anyway.
-    if (!m_regex.isValid() || !subject.isValidUtf16())
+    if (!m_code || !subject.isValidUtf16())
         return subject;
 
+    MatchScratch& scratch = MatchScratch::forThisThread();
+    pcre2_match_data_16* data = scratch.data(m_pairs);
+    const auto* units = reinterpret_cast<PCRE2_SPTR16>(subject.utf16());
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer_16(data);
     QString out;
     qsizetype copied = 0;
     qsizetype offset = 0;
     while (offset <= subject.size()) {
-        const QRegularExpressionMatch match =
-            m_regex.match(subject, offset, QRegularExpression::NormalMatch,
-                          QRegularExpression::DontCheckSubjectStringMatchOption);
-        if (!match.hasMatch())
+        const int found = pcre2_match_16(m_code.get(), units, subject.size(), offset, PCRE2_NO_UTF_CHECK,
+                                         data, scratch.context());
+        if (found <= 0)
             break;
-        const qsizetype start = match.capturedStart();
-        const qsizetype end = match.capturedEnd();
+        const qsizetype start = qsizetype(ovector[0]);
+        const qsizetype end = qsizetype(ovector[1]);
         out += QStringView(subject).mid(copied, start - copied);
-        replacement.appendExpanded(out, match);
+        replacement.appendExpanded(out, [&](int group) {
+            if (group >= found || ovector[2 * group] == PCRE2_UNSET)
+                return QStringView();
+            return QStringView(subject).sliced(qsizetype(ovector[2 * group]),
+                                               qsizetype(ovector[2 * group + 1] - ovector[2 * group]));
+        });
         copied = end;
         if (end > start)
             offset = end;
