@@ -2,21 +2,31 @@
 
 #include "util/Paths.h"
 
-/// What a rule works on and what it leaves as it is: with skipExtension the base
-/// name (any folder part dropped) and the extension, otherwise the whole name.
-inline BaseAndExt RuleNameParts(const QString& name, bool skipExtension)
-{
-    if (skipExtension)
-        return SplitBaseAndExt(name);
-    return {name, QString()};
-}
+#include <QVarLengthArray>
 
-/// Sets name to the text worked on and the extension put together. A text that is
-/// still the one split off (shared with `split`, as any change would have detached
-/// it) leaves the name as it is when the split dropped no folder part.
-inline void PutBackRuleNameParts(QString& name, const QString& split, const QString& text, const QString& ext)
+/// Lets `edit` change, in `name` itself, the text a rule works on: with skipExtension
+/// the base name (any folder part dropped), otherwise the whole name; the extension
+/// follows again after it. No split copies: a name no other string shares is edited
+/// where it lies, and a shared one is copied once.
+template <typename Edit>
+void EditRuleText(QString& name, bool skipExtension, Edit&& edit)
 {
-    if (text.isSharedWith(split) && split.size() + ext.size() == name.size())
+    const NameBounds bounds = skipExtension ? NameBoundsOf(name) : NameBounds{.start = 0, .dot = -1};
+    if (bounds.start == 0 && bounds.dot < 0) {
+        edit(name);
         return;
-    name = text + ext;
+    }
+    const qsizetype end = bounds.dot < 0 ? name.size() : bounds.dot;
+    const QVarLengthArray<QChar, 32> ext(name.cbegin() + end, name.cend());
+    if (name.isDetached()) {
+        name.truncate(end);
+        name.remove(0, bounds.start);
+    } else {
+        QString text;
+        text.reserve(name.size());
+        text.append(QStringView(name).sliced(bounds.start, end - bounds.start));
+        name = std::move(text);
+    }
+    edit(name);
+    name.append(ext.constData(), ext.size());
 }

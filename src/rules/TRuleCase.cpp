@@ -134,11 +134,11 @@ void TRuleCase::Apply(QString& name, const QString&)
 {
     if (name.isEmpty())
         return;
-    auto [text, ext] = RuleNameParts(name, SkipExtension);
-    if (!text.isEmpty())
-        changeCase(text);
-
-    if (ForceCase) {
+    EditRuleText(name, SkipExtension, [this](QString& text) {
+        if (!text.isEmpty())
+            changeCase(text);
+        if (!ForceCase)
+            return;
         // Upper-casing keeps the length, so positions found in the upper-cased
         // text are the text's own; only the first occurrence of each changes.
         const QString upper = WideUpperCase(text);
@@ -150,11 +150,10 @@ void TRuleCase::Apply(QString& name, const QString&)
             if (at >= 0)
                 text.replace(at, fragment.size(), fragment);
         }
-    }
-    name = text + ext;
+    });
 
     if (ExtensionAlwaysLowerCase) {
-        const qsizetype extLength = WideExtractFileExt(name).size();
+        const qsizetype extLength = name.size() - ExtensionStartOrEnd(name);
         name = name.left(name.size() - extLength) + WideLowerCase(name.right(extLength));
     }
 }

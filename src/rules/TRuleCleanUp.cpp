@@ -115,18 +115,18 @@ void TRuleCleanUp::replaceSeparator(QString& text, QStringView separator) const
 
 void TRuleCleanUp::Apply(QString& name, const QString&)
 {
-    auto [text, ext] = RuleNameParts(name, SkipExtension);
-    if (BracketsSquare)
-        removeBracketed(text, u'[', u']');
-    if (BracketsRound)
-        removeBracketed(text, u'(', u')');
-    if (BracketsCurvy)
-        removeBracketed(text, u'{', u'}');
-    for (const Separator& separator : kSeparators) {
-        if (this->*separator.option)
-            replaceSeparator(text, separator.text);
-    }
-    if (SpacesFix)
-        fixSpaces(text);
-    name = text + ext;
+    EditRuleText(name, SkipExtension, [this](QString& text) {
+        if (BracketsSquare)
+            removeBracketed(text, u'[', u']');
+        if (BracketsRound)
+            removeBracketed(text, u'(', u')');
+        if (BracketsCurvy)
+            removeBracketed(text, u'{', u'}');
+        for (const Separator& separator : kSeparators) {
+            if (this->*separator.option)
+                replaceSeparator(text, separator.text);
+        }
+        if (SpacesFix)
+            fixSpaces(text);
+    });
 }

@@ -79,34 +79,34 @@ void TRuleDelete::Apply(QString& name, const QString&)
         || (Until == End::Delimiter && UntilDelimiter.isEmpty()))
         return;
 
-    auto [text, ext] = RuleNameParts(name, SkipExtension);
-    if (RightToLeft)
-        text = WideReverse(text);
+    EditRuleText(name, SkipExtension, [this](QString& text) {
+        if (RightToLeft)
+            text = WideReverse(text);
 
-    // Positions below are 1-based; 0 or less means "none".
-    const QString upperText = WideUpperCase(text);
-    qsizetype start = 0;
-    if (From == Start::Position)
-        start = FromPosition;
-    else if (From == Start::Delimiter)
-        start = upperText.indexOf(m_upperFromDelimiter) + 1;
+        // Positions below are 1-based; 0 or less means "none".
+        const QString upperText = WideUpperCase(text);
+        qsizetype start = 0;
+        if (From == Start::Position)
+            start = FromPosition;
+        else if (From == Start::Delimiter)
+            start = upperText.indexOf(m_upperFromDelimiter) + 1;
 
-    qsizetype count = 0;
-    if (start > 0) {
-        if (Until == End::Count) {
-            count = UntilCount;
-        } else if (Until == End::TheEnd) {
-            count = text.size() - start + 1;
-        } else if (Until == End::Delimiter && start < text.size()) {
-            // The stretch ends with the first character of the delimiter.
-            const qsizetype d = upperText.indexOf(m_upperUntilDelimiter, start) + 1;
-            count = d > 0 ? d - start + 1 : 0;
+        qsizetype count = 0;
+        if (start > 0) {
+            if (Until == End::Count) {
+                count = UntilCount;
+            } else if (Until == End::TheEnd) {
+                count = text.size() - start + 1;
+            } else if (Until == End::Delimiter && start < text.size()) {
+                // The stretch ends with the first character of the delimiter.
+                const qsizetype d = upperText.indexOf(m_upperUntilDelimiter, start) + 1;
+                count = d > 0 ? d - start + 1 : 0;
+            }
         }
-    }
-    if (start > 0 && count > 0 && start <= text.size())
-        text.remove(start - 1, count);
+        if (start > 0 && count > 0 && start <= text.size())
+            text.remove(start - 1, count);
 
-    if (RightToLeft)
-        text = WideReverse(text);
-    name = text + ext;
+        if (RightToLeft)
+            text = WideReverse(text);
+    });
 }

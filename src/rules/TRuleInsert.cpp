@@ -77,9 +77,7 @@ void TRuleInsert::Apply(QString& name, const QString&)
     switch (Where) {
     case Place::Prefix: name.prepend(Text); break;
     case Place::SuffixAfterExtension: name.append(Text); break;
-    case Place::SuffixBeforeExtension:
-        name.insert(name.size() - WideExtractFileExt(name).size(), Text);
-        break;
+    case Place::SuffixBeforeExtension: name.insert(ExtensionStartOrEnd(name), Text); break;
     case Place::AtPosition:
         if (Position >= 1)
             name.insert(std::min<qsizetype>(Position - 1, name.size()), Text);

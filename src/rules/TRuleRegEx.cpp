@@ -58,7 +58,7 @@ void TRuleRegEx::Apply(QString& name, const QString& /*path*/)
 {
     if (!m_compiled)
         return;
-    const auto [text, ext] = RuleNameParts(name, SkipExtension);
-    // An invalid expression replaces nothing: the text stays as split.
-    PutBackRuleNameParts(name, text, m_compiled->regex.replace(text, m_compiled->replacement), ext);
+    // An invalid expression replaces nothing: the text stays as it is.
+    EditRuleText(name, SkipExtension,
+                 [this](QString& text) { text = m_compiled->regex.replace(text, m_compiled->replacement); });
 }

@@ -161,9 +161,7 @@ void TRuleSerialize::place(QString& name, const QString& text) const
     switch (Where) {
     case SerializeWhere::Prefix: name.prepend(text); break;
     case SerializeWhere::Suffix: name.append(text); break;
-    case SerializeWhere::SuffixBeforeExtension:
-        name.insert(name.size() - WideExtractFileExt(name).size(), text);
-        break;
+    case SerializeWhere::SuffixBeforeExtension: name.insert(ExtensionStartOrEnd(name), text); break;
     case SerializeWhere::AtPosition:
         name.insert(std::clamp<qsizetype>(qsizetype(Position) - 1, 0, name.size()), text);
         break;

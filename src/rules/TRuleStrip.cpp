@@ -70,10 +70,10 @@ void TRuleStrip::Apply(QString& name, const QString&)
 {
     if (name.isEmpty())
         return;
-    auto [text, ext] = RuleNameParts(name, SkipExtension);
     // Deleting each set character in turn leaves the same text as deleting every
     // code unit that matches any of them, which takes one pass.
-    if (!m_stripSet.isEmpty())
-        text.removeIf([this](const QChar& c) { return isStripped(c); });
-    name = text + ext;
+    EditRuleText(name, SkipExtension, [this](QString& text) {
+        if (!m_stripSet.isEmpty())
+            text.removeIf([this](const QChar& c) { return isStripped(c); });
+    });
 }

@@ -125,24 +125,23 @@ void TRuleTranslit::Apply(QString& name, const QString& /*path*/)
 {
     if (name.isEmpty() || m_sources.isEmpty())
         return;
-    auto [text, ext] = RuleNameParts(name, SkipExtension);
-
-    qsizetype pos = 0;
-    while (pos < text.size()) {
-        qsizetype next = pos + 1;
-        const qsizetype k = firstMatchingPair(
-            QStringView(text).sliced(pos).first(std::min(m_longestSource, text.size() - pos)));
-        if (k >= 0) {
-            const qsizetype length = m_sources.at(k).size();
-            const QChar following = pos + length < text.size() ? text.at(pos + length) : QChar();
-            const QString target = casedTarget(m_targets.at(k), text.at(pos), following);
-            text.replace(pos, std::min(length, text.size() - pos), target);
-            // After a shorter replacement the scan resumes inside it, never before the start.
-            next = std::max<qsizetype>(pos + target.size() - length + 1, 0);
+    EditRuleText(name, SkipExtension, [this](QString& text) {
+        qsizetype pos = 0;
+        while (pos < text.size()) {
+            qsizetype next = pos + 1;
+            const qsizetype k = firstMatchingPair(
+                QStringView(text).sliced(pos).first(std::min(m_longestSource, text.size() - pos)));
+            if (k >= 0) {
+                const qsizetype length = m_sources.at(k).size();
+                const QChar following = pos + length < text.size() ? text.at(pos + length) : QChar();
+                const QString target = casedTarget(m_targets.at(k), text.at(pos), following);
+                text.replace(pos, std::min(length, text.size() - pos), target);
+                // After a shorter replacement the scan resumes inside it, never before the start.
+                next = std::max<qsizetype>(pos + target.size() - length + 1, 0);
+            }
+            if (next >= text.size())
+                break;
+            pos = next;
         }
-        if (next >= text.size())
-            break;
-        pos = next;
-    }
-    name = text % ext;
+    });
 }

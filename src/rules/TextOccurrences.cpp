@@ -73,11 +73,10 @@ void ReplaceItems(QString& name, const QStringList& whatItems, const QStringList
 {
     if (whatItems.isEmpty())
         return;
-    auto [text, ext] = RuleNameParts(name, skipExtension);
-    const QString split = text;
-    for (qsizetype i = 0; i < whatItems.size(); ++i)
-        ReplaceOccurrences(text, whatItems[i], withItems.value(i), which, cs);
-    PutBackRuleNameParts(name, split, text, ext);
+    EditRuleText(name, skipExtension, [&](QString& text) {
+        for (qsizetype i = 0; i < whatItems.size(); ++i)
+            ReplaceOccurrences(text, whatItems[i], withItems.value(i), which, cs);
+    });
 }
 
 static QString occurrencesWord(TOccurrences which)

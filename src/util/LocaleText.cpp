@@ -198,16 +198,6 @@ int LocaleSortKey::compare(const LocaleSortKey& other) const
     return order != 0 ? order : sign(m_canonical.compare(other.m_canonical));
 }
 
-bool IsLocaleLetter(QChar c) { return c.isLetter(); }
-
-bool IsLocaleDigit(QChar c) { return c.isDigit(); }
-
-bool IsLocaleLetterOrDigit(QChar c) { return c.isLetter() || c.isDigit(); }
-
-bool IsLocaleUpper(QChar c) { return c.isUpper(); }
-
-bool IsLocaleLower(QChar c) { return c.isLower(); }
-
 bool IsLocaleSpace(QChar c) { return c.isSpace(); }
 
 bool IsLocaleBlank(QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; }

@@ -43,12 +43,13 @@ private:
     QCollatorSortKey m_collation;
 };
 
-// Character classes of one UTF-16 code unit.
-bool IsLocaleLetter(QChar c);
-bool IsLocaleDigit(QChar c); // decimal digits of any script
-bool IsLocaleLetterOrDigit(QChar c);
-bool IsLocaleUpper(QChar c);
-bool IsLocaleLower(QChar c);
+// Character classes of one UTF-16 code unit; the most used are inline, as rules test
+// every unit of every name with them.
+inline bool IsLocaleLetter(QChar c) { return c.isLetter(); }
+inline bool IsLocaleDigit(QChar c) { return c.isDigit(); } // decimal digits of any script
+inline bool IsLocaleLetterOrDigit(QChar c) { return c.isLetter() || c.isDigit(); }
+inline bool IsLocaleUpper(QChar c) { return c.isUpper(); }
+inline bool IsLocaleLower(QChar c) { return c.isLower(); }
 bool IsLocaleSpace(QChar c); // blanks, tabs, line and page breaks
 bool IsLocaleBlank(QChar c); // a space or a tab
 bool IsLocalePunct(QChar c); // punctuation and symbols

@@ -15,11 +15,7 @@ namespace {
 
 qsizetype NameStart(const QString& f) { return f.lastIndexOf(kPathDelimiter) + 1; }
 
-struct NameBounds
-{
-    qsizetype start; // of the name: after the last "/"
-    qsizetype dot;   // of the extension, within the name; -1 for none
-};
+} // namespace
 
 // One scan from the end finds both: every rule that skips the extension splits its name.
 NameBounds NameBoundsOf(const QString& f)
@@ -37,6 +33,8 @@ NameBounds NameBoundsOf(const QString& f)
     }
     return bounds;
 }
+
+namespace {
 
 qsizetype ExtensionStart(const QString& f) { return NameBoundsOf(f).dot; }
 

@@ -23,6 +23,21 @@ QString WideChangeFileExt(const QString& f, const QString& ext);
 QString WideIncludeTrailingPathDelimiter(const QString& s);
 QString WideExcludeTrailingPathDelimiter(const QString& s);
 
+struct NameBounds
+{
+    qsizetype start; // of the name: after the last "/"
+    qsizetype dot;   // of the extension, within the name; -1 for none
+};
+/// Where the name and its extension begin in path, in one scan.
+NameBounds NameBoundsOf(const QString& path);
+/// Where the extension begins in path, or path's end when there is none: the place of
+/// a suffix that goes before the extension.
+inline qsizetype ExtensionStartOrEnd(const QString& path)
+{
+    const qsizetype dot = NameBoundsOf(path).dot;
+    return dot < 0 ? path.size() : dot;
+}
+
 struct BaseAndExt
 {
     QString base; // name part without the extension

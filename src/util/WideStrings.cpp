@@ -86,7 +86,10 @@ QString WidePadLeft(const QString& s, QChar ch, qsizetype width)
 {
     if (s.size() >= width)
         return s;
-    return QString(width - s.size(), ch) + s;
+    QString padded(width, Qt::Uninitialized);
+    std::fill_n(padded.begin(), width - s.size(), ch);
+    std::copy(s.cbegin(), s.cend(), padded.begin() + (width - s.size()));
+    return padded;
 }
 
 QString WideReverse(const QString& s)
@@ -122,20 +125,6 @@ QString MapEachCodeUnit(const QString& s, Map map)
 int CompareUnits(char16_t a, char16_t b) { return a == b ? 0 : a < b ? -1 : 1; }
 
 } // namespace
-
-QChar UpperCaseCodeUnit(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
-    return c.toUpper();
-}
-
-QChar LowerCaseCodeUnit(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
-    return c.toLower();
-}
 
 QString WideUpperCase(const QString& s) { return MapEachCodeUnit(s, UpperCaseCodeUnit); }
 

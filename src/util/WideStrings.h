@@ -45,8 +45,18 @@ QString Utf8ToWideOrEmpty(QByteArrayView bytes);
 QString WideUpperCase(const QString& s);
 QString WideLowerCase(const QString& s);
 /// The mapping of one code unit that WideUpperCase and WideLowerCase apply to each.
-QChar UpperCaseCodeUnit(QChar c);
-QChar LowerCaseCodeUnit(QChar c);
+inline QChar UpperCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'a' && c <= u'z' ? QChar(c.unicode() - 32) : c;
+    return c.toUpper();
+}
+inline QChar LowerCaseCodeUnit(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c >= u'A' && c <= u'Z' ? QChar(c.unicode() + 32) : c;
+    return c.toLower();
+}
 
 /// The order in which every folder listing comes: code unit by code unit after
 /// WideUpperCase, and between names equal but for case, code unit by code unit as they
