@@ -2,6 +2,7 @@
 // processes) and stopped after a short while: a running script may fail, never crash.
 #include "script/ScriptCompiler.h"
 #include "script/ScriptExecutor.h"
+#include "util/StopToken.h"
 
 #include <QString>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-// One thread for the whole run sets the cancel flag of a script that runs too long.
+// One thread for the whole run presses the stop token of a script that runs too long.
 class Watchdog
 {
 public:
@@ -23,10 +24,10 @@ public:
         std::thread([this] { watch(); }).detach();
     }
 
-    void arm(std::atomic<bool>* flag)
+    void arm(StopToken* stop)
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_flag = flag;
+        m_stop = stop;
         m_deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
         m_wake.notify_one();
     }
@@ -34,7 +35,7 @@ public:
     void disarm()
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        m_flag = nullptr;
+        m_stop = nullptr;
     }
 
 private:
@@ -42,19 +43,19 @@ private:
     {
         std::unique_lock<std::mutex> guard(m_lock);
         for (;;) {
-            if (!m_flag) {
+            if (!m_stop) {
                 m_wake.wait(guard);
-            } else if (m_wake.wait_until(guard, m_deadline) == std::cv_status::timeout && m_flag
+            } else if (m_wake.wait_until(guard, m_deadline) == std::cv_status::timeout && m_stop
                        && std::chrono::steady_clock::now() >= m_deadline) {
-                *m_flag = true;
-                m_flag = nullptr;
+                m_stop->Request();
+                m_stop = nullptr;
             }
         }
     }
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::atomic<bool>* m_flag = nullptr;
+    StopToken* m_stop = nullptr;
     std::chrono::steady_clock::time_point m_deadline;
 };
 
@@ -67,10 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     script::ScriptCompiler compiler;
     if (!compiler.compile(source))
         return 0;
+    StopToken stop;
     script::ScriptExecutor executor;
+    executor.setStopToken(&stop);
     if (!executor.load(compiler.program()))
         __builtin_trap(); // nothing to bind: loading cannot fail
-    watchdog->arm(&executor.cancelFlag());
+    watchdog->arm(&stop);
     executor.run();
     watchdog->disarm();
     return 0;

@@ -347,7 +347,7 @@ bool TRenFile::ReadTimes()
 {
     std::optional<Times>& times = extras().times;
     if (!times) {
-        times.emplace();
+        times = Times{};
         TDateTime accessed = kUnknownTime;
         times->found = GetFileTimes(GetFullPath(), times->created, accessed, times->modified);
     }

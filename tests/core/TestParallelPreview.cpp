@@ -111,7 +111,7 @@ void TestParallelPreview::sameNamesAsOneThread_data()
 void TestParallelPreview::sameNamesAsOneThread()
 {
     QFETCH(QStringList, chain);
-    QRandomGenerator random(quint32(QTest::currentDataTag()[0]));
+    QRandomGenerator random{quint32(QTest::currentDataTag()[0])};
     TRenFiles files;
     // Runs of one folder that cross the threads' chunks, and folders met again later.
     int run = 0;

@@ -114,6 +114,19 @@ void TestScriptRuntime::resizingAnArrayUnderAReferenceIsHarmless()
     QCOMPARE(out, u"new\nold1new\nab"_s);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define MORVANE_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MORVANE_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef MORVANE_ADDRESS_SANITIZER
+constexpr uint kSmallStack = 4096 * 1024; // the sanitizer's frames are several times larger
+#else
+constexpr uint kSmallStack = 512 * 1024;
+#endif
+
 void TestScriptRuntime::longOperatorChainsRunOnSmallStacks()
 {
     // The longest chain the compiler takes, run where the stack is small.
@@ -122,7 +135,7 @@ void TestScriptRuntime::longOperatorChainsRunOnSmallStacks()
     QString out;
     QString error;
     std::unique_ptr<QThread> small(QThread::create([&] { out = runScript(source, &error); }));
-    small->setStackSize(512 * 1024);
+    small->setStackSize(kSmallStack);
     small->start();
     QVERIFY(small->wait());
     QCOMPARE(error, QString());
@@ -138,7 +151,7 @@ void TestScriptRuntime::deepRecursionIsAnError()
     // A thread with a small stack is guarded as well.
     std::unique_ptr<QThread> small(
         QThread::create([&error] { runScript(u"procedure P; begin P; end; begin P; end."_s, &error); }));
-    small->setStackSize(512 * 1024);
+    small->setStackSize(kSmallStack);
     small->start();
     QVERIFY(small->wait());
     QVERIFY2(error.contains(u"Stack overflow"_s), qPrintable(error));
