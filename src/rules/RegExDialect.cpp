@@ -574,6 +574,8 @@ QString RegExDialect::replace(const QString& subject, const RegExTemplate& repla
             break;
         const qsizetype start = qsizetype(ovector[0]);
         const qsizetype end = qsizetype(ovector[1]);
+        if (offset == 0) // room for the replacements and for what later rules add
+            out.reserve(subject.size() * 2);
         out += QStringView(subject).mid(copied, start - copied);
         replacement.appendExpanded(out, [&](int group) {
             if (group >= found || ovector[2 * group] == PCRE2_UNSET)
