@@ -151,7 +151,7 @@ void OptionsMenu::editNewNamesAsText()
     if (marked.IsEmpty())
         return;
     TForm_EditNames editor(&m_window);
-    const std::optional<std::vector<NamesTextChange>> changes = editor.Edit(marked);
+    const std::optional<std::vector<NamesTextChange>> changes = editor.edit(marked);
     if (!changes)
         return;
     // Stored as typed, as an edit in the table stores a name; then checked.

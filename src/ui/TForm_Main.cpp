@@ -128,7 +128,7 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     setWindowTitle(u"Morvane  [by Talrik]"_s);
     m_filesModel = new FilesTableModel(m_files, this);
     m_dialogs = new WindowDialogs(*this, m_settings, m_rules);
-    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::SettingsApplied);
+    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::settingsApplied);
     buildLayout();
     buildMenus();
     resize(std::max(DesignPixels(*this, 510), m_toolBar->sizeHint().width()),
@@ -158,7 +158,7 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     connect(m_handOffBurst, &QTimer::timeout, this, &TForm_Main::takeQueuedPaths);
     m_presets.LoadDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules);
     setAcceptDrops(true);
-    connect(this, &TForm_Main::SettingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
+    connect(this, &TForm_Main::settingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
     ApplySettings();
 }
 

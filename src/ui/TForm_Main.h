@@ -102,7 +102,7 @@ public:
 
 Q_SIGNALS:
     /// The settings dialog says its changes are in (the window re-applies them).
-    void SettingsApplied();
+    void settingsApplied();
     /// A click on the hint over the empty rules list.
     void AddRuleRequested();
     /// A double click on the rules list: edit the selected rule, or add one when none is.

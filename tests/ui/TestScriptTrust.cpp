@@ -128,7 +128,7 @@ private Q_SLOTS:
         m_window->LoadPresetFile(preset);
         {
             TForm_Analyze analyzer(m_window->Rules(), m_window.get());
-            analyzer.ApplyRules(); // it runs unchecked rules too
+            analyzer.applyRules(); // it runs unchecked rules too
         }
         QVERIFY(!ItemExists(m_marker));
 

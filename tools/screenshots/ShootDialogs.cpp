@@ -29,14 +29,14 @@ void ShootSettings(ShotWriter& shots)
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
     // The date examples show one moment on every run.
-    dialog.SetClock([] {
+    dialog.setClock([] {
         TDateTime moment = 0;
         TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
         return moment;
     });
     const QString names[] = {u"general"_s, u"preview"_s, u"rename"_s, u"metatags"_s, u"misc"_s};
     for (int page = 0; page < 5; ++page) {
-        dialog.SelectPage(TSettingsPage(page));
+        dialog.selectPage(SettingsTab(page));
         shots.Save(dialog, u"settings-"_s + names[page]);
     }
 }
@@ -81,7 +81,7 @@ void ShootAnalyzer(ShotWriter& shots)
     analyzer.show();
     auto* in = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextIn"_s);
     in->setPlainText(u"Отпуск на море.jpg"_s);
-    analyzer.ApplyRules();
+    analyzer.applyRules();
     QTextCursor selection = in->textCursor();
     selection.setPosition(2);
     selection.setPosition(5, QTextCursor::KeepAnchor);
@@ -104,7 +104,7 @@ void ShootAbout(ShotWriter& shots)
     TForm_About about(nullptr);
     const QString names[] = {u"about"_s, u"about-guide"_s, u"about-history"_s};
     for (int page = 0; page < 3; ++page) {
-        about.ShowOnPage(TAboutPage(page));
+        about.showOnPage(AboutTab(page));
         shots.Save(about, names[page]);
     }
 }

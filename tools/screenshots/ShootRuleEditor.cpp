@@ -36,12 +36,12 @@ void ShootRuleEditor(ShotWriter& shots)
     auto& script = static_cast<TRulePascalScript&>(*FindRuleType(RuleRegistry(), u"PascalScript"_s));
     const QString shownSource = script.Source;
     script.Source = kSampleScript;
-    dialog.ActivateRule(&script);
+    dialog.activateRule(&script);
     shots.Save(dialog, u"rule-editor-PascalScript-highlighted"_s);
     script.Source = shownSource;
     dialog.hide();
 
-    TForm_MetaTags& picker = dialog.MetaTagPicker();
+    TForm_MetaTags& picker = dialog.metaTagPicker();
     auto* tags = picker.findChild<QTreeWidget*>(u"ListBox_MetaTags"_s);
     tags->setCurrentItem(tags->findItems(u"EXIF_Date"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0));
     shots.Save(picker, u"meta-tag-picker"_s);

@@ -31,7 +31,7 @@ QString Caption(const QString& name)
 
 FolderTreeModel::~FolderTreeModel() = default;
 
-void FolderTreeModel::Clear()
+void FolderTreeModel::clear()
 {
     beginResetModel();
     m_roots.clear();
@@ -39,7 +39,7 @@ void FolderTreeModel::Clear()
     endResetModel();
 }
 
-void FolderTreeModel::AddRoot(const QString& path, const QString& caption, const QIcon& icon)
+void FolderTreeModel::addRoot(const QString& path, const QString& caption, const QIcon& icon)
 {
     auto node = std::make_unique<Node>();
     node->name = caption;
@@ -52,13 +52,13 @@ void FolderTreeModel::AddRoot(const QString& path, const QString& caption, const
     endInsertRows();
 }
 
-QString FolderTreeModel::PathOf(const QModelIndex& index) const
+QString FolderTreeModel::pathOf(const QModelIndex& index) const
 {
     const Node* node = nodeOf(index);
     return node ? node->path : QString();
 }
 
-QModelIndexList FolderTreeModel::LoadedInDisplayOrder() const
+QModelIndexList FolderTreeModel::loadedInDisplayOrder() const
 {
     QModelIndexList found;
     found.reserve(m_folderCount);
@@ -75,7 +75,7 @@ QModelIndexList FolderTreeModel::LoadedInDisplayOrder() const
     return found;
 }
 
-QModelIndex FolderTreeModel::FindChild(const QModelIndex& parent, const QString& name)
+QModelIndex FolderTreeModel::findChild(const QModelIndex& parent, const QString& name)
 {
     if (canFetchMore(parent))
         fetchMore(parent);

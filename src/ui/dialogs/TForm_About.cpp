@@ -97,7 +97,7 @@ TForm_About::TForm_About(QWidget* mainWindow)
     resize(DesignSize(*this, 440, 323).expandedTo(layout->sizeHint()));
 }
 
-void TForm_About::ShowOnPage(TAboutPage page)
+void TForm_About::showOnPage(AboutTab page)
 {
     m_pages->setCurrentIndex(int(page));
     show();
@@ -105,7 +105,7 @@ void TForm_About::ShowOnPage(TAboutPage page)
     activateWindow();
 }
 
-TAboutPage TForm_About::CurrentPage() const { return TAboutPage(m_pages->currentIndex()); }
+AboutTab TForm_About::currentPage() const { return AboutTab(m_pages->currentIndex()); }
 
 void TForm_About::showEvent(QShowEvent* event)
 {

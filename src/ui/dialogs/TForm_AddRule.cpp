@@ -42,7 +42,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     // Modal to the main window only: the help window it opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
     m_metaTags->setParent(this, m_metaTags->windowFlags());
-    connect(m_metaTags, &TForm_MetaTags::HelpRequested, m_help, &TForm_HelpString::ShowHelpPage);
+    connect(m_metaTags, &TForm_MetaTags::helpRequested, m_help, &TForm_HelpString::ShowHelpPage);
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
     m_rules->setAccessibleName(tr("Тип правила"));
@@ -55,7 +55,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
         Q_ASSERT(frame);
         connect(frame.get(), &TFrame_Rule::MetaTagRequested, this,
                 [this](QLineEdit* edit) { InsertMetaTag(*edit, *m_metaTags); });
-        connect(frame.get(), &TFrame_Rule::HelpRequested, m_help, &TForm_HelpString::ShowHelpPage);
+        connect(frame.get(), &TFrame_Rule::helpRequested, m_help, &TForm_HelpString::ShowHelpPage);
         m_frameOfRule.push_back(frame.get());
         m_frames->addWidget(frame.release());
     }
@@ -99,11 +99,11 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
         if (row < 0 || size_t(row) >= RuleRegistry().size() || RuleRegistry()[size_t(row)].get() == m_current)
             return;
         deactivate(Reading::Read);
-        ActivateRule(RuleRegistry()[size_t(row)].get());
+        activateRule(RuleRegistry()[size_t(row)].get());
     });
     connect(m_rules, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    ActivateRule(RuleRegistry().front().get());
+    activateRule(RuleRegistry().front().get());
     // The size it opens with is also the smallest it may take.
     const QSize initial = DesignSize(*this, 561, 286).expandedTo(sizeHint());
     resize(initial);
@@ -122,9 +122,9 @@ TFrame_Rule* TForm_AddRule::frameOf(const TRule* rule) const
     return nullptr;
 }
 
-TFrame_Rule* TForm_AddRule::CurrentFrame() const { return frameOf(m_current); }
+TFrame_Rule* TForm_AddRule::currentFrame() const { return frameOf(m_current); }
 
-void TForm_AddRule::ActivateRule(TRule* rule)
+void TForm_AddRule::activateRule(TRule* rule)
 {
     deactivate(Reading::Skip);
     TFrame_Rule* frame = frameOf(rule);
@@ -146,7 +146,7 @@ void TForm_AddRule::deactivate(Reading reading)
     if (!m_current)
         return;
     if (reading == Reading::Read)
-        CurrentFrame()->ReadFromFrame(*m_current);
+        currentFrame()->ReadFromFrame(*m_current);
     m_current = nullptr;
 }
 
@@ -163,7 +163,7 @@ void TForm_AddRule::showEvent(QShowEvent* event)
 {
     CenterOnMainWindow(*this, m_mainWindow);
     if (m_current)
-        CurrentFrame()->WriteToFrame(*m_current);
+        currentFrame()->WriteToFrame(*m_current);
     QDialog::showEvent(event);
 }
 
@@ -175,7 +175,7 @@ void TForm_AddRule::hideEvent(QHideEvent* event)
     // Read on every close, Esc included: the prototype keeps what was typed.
     setMode(RuleEditorMode::Add);
     if (m_current)
-        CurrentFrame()->ReadFromFrame(*m_current);
+        currentFrame()->ReadFromFrame(*m_current);
 }
 
 bool TForm_AddRule::eventFilter(QObject* watched, QEvent* event)
@@ -197,32 +197,32 @@ void TForm_AddRule::changeEvent(QEvent* event)
         m_mainWindow->showMinimized();
 }
 
-std::optional<TRuleSetup> TForm_AddRule::showModal()
+std::optional<RuleSetup> TForm_AddRule::showModal()
 {
     if (exec() != QDialog::Accepted || !m_current)
         return std::nullopt;
     // The statement comes first: a rule may tidy its settings while it states them.
-    TRuleSetup setup;
+    RuleSetup setup;
     setup.Name = m_current->Name;
     setup.Statement = m_current->GetStatement();
     setup.Config = m_current->GetConfig();
     return setup;
 }
 
-std::optional<TRuleSetup> TForm_AddRule::AddRule()
+std::optional<RuleSetup> TForm_AddRule::addRule()
 {
     setMode(RuleEditorMode::Add);
     return showModal();
 }
 
-std::optional<TRuleSetup> TForm_AddRule::EditRule(const QString& name, const QString& config)
+std::optional<RuleSetup> TForm_AddRule::editRule(const QString& name, const QString& config)
 {
     TRule* prototype = FindRuleType(RuleRegistry(), name);
     if (!prototype)
         return std::nullopt;
     prototype->SetConfig(config);
     setMode(RuleEditorMode::Edit);
-    ActivateRule(prototype);
+    activateRule(prototype);
     return showModal();
 }
 

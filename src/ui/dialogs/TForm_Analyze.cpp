@@ -19,8 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_Analyze::CaretFormat() { return tr("Позиция курсора = %1"); }
-QString TForm_Analyze::SelectionFormat() { return tr("Выделение начинается с = %1 позиции,  длина = %2"); }
+QString TForm_Analyze::caretFormat() { return tr("Позиция курсора = %1"); }
+QString TForm_Analyze::selectionFormat() { return tr("Выделение начинается с = %1 позиции,  длина = %2"); }
 
 TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_rules(rules), m_mainWindow(mainWindow), m_textIn(new QPlainTextEdit(this)),
@@ -68,7 +68,7 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     layout->addWidget(m_status);
     setFixedSize(DesignSize(*this, 389, 244).expandedTo(layout->minimumSize()));
 
-    connect(test, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { ApplyRules(); }); });
+    connect(test, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { applyRules(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_textIn, &QPlainTextEdit::cursorPositionChanged, this, &TForm_Analyze::updateStatus);
     connect(m_textIn, &QPlainTextEdit::selectionChanged, this, &TForm_Analyze::updateStatus);
@@ -94,7 +94,7 @@ void TForm_Analyze::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TForm_Analyze::ApplyRules()
+void TForm_Analyze::applyRules()
 {
     // A script may loop for good: it runs as a pass does, with progress and "Отмена".
     m_host->beginWork();
@@ -114,9 +114,9 @@ void TForm_Analyze::updateStatus()
 {
     const QTextCursor cursor = m_textIn->textCursor();
     if (cursor.hasSelection())
-        m_status->showMessage(SelectionFormat()
+        m_status->showMessage(selectionFormat()
                                   .arg(cursor.selectionStart() + 1)
                                   .arg(cursor.selectionEnd() - cursor.selectionStart()));
     else
-        m_status->showMessage(CaretFormat().arg(cursor.position() + 1));
+        m_status->showMessage(caretFormat().arg(cursor.position() + 1));
 }

@@ -49,7 +49,7 @@ TForm_EditNames::TForm_EditNames(QWidget* mainWindow)
     resize(DesignSize(*this, 560, 420));
 }
 
-std::optional<std::vector<NamesTextChange>> TForm_EditNames::Edit(const MarkedNames& names)
+std::optional<std::vector<NamesTextChange>> TForm_EditNames::edit(const MarkedNames& names)
 {
     m_count = names.Count();
     m_changes.clear();

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_HelpString::MissingPageText() { return tr("Страница справки не найдена:"); }
+QString TForm_HelpString::missingPageText() { return tr("Страница справки не найдена:"); }
 
 TForm_HelpString::TForm_HelpString(QString helpFolder, QWidget* parent)
     : QDialog(parent), m_helpFolder(WideIncludeTrailingPathDelimiter(helpFolder)),
@@ -43,7 +43,7 @@ void TForm_HelpString::showFile(const QString& path, const QString& fragment)
 {
     if (!ReachesRegularFile(path)) {
         m_browser->setSource(QUrl());
-        m_browser->setHtml(u"<h3>"_s + MissingPageText() + u"</h3><p>"_s + path.toHtmlEscaped()
+        m_browser->setHtml(u"<h3>"_s + missingPageText() + u"</h3><p>"_s + path.toHtmlEscaped()
                            + tr("</p><p>Переустановите программу или проверьте папку справки.</p>"));
         return;
     }

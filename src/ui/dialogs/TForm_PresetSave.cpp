@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_PresetSave::SaveFailedMessage() { return tr("Не удается сохранить набор правил \"%1\"!"); }
+QString TForm_PresetSave::saveFailedMessage() { return tr("Не удается сохранить набор правил \"%1\"!"); }
 
 TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow),
@@ -85,10 +85,10 @@ void TForm_PresetSave::save()
         return;
     }
     PromptsHost host(this);
-    if (m_presets.SavePreset(name, m_rules, host) || host.Declined()) {
+    if (m_presets.SavePreset(name, m_rules, host) || host.declined()) {
         accept();
         return;
     }
     // The rules are still in the window: the user can try another name or folder.
-    Prompts::tell(this, TMessageKind::Error, SaveFailedMessage().arg(name));
+    Prompts::tell(this, TMessageKind::Error, saveFailedMessage().arg(name));
 }

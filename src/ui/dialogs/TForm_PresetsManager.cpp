@@ -18,17 +18,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_PresetsManager::CopyFailedMessage()
+QString TForm_PresetsManager::copyFailedMessage()
 {
     return tr("Не удается скопировать набор правил \"%1\"!");
 }
-QString TForm_PresetsManager::RenameFailedMessage()
+QString TForm_PresetsManager::renameFailedMessage()
 {
     return tr("Не удается переименовать набор правил \"%1\"!");
 }
-QString TForm_PresetsManager::DeleteFailedMessage() { return tr("Не удается удалить набор правил \"%1\"!"); }
-QString TForm_PresetsManager::DeleteQuestion() { return tr("Удалить набор правил \"%1\"?"); }
-QString TForm_PresetsManager::EditWarning()
+QString TForm_PresetsManager::deleteFailedMessage() { return tr("Не удается удалить набор правил \"%1\"!"); }
+QString TForm_PresetsManager::deleteQuestion() { return tr("Удалить набор правил \"%1\"?"); }
+QString TForm_PresetsManager::editWarning()
 {
     return tr(
         "Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - "
@@ -142,7 +142,7 @@ void TForm_PresetsManager::copyPreset()
     if (m_presets.CopyPreset(name, name + u" copy"_s))
         refill();
     else
-        Prompts::tell(this, TMessageKind::Error, CopyFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, copyFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::renamePreset()
@@ -161,7 +161,7 @@ void TForm_PresetsManager::renamePreset()
     if (IsValidFileName(newName) && m_presets.RenamePreset(name, newName))
         m_list->selectedItems().front()->setText(newName);
     else
-        Prompts::tell(this, TMessageKind::Error, RenameFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, renameFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::editPreset()
@@ -169,7 +169,7 @@ void TForm_PresetsManager::editPreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::message(this, TMessageKind::Warning, EditWarning(),
+    if (Prompts::message(this, TMessageKind::Warning, editWarning(),
                          {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
         == PromptButton::Yes)
         OpenInNotepad(m_presets.PresetFileName(name));
@@ -180,7 +180,7 @@ void TForm_PresetsManager::deletePreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::message(this, TMessageKind::Confirmation, DeleteQuestion().arg(name),
+    if (Prompts::message(this, TMessageKind::Confirmation, deleteQuestion().arg(name),
                          {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
         != PromptButton::Yes)
         return;
@@ -189,5 +189,5 @@ void TForm_PresetsManager::deletePreset()
         // The next row takes the focus only: a second Delete must not hit a preset unchosen.
         m_list->clearSelection();
     } else
-        Prompts::tell(this, TMessageKind::Error, DeleteFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, deleteFailedMessage().arg(name));
 }

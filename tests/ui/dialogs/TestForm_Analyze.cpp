@@ -79,10 +79,10 @@ void TestForm_Analyze::statusShowsCaretOrSelection_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("status");
-    QTest::newRow("caret at the start counts from 1") << 0 << 0 << TForm_Analyze::CaretFormat().arg(1);
-    QTest::newRow("caret after the third character") << 3 << 3 << TForm_Analyze::CaretFormat().arg(4);
-    QTest::newRow("characters 3 to 5 selected") << 2 << 5 << TForm_Analyze::SelectionFormat().arg(3).arg(3);
-    QTest::newRow("selected backwards") << 5 << 2 << TForm_Analyze::SelectionFormat().arg(3).arg(3);
+    QTest::newRow("caret at the start counts from 1") << 0 << 0 << TForm_Analyze::caretFormat().arg(1);
+    QTest::newRow("caret after the third character") << 3 << 3 << TForm_Analyze::caretFormat().arg(4);
+    QTest::newRow("characters 3 to 5 selected") << 2 << 5 << TForm_Analyze::selectionFormat().arg(3).arg(3);
+    QTest::newRow("selected backwards") << 5 << 2 << TForm_Analyze::selectionFormat().arg(3).arg(3);
 }
 
 void TestForm_Analyze::statusShowsCaretOrSelection()

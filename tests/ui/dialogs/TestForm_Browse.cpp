@@ -220,18 +220,18 @@ void TestForm_Browse::statusCountsFoldersReadAndSelected()
     auto* status = Find<QStatusBar>(dialog, u"StatusBar"_s);
     auto* tree = Find<QTreeView>(dialog, u"TreeView"_s);
     const int roots = tree->model()->rowCount();
-    QCOMPARE(status->currentMessage(), TForm_Browse::StatusFormat().arg(roots).arg(0));
+    QCOMPARE(status->currentMessage(), TForm_Browse::statusFormat().arg(roots).arg(0));
 
     dialog.SelectPath(at(u"B"_s));
     const QModelIndex b = tree->currentIndex();
     tree->expand(b);
     const int counted = status->currentMessage().section(u' ', 1, 1).toInt();
     tree->expand(tree->model()->index(0, 0, b));
-    QCOMPARE(status->currentMessage(), TForm_Browse::StatusFormat().arg(counted + 1).arg(1));
+    QCOMPARE(status->currentMessage(), TForm_Browse::statusFormat().arg(counted + 1).arg(1));
 
     dialog.SelectPath(at(u"A"_s));
     tree->selectionModel()->select(b, QItemSelectionModel::Select);
-    QCOMPARE(status->currentMessage(), TForm_Browse::StatusFormat().arg(counted + 1).arg(2));
+    QCOMPARE(status->currentMessage(), TForm_Browse::statusFormat().arg(counted + 1).arg(2));
 }
 
 void TestForm_Browse::linksAreNotListedAndVanishedFoldersAreEmpty()

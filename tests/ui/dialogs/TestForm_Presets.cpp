@@ -233,7 +233,7 @@ void TestForm_Presets::saveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOpen()
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     QCOMPARE(answers.asked().size(), size_t(1));
     QCOMPARE(answers.asked().front().title, u"Ошибка"_s);
-    QCOMPARE(answers.asked().front().text, TForm_PresetSave::SaveFailedMessage().arg(u"new"_s));
+    QCOMPARE(answers.asked().front().text, TForm_PresetSave::saveFailedMessage().arg(u"new"_s));
     QVERIFY(dialog.isVisible());
     QCOMPARE(InsertedText(m_rules).contains(u"current"_s), true);
 }
@@ -261,7 +261,7 @@ void TestForm_Presets::managerCopiesOnceThenRefuses()
     Find<QListWidget>(manager, u"ListBox_Presets"_s)->setCurrentRow(1);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
     QCOMPARE(answers.asked().size(), size_t(1));
-    QCOMPARE(answers.asked().front().text, TForm_PresetsManager::CopyFailedMessage().arg(u"x"_s));
+    QCOMPARE(answers.asked().front().text, TForm_PresetsManager::copyFailedMessage().arg(u"x"_s));
 }
 
 void TestForm_Presets::managerRenames_data()
@@ -301,7 +301,7 @@ void TestForm_Presets::managerRenames()
     QCOMPARE(asked.value, u"x"_s);
     QCOMPARE(answers.asked().size(), size_t(failed ? 2 : 1));
     if (failed)
-        QCOMPARE(answers.asked().back().text, TForm_PresetsManager::RenameFailedMessage().arg(u"x"_s));
+        QCOMPARE(answers.asked().back().text, TForm_PresetsManager::renameFailedMessage().arg(u"x"_s));
     QCOMPARE(listed(), rows);
     for (const QString& file : files)
         QVERIFY2(WideFileExists(presetFile(file)), qPrintable(file));
@@ -327,7 +327,7 @@ void TestForm_Presets::managerDeletesAfterTheQuestion()
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Delete"_s)->trigger();
     QCOMPARE(answers.asked().size(), size_t(1));
-    QCOMPARE(answers.asked().front().text, TForm_PresetsManager::DeleteQuestion().arg(u"x"_s));
+    QCOMPARE(answers.asked().front().text, TForm_PresetsManager::deleteQuestion().arg(u"x"_s));
     QCOMPARE(answers.asked().front().title, u"Подтвердите"_s);
     QCOMPARE(listed(), rows);
     QCOMPARE(WideFileExists(presetFile(u"x"_s)), rows.contains(u"x"_s));
@@ -342,7 +342,7 @@ void TestForm_Presets::managerEditWarnsFirst()
     QCOMPARE(answers.asked().size(), size_t(1));
     QCOMPARE(answers.asked().front().title, u"Внимание"_s);
     QCOMPARE(answers.asked().front().text,
-             QString(TForm_PresetsManager::EditWarning()).replace(u'\r', u'\n'));
+             QString(TForm_PresetsManager::editWarning()).replace(u'\r', u'\n'));
     QCOMPARE(answers.asked().front().buttons, (std::vector{PromptButton::Yes, PromptButton::Cancel}));
 }
 

@@ -46,18 +46,18 @@ void TestFrame_RuleUserInput::initTestCase()
 
 QPlainTextEdit* TestFrame_RuleUserInput::memo()
 {
-    return m_dialog->CurrentFrame()->findChild<QPlainTextEdit*>(u"Memo_Input"_s);
+    return m_dialog->currentFrame()->findChild<QPlainTextEdit*>(u"Memo_Input"_s);
 }
 
 QAction* TestFrame_RuleUserInput::menuItem(const QString& name)
 {
-    return m_dialog->CurrentFrame()->findChild<QAction*>(name);
+    return m_dialog->currentFrame()->findChild<QAction*>(name);
 }
 
 TRuleUserInput& TestFrame_RuleUserInput::readRule()
 {
-    m_dialog->CurrentFrame()->ReadFromFrame(*m_dialog->CurrentRule());
-    return static_cast<TRuleUserInput&>(*m_dialog->CurrentRule());
+    m_dialog->currentFrame()->ReadFromFrame(*m_dialog->currentRule());
+    return static_cast<TRuleUserInput&>(*m_dialog->currentRule());
 }
 
 void TestFrame_RuleUserInput::namesLoadFromATextFile_data()

@@ -70,13 +70,13 @@ QPlainTextEdit* TestNamedTextMenu::openFrame(const QString& type, const QString&
 {
     auto* list = m_dialog->findChild<QListWidget*>(u"ListBox_Rules"_s);
     list->setCurrentItem(list->findItems(type, Qt::MatchExactly).value(0));
-    return m_dialog->CurrentFrame()->findChild<QPlainTextEdit*>(memo);
+    return m_dialog->currentFrame()->findChild<QPlainTextEdit*>(memo);
 }
 
 QMenu* TestNamedTextMenu::openMenu(const QString& button, const QString& menu)
 {
-    m_dialog->CurrentFrame()->findChild<QToolButton*>(button)->click();
-    auto* shown = m_dialog->CurrentFrame()->findChild<QMenu*>(menu);
+    m_dialog->currentFrame()->findChild<QToolButton*>(button)->click();
+    auto* shown = m_dialog->currentFrame()->findChild<QMenu*>(menu);
     if (shown)
         shown->hide();
     return shown;
@@ -135,8 +135,8 @@ void TestNamedTextMenu::oddAlphabetFilesLoadAsTheRuleReadsThem()
     memo->setPlainText(u"old"_s);
     FileWriteContent(alphabets() + u"odd.txt"_s, bytes);
     choose(openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s), u"odd"_s);
-    m_dialog->CurrentFrame()->ReadFromFrame(*m_dialog->CurrentRule());
-    QCOMPARE(static_cast<TRuleTranslit*>(m_dialog->CurrentRule())->Alphabet, alphabet);
+    m_dialog->currentFrame()->ReadFromFrame(*m_dialog->currentRule());
+    QCOMPARE(static_cast<TRuleTranslit*>(m_dialog->currentRule())->Alphabet, alphabet);
 }
 
 void TestNamedTextMenu::aLargeAlphabetAndScriptLoadWhole()
@@ -163,8 +163,8 @@ void TestNamedTextMenu::aScriptLoadsWithItsLineEndsMadeCrLfAndNoByteOrderMark()
     QPlainTextEdit* memo = openFrame(u"PascalScript"_s, u"Memo_Script"_s);
     choose(openMenu(u"SpeedButton_Scripts"_s, u"PopupMenu_Scripts"_s), u"upper"_s);
     QCOMPARE(m_dialog->focusWidget(), memo);
-    m_dialog->CurrentFrame()->ReadFromFrame(*m_dialog->CurrentRule());
-    QCOMPARE(static_cast<TRulePascalScript*>(m_dialog->CurrentRule())->Source,
+    m_dialog->currentFrame()->ReadFromFrame(*m_dialog->currentRule());
+    QCOMPARE(static_cast<TRulePascalScript*>(m_dialog->currentRule())->Source,
              u"begin\r\n  FileName := 'ж';\r\nend."_s);
 }
 
