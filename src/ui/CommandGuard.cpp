@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-bool RunCommand(QWidget* parent, const std::function<void()>& command)
+bool runCommand(QWidget* parent, const std::function<void()>& command)
 {
     try {
         command();

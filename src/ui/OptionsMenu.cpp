@@ -56,7 +56,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& c
                    .run =
                        [this] {
                            m_settings.HighlightChangedNames = !m_settings.HighlightChangedNames;
-                           m_table.FilesModel().SetHighlightChangedNames(m_settings.HighlightChangedNames);
+                           m_table.filesModel().SetHighlightChangedNames(m_settings.HighlightChangedNames);
                        }},
                   {.name = u"MenuItem_AnalyzeText"_s,
                    .caption = tr("Анализировать пробную строку"),
@@ -146,7 +146,7 @@ void OptionsMenu::importPathLists()
 void OptionsMenu::editNewNamesAsText()
 {
     MarkedNames marked;
-    for (TRenFile* entry : m_table.FilesModel().Rows())
+    for (TRenFile* entry : m_table.filesModel().Rows())
         marked.Add(*entry);
     if (marked.IsEmpty())
         return;
@@ -157,7 +157,7 @@ void OptionsMenu::editNewNamesAsText()
     // Stored as typed, as an edit in the table stores a name; then checked.
     m_commands.runTableCommand([&] {
         marked.Apply(*changes);
-        return tuDone;
+        return TableUpdateKind::tuDone;
     });
     m_commands.ValidateNewNames(TValidationReport::Quiet);
 }

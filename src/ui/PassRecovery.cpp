@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-void OfferPassRecovery(QWidget* parent, const QString& stateFolder)
+void offerPassRecovery(QWidget* parent, const QString& stateFolder)
 {
     if (PendingJournals(stateFolder).isEmpty())
         return;

@@ -70,7 +70,7 @@ void PresetsMenu::RebuildPresetMenu()
 
 void PresetsMenu::loadPresetByName(const QString& name)
 {
-    RunCommand(&m_window, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
+    runCommand(&m_window, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
 }
 
 void PresetsMenu::SavePreset()

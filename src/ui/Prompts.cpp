@@ -78,12 +78,12 @@ QStringList fileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
 QIcon Prompts::messageIcon(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Information: return IconOf(Icon::MessageInformation);
-    case TMessageKind::Warning: return IconOf(Icon::MessageWarning);
-    case TMessageKind::Error: return IconOf(Icon::MessageError);
-    case TMessageKind::Confirmation: return IconOf(Icon::MessageQuestion);
+    case TMessageKind::Information: return iconOf(Icon::MessageInformation);
+    case TMessageKind::Warning: return iconOf(Icon::MessageWarning);
+    case TMessageKind::Error: return iconOf(Icon::MessageError);
+    case TMessageKind::Confirmation: return iconOf(Icon::MessageQuestion);
     }
-    return IconOf(Icon::MessageInformation);
+    return iconOf(Icon::MessageInformation);
 }
 
 QString Prompts::titleOf(TMessageKind kind)

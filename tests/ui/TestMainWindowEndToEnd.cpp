@@ -94,7 +94,7 @@ private Q_SLOTS:
         QVERIFY(second.process.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(second.process.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.process.exitCode(), 0);
-        QTRY_COMPARE(window.Files().Count(), 3);
+        QTRY_COMPARE(window.files().Count(), 3);
 
         std::vector<QString> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
@@ -105,9 +105,9 @@ private Q_SLOTS:
         });
         TRuleInsert prefix;
         prefix.Text = u"2024 "_s;
-        window.Rules().AddRuleItem(&prefix); // previews at once, as the settings say
-        QCOMPARE(window.Files().Items(0)->GetNewName(), u"2024 a.jpg"_s);
-        QCOMPARE(window.Files().Items(0)->State, rsValid);
+        window.rules().AddRuleItem(&prefix); // previews at once, as the settings say
+        QCOMPARE(window.files().Items(0)->GetNewName(), u"2024 a.jpg"_s);
+        QCOMPARE(window.files().Items(0)->State, rsValid);
 
         window.RenameFiles();
         QCOMPARE(FilesUnder(folder), (QStringList{u"2024 a.jpg"_s, u"2024 b.jpg"_s, u"2024 c.jpg"_s}));
@@ -146,7 +146,7 @@ private Q_SLOTS:
             second.start({u"--enqueue"_s, folder});
             if (!QTest::qWaitFor([&] { return second.process.state() == QProcess::NotRunning; }, 20000))
                 qWarning("the second start did not end");
-            filesWhileAsked = window.Files().Count();
+            filesWhileAsked = window.files().Count();
             return choice(1);
         });
         window.LoadPresetFile(preset);
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
         QCOMPARE(filesWhileAsked, 0);
-        QTRY_COMPARE(window.Files().Count(), 2);
+        QTRY_COMPARE(window.files().Count(), 2);
     }
 };
 

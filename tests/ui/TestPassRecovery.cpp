@@ -58,7 +58,7 @@ private Q_SLOTS:
         } // the pass is gone; its journal stays
 
         ScriptedPrompts answers(AnswerWith(answer));
-        OfferPassRecovery(t.window.get(), StateFolderPath());
+        offerPassRecovery(t.window.get(), StateFolderPath());
 
         QVERIFY(!answers.asked().empty());
         const PromptRequest& question = answers.asked().front();

@@ -121,12 +121,12 @@ void TestPrompts::cancelledInputGivesNothing()
 void TestPrompts::anErrorOfACommandBecomesOneErrorBox()
 {
     ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
-    bool finished = RunCommand(nullptr, [] { throw MorvaneError(u"Cannot open file \"x\"."_s); });
+    bool finished = runCommand(nullptr, [] { throw MorvaneError(u"Cannot open file \"x\"."_s); });
     QVERIFY(!finished);
     QCOMPARE(scripted.asked().size(), size_t(1));
     QCOMPARE(scripted.asked().front().title, u"Ошибка"_s);
     QCOMPARE(scripted.asked().front().text, u"Cannot open file \"x\"."_s);
-    QVERIFY(RunCommand(nullptr, [] {}));
+    QVERIFY(runCommand(nullptr, [] {}));
 }
 
 QTEST_MAIN(TestPrompts)

@@ -56,7 +56,7 @@ class TestScriptTrust : public QObject
         });
     }
 
-    const RuleItem& scriptRow() { return m_window->Rules().Item(1); }
+    const RuleItem& scriptRow() { return m_window->rules().Item(1); }
 
 private Q_SLOTS:
     void init()
@@ -72,7 +72,7 @@ private Q_SLOTS:
         m_settings = std::make_unique<TSettings>(); // previews on every change of the rules
         m_window = std::make_unique<TForm_Main>(*m_settings, m_presets);
         m_window->AddPaths({m_file});
-        QCOMPARE(m_window->Files().Count(), 1);
+        QCOMPARE(m_window->files().Count(), 1);
     }
 
     void cleanup()
@@ -99,7 +99,7 @@ private Q_SLOTS:
             asked.listing.contains(u"Правило 2: begin FileWriteContent('%1', 'ran'); end."_s.arg(m_marker)));
         QVERIFY(asked.details.contains(u"begin\n  FileWriteContent("_s));
         QVERIFY(scriptRow().Enabled);
-        QCOMPARE(m_window->Presets().CurrentPresetName(), u"mail"_s);
+        QCOMPARE(m_window->presets().CurrentPresetName(), u"mail"_s);
     }
 
     void disablingLoadsTheScriptUncheckedAndRunsTheRest()
@@ -112,11 +112,11 @@ private Q_SLOTS:
 
         QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!ItemExists(m_marker));
-        QCOMPARE(m_window->Rules().Count(), 2);
-        QVERIFY(m_window->Rules().Item(0).Enabled);
+        QCOMPARE(m_window->rules().Count(), 2);
+        QVERIFY(m_window->rules().Item(0).Enabled);
         QVERIFY(!scriptRow().Enabled);
         QCOMPARE(scriptRow().Config, config);
-        QCOMPARE(m_window->Files().Items(0)->GetNewName(), u"x-a.txt"_s);
+        QCOMPARE(m_window->files().Items(0)->GetNewName(), u"x-a.txt"_s);
     }
 
     void aDisabledScriptStaysOutOfTheAnalyzerAndTheNextRun()
@@ -127,7 +127,7 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
         {
-            TForm_Analyze analyzer(m_window->Rules(), m_window.get());
+            TForm_Analyze analyzer(m_window->rules(), m_window.get());
             analyzer.applyRules(); // it runs unchecked rules too
         }
         QVERIFY(!ItemExists(m_marker));
@@ -135,8 +135,8 @@ private Q_SLOTS:
         // The list is carried to the next start by a preset of the folder, which is trusted.
         m_window->close();
         m_window = std::make_unique<TForm_Main>(*m_settings, m_presets);
-        QCOMPARE(m_window->Rules().Count(), 1);
-        QCOMPARE(m_window->Rules().Item(0).Name, u"Insert"_s);
+        QCOMPARE(m_window->rules().Count(), 1);
+        QCOMPARE(m_window->rules().Item(0).Name, u"Insert"_s);
     }
 
     void tickingADisabledScriptLetsItRun()
@@ -145,7 +145,7 @@ private Q_SLOTS:
         WriteScriptPreset(preset, m_marker);
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
-        QAbstractItemModel& rows = *m_window->RulesView().model();
+        QAbstractItemModel& rows = *m_window->rulesView().model();
         QVERIFY(rows.setData(rows.index(1, 0), Qt::Checked, Qt::CheckStateRole));
         m_window->PreviewFiles();
         QVERIFY(ItemExists(m_marker));
@@ -217,7 +217,7 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_outside + u"plain.mvp"_s);
         QCOMPARE(scripted->asked().size(), size_t(0));
-        QCOMPARE(m_window->Rules().Count(), 1);
+        QCOMPARE(m_window->rules().Count(), 1);
     }
 };
 

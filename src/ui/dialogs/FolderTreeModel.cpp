@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // Bytes that are not UTF-8 keep their exact value in the path; the caption shows them as
 // the usual replacement mark.
-QString Caption(const QString& name)
+QString caption(const QString& name)
 {
     QString shown = name;
     for (QChar& c : shown)
@@ -203,8 +203,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
     if (!node)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return Caption(node->name);
-    case Qt::DecorationRole: return node->icon.isNull() ? IconOf(Icon::Folder) : node->icon;
+    case Qt::DisplayRole: return caption(node->name);
+    case Qt::DecorationRole: return node->icon.isNull() ? iconOf(Icon::Folder) : node->icon;
     case PathRole: return node->path;
     default: return {};
     }

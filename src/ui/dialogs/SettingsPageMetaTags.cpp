@@ -42,7 +42,7 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
     auto* help = new QToolButton(this);
     help->setObjectName(u"SpeedButton_MetaTagFormatsInfo"_s);
     help->setText(tr("Справка"));
-    help->setIcon(IconOf(Icon::Help));
+    help->setIcon(iconOf(Icon::Help));
     help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help->setAutoRaise(true);
 

@@ -57,8 +57,8 @@ void SettingsPageMisc::loadControls(const TSettings& settings)
     m_presetExtension->setChecked(IsPresetAssociationRegistered());
     m_folderMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::Folders));
     m_filesMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::AllFiles));
-    m_dragFilesText->setText(HintTexts::DragFilesShown(settings.DragFilesText));
-    m_addRulesText->setText(HintTexts::AddRulesShown(settings.AddRulesText));
+    m_dragFilesText->setText(HintTexts::dragFilesShown(settings.DragFilesText));
+    m_addRulesText->setText(HintTexts::addRulesShown(settings.AddRulesText));
     m_dragFilesText->setCursorPosition(0);
     m_addRulesText->setCursorPosition(0);
 }
@@ -67,8 +67,8 @@ void SettingsPageMisc::storeControls(TSettings& settings) const
 {
     SettingsPage::storeControls(settings);
     // As typed: they are trimmed where they are shown.
-    settings.DragFilesText = HintTexts::DragFilesStored(m_dragFilesText->text());
-    settings.AddRulesText = HintTexts::AddRulesStored(m_addRulesText->text());
+    settings.DragFilesText = HintTexts::dragFilesStored(m_dragFilesText->text());
+    settings.AddRulesText = HintTexts::addRulesStored(m_addRulesText->text());
 }
 
 void SettingsPageMisc::applyShellIntegration() const

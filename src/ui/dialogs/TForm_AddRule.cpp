@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString AddCaption() { return TForm_AddRule::tr("Добавить правило"); }
+QString addCaption() { return TForm_AddRule::tr("Добавить правило"); }
 
 } // namespace
 
@@ -37,7 +37,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
       m_configuration(new QGroupBox(tr(" Конфигурация: "))), m_frames(new QStackedWidget)
 {
     setObjectName(u"Form_AddRule"_s);
-    setWindowTitle(AddCaption());
+    setWindowTitle(addCaption());
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     // Modal to the main window only: the help window it opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
@@ -51,9 +51,9 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     frameLayout->addWidget(m_frames);
     for (const auto& prototype : RuleRegistry()) {
         m_rules->addItem(prototype->Name);
-        std::unique_ptr<TFrame_Rule> frame = CreateRuleFrame(*prototype);
+        std::unique_ptr<TFrame_Rule> frame = createRuleFrame(*prototype);
         Q_ASSERT(frame);
-        connect(frame.get(), &TFrame_Rule::MetaTagRequested, this,
+        connect(frame.get(), &TFrame_Rule::metaTagRequested, this,
                 [this](QLineEdit* edit) { InsertMetaTag(*edit, *m_metaTags); });
         connect(frame.get(), &TFrame_Rule::helpRequested, m_help, &TForm_HelpString::ShowHelpPage);
         m_frameOfRule.push_back(frame.get());
@@ -78,7 +78,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
             [this, popup](const QPoint& at) { popup->popup(m_rules->viewport()->mapToGlobal(at)); });
 
     auto* buttons = new QDialogButtonBox;
-    m_add = buttons->addButton(AddCaption(), QDialogButtonBox::AcceptRole);
+    m_add = buttons->addButton(addCaption(), QDialogButtonBox::AcceptRole);
     m_add->setObjectName(u"BitBtn_Add"_s);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Close"_s);
@@ -105,7 +105,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
 
     activateRule(RuleRegistry().front().get());
     // The size it opens with is also the smallest it may take.
-    const QSize initial = DesignSize(*this, 561, 286).expandedTo(sizeHint());
+    const QSize initial = designSize(*this, 561, 286).expandedTo(sizeHint());
     resize(initial);
     setMinimumSize(initial);
 }
@@ -154,8 +154,8 @@ void TForm_AddRule::setMode(RuleEditorMode mode)
 {
     m_mode = mode;
     const bool editing = mode == RuleEditorMode::Edit;
-    setWindowTitle(editing ? tr("Изменить правило") : AddCaption());
-    m_add->setText(editing ? tr("Сохранить правило") : AddCaption());
+    setWindowTitle(editing ? tr("Изменить правило") : addCaption());
+    m_add->setText(editing ? tr("Сохранить правило") : addCaption());
     m_rules->setEnabled(!editing);
 }
 

@@ -46,11 +46,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* test = buttons->addButton(tr("Применить правила"), QDialogButtonBox::ActionRole);
     test->setObjectName(u"BitBtn_Test"_s);
-    test->setIcon(IconOf(Icon::Run));
+    test->setIcon(iconOf(Icon::Run));
     test->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
-    close->setIcon(IconOf(Icon::Close));
+    close->setIcon(iconOf(Icon::Close));
     m_status->setObjectName(u"StatusBar"_s);
     m_status->setSizeGripEnabled(false);
 
@@ -66,9 +66,9 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     layout->addWidget(m_textOut, 1);
     layout->addWidget(buttons);
     layout->addWidget(m_status);
-    setFixedSize(DesignSize(*this, 389, 244).expandedTo(layout->minimumSize()));
+    setFixedSize(designSize(*this, 389, 244).expandedTo(layout->minimumSize()));
 
-    connect(test, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { applyRules(); }); });
+    connect(test, &QPushButton::clicked, this, [this] { runCommand(this, [this] { applyRules(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_textIn, &QPlainTextEdit::cursorPositionChanged, this, &TForm_Analyze::updateStatus);
     connect(m_textIn, &QPlainTextEdit::selectionChanged, this, &TForm_Analyze::updateStatus);
@@ -101,7 +101,7 @@ void TForm_Analyze::applyRules()
     const auto endWork = qScopeGuard([this] { m_host->endWork(); });
     bool stopped = false;
     TRules rules = m_rules.GetRules(false);
-    LetScriptsStop(rules, *m_host, stopped);
+    letScriptsStop(rules, *m_host, stopped);
     TTextPreview preview(std::move(rules));
     const QString name = preview.Apply(m_textIn->toPlainText());
     if (stopped)

@@ -82,7 +82,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(tr("Добавить папки"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"BitBtn_Ok"_s);
-    ok->setIcon(IconOf(Icon::AddFolder));
+    ok->setIcon(iconOf(Icon::AddFolder));
     ok->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
@@ -113,7 +113,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
         auto* action = m_treeMenu->addAction(caption);
         action->setObjectName(u"MenuItem_"_s + name);
         connect(action, &QAction::triggered, this,
-                [this, slot] { RunCommand(this, [this, slot] { (this->*slot)(); }); });
+                [this, slot] { runCommand(this, [this, slot] { (this->*slot)(); }); });
         return action;
     };
     addMenuItem(u"ExploreFolder"_s, tr("Открыть в Проводнике"), &TForm_Browse::exploreFolder);
@@ -130,7 +130,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TForm_Browse::updateStatus);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TForm_Browse::updateStatus);
 
-    const QSize design = DesignSize(*this, 369, 434).expandedTo(layout->minimumSize());
+    const QSize design = designSize(*this, 369, 434).expandedTo(layout->minimumSize());
     setMinimumSize(design);
     resize(design);
     updateStatus();
@@ -176,17 +176,17 @@ void TForm_Browse::addRoots()
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     if (ReachesFolder(home))
-        m_model->addRoot(home, tr("Домашняя папка"), IconOf(Icon::Home));
+        m_model->addRoot(home, tr("Домашняя папка"), iconOf(Icon::Home));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents != home && ReachesFolder(documents))
-        m_model->addRoot(documents, WideExtractFileName(documents), IconOf(Icon::Documents));
-    m_model->addRoot(u"/"_s, u"/"_s, IconOf(Icon::Drive));
+        m_model->addRoot(documents, WideExtractFileName(documents), iconOf(Icon::Documents));
+    m_model->addRoot(u"/"_s, u"/"_s, iconOf(Icon::Drive));
     for (const MountEntry& mount : ParseMountTable(ReadMountTable())) {
         if (!IsRemovableMount(mount) || !ReachesFolder(mount.mountPoint))
             continue;
         const QString label = QStorageInfo(mount.mountPoint).name();
         m_model->addRoot(mount.mountPoint, label.isEmpty() ? WideExtractFileName(mount.mountPoint) : label,
-                         IconOf(Icon::Removable));
+                         iconOf(Icon::Removable));
     }
 }
 

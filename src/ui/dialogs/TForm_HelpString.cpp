@@ -24,7 +24,7 @@ TForm_HelpString::TForm_HelpString(QString helpFolder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(DesignSize(*this, 558, 427));
+    resize(designSize(*this, 558, 427));
     CenterOnMainWindow(*this, nullptr);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &TForm_HelpString::followLink);
 }

@@ -176,7 +176,7 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
         if (item->parent())
             accept();
     });
-    resize(DesignSize(*this, 420, 360).expandedTo(sizeHint()));
+    resize(designSize(*this, 420, 360).expandedTo(sizeHint()));
 }
 
 void TForm_MetaTags::showEvent(QShowEvent* event)

@@ -45,7 +45,7 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(tr("&Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(IconOf(Icon::Save));
+    saveButton->setIcon(iconOf(Icon::Save));
     saveButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -54,9 +54,9 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     layout->addWidget(listLabel);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    resize(DesignSize(*this, 260, 300));
+    resize(designSize(*this, 260, 300));
 
-    connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { runCommand(this, [this] { save(); }); });
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { m_name->setText(item->text()); });
     connect(m_list, &QListWidget::currentTextChanged, this, [this](const QString& name) {

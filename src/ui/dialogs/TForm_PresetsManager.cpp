@@ -63,19 +63,19 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     const Command commands[] = {
         {u"Load",
          tr("Загрузить"),
-         IconOf(Icon::Open),
+         iconOf(Icon::Open),
          {Qt::Key_Return, Qt::Key_Enter},
          &TForm_PresetsManager::loadPreset},
-        {u"Copy", tr("Копировать"), IconOf(Icon::Copy), {}, &TForm_PresetsManager::copyPreset},
+        {u"Copy", tr("Копировать"), iconOf(Icon::Copy), {}, &TForm_PresetsManager::copyPreset},
         {u"Rename",
          tr("Переименовать"),
-         IconOf(Icon::Rename),
+         iconOf(Icon::Rename),
          {Qt::Key_F2},
          &TForm_PresetsManager::renamePreset},
-        {u"Edit", tr("Изменить"), IconOf(Icon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
+        {u"Edit", tr("Изменить"), iconOf(Icon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
         {u"Delete",
          tr("Удалить"),
-         IconOf(Icon::Delete),
+         iconOf(Icon::Delete),
          {Qt::Key_Delete},
          &TForm_PresetsManager::deletePreset},
     };
@@ -86,7 +86,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
         action->setShortcutContext(Qt::WindowShortcut);
         const auto run = command.run;
         connect(action, &QAction::triggered, this,
-                [this, run] { RunCommand(this, [this, run] { (this->*run)(); }); });
+                [this, run] { runCommand(this, [this, run] { (this->*run)(); }); });
         tools->addAction(action);
         addAction(action);
         tools->widgetForAction(action)->setObjectName(action->objectName());
@@ -95,7 +95,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     m_list->setObjectName(u"ListBox_Presets"_s);
     m_list->setAccessibleName(tr("Наборы правил"));
     connect(m_list, &QListWidget::itemDoubleClicked, this,
-            [this] { RunCommand(this, [this] { loadPreset(); }); });
+            [this] { runCommand(this, [this] { loadPreset(); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folder);
@@ -104,7 +104,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     // Every command stays in sight: none hides behind the tool bar's overflow arrow.
     setMinimumWidth(layout->contentsMargins().left() + tools->sizeHint().width()
                     + layout->contentsMargins().right());
-    resize(DesignSize(*this, 420, 300).expandedTo(minimumSize()));
+    resize(designSize(*this, 420, 300).expandedTo(minimumSize()));
 }
 
 void TForm_PresetsManager::showEvent(QShowEvent* event)

@@ -44,18 +44,18 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(tr("Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(IconOf(Icon::Save));
+    saveButton->setIcon(iconOf(Icon::Save));
     saveButton->setDefault(true);
     QPushButton* cancelButton = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(u"BitBtn_Cancel"_s);
-    cancelButton->setIcon(IconOf(Icon::Cancel));
+    cancelButton->setIcon(iconOf(Icon::Cancel));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { runCommand(this, [this] { save(); }); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     if (help) {
         connect(m_metaTags, &SettingsPageMetaTags::helpRequested, help,

@@ -22,7 +22,7 @@ public:
 
 Q_SIGNALS:
     /// The meta tag button or Ctrl+Ins in `edit`: a picked tag goes into it.
-    void MetaTagRequested(QLineEdit* edit);
+    void metaTagRequested(QLineEdit* edit);
     /// A help button: `page` is a file name among the help pages.
     void helpRequested(const QString& page);
 };

@@ -45,18 +45,18 @@ private Q_SLOTS:
     {
         WindowUnderTest t;
         TRuleInsert rule;
-        t.window->Rules().AddRuleItem(&rule);
-        t.window->Rules().AddRuleItem(&rule);
+        t.window->rules().AddRuleItem(&rule);
+        t.window->rules().AddRuleItem(&rule);
         t.addFiles({u"a"_s, u"b"_s, u"c"_s});
-        t.window->RulesView().selectRule(0);
+        t.window->rulesView().selectRule(0);
         t.selectRows({1});
 
-        WindowUnderTest::press(t.window->RulesView(), Qt::Key_Delete);
-        QCOMPARE(t.window->Rules().Count(), 1);
+        WindowUnderTest::press(t.window->rulesView(), Qt::Key_Delete);
+        QCOMPARE(t.window->rules().Count(), 1);
         QCOMPARE(t.rowNames(), QStringList({u"a"_s, u"b"_s, u"c"_s}));
 
         WindowUnderTest::press(t.table(), Qt::Key_Delete);
-        QCOMPARE(t.window->Rules().Count(), 1);
+        QCOMPARE(t.window->rules().Count(), 1);
         QCOMPARE(t.rowNames(), QStringList({u"a"_s, u"c"_s}));
         QVERIFY(ItemExists(t.path(u"b"_s))); // off the table, not off the disk
     }
@@ -246,7 +246,7 @@ private Q_SLOTS:
             QCOMPARE(
                 answers.asked().back().text,
                 u"Вы собираетесь выполнить действие с 11 файлом(ами).\nВы действительно хотите продолжить?"_s);
-        QCOMPARE(ClipboardFiles(), paths);
+        QCOMPARE(clipboardFiles(), paths);
     }
 
     void anAnswerButYesEndsTheShellAction()
