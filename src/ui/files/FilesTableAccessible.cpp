@@ -28,25 +28,36 @@ QRect onScreen(const QWidget& widget, QRect rect)
     return rect.translated(widget.mapToGlobal(QPoint(0, 0)));
 }
 
-/// One cell of an entry's row. Like its number, it names a place in the table (a row and
-/// a shown column), whatever entry and model column are there now.
-class Cell final : public QAccessibleInterface, public QAccessibleTableCellInterface
+/// A cell or a column caption: a leaf of the table, standing for a place in it.
+class TablePlace : public QAccessibleInterface
 {
 public:
-    Cell(FilesTableAccessible& table, int row, int position)
-        : m_table(table), m_row(row), m_position(position)
-    {
-    }
-
-    bool isValid() const override { return index().isValid(); }
     QObject* object() const override { return nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return &m_table; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Cell; }
     void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    explicit TablePlace(FilesTableAccessible& table) : m_table(table) {}
+
+    FilesTableAccessible& m_table;
+};
+
+/// One cell of an entry's row. Like its number, it names a place in the table (a row and
+/// a shown column), whatever entry and model column are there now.
+class Cell final : public TablePlace, public QAccessibleTableCellInterface
+{
+public:
+    Cell(FilesTableAccessible& table, int row, int position)
+        : TablePlace(table), m_row(row), m_position(position)
+    {
+    }
+
+    bool isValid() const override { return index().isValid(); }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
 
     QString text(QAccessible::Text type) const override
     {
@@ -111,26 +122,18 @@ private:
                    : QModelIndex();
     }
 
-    FilesTableAccessible& m_table;
     const int m_row;
     const int m_position; // among the shown columns
 };
 
 /// The caption of a shown column, named by its place as the cells are.
-class HeaderCell final : public QAccessibleInterface
+class HeaderCell final : public TablePlace
 {
 public:
-    HeaderCell(FilesTableAccessible& table, int position) : m_table(table), m_position(position) {}
+    HeaderCell(FilesTableAccessible& table, int position) : TablePlace(table), m_position(position) {}
 
     bool isValid() const override { return column() >= 0; }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return &m_table; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessible::Role role() const override { return QAccessible::ColumnHeader; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text type) const override
     {
@@ -160,7 +163,6 @@ private:
         return size_t(m_position) < columns.size() ? columns[size_t(m_position)] : -1;
     }
 
-    FilesTableAccessible& m_table;
     const int m_position; // among the shown columns
 };
 
