@@ -31,7 +31,7 @@ void BM_ExpandAndDrawWideFolder(benchmark::State& state)
     const QString path = WideFolder().path();
     for (auto _ : state) {
         FolderTreeModel model;
-        model.AddRoot(path, path, {});
+        model.addRoot(path, path, {});
         QTreeView view;
         view.setUniformRowHeights(true);
         view.setModel(&model);

@@ -94,7 +94,7 @@ void BM_AddWindow(benchmark::State& state)
         window->AddPaths({g_tree});
         QApplication::processEvents();
         state.PauseTiming();
-        added = window->Files().Count();
+        added = window->files().Count();
         state.counters["heap bytes/entry"] = double(HeapInUse() - before) / double(added);
         window.reset();
         state.ResumeTiming();
@@ -133,13 +133,13 @@ void BM_PreviewWindow(benchmark::State& state)
     window.AddPaths({g_tree});
     TRuleInsert prefix;
     prefix.Text = u"2024 "_s;
-    window.Rules().AddRuleItem(&prefix);
+    window.rules().AddRuleItem(&prefix);
     for (auto _ : state) {
         window.PreviewFiles();
         QApplication::processEvents();
     }
     state.counters["entries/s"] = benchmark::Counter(
-        double(window.Files().Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
+        double(window.files().Count()) * double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_Sort(benchmark::State& state)
@@ -165,8 +165,8 @@ void BM_OneScreen(benchmark::State& state)
     window.show();
     window.AddPaths({g_tree});
     QApplication::processEvents();
-    FilesTableModel& model = window.FilesModel();
-    FilesTableView& view = window.FilesView();
+    FilesTableModel& model = window.filesModel();
+    FilesTableView& view = window.filesView();
     const int middle = model.rowCount() / 2;
     view.scrollTo(model.index(middle, 0));
     const int roles[] = {Qt::DisplayRole,
@@ -207,13 +207,13 @@ void BM_HandOffFolders(benchmark::State& state)
         QApplication::processEvents();
         state.ResumeTiming();
         for (const QString& folder : folders) {
-            window->ChannelTextReceived(folder);
+            window->channelTextReceived(folder);
             QApplication::processEvents();
         }
-        while (window->Files().Count() < g_files / g_folders * g_folders)
+        while (window->files().Count() < g_files / g_folders * g_folders)
             QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
-        added = window->Files().Count();
+        added = window->files().Count();
         window.reset();
         state.ResumeTiming();
     }
@@ -233,8 +233,8 @@ void BM_SelectCommand(benchmark::State& state, const char* command, const char* 
         return PromptReply{PromptButton::Ok, QString::fromUtf8(answer), {}};
     });
     auto* action = window.findChild<QAction*>(QString::fromLatin1(command));
-    FilesTableModel& model = window.FilesModel();
-    QItemSelectionModel& selection = *window.FilesView().selectionModel();
+    FilesTableModel& model = window.filesModel();
+    QItemSelectionModel& selection = *window.filesView().selectionModel();
     for (auto _ : state) {
         state.PauseTiming();
         QItemSelection everyOther;
@@ -271,7 +271,7 @@ void BM_EditNamesAsText(benchmark::State& state)
         action->trigger();
         QApplication::processEvents();
     }
-    state.SetLabel(std::to_string(window.FilesModel().rowCount()) + " lines");
+    state.SetLabel(std::to_string(window.filesModel().rowCount()) + " lines");
 }
 
 BENCHMARK(BM_AddEngine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -351,7 +351,7 @@ int main(int argc, char** argv)
         FileAdder(warmUp, table, FolderSettings{}).AddPath(g_tree);
     }
     // The question above 5000 entries is answered Yes, as the engine's host does.
-    const ScriptedPrompts yes([](const PromptRequest&) { return Press(PromptButton::Yes); });
+    const ScriptedPrompts yes([](const PromptRequest&) { return press(PromptButton::Yes); });
     benchmark::Initialize(&restCount, rest.data());
     benchmark::RunSpecifiedBenchmarks();
     return 0;

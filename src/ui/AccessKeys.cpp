@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 /// Where the key mark stands in a caption ("&&" is a shown "&"), or -1.
-qsizetype MarkPosition(const QString& caption)
+qsizetype markPosition(const QString& caption)
 {
     for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
         if (caption[i] != u'&')
@@ -42,7 +42,7 @@ struct Caption
 };
 
 // The shortcut a menu item shows after a tab is no part of its caption.
-Caption ActionCaption(QAction* action)
+Caption actionCaption(QAction* action)
 {
     return {[action] { return action->text().section(u'\t', 0, 0); },
             [action](const QString& text) {
@@ -52,7 +52,7 @@ Caption ActionCaption(QAction* action)
             }};
 }
 
-void GiveAll(const std::vector<Caption>& captions, QSet<QChar>& taken)
+void giveAll(const std::vector<Caption>& captions, QSet<QChar>& taken)
 {
     // Letters already given are kept first, so that nothing moves when a window shows again.
     for (const Caption& caption : captions)
@@ -66,7 +66,7 @@ void GiveAll(const std::vector<Caption>& captions, QSet<QChar>& taken)
     }
 }
 
-void CollectCaptions(QWidget& widget, std::vector<Caption>& captions, std::vector<QWidget*>& pages)
+void collectCaptions(QWidget& widget, std::vector<Caption>& captions, std::vector<QWidget*>& pages)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && !button->text().isEmpty())
         captions.push_back(
@@ -87,7 +87,7 @@ void CollectCaptions(QWidget& widget, std::vector<Caption>& captions, std::vecto
         for (QAction* action : bar->actions()) {
             if (action->isSeparator() || action->text().isEmpty())
                 continue;
-            captions.push_back(ActionCaption(action));
+            captions.push_back(actionCaption(action));
             captions.back().menuTitle = true;
         }
     }
@@ -99,26 +99,26 @@ void CollectCaptions(QWidget& widget, std::vector<Caption>& captions, std::vecto
     for (QObject* child : widget.children()) {
         auto* inner = qobject_cast<QWidget*>(child);
         if (inner && !inner->isWindow())
-            CollectCaptions(*inner, captions, pages);
+            collectCaptions(*inner, captions, pages);
     }
 }
 
 // Each page is a scope of its own beside the letters of the scope that holds it.
-void GiveScope(QWidget& scope, QSet<QChar> taken)
+void giveScope(QWidget& scope, QSet<QChar> taken)
 {
     std::vector<Caption> captions;
     std::vector<QWidget*> pages;
     for (QObject* child : scope.children()) {
         auto* inner = qobject_cast<QWidget*>(child);
         if (inner && !inner->isWindow())
-            CollectCaptions(*inner, captions, pages);
+            collectCaptions(*inner, captions, pages);
     }
     // The menu titles choose first: their letters are the ones people know.
     std::stable_partition(captions.begin(), captions.end(),
                           [](const Caption& caption) { return caption.menuTitle; });
-    GiveAll(captions, taken);
+    giveAll(captions, taken);
     for (QWidget* page : pages)
-        GiveScope(*page, taken);
+        giveScope(*page, taken);
 }
 
 class KeysOnShow : public QObject
@@ -139,19 +139,19 @@ protected:
     }
 };
 
-bool IsKeyCandidate(QChar c) { return c.isLetterOrNumber(); }
+bool isKeyCandidate(QChar c) { return c.isLetterOrNumber(); }
 
 } // namespace
 
 QChar AccessKeys::keyOf(const QString& caption)
 {
-    const qsizetype mark = MarkPosition(caption);
+    const qsizetype mark = markPosition(caption);
     return mark < 0 ? QChar() : caption[mark + 1].toUpper();
 }
 
 QString AccessKeys::marked(const QString& caption, QSet<QChar>& taken)
 {
-    if (MarkPosition(caption) >= 0)
+    if (markPosition(caption) >= 0)
         return caption;
     // Word starts first, then the other letters, left to right; "&&" is a shown "&".
     std::vector<qsizetype> wordStarts;
@@ -163,7 +163,7 @@ QString AccessKeys::marked(const QString& caption, QSet<QChar>& taken)
             inWord = false;
             continue;
         }
-        const bool candidate = IsKeyCandidate(caption[i]);
+        const bool candidate = isKeyCandidate(caption[i]);
         if (candidate)
             (inWord ? others : wordStarts).push_back(i);
         inWord = candidate;
@@ -185,12 +185,12 @@ void AccessKeys::giveMenu(QMenu& menu)
     std::vector<Caption> captions;
     for (QAction* action : menu.actions())
         if (!action->isSeparator() && !action->text().isEmpty())
-            captions.push_back(ActionCaption(action));
+            captions.push_back(actionCaption(action));
     QSet<QChar> taken;
-    GiveAll(captions, taken);
+    giveAll(captions, taken);
 }
 
-void AccessKeys::giveWindow(QWidget& window) { GiveScope(window, {}); }
+void AccessKeys::giveWindow(QWidget& window) { giveScope(window, {}); }
 
 void AccessKeys::giveEverywhere(QApplication& application)
 {

@@ -21,7 +21,7 @@ namespace {
 
 /// Code in a fixed font, each line whole: as tall as its lines up to `mostLines`, as wide
 /// as 80 characters, scrolling beyond.
-QPlainTextEdit* CodeMemo(const QString& name, const QString& text, int mostLines, QWidget* parent)
+QPlainTextEdit* codeMemo(const QString& name, const QString& text, int mostLines, QWidget* parent)
 {
     auto* memo = new QPlainTextEdit(text, parent);
     memo->setObjectName(name);
@@ -58,7 +58,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     auto* message = new QHBoxLayout;
     auto* iconLabel = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-    iconLabel->setPixmap(Prompts::MessageIcon(request.messageKind).pixmap(iconSize));
+    iconLabel->setPixmap(Prompts::messageIcon(request.messageKind).pixmap(iconSize));
     iconLabel->setAlignment(Qt::AlignTop);
     message->addWidget(iconLabel);
     auto* text = new QLabel(request.text, this);
@@ -70,13 +70,13 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     message->addWidget(text, 1);
     column->addLayout(message);
     if (!request.listing.isEmpty())
-        column->addWidget(CodeMemo(u"Memo_Listing"_s, request.listing, 8, this));
+        column->addWidget(codeMemo(u"Memo_Listing"_s, request.listing, 8, this));
 
     // The unfolding button stands apart at the left, so it never reads as an answer.
     auto* buttonRow = new QHBoxLayout;
     auto* buttons = new QDialogButtonBox(this);
     if (!request.details.isEmpty()) {
-        QPlainTextEdit* details = CodeMemo(u"Memo_Details"_s, request.details, 16, this);
+        QPlainTextEdit* details = codeMemo(u"Memo_Details"_s, request.details, 16, this);
         details->hide();
         column->addWidget(details);
         auto* unfold = new QPushButton(request.detailsCaption, this);
@@ -111,7 +111,7 @@ ChoiceBox::ChoiceBox(QWidget* parent, const PromptRequest& request)
     column->addLayout(buttonRow);
 }
 
-int ChoiceBox::Ask()
+int ChoiceBox::ask()
 {
     const int result = exec();
     return result > 0 ? result - 1 : m_escape;

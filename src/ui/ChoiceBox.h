@@ -16,7 +16,7 @@ class ChoiceBox : public QDialog
 public:
     ChoiceBox(QWidget* parent, const PromptRequest& request);
     /// Shows the box modally: the index of the button pressed, or the escape index.
-    int Ask();
+    int ask();
 
 private:
     std::vector<QPushButton*> m_choices;

@@ -53,16 +53,16 @@ void CopyFilesToClipboard(const QStringList& paths) { putFiles(paths, PasteEffec
 
 void CutFilesToClipboard(const QStringList& paths) { putFiles(paths, PasteEffect::Move); }
 
-int ClipboardFileCount() { return int(ClipboardFiles().size()); }
+int ClipboardFileCount() { return int(clipboardFiles().size()); }
 
-QStringList ClipboardFiles()
+QStringList clipboardFiles()
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard ? clipboard->mimeData() : nullptr;
-    return data ? FilesFromMimeData(*data) : QStringList();
+    return data ? filesFromMimeData(*data) : QStringList();
 }
 
-QStringList FilesFromMimeData(const QMimeData& data)
+QStringList filesFromMimeData(const QMimeData& data)
 {
     if (data.hasFormat(kUriList))
         return filesOfUrlLines(data.data(kUriList).split('\n'));

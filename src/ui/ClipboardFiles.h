@@ -16,8 +16,8 @@ void CutFilesToClipboard(const QStringList& paths);
 /// How many local files the clipboard's file list holds.
 int ClipboardFileCount();
 /// The local files of the clipboard's file list, in order.
-QStringList ClipboardFiles();
+QStringList clipboardFiles();
 
 /// The local files of a file list (a paste or a drop): its text/uri-list, or its GNOME list
 /// when only that is offered. URLs of other hosts and schemes are left out.
-QStringList FilesFromMimeData(const QMimeData& data);
+QStringList filesFromMimeData(const QMimeData& data);

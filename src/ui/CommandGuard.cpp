@@ -10,17 +10,17 @@
 
 using namespace Qt::StringLiterals;
 
-bool RunCommand(QWidget* parent, const std::function<void()>& command)
+bool runCommand(QWidget* parent, const std::function<void()>& command)
 {
     try {
         command();
         return true;
     } catch (const MorvaneError& error) {
-        Prompts::Tell(parent, TMessageKind::Error, error.message());
+        Prompts::tell(parent, TMessageKind::Error, error.message());
     } catch (const std::bad_alloc&) {
-        Prompts::Tell(parent, TMessageKind::Error, u"Out of memory."_s);
+        Prompts::tell(parent, TMessageKind::Error, u"Out of memory."_s);
     } catch (const std::exception& error) {
-        Prompts::Tell(parent, TMessageKind::Error, QString::fromUtf8(error.what()));
+        Prompts::tell(parent, TMessageKind::Error, QString::fromUtf8(error.what()));
     }
     return false;
 }

@@ -8,4 +8,4 @@ class QWidget;
 /// it raises becomes one error message box and the program goes on. Every slot that runs
 /// a command goes through here, so no exception crosses the event loop.
 /// True when the command ran to its end.
-bool RunCommand(QWidget* parent, const std::function<void()>& command);
+bool runCommand(QWidget* parent, const std::function<void()>& command);

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-int DesignPixels(const QWidget& widget, int designPixels)
+int designPixels(const QWidget& widget, int pixels)
 {
-    return int(std::lround(designPixels * widget.fontMetrics().height() / 13.0));
+    return int(std::lround(pixels * widget.fontMetrics().height() / 13.0));
 }

@@ -4,4 +4,4 @@ class QWidget;
 
 /// A size the design gives in pixels, for the widget's font: the design was drawn for a
 /// font 13 pixels high. The device pixel ratio is the toolkit's (these are logical pixels).
-int DesignPixels(const QWidget& widget, int designPixels);
+int designPixels(const QWidget& widget, int pixels);

@@ -3,9 +3,9 @@
 #include "ui/ClipboardFiles.h"
 #include "util/FileLookups.h"
 
-QStringList DroppedFiles(const QMimeData& data)
+QStringList droppedFiles(const QMimeData& data)
 {
-    QStringList files = FilesFromMimeData(data);
+    QStringList files = filesFromMimeData(data);
     files.removeIf([](const QString& path) { return !ItemExists(path); });
     return files;
 }

@@ -43,7 +43,7 @@ FileMenu::FileMenu(QMenu& menu, StepsToolBar& steps, TableCommandRunner& command
                                           {.name = u"MenuItem_RenameHistory"_s,
                                            .caption = tr("История переименований..."),
                                            .tip = tr("Показать прошлые переименования и отменить выбранные"),
-                                           .run = [this] { m_commands.ShowRenameHistory(); }},
+                                           .run = [this] { m_commands.showRenameHistory(); }},
                                           {.name = u"MenuItem_Paste"_s,
                                            .caption = tr("Вставить"),
                                            .keys = {QKeySequence(Qt::CTRL | Qt::Key_V)},
@@ -107,7 +107,7 @@ void FileMenu::paste()
         return;
     }
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const QStringList files = data ? DroppedFiles(*data) : QStringList();
+    const QStringList files = data ? droppedFiles(*data) : QStringList();
     if (files.isEmpty())
         return;
     m_window.raise();
@@ -118,7 +118,7 @@ void FileMenu::paste()
 void FileMenu::addFiles()
 {
     const QStringList files =
-        Prompts::OpenFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
+        Prompts::openFiles(&m_window, tr("Добавить файлы"), m_addFilesFolder, kAddFilesFilter);
     if (files.isEmpty())
         return;
     m_addFilesFolder = WideExtractFilePath(files.front());

@@ -17,8 +17,8 @@ enum class MarkState { Checked, Unchecked };
 class FilesTableRows
 {
 public:
-    virtual FilesTableModel& FilesModel() const = 0;
-    virtual FilesTableView& FilesView() const = 0;
+    virtual FilesTableModel& filesModel() const = 0;
+    virtual FilesTableView& filesView() const = 0;
 
     /// Deletes the rows (any order); their entries leave the list and are freed.
     virtual void DeleteRows(const std::vector<int>& rows) = 0;

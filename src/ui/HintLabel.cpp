@@ -5,7 +5,7 @@
 
 namespace {
 
-QString TrimmedBelow33(const QString& text)
+QString trimmedBelow33(const QString& text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -36,7 +36,7 @@ HintLabel::HintLabel(QAbstractScrollArea& list, int belowCentre, QWidget* parent
 void HintLabel::place(const QString& text, HintText take, ListState list)
 {
     if (take == HintText::Set)
-        QLabel::setText(TrimmedBelow33(text));
+        QLabel::setText(trimmedBelow33(text));
     if (!isVisibleTo(m_list.viewport()) && list == ListState::Filled)
         return;
     setVisible(!QLabel::text().isEmpty());

@@ -6,28 +6,28 @@
 
 namespace {
 
-QString Translated(const QString& text)
+QString translated(const QString& text)
 {
     return QCoreApplication::translate("HintTexts", text.toUtf8().constData());
 }
 
-QString Shown(const QString& stored, const QString& fallback)
+QString shown(const QString& stored, const QString& fallback)
 {
-    return stored == fallback ? Translated(fallback) : stored;
+    return stored == fallback ? translated(fallback) : stored;
 }
 
-QString Stored(const QString& shown, const QString& fallback)
+QString stored(const QString& shown, const QString& fallback)
 {
-    return shown == Translated(fallback) ? fallback : shown;
+    return shown == translated(fallback) ? fallback : shown;
 }
 
 } // namespace
 
 namespace HintTexts {
 
-QString DragFilesShown(const QString& stored) { return Shown(stored, TSettings{}.DragFilesText); }
-QString DragFilesStored(const QString& shown) { return Stored(shown, TSettings{}.DragFilesText); }
-QString AddRulesShown(const QString& stored) { return Shown(stored, TSettings{}.AddRulesText); }
-QString AddRulesStored(const QString& shown) { return Stored(shown, TSettings{}.AddRulesText); }
+QString dragFilesShown(const QString& stored) { return shown(stored, TSettings{}.DragFilesText); }
+QString dragFilesStored(const QString& shown) { return stored(shown, TSettings{}.DragFilesText); }
+QString addRulesShown(const QString& stored) { return shown(stored, TSettings{}.AddRulesText); }
+QString addRulesStored(const QString& shown) { return stored(shown, TSettings{}.AddRulesText); }
 
 } // namespace HintTexts

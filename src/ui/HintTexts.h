@@ -6,9 +6,9 @@
 /// shown translated, a text of the user's own as typed, and what is shown is stored back so.
 namespace HintTexts {
 
-QString DragFilesShown(const QString& stored);
-QString DragFilesStored(const QString& shown);
-QString AddRulesShown(const QString& stored);
-QString AddRulesStored(const QString& shown);
+QString dragFilesShown(const QString& stored);
+QString dragFilesStored(const QString& shown);
+QString addRulesShown(const QString& stored);
+QString addRulesStored(const QString& shown);
 
 } // namespace HintTexts

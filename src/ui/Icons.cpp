@@ -4,7 +4,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-IconSource IconSourceOf(Icon icon)
+IconSource iconSourceOf(Icon icon)
 {
     switch (icon) {
     case Icon::AddFiles: return {"document-new", "add-files.svg"};
@@ -39,14 +39,14 @@ IconSource IconSourceOf(Icon icon)
     return {"", ""};
 }
 
-QIcon IconOf(Icon icon)
+QIcon iconOf(Icon icon)
 {
-    const IconSource source = IconSourceOf(icon);
+    const IconSource source = iconSourceOf(icon);
     return QIcon::fromTheme(QString::fromLatin1(source.themeName),
                             QIcon(u":/icons/"_s + QString::fromLatin1(source.ownFile)));
 }
 
-QIcon StateIcon(int image)
+QIcon stateIcon(int image)
 {
     static const QString files[] = {u"state-unknown.svg"_s, u"state-failed.svg"_s, u"state-renamed.svg"_s,
                                     u"state-invalid.svg"_s, u"state-valid.svg"_s,  u"state-file.svg"_s,

@@ -41,10 +41,10 @@ struct IconSource
     const char* themeName;
     const char* ownFile;
 };
-IconSource IconSourceOf(Icon icon);
+IconSource iconSourceOf(Icon icon);
 /// Every picture of Icon, for tests that walk them all.
 inline constexpr int kIconCount = int(Icon::MessageQuestion) + 1;
 
-QIcon IconOf(Icon icon);
+QIcon iconOf(Icon icon);
 /// The state pictures of the files table, by image position 0 to 6; always our own.
-QIcon StateIcon(int image);
+QIcon stateIcon(int image);

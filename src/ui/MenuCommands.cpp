@@ -51,7 +51,7 @@ void CommandPlace::build(QMenu& menu, const std::vector<MenuEntry>& table) const
                 keysOwner->addAction(action);
             }
             QObject::connect(action, &QAction::triggered, &owner,
-                             [guard = &window, run = entry.run] { RunCommand(guard, run); });
+                             [guard = &window, run = entry.run] { runCommand(guard, run); });
         }
         if (entry.enabledWhen)
             enabled.emplace_back(action, entry.enabledWhen);

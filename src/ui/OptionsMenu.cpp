@@ -56,7 +56,7 @@ OptionsMenu::OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& c
                    .run =
                        [this] {
                            m_settings.HighlightChangedNames = !m_settings.HighlightChangedNames;
-                           m_table.FilesModel().SetHighlightChangedNames(m_settings.HighlightChangedNames);
+                           m_table.filesModel().SetHighlightChangedNames(m_settings.HighlightChangedNames);
                        }},
                   {.name = u"MenuItem_AnalyzeText"_s,
                    .caption = tr("Анализировать пробную строку"),
@@ -97,7 +97,7 @@ QString OptionsMenu::withFilterExtension(const QString& fileName, const QString&
 bool OptionsMenu::exportList(TExportMode mode)
 {
     QString filter;
-    const QString chosen = Prompts::SaveFile(&m_window, tr("Экспорт"), {}, kListFilters, &filter);
+    const QString chosen = Prompts::saveFile(&m_window, tr("Экспорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
         return false;
     ExportFileList(m_files, withFilterExtension(chosen, filter), mode);
@@ -107,7 +107,7 @@ bool OptionsMenu::exportList(TExportMode mode)
 bool OptionsMenu::importList()
 {
     QString filter;
-    const QString chosen = Prompts::OpenFile(&m_window, tr("Импорт"), {}, kListFilters, &filter);
+    const QString chosen = Prompts::openFile(&m_window, tr("Импорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
         return false;
     // The table shows the list as it stands afterwards, also when the reading failed.
@@ -123,7 +123,7 @@ bool OptionsMenu::importList()
 
 void OptionsMenu::importPathLists()
 {
-    const QStringList lists = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kPathListFilter);
+    const QStringList lists = Prompts::openFiles(&m_window, tr("Импорт"), {}, kPathListFilter);
     // Every list is read before anything is added: a list that cannot be read adds nothing.
     QStringList paths;
     QStringList skippedLines;
@@ -135,7 +135,7 @@ void OptionsMenu::importPathLists()
                 tr("%1, строка %2: %3").arg(WideExtractFileName(list)).arg(line.number).arg(line.start));
     }
     if (!skippedLines.isEmpty())
-        Prompts::Tell(&m_window, TMessageKind::Warning,
+        Prompts::tell(&m_window, TMessageKind::Warning,
                       tr("Строки длиннее %1 байт не могут быть путями и пропущены:\r\r%2")
                           .arg(PATH_MAX)
                           .arg(skippedLines.join(u'\r')));
@@ -146,18 +146,18 @@ void OptionsMenu::importPathLists()
 void OptionsMenu::editNewNamesAsText()
 {
     MarkedNames marked;
-    for (TRenFile* entry : m_table.FilesModel().Rows())
+    for (TRenFile* entry : m_table.filesModel().Rows())
         marked.Add(*entry);
     if (marked.IsEmpty())
         return;
     TForm_EditNames editor(&m_window);
-    const std::optional<std::vector<NamesTextChange>> changes = editor.Edit(marked);
+    const std::optional<std::vector<NamesTextChange>> changes = editor.edit(marked);
     if (!changes)
         return;
     // Stored as typed, as an edit in the table stores a name; then checked.
     m_commands.runTableCommand([&] {
         marked.Apply(*changes);
-        return tuDone;
+        return TableUpdateKind::tuDone;
     });
     m_commands.ValidateNewNames(TValidationReport::Quiet);
 }

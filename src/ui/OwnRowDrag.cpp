@@ -5,7 +5,7 @@
 #include <QMimeData>
 #include <QWidget>
 
-void StartOwnRowDrag(QWidget& source, const QString& kind)
+void startOwnRowDrag(QWidget& source, const QString& kind)
 {
     auto* drag = new QDrag(&source);
     auto* rows = new QMimeData;
@@ -14,7 +14,7 @@ void StartOwnRowDrag(QWidget& source, const QString& kind)
     drag->exec(Qt::MoveAction, Qt::MoveAction);
 }
 
-bool IsOwnRowDrag(const QDropEvent& event, const QWidget& source, const QString& kind)
+bool isOwnRowDrag(const QDropEvent& event, const QWidget& source, const QString& kind)
 {
     return event.source() == static_cast<const QObject*>(&source) && event.mimeData()->hasFormat(kind);
 }

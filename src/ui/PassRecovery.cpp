@@ -5,7 +5,7 @@
 
 #include <QCoreApplication>
 
-void OfferPassRecovery(QWidget* parent, const QString& stateFolder)
+void offerPassRecovery(QWidget* parent, const QString& stateFolder)
 {
     if (PendingJournals(stateFolder).isEmpty())
         return;
@@ -14,12 +14,12 @@ void OfferPassRecovery(QWidget* parent, const QString& stateFolder)
         "Прошлое переименование было прервано, и часть файлов ещё не на своих местах.\r\r"
         "Да: завершить его.\rНет: вернуть прежние имена.\rОтмена: решить при следующем запуске.");
     const TAnswer answer =
-        Prompts::Ask(parent, TMessageKind::Confirmation, question, TQuestionButtons::YesNoCancel);
+        Prompts::ask(parent, TMessageKind::Confirmation, question, TQuestionButtons::YesNoCancel);
     if (answer != TAnswer::Yes && answer != TAnswer::No)
         return;
     const TRecovery how = answer == TAnswer::Yes ? TRecovery::Finish : TRecovery::RollBack;
     const TRecoveryOutcome outcome = RecoverPendingPasses(stateFolder, how);
     const bool clean = outcome.failed == 0 && outcome.leftAside.isEmpty();
-    Prompts::Tell(parent, clean ? TMessageKind::Information : TMessageKind::Warning,
+    Prompts::tell(parent, clean ? TMessageKind::Information : TMessageKind::Warning,
                   RecoveryResultText(outcome, how));
 }

@@ -70,7 +70,7 @@ void PresetsMenu::RebuildPresetMenu()
 
 void PresetsMenu::loadPresetByName(const QString& name)
 {
-    RunCommand(&m_window, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
+    runCommand(&m_window, [&] { m_presets.LoadPreset(name, TPresetArgument::Name, m_rules); });
 }
 
 void PresetsMenu::SavePreset()
@@ -98,7 +98,7 @@ void PresetsMenu::browsePresets()
 
 void PresetsMenu::importPresets()
 {
-    const QStringList files = Prompts::OpenFiles(&m_window, tr("Импорт"), {}, kImportFilter);
+    const QStringList files = Prompts::openFiles(&m_window, tr("Импорт"), {}, kImportFilter);
     for (const QString& file : files)
         m_presets.ImportPreset(file);
     if (!files.isEmpty())

@@ -30,8 +30,8 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent)
     m_current = new QLabel(this);
     m_current->setObjectName(u"Label_Current"_s);
     m_current->setTextFormat(Qt::PlainText);
-    m_current->setMinimumWidth(DesignPixels(*this, 360));
-    m_current->setMaximumWidth(DesignPixels(*this, 360));
+    m_current->setMinimumWidth(designPixels(*this, 360));
+    m_current->setMaximumWidth(designPixels(*this, 360));
     m_elapsed = new QLabel(this);
     m_elapsed->setObjectName(u"Label_Elapsed"_s);
     auto* buttons = new QDialogButtonBox(this);
@@ -47,7 +47,7 @@ ProgressDialog::ProgressDialog(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-QString ProgressDialog::PassTitle(TPassKind pass)
+QString ProgressDialog::passTitle(TPassKind pass)
 {
     switch (pass) {
     case TPassKind::Adding: return tr("Добавление файлов...");
@@ -61,7 +61,7 @@ QString ProgressDialog::PassTitle(TPassKind pass)
 
 void ProgressDialog::showProgress(const TPassProgress& progress, qint64 elapsedMs)
 {
-    m_pass->setText(PassTitle(progress.pass));
+    m_pass->setText(passTitle(progress.pass));
     if (progress.total < 0) {
         m_bar->setRange(0, 0);
         m_counts->setText(tr("Найдено: %L1").arg(progress.done));

@@ -19,7 +19,7 @@ public:
 
     void showProgress(const TPassProgress& progress, qint64 elapsedMs);
 
-    static QString PassTitle(TPassKind pass);
+    static QString passTitle(TPassKind pass);
 
 Q_SIGNALS:
     /// "Отмена" was pressed (once: the button is then disabled).

@@ -19,7 +19,7 @@ namespace {
 // Only the UI thread prompts, so the innermost scripted answerer needs no lock.
 ScriptedPrompts* g_scripted = nullptr;
 
-QMessageBox::ButtonRole RoleOf(PromptButton button)
+QMessageBox::ButtonRole roleOf(PromptButton button)
 {
     switch (button) {
     case PromptButton::Yes:
@@ -33,7 +33,7 @@ QMessageBox::ButtonRole RoleOf(PromptButton button)
 }
 
 // Message texts use a bare carriage return as their line break.
-QString Displayed(const QString& text)
+QString displayed(const QString& text)
 {
     QString shown = text;
     shown.replace(u"\r\n"_s, u"\n"_s);
@@ -41,9 +41,9 @@ QString Displayed(const QString& text)
     return shown;
 }
 
-PromptReply Scripted(const PromptRequest& request) { return g_scripted->Answer(request); }
+PromptReply scripted(const PromptRequest& request) { return g_scripted->answer(request); }
 
-QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString& title, const QString& start,
+QStringList fileDialog(QWidget* parent, PromptRequest::Kind kind, const QString& title, const QString& start,
                        const QString& filter, QString* selectedFilter)
 {
     PromptRequest request{kind,
@@ -55,7 +55,7 @@ QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
                           start,
                           filter};
     if (g_scripted) {
-        const PromptReply reply = Scripted(request);
+        const PromptReply reply = scripted(request);
         if (selectedFilter)
             *selectedFilter = reply.filter.isEmpty() ? filter.section(u";;"_s, 0, 0) : reply.filter;
         return reply.button == PromptButton::Ok ? reply.paths : QStringList();
@@ -75,18 +75,18 @@ QStringList FileDialog(QWidget* parent, PromptRequest::Kind kind, const QString&
 }
 } // namespace
 
-QIcon Prompts::MessageIcon(TMessageKind kind)
+QIcon Prompts::messageIcon(TMessageKind kind)
 {
     switch (kind) {
-    case TMessageKind::Information: return IconOf(Icon::MessageInformation);
-    case TMessageKind::Warning: return IconOf(Icon::MessageWarning);
-    case TMessageKind::Error: return IconOf(Icon::MessageError);
-    case TMessageKind::Confirmation: return IconOf(Icon::MessageQuestion);
+    case TMessageKind::Information: return iconOf(Icon::MessageInformation);
+    case TMessageKind::Warning: return iconOf(Icon::MessageWarning);
+    case TMessageKind::Error: return iconOf(Icon::MessageError);
+    case TMessageKind::Confirmation: return iconOf(Icon::MessageQuestion);
     }
-    return IconOf(Icon::MessageInformation);
+    return iconOf(Icon::MessageInformation);
 }
 
-QString Prompts::TitleOf(TMessageKind kind)
+QString Prompts::titleOf(TMessageKind kind)
 {
     switch (kind) {
     case TMessageKind::Information: return QCoreApplication::translate("Prompts", "Информация");
@@ -97,7 +97,7 @@ QString Prompts::TitleOf(TMessageKind kind)
     return QString();
 }
 
-QString Prompts::CaptionOf(PromptButton button)
+QString Prompts::captionOf(PromptButton button)
 {
     switch (button) {
     case PromptButton::Yes: return QCoreApplication::translate("Prompts", "&Да");
@@ -115,25 +115,25 @@ QString Prompts::CaptionOf(PromptButton button)
     return QString();
 }
 
-PromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString& text,
+PromptButton Prompts::message(QWidget* parent, TMessageKind kind, const QString& text,
                               std::vector<PromptButton> buttons, PromptButton defaultButton)
 {
     PromptRequest request;
     request.kind = PromptRequest::Kind::Message;
     request.messageKind = kind;
-    request.title = TitleOf(kind);
-    request.text = Displayed(text);
+    request.title = titleOf(kind);
+    request.text = displayed(text);
     request.buttons = std::move(buttons);
     request.defaultButton = defaultButton;
     if (g_scripted)
-        return Scripted(request).button;
+        return scripted(request).button;
 
     QMessageBox box(QMessageBox::NoIcon, request.title, request.text, QMessageBox::NoButton, parent);
     const int iconSize = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    box.setIconPixmap(Prompts::MessageIcon(kind).pixmap(iconSize));
+    box.setIconPixmap(Prompts::messageIcon(kind).pixmap(iconSize));
     std::map<QAbstractButton*, PromptButton> pressed;
     for (PromptButton button : request.buttons) {
-        QPushButton* shown = box.addButton(CaptionOf(button), RoleOf(button));
+        QPushButton* shown = box.addButton(captionOf(button), roleOf(button));
         pressed[shown] = button;
         if (button == defaultButton)
             box.setDefaultButton(shown);
@@ -152,35 +152,35 @@ PromptButton Prompts::Message(QWidget* parent, TMessageKind kind, const QString&
     return request.buttons.empty() ? PromptButton::Ok : request.buttons.back();
 }
 
-int Prompts::Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
+int Prompts::choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
                     int defaultIndex, int escapeIndex, const PromptDetails& details, const QString& listing)
 {
     PromptRequest request;
     request.kind = PromptRequest::Kind::Message;
     request.messageKind = kind;
-    request.title = TitleOf(kind);
-    request.text = Displayed(text);
+    request.title = titleOf(kind);
+    request.text = displayed(text);
     request.captions = captions;
     request.defaultChoice = defaultIndex;
     request.escapeChoice = escapeIndex;
     request.detailsCaption = details.caption;
     request.detailsHideCaption = details.hideCaption;
-    request.details = Displayed(details.text);
-    request.listing = Displayed(listing);
+    request.details = displayed(details.text);
+    request.listing = displayed(listing);
     if (g_scripted) {
-        const int choice = Scripted(request).choice;
+        const int choice = scripted(request).choice;
         return choice >= 0 && choice < captions.size() ? choice : escapeIndex;
     }
     ChoiceBox box(parent, request);
-    return box.Ask();
+    return box.ask();
 }
 
-void Prompts::Tell(QWidget* parent, TMessageKind kind, const QString& text)
+void Prompts::tell(QWidget* parent, TMessageKind kind, const QString& text)
 {
-    Message(parent, kind, text, {PromptButton::Ok}, PromptButton::Ok);
+    message(parent, kind, text, {PromptButton::Ok}, PromptButton::Ok);
 }
 
-TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons)
+TAnswer Prompts::ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
     std::vector<PromptButton> shown;
     switch (buttons) {
@@ -192,7 +192,7 @@ TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text, TQ
         shown = {PromptButton::Yes, PromptButton::No, PromptButton::NoToAll, PromptButton::YesToAll};
         break;
     }
-    switch (Message(parent, kind, text, shown, PromptButton::Yes)) {
+    switch (message(parent, kind, text, shown, PromptButton::Yes)) {
     case PromptButton::Yes: return TAnswer::Yes;
     case PromptButton::YesToAll: return TAnswer::YesToAll;
     case PromptButton::NoToAll: return TAnswer::NoToAll;
@@ -201,7 +201,7 @@ TAnswer Prompts::Ask(QWidget* parent, TMessageKind kind, const QString& text, TQ
     }
 }
 
-std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, const QString& prompt,
+std::optional<QString> Prompts::input(QWidget* parent, const QString& title, const QString& prompt,
                                       const QString& value, int maxLength)
 {
     PromptRequest request;
@@ -211,7 +211,7 @@ std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, con
     request.value = value;
     request.buttons = {PromptButton::Ok, PromptButton::Cancel};
     if (g_scripted) {
-        PromptReply reply = Scripted(request);
+        PromptReply reply = scripted(request);
         if (reply.button != PromptButton::Ok)
             return std::nullopt;
         return maxLength > 0 ? reply.text.left(maxLength) : reply.text;
@@ -221,8 +221,8 @@ std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, con
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);
-    dialog.setOkButtonText(CaptionOf(PromptButton::Ok));
-    dialog.setCancelButtonText(CaptionOf(PromptButton::Cancel));
+    dialog.setOkButtonText(captionOf(PromptButton::Ok));
+    dialog.setCancelButtonText(captionOf(PromptButton::Cancel));
     if (maxLength > 0)
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(maxLength);
@@ -231,27 +231,27 @@ std::optional<QString> Prompts::Input(QWidget* parent, const QString& title, con
     return dialog.textValue();
 }
 
-QStringList Prompts::OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
+QStringList Prompts::openFiles(QWidget* parent, const QString& title, const QString& startFolder,
                                const QString& filter, QString* selectedFilter)
 {
-    return FileDialog(parent, PromptRequest::Kind::OpenFiles, title, startFolder, filter, selectedFilter);
+    return fileDialog(parent, PromptRequest::Kind::OpenFiles, title, startFolder, filter, selectedFilter);
 }
 
-QString Prompts::OpenFile(QWidget* parent, const QString& title, const QString& startFolder,
+QString Prompts::openFile(QWidget* parent, const QString& title, const QString& startFolder,
                           const QString& filter, QString* selectedFilter)
 {
-    return FileDialog(parent, PromptRequest::Kind::OpenFile, title, startFolder, filter, selectedFilter)
+    return fileDialog(parent, PromptRequest::Kind::OpenFile, title, startFolder, filter, selectedFilter)
         .value(0);
 }
 
-QString Prompts::SaveFile(QWidget* parent, const QString& title, const QString& startPath,
+QString Prompts::saveFile(QWidget* parent, const QString& title, const QString& startPath,
                           const QString& filter, QString* selectedFilter)
 {
-    return FileDialog(parent, PromptRequest::Kind::SaveFile, title, startPath, filter, selectedFilter)
+    return fileDialog(parent, PromptRequest::Kind::SaveFile, title, startPath, filter, selectedFilter)
         .value(0);
 }
 
-QString Prompts::Folder(QWidget* parent, const QString& title, const QString& startFolder)
+QString Prompts::folder(QWidget* parent, const QString& title, const QString& startFolder)
 {
     PromptRequest request{PromptRequest::Kind::Folder,
                           TMessageKind::Information,
@@ -262,7 +262,7 @@ QString Prompts::Folder(QWidget* parent, const QString& title, const QString& st
                           startFolder,
                           {}};
     if (g_scripted) {
-        PromptReply reply = Scripted(request);
+        PromptReply reply = scripted(request);
         return reply.button == PromptButton::Ok && !reply.paths.isEmpty() ? reply.paths.front() : QString();
     }
     return QFileDialog::getExistingDirectory(parent, title, startFolder);
@@ -275,7 +275,7 @@ ScriptedPrompts::ScriptedPrompts(Answerer answerer) : m_answerer(std::move(answe
 
 ScriptedPrompts::~ScriptedPrompts() { g_scripted = m_previous; }
 
-PromptReply ScriptedPrompts::Answer(const PromptRequest& request)
+PromptReply ScriptedPrompts::answer(const PromptRequest& request)
 {
     m_asked.push_back(request);
     return m_answerer(request);

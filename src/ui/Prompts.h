@@ -50,9 +50,9 @@ struct PromptReply
     QString filter{};
 };
 
-inline PromptReply Press(PromptButton button) { return PromptReply{button, {}, {}}; }
+inline PromptReply press(PromptButton button) { return PromptReply{button, {}, {}}; }
 
-inline PromptReply Choice(int index) { return PromptReply{PromptButton::Ok, {}, {}, index}; }
+inline PromptReply choice(int index) { return PromptReply{PromptButton::Ok, {}, {}, index}; }
 
 /// A text a message offers folded away, with the captions of the button that unfolds it
 /// and folds it again.
@@ -67,35 +67,35 @@ struct PromptDetails
 /// ScriptedPrompts object lives, it answers them instead of a person.
 namespace Prompts {
 /// The picture of each kind of message box.
-QIcon MessageIcon(TMessageKind kind);
+QIcon messageIcon(TMessageKind kind);
 /// The fixed title of each kind of message box.
-QString TitleOf(TMessageKind kind);
-QString CaptionOf(PromptButton button);
+QString titleOf(TMessageKind kind);
+QString captionOf(PromptButton button);
 
-PromptButton Message(QWidget* parent, TMessageKind kind, const QString& text,
+PromptButton message(QWidget* parent, TMessageKind kind, const QString& text,
                      std::vector<PromptButton> buttons, PromptButton defaultButton);
-void Tell(QWidget* parent, TMessageKind kind, const QString& text);
+void tell(QWidget* parent, TMessageKind kind, const QString& text);
 /// A message whose buttons carry captions of their own, and details the user may unfold;
 /// the index of the button pressed, escapeIndex when the box is closed without one. All
 /// texts are shown as plain text, whatever they hold; `listing` holds lines of code shown
 /// under the text in a fixed font, never wrapped.
-int Choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
+int choose(QWidget* parent, TMessageKind kind, const QString& text, const QStringList& captions,
            int defaultIndex, int escapeIndex, const PromptDetails& details = {}, const QString& listing = {});
 /// The engine's question sets mapped onto message boxes.
-TAnswer Ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons);
+TAnswer ask(QWidget* parent, TMessageKind kind, const QString& text, TQuestionButtons buttons);
 
 /// A one-line text prompt with OK and Cancel; nothing on Cancel.
-std::optional<QString> Input(QWidget* parent, const QString& title, const QString& prompt,
+std::optional<QString> input(QWidget* parent, const QString& title, const QString& prompt,
                              const QString& value, int maxLength = 0);
 /// File dialogs; empty on Cancel. Only existing files can be opened, and the save dialog
 /// asks before replacing a file. `selectedFilter`, when given, receives the filter chosen.
-QStringList OpenFiles(QWidget* parent, const QString& title, const QString& startFolder,
+QStringList openFiles(QWidget* parent, const QString& title, const QString& startFolder,
                       const QString& filter, QString* selectedFilter = nullptr);
-QString OpenFile(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
+QString openFile(QWidget* parent, const QString& title, const QString& startFolder, const QString& filter,
                  QString* selectedFilter = nullptr);
-QString SaveFile(QWidget* parent, const QString& title, const QString& startPath, const QString& filter,
+QString saveFile(QWidget* parent, const QString& title, const QString& startPath, const QString& filter,
                  QString* selectedFilter = nullptr);
-QString Folder(QWidget* parent, const QString& title, const QString& startFolder);
+QString folder(QWidget* parent, const QString& title, const QString& startFolder);
 } // namespace Prompts
 
 /// Answers every prompt through a function while it lives (tests); records what was asked.
@@ -108,8 +108,8 @@ public:
     ScriptedPrompts(const ScriptedPrompts&) = delete;
     ScriptedPrompts& operator=(const ScriptedPrompts&) = delete;
 
-    const std::vector<PromptRequest>& Asked() const { return m_asked; }
-    PromptReply Answer(const PromptRequest& request);
+    const std::vector<PromptRequest>& asked() const { return m_asked; }
+    PromptReply answer(const PromptRequest& request);
 
 private:
     Answerer m_answerer;

@@ -2,7 +2,7 @@
 
 #include "ui/WindowHost.h"
 
-void LetScriptsStop(const TRules& rules, WindowHost& host, bool& stopped)
+void letScriptsStop(const TRules& rules, WindowHost& host, bool& stopped)
 {
     for (const auto& rule : rules)
         rule->watchStop(&host.Stop(), [&host, &stopped] {

@@ -8,4 +8,4 @@ class WindowHost;
 /// `rules` polls the host's stop token itself and lets the window look at its "Отмена" now
 /// and then; `stopped` turns true when a script saw the stop.
 /// `stopped` must outlive the rules.
-void LetScriptsStop(const TRules& rules, WindowHost& host, bool& stopped);
+void letScriptsStop(const TRules& rules, WindowHost& host, bool& stopped);

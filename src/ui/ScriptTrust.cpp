@@ -6,8 +6,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QString ScriptTrust::AllowCaption() { return QCoreApplication::translate("ScriptTrust", "Разрешить"); }
-QString ScriptTrust::DisableCaption()
+QString ScriptTrust::allowCaption() { return QCoreApplication::translate("ScriptTrust", "Разрешить"); }
+QString ScriptTrust::disableCaption()
 {
     return QCoreApplication::translate("ScriptTrust", "Отключить скрипты");
 }
@@ -63,8 +63,8 @@ TScriptVerdict ScriptTrust::decide(const TOutsideScripts& outside)
     if (known != m_answers.end())
         return known->second;
     // Nothing runs unless allowed: the safe answer is the default and the escape.
-    const int choice = Prompts::Choose(
-        m_parent, TMessageKind::Warning, QuestionText(outside), {AllowCaption(), DisableCaption()}, 1, 1,
+    const int choice = Prompts::choose(
+        m_parent, TMessageKind::Warning, QuestionText(outside), {allowCaption(), disableCaption()}, 1, 1,
         {QCoreApplication::translate("ScriptTrust", "Показать скрипты"), ScriptsText(outside),
          QCoreApplication::translate("ScriptTrust", "Скрыть скрипты")},
         StatementsText(outside));

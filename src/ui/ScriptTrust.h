@@ -17,8 +17,8 @@ public:
 
     TScriptVerdict decide(const TOutsideScripts& outside);
 
-    static QString AllowCaption();
-    static QString DisableCaption();
+    static QString allowCaption();
+    static QString disableCaption();
 
 private:
     QWidget* m_parent;

@@ -36,17 +36,17 @@ protected:
     }
 };
 
-QToolButton* StepButton(QWidget* parent, const QString& name)
+QToolButton* stepButton(QWidget* parent, const QString& name)
 {
     auto* button = new CentredToolButton(parent);
     button->setObjectName(name);
-    button->setIconSize(QSize(DesignPixels(*button, 20), DesignPixels(*button, 20)));
+    button->setIconSize(QSize(designPixels(*button, 20), designPixels(*button, 20)));
     return button;
 }
 
 } // namespace
 
-int RoundHalfToEven(double value)
+int roundHalfToEven(double value)
 {
     return int(std::nearbyint(value)); // the default rounding mode rounds half to even
 }
@@ -54,10 +54,10 @@ int RoundHalfToEven(double value)
 StepsToolBar::StepsToolBar(QWidget* parent) : QWidget(parent)
 {
     setObjectName(u"ToolBar_Main"_s);
-    m_addFiles = StepButton(this, u"SpeedButton_AddFiles"_s);
-    m_addFolder = StepButton(this, u"SpeedButton_AddFolder"_s);
-    m_preview = StepButton(this, u"SpeedButton_Preview"_s);
-    m_rename = StepButton(this, u"SpeedButton_Rename"_s);
+    m_addFiles = stepButton(this, u"SpeedButton_AddFiles"_s);
+    m_addFolder = stepButton(this, u"SpeedButton_AddFolder"_s);
+    m_preview = stepButton(this, u"SpeedButton_Preview"_s);
+    m_rename = stepButton(this, u"SpeedButton_Rename"_s);
 }
 
 void StepsToolBar::showSteps(QAction& addFiles, QAction& addFolder, QAction& preview, QAction& rename)
@@ -69,7 +69,7 @@ void StepsToolBar::showSteps(QAction& addFiles, QAction& addFolder, QAction& pre
     updateGeometry();
 }
 
-int StepsToolBar::arrowWidth() const { return DesignPixels(*this, 20); }
+int StepsToolBar::arrowWidth() const { return designPixels(*this, 20); }
 
 QSize StepsToolBar::sizeHint() const
 {
@@ -82,7 +82,7 @@ QSize StepsToolBar::sizeHint() const
                                 needs(m_rename, 0.39)})
                       + arrows;
     const int height =
-        std::max({DesignPixels(*this, 29), m_addFiles->sizeHint().height(), m_rename->sizeHint().height()});
+        std::max({designPixels(*this, 29), m_addFiles->sizeHint().height(), m_rename->sizeHint().height()});
     return {width, height};
 }
 
@@ -101,10 +101,10 @@ void StepsToolBar::resizeEvent(QResizeEvent* event)
         return taken;
     };
     const int arrow = arrowWidth();
-    m_addFiles->setGeometry(slot(RoundHalfToEven(width * 0.17)));
-    m_addFolder->setGeometry(slot(RoundHalfToEven(width * 0.18)));
+    m_addFiles->setGeometry(slot(roundHalfToEven(width * 0.17)));
+    m_addFolder->setGeometry(slot(roundHalfToEven(width * 0.18)));
     m_arrows[0] = slot(arrow);
-    m_preview->setGeometry(slot(RoundHalfToEven(width * 0.26)));
+    m_preview->setGeometry(slot(roundHalfToEven(width * 0.26)));
     m_arrows[1] = slot(arrow);
     m_rename->setGeometry(slot(width - left));
 }
@@ -112,8 +112,8 @@ void StepsToolBar::resizeEvent(QResizeEvent* event)
 void StepsToolBar::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QIcon arrow = IconOf(Icon::StepArrow);
-    const int side = DesignPixels(*this, 16);
+    const QIcon arrow = iconOf(Icon::StepArrow);
+    const int side = designPixels(*this, 16);
     for (const QRect& slot : m_arrows) {
         const QRect square(QPoint(), QSize(side, side));
         arrow.paint(&painter, square.translated(slot.center() - square.center()), Qt::AlignCenter,

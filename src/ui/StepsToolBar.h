@@ -38,4 +38,4 @@ private:
 };
 
 /// Rounds half to even, as the widths of the steps are rounded.
-int RoundHalfToEven(double value);
+int roundHalfToEven(double value);

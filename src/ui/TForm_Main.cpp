@@ -61,14 +61,14 @@ namespace {
 // Paths handed over closer together than this are one burst.
 constexpr int kHandOffBurstMs = 50;
 
-QWidget* Panel(QWidget* parent, const QString& name, int designHeight)
+QWidget* panel(QWidget* parent, const QString& name, int designHeight)
 {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
-    panel->setMinimumHeight(DesignPixels(*panel, designHeight));
+    panel->setMinimumHeight(designPixels(*panel, designHeight));
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(DesignPixels(*panel, 2));
+    layout->setSpacing(designPixels(*panel, 2));
     return panel;
 }
 
@@ -112,7 +112,7 @@ private:
     bool m_sealed;
 };
 
-QMenu* NamedMenu(QWidget* parent, const QString& name, const QString& title = {})
+QMenu* namedMenu(QWidget* parent, const QString& name, const QString& title = {})
 {
     auto* menu = new QMenu(title, parent);
     menu->setObjectName(name);
@@ -128,17 +128,17 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     setWindowTitle(u"Morvane  [by Talrik]"_s);
     m_filesModel = new FilesTableModel(m_files, this);
     m_dialogs = new WindowDialogs(*this, m_settings, m_rules);
-    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::SettingsApplied);
+    connect(m_dialogs, &WindowDialogs::settingsApplied, this, &TForm_Main::settingsApplied);
     buildLayout();
     buildMenus();
-    resize(std::max(DesignPixels(*this, 510), m_toolBar->sizeHint().width()),
-           DesignPixels(*this, 450) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    resize(std::max(designPixels(*this, 510), m_toolBar->sizeHint().width()),
+           designPixels(*this, 450) + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 
     // Creation, in the order the program has always kept.
     restorePlacement();
-    m_filesView->SetColumnLayout(m_settings.FilesTableColumns);
+    m_filesView->setColumnLayout(m_settings.FilesTableColumns);
     // The meta tag column's tag is kept with the column layout.
-    connect(m_filesView, &FilesTableView::MetaTagColumnChosen, this, [this](TMetaTagType tag) {
+    connect(m_filesView, &FilesTableView::metaTagColumnChosen, this, [this](TMetaTagType tag) {
         m_settings.FilesTableMetaTag = QString(MetaTagCatalogue[size_t(tag) - 1].Name);
         m_filesModel->SetMetaTagColumn(tag, MetaTagOptionsOf(m_settings));
     });
@@ -158,7 +158,7 @@ TForm_Main::TForm_Main(TSettings& settings, const QString& presetsFolder, QWidge
     connect(m_handOffBurst, &QTimer::timeout, this, &TForm_Main::takeQueuedPaths);
     m_presets.LoadDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules);
     setAcceptDrops(true);
-    connect(this, &TForm_Main::SettingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
+    connect(this, &TForm_Main::settingsApplied, this, &TForm_Main::ApplySettings, Qt::QueuedConnection);
     ApplySettings();
 }
 
@@ -187,11 +187,11 @@ void TForm_Main::buildLayout()
 
     auto* spacer = new QWidget(central);
     spacer->setObjectName(u"Panel_Spacer"_s);
-    spacer->setFixedHeight(DesignPixels(*spacer, 6));
+    spacer->setFixedHeight(designPixels(*spacer, 6));
     column->addWidget(spacer);
 
     // The rules' commands put their buttons in here.
-    QWidget* rulesPanel = Panel(central, u"Panel_Rules"_s, 20);
+    QWidget* rulesPanel = panel(central, u"Panel_Rules"_s, 20);
     m_rulesButtons = static_cast<QHBoxLayout*>(rulesPanel->layout());
     m_rulesButtons->addStretch();
     column->addWidget(rulesPanel);
@@ -199,21 +199,21 @@ void TForm_Main::buildLayout()
     m_splitter = new QSplitter(Qt::Vertical, central);
     m_splitter->setObjectName(u"Splitter_Middle"_s);
     m_splitter->setChildrenCollapsible(false);
-    m_splitter->setHandleWidth(DesignPixels(*m_splitter, 5));
+    m_splitter->setHandleWidth(designPixels(*m_splitter, 5));
 
     m_rulesView = new RulesListView(m_rules, m_splitter);
-    m_rulesView->setMinimumHeight(DesignPixels(*m_rulesView, 50));
+    m_rulesView->setMinimumHeight(designPixels(*m_rulesView, 50));
     m_splitter->addWidget(m_rulesView);
 
     auto* filesArea = new QWidget(m_splitter);
     auto* filesColumn = new QVBoxLayout(filesArea);
     filesColumn->setContentsMargins(0, 0, 0, 0);
     filesColumn->setSpacing(0);
-    QWidget* filesPanel = Panel(filesArea, u"Panel_Files"_s, 18);
+    QWidget* filesPanel = panel(filesArea, u"Panel_Files"_s, 18);
     auto* filesButtons = static_cast<QHBoxLayout*>(filesPanel->layout());
     filesButtons->addStretch();
     // The options menu's button is in the panel before the splitter takes the panel's measure.
-    m_popupOptions = NamedMenu(this, u"PopupMenu_Options"_s);
+    m_popupOptions = namedMenu(this, u"PopupMenu_Options"_s);
     new OptionsMenu(*m_popupOptions, *filesButtons, *this, *this, m_files, m_settings, *m_dialogs, *this);
     filesColumn->addWidget(filesPanel);
     m_filesView = new FilesTableView(*m_filesModel, filesArea);
@@ -221,7 +221,7 @@ void TForm_Main::buildLayout()
     m_splitter->addWidget(filesArea);
     m_splitter->setStretchFactor(0, 0);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({DesignPixels(*this, 109), DesignPixels(*this, 300)});
+    m_splitter->setSizes({designPixels(*this, 109), designPixels(*this, 300)});
     // Both lists change size with the splitter as with the window.
     connect(m_splitter, &QSplitter::splitterMoved, this, [this] { placeHints(); });
     column->addWidget(m_splitter, 1);
@@ -229,14 +229,14 @@ void TForm_Main::buildLayout()
 
     m_dragHint = new HintLabel(*m_filesView, 0);
     m_dragHint->setObjectName(u"StaticText_DragFiles"_s);
-    m_dragHint->setMinimumHeight(DesignPixels(*m_dragHint, 23));
+    m_dragHint->setMinimumHeight(designPixels(*m_dragHint, 23));
     m_dragHint->setText(tr("Перетащите сюда свои файлы"));
-    m_rulesHint = new HintLabel(*m_rulesView, DesignPixels(*m_rulesView, 10));
+    m_rulesHint = new HintLabel(*m_rulesView, designPixels(*m_rulesView, 10));
     m_rulesHint->setObjectName(u"StaticText_AddRules"_s);
-    m_rulesHint->setMinimumHeight(DesignPixels(*m_rulesHint, 19));
+    m_rulesHint->setMinimumHeight(designPixels(*m_rulesHint, 19));
     m_rulesHint->setText(tr("Нажмите, чтобы добавить правило"));
     m_rulesHint->setCursor(Qt::PointingHandCursor);
-    connect(m_rulesHint, &HintLabel::clicked, this, &TForm_Main::AddRuleRequested);
+    connect(m_rulesHint, &HintLabel::clicked, this, &TForm_Main::addRuleRequested);
 
     QStatusBar* status = statusBar();
     status->setObjectName(u"StatusBar"_s);
@@ -249,9 +249,9 @@ void TForm_Main::buildLayout()
     connect(m_rulesView, &RulesListView::doubleClicked, this, [this] {
         const int row = m_rulesView->selectedRule();
         if (row >= 0)
-            Q_EMIT EditRuleRequested(row);
+            Q_EMIT editRuleRequested(row);
         else
-            Q_EMIT AddRuleRequested();
+            Q_EMIT addRuleRequested();
     });
     connect(m_filesView, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid())
@@ -277,25 +277,25 @@ void TForm_Main::buildLayout()
 
 void TForm_Main::buildMenus()
 {
-    m_menuFile = NamedMenu(this, u"Menu_File"_s, tr("Файл"));
-    m_menuSettings = NamedMenu(this, u"Menu_Settings"_s, tr("Настройки"));
-    m_menuPresets = NamedMenu(this, u"Menu_Presets"_s, tr("Наборы правил"));
-    m_menuAbout = NamedMenu(this, u"Menu_About"_s, tr("О программе"));
+    m_menuFile = namedMenu(this, u"Menu_File"_s, tr("Файл"));
+    m_menuSettings = namedMenu(this, u"Menu_Settings"_s, tr("Настройки"));
+    m_menuPresets = namedMenu(this, u"Menu_Presets"_s, tr("Наборы правил"));
+    m_menuAbout = namedMenu(this, u"Menu_About"_s, tr("О программе"));
     for (QMenu* menu : {m_menuFile, m_menuSettings, m_menuPresets, m_menuAbout})
         menuBar()->addMenu(menu);
     AccessKeys::openWithF10(*menuBar());
 
-    m_popupFiles = NamedMenu(this, u"PopupMenu_Files"_s);
-    m_popupRules = NamedMenu(this, u"PopupMenu_Rules"_s);
-    m_filesView->SetPopupMenu(m_popupFiles);
-    m_rulesView->SetPopupMenu(m_popupRules);
+    m_popupFiles = namedMenu(this, u"PopupMenu_Files"_s);
+    m_popupRules = namedMenu(this, u"PopupMenu_Rules"_s);
+    m_filesView->setPopupMenu(m_popupFiles);
+    m_rulesView->setPopupMenu(m_popupRules);
     new FileMenu(*m_menuFile, *m_toolBar, *this, *m_dialogs, *this);
     new SettingsMenu(*m_menuSettings, *m_dialogs, *this);
     m_presetsMenu = new PresetsMenu(*m_menuPresets, m_presets, m_rules, *this);
     new FilesCommands(*m_popupFiles, *this, *m_dialogs, *this);
     auto* rules = new RulesCommands(*m_popupRules, *m_rulesButtons, m_rules, *m_rulesView, *m_dialogs, *this);
-    connect(this, &TForm_Main::AddRuleRequested, &rules->addCommand(), &QAction::trigger);
-    connect(this, &TForm_Main::EditRuleRequested, &rules->editCommand(), &QAction::trigger);
+    connect(this, &TForm_Main::addRuleRequested, &rules->addCommand(), &QAction::trigger);
+    connect(this, &TForm_Main::editRuleRequested, &rules->editCommand(), &QAction::trigger);
     new AboutMenu(*m_menuAbout, *m_dialogs, *this);
 }
 
@@ -328,16 +328,16 @@ void TForm_Main::showEvent(QShowEvent* event)
 
 void TForm_Main::closeEvent(QCloseEvent* event)
 {
-    if (IsBusy()) {
+    if (isBusy()) {
         event->ignore();
         return;
     }
-    RunCommand(this, [this] { m_presets.SaveDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules); });
+    runCommand(this, [this] { m_presets.SaveDefaultPreset(m_settings.SaveAndLoadDefaultPreset, m_rules); });
     m_settings.PosX = x();
     m_settings.PosY = y();
     m_settings.Width = width();
     m_settings.Height = height();
-    m_settings.FilesTableColumns = FilesTableColumnsText(m_filesView->ColumnLayout());
+    m_settings.FilesTableColumns = FilesTableColumnsText(m_filesView->columnLayout());
     QMainWindow::closeEvent(event);
 }
 
@@ -377,9 +377,9 @@ void TForm_Main::BeginTableUpdate()
     m_dragHint->hide();
 }
 
-void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
+void TForm_Main::EndTableUpdate(TableUpdateKind kind)
 {
-    if (kind == tuFilesAdded) {
+    if (kind == TableUpdateKind::tuFilesAdded) {
         if (m_settings.AutoPreviewOnFilesAdded)
             PreviewFiles();
         if (m_settings.ResortOnAddedFiles)
@@ -387,9 +387,9 @@ void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
         else
             DropSort();
     }
-    if (kind != tuAborted && m_settings.AutoSizeTable)
+    if (kind != TableUpdateKind::tuAborted && m_settings.AutoSizeTable)
         FitColumns();
-    if (kind == tuFilesAdded)
+    if (kind == TableUpdateKind::tuFilesAdded)
         UpdateStatusBar();
     EndWaitCursor();
     m_filesModel->RefreshAll();
@@ -399,11 +399,11 @@ void TForm_Main::EndTableUpdate(TTableUpdateKind kind)
     }
 }
 
-void TForm_Main::runTableCommand(const std::function<TTableUpdateKind()>& command)
+void TForm_Main::runTableCommand(const std::function<TableUpdateKind()>& command)
 {
     BeginTableUpdate();
-    TTableUpdateKind kind = tuAborted;
-    RunCommand(this, [&] { kind = command(); });
+    TableUpdateKind kind = TableUpdateKind::tuAborted;
+    runCommand(this, [&] { kind = command(); });
     EndTableUpdate(kind);
 }
 
@@ -448,12 +448,12 @@ void TForm_Main::DeleteRowsByMark(MarkState mark)
 
 void TForm_Main::DeleteSelectedRows()
 {
-    const std::vector<int> rows = m_filesView->SelectedRows();
+    const std::vector<int> rows = m_filesView->selectedRows();
     if (rows.empty())
         return;
     DeleteRows(rows);
     if (rows.front() > 0)
-        m_filesView->FocusRow(rows.front() - 1);
+        m_filesView->focusRow(rows.front() - 1);
 }
 
 void TForm_Main::ClearTable()
@@ -466,7 +466,7 @@ void TForm_Main::RebuildTable()
 {
     BeginTableUpdate();
     m_filesModel->Rebuild();
-    EndTableUpdate(tuFilesAdded);
+    EndTableUpdate(TableUpdateKind::tuFilesAdded);
 }
 
 void TForm_Main::DropSort() { m_filesModel->DropSort(); }
@@ -508,8 +508,8 @@ void TForm_Main::PlaceRulesHint(const QString& text, HintText take)
 
 void TForm_Main::ApplySettings()
 {
-    PlaceRulesHint(HintTexts::AddRulesShown(m_settings.AddRulesText), HintText::Set);
-    PlaceDragHint(HintTexts::DragFilesShown(m_settings.DragFilesText), HintText::Set);
+    PlaceRulesHint(HintTexts::addRulesShown(m_settings.AddRulesText), HintText::Set);
+    PlaceDragHint(HintTexts::dragFilesShown(m_settings.DragFilesText), HintText::Set);
     const bool onTop = windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (onTop != m_settings.AlwaysOnTop) {
         const bool shown = isVisible();
@@ -538,7 +538,7 @@ void TForm_Main::addWithAfterSteps(const std::function<void()>& add)
 {
     runTableCommand([&] {
         add();
-        return tuFilesAdded;
+        return TableUpdateKind::tuFilesAdded;
     });
 }
 
@@ -564,13 +564,13 @@ void TForm_Main::addEntries(const QStringList& paths)
     });
 }
 
-void TForm_Main::AttachChannel(TssSimpleIPC& channel)
+void TForm_Main::attachChannel(TssSimpleIPC& channel)
 {
     connect(&channel, &TssSimpleIPC::OnTextMsgRecieved, this,
-            [this](TssSimpleIPC*, const QString& path) { ChannelTextReceived(path); });
+            [this](TssSimpleIPC*, const QString& path) { channelTextReceived(path); });
 }
 
-void TForm_Main::ChannelTextReceived(const QString& path)
+void TForm_Main::channelTextReceived(const QString& path)
 {
     if (path.isEmpty())
         return;
@@ -579,19 +579,19 @@ void TForm_Main::ChannelTextReceived(const QString& path)
     // A selection handed over from a file manager comes one path at a time: the paths of
     // one burst are added together, with one preview and at most one question.
     m_queuedPaths.append(path);
-    if (!IsBusy())
+    if (!isBusy())
         m_handOffBurst->start();
 }
 
 void TForm_Main::takeQueuedPathsLater()
 {
-    if (!m_queuedPaths.isEmpty() && !IsBusy())
+    if (!m_queuedPaths.isEmpty() && !isBusy())
         m_handOffBurst->start();
 }
 
 void TForm_Main::takeQueuedPaths()
 {
-    if (m_queuedPaths.isEmpty() || IsBusy())
+    if (m_queuedPaths.isEmpty() || isBusy())
         return;
     AddPaths(std::exchange(m_queuedPaths, {}));
 }
@@ -611,7 +611,7 @@ void TForm_Main::dragEnterEvent(QDragEnterEvent* event)
 
 void TForm_Main::dropEvent(QDropEvent* event)
 {
-    const QStringList paths = DroppedFiles(*event->mimeData());
+    const QStringList paths = droppedFiles(*event->mimeData());
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
@@ -620,7 +620,7 @@ void TForm_Main::dropEvent(QDropEvent* event)
 
 void TForm_Main::LoadPresetFile(const QString& fileName)
 {
-    RunCommand(this, [&] {
+    runCommand(this, [&] {
         if (!ReachesRegularFile(fileName))
             throw MorvaneError(tr("Файл набора правил не найден:\r%1").arg(fileName));
         // What reads as no rule at all is some other file; it must not empty the list.
@@ -637,7 +637,7 @@ void TForm_Main::PreviewFiles()
         SyncWithTable();
         TRules rules = m_rules.GetRules(true);
         bool scriptStopped = false;
-        LetScriptsStop(rules, m_host, scriptStopped);
+        letScriptsStop(rules, m_host, scriptStopped);
         const PreviewSettings settings = PreviewSettingsOf(m_settings);
         TPreviewOutcome outcome;
         {
@@ -649,7 +649,7 @@ void TForm_Main::PreviewFiles()
                 ::PreviewFiles(m_files, std::move(rules), MetaTagExpanderOf(m_settings), settings, m_host);
         }
         if (outcome.result == TPreviewResult::Aborted)
-            return tuAborted;
+            return TableUpdateKind::tuAborted;
         if (outcome.result == TPreviewResult::Stopped) {
             qsizetype done = outcome.previewed;
             if (scriptStopped && m_host.interruptedEntry()) {
@@ -662,11 +662,11 @@ void TForm_Main::PreviewFiles()
                                                       "%Ln файл(ов), у остальных остались прежние.",
                                                       nullptr, int(m_files.Count()))
                                                        .arg(std::max<qsizetype>(done, 0)));
-            return tuAborted;
+            return TableUpdateKind::tuAborted;
         }
         if (m_filesModel->SortColumn() == fcNewName)
             DropSort();
-        return tuDone;
+        return TableUpdateKind::tuDone;
     });
 }
 
@@ -678,13 +678,13 @@ void TForm_Main::RenameFiles()
         SyncWithTable();
         outcome = ::RenameFiles(m_files, settings, m_host);
         if (!outcome.attempted)
-            return tuAborted;
+            return TableUpdateKind::tuAborted;
         RecordPassHistory(settings.stateFolder, m_files, HistoryLimitsOf(m_settings));
         if (m_settings.ClearRulesListOnRename)
             m_rules.ClearRules();
         if (m_settings.ClearFilesTableOnRename)
             DeleteRowsByState({rsRenameFailed}, StateMatch::Outside);
-        return tuDone;
+        return TableUpdateKind::tuDone;
     });
     if (!outcome.attempted)
         return;
@@ -699,15 +699,15 @@ void TForm_Main::UndoLastRename()
     runTableCommand([this] {
         const TUndoOutcome outcome = ::UndoLastRename(m_files, m_host, RenameSettingsOf(m_settings));
         if (outcome.undoable == 0)
-            return tuAborted;
+            return TableUpdateKind::tuAborted;
         QApplication::beep();
-        return tuDone;
+        return TableUpdateKind::tuDone;
     });
 }
 
 QMenu* TForm_Main::MenuItem_LoadPreset() const { return &m_presetsMenu->loadMenu(); }
 
-void TForm_Main::ShowRenameHistory()
+void TForm_Main::showRenameHistory()
 {
     TForm_History history(StateFolderPath(), m_host, this);
     history.exec();
@@ -717,8 +717,8 @@ void TForm_Main::ValidateNewNames(TValidationReport report)
 {
     runTableCommand([&] {
         ::ValidateNewNames(m_files, report, m_host, PlanningOf(m_settings));
-        return tuDone;
+        return TableUpdateKind::tuDone;
     });
 }
 
-void TForm_Main::EditNewName() { m_filesView->EditNewName(); }
+void TForm_Main::editNewName() { m_filesView->editNewName(); }

@@ -47,12 +47,12 @@ public:
     TForm_Main(TSettings& settings, const QString& presetsFolder, QWidget* parent = nullptr);
     ~TForm_Main() override;
 
-    TRenFiles& Files() { return m_files; }
-    RuleList& Rules() { return m_rules; }
-    TPresets& Presets() { return m_presets; }
-    FilesTableModel& FilesModel() const override { return *m_filesModel; }
-    FilesTableView& FilesView() const override { return *m_filesView; }
-    RulesListView& RulesView() const { return *m_rulesView; }
+    TRenFiles& files() { return m_files; }
+    RuleList& rules() { return m_rules; }
+    TPresets& presets() { return m_presets; }
+    FilesTableModel& filesModel() const override { return *m_filesModel; }
+    FilesTableView& filesView() const override { return *m_filesView; }
+    RulesListView& rulesView() const { return *m_rulesView; }
 
     // The places the commands fill: the four menus of the menu bar and the three pop-ups.
     QMenu* Menu_File() const { return m_menuFile; }
@@ -65,7 +65,7 @@ public:
     QMenu* PopupMenu_Rules() const { return m_popupRules; }
     QMenu* PopupMenu_Options() const { return m_popupOptions; }
 
-    void runTableCommand(const std::function<TTableUpdateKind()>& command) override;
+    void runTableCommand(const std::function<TableUpdateKind()>& command) override;
 
     // Table operations the commands run.
     void DeleteRows(const std::vector<int>& rows) override;
@@ -88,25 +88,25 @@ public:
     void PreviewFiles() override;
     void RenameFiles() override;
     void UndoLastRename() override;
-    void ShowRenameHistory() override;
+    void showRenameHistory() override;
     /// Validates and reports, with the success message when asked (the options menu).
     void ValidateNewNames(TValidationReport report) override;
     /// Opens the editor over the focused row's new name (F2).
-    void EditNewName();
+    void editNewName();
 
     /// A path from another instance: the window comes to the front and adds it with the
     /// others of its burst in one go, after the command or question that is open has ended.
-    void ChannelTextReceived(const QString& path);
+    void channelTextReceived(const QString& path);
     /// From now on the paths that later starts hand over reach the window.
-    void AttachChannel(TssSimpleIPC& channel);
+    void attachChannel(TssSimpleIPC& channel);
 
 Q_SIGNALS:
     /// The settings dialog says its changes are in (the window re-applies them).
-    void SettingsApplied();
+    void settingsApplied();
     /// A click on the hint over the empty rules list.
-    void AddRuleRequested();
+    void addRuleRequested();
     /// A double click on the rules list: edit the selected rule, or add one when none is.
-    void EditRuleRequested(int row);
+    void editRuleRequested(int row);
 
 protected:
     bool event(QEvent* event) override;
@@ -119,10 +119,10 @@ protected:
 private:
     // The table update bracket: every command that changes the table runs inside one.
     void BeginTableUpdate();
-    void EndTableUpdate(TTableUpdateKind kind);
+    void EndTableUpdate(TableUpdateKind kind);
     /// Whether a command of the window is running or a question of its own is open (a
     /// second command must not start).
-    bool IsBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
+    bool isBusy() const { return m_tableUpdateDepth > 0 || m_questionsOpen > 0; }
     void SyncWithTable();
     void AddRow(TRenFile& entry);
     void Resort();

@@ -30,7 +30,7 @@ void showToolAction(QToolButton& button, QAction& action)
 
 QAction* makeToolAction(QObject* owner, const QString& caption, const QString& hint, Icon icon)
 {
-    auto* action = new QAction(IconOf(icon), caption, owner);
+    auto* action = new QAction(iconOf(icon), caption, owner);
     action->setToolTip(hint);
     action->setStatusTip(hint);
     return action;

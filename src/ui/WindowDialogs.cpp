@@ -44,7 +44,7 @@ TForm_Settings& WindowDialogs::settings()
 {
     if (!m_settingsDialog) {
         m_settingsDialog = new TForm_Settings(m_settings, &m_window, &help());
-        connect(m_settingsDialog, &TForm_Settings::SettingsApplied, this, &WindowDialogs::settingsApplied);
+        connect(m_settingsDialog, &TForm_Settings::settingsApplied, this, &WindowDialogs::settingsApplied);
     }
     return *m_settingsDialog;
 }

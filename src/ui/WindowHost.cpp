@@ -21,13 +21,13 @@ WindowHost::~WindowHost() = default;
 void WindowHost::Tell(TMessageKind kind, const QString& text)
 {
     clearTheWayForAMessage();
-    Prompts::Tell(&m_window, kind, text);
+    Prompts::tell(&m_window, kind, text);
 }
 
 TAnswer WindowHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
     clearTheWayForAMessage();
-    return Prompts::Ask(&m_window, kind, text, buttons);
+    return Prompts::ask(&m_window, kind, text, buttons);
 }
 
 void WindowHost::clearTheWayForAMessage()

@@ -19,7 +19,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 /// Qt aborts when no platform can open a window; without a display, say so instead.
-bool DisplayAvailable(int argc, char* argv[])
+bool displayAvailable(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     QStringList arguments = CommandLineArguments(argc, argv);
     if (PrintInformationSwitch(arguments))
         return 0;
-    if (!DisplayAvailable(argc, argv)) {
+    if (!displayAvailable(argc, argv)) {
         fputs("morvane: no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the window cannot "
               "open (morvane-cli renames without one)\n",
               stderr);
@@ -66,19 +66,19 @@ int main(int argc, char* argv[])
     TssSimpleIPC channel(&application);
     channel.setIPCName(InstanceName);
 
-    const auto warn = [](const QString& text) { Prompts::Tell(nullptr, TMessageKind::Warning, text); };
+    const auto warn = [](const QString& text) { Prompts::tell(nullptr, TMessageKind::Warning, text); };
     if (ProcessCommandLineEarly(arguments, anotherInstanceRunning, channel, warn) == StartUpStep::Exit)
         return 0;
 
     TForm_Main mainWindow(settings, DataFolders::forThisProgram().presetsFolder());
     mainWindow.show();
-    RunCommand(&mainWindow, [&] { OfferPassRecovery(&mainWindow, StateFolderPath()); });
+    runCommand(&mainWindow, [&] { offerPassRecovery(&mainWindow, StateFolderPath()); });
     // Only the holder of the instance lock listens; a later start hands its paths over.
-    if (!anotherInstanceRunning && !RunCommand(&mainWindow, [&] { channel.Listen(); }))
+    if (!anotherInstanceRunning && !runCommand(&mainWindow, [&] { channel.Listen(); }))
         return 1;
     // Attached first: a question the command line raises (a foreign preset's scripts) lets
     // later starts hand their paths over meanwhile, and the window keeps them.
-    mainWindow.AttachChannel(channel);
+    mainWindow.attachChannel(channel);
     ProcessCommandLineLate(arguments, mainWindow);
     return application.exec();
 }

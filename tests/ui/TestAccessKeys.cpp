@@ -157,7 +157,7 @@ void TestAccessKeys::everyDialogHasOneKeyPerCaption()
         VerifyKeys(ShownCaptions(*box), u"choice"_s);
         box->close();
     });
-    Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, {u"Разрешить"_s, u"Отключить скрипты"_s}, 1, 1,
+    Prompts::choose(nullptr, TMessageKind::Warning, u"?"_s, {u"Разрешить"_s, u"Отключить скрипты"_s}, 1, 1,
                     {u"Показать скрипты"_s, u"begin end."_s, u"Скрыть скрипты"_s});
 }
 

@@ -76,24 +76,24 @@ void TestAccessibility::theMainWindowReadsItsControlsAndEachRowsState()
     settings.AddFoldersAsFiles = true;
     settings.AddFilesFromFolders = false;
     // Whatever the preview finds is told, not asked.
-    ScriptedPrompts prompts([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts prompts([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_Main window(settings, folder.filePath(u"presets/"_s));
     VerifyNamed(window, u"empty window"_s);
     // The hint over the empty table is read with the table.
-    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.FilesView());
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&window.filesView());
     QCOMPARE(table->text(QAccessible::Name), u"Файлы"_s);
     QCOMPARE(table->text(QAccessible::Description), settings.DragFilesText);
 
     TRuleCase lower;
     lower.What = TRuleCase::Style::AllLower;
-    window.Rules().AddRuleItem(&lower);
+    window.rules().AddRuleItem(&lower);
     window.AddPaths({file, album});
     VerifyNamed(window, u"window with files"_s);
     QVERIFY(table->text(QAccessible::Description).isEmpty());
 
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
-    const FilesTableModel& model = window.FilesModel();
+    const FilesTableModel& model = window.filesModel();
     for (int row = 0; row < model.rowCount(); ++row) {
         const QString state = FilesTableModel::StateText(*model.Entry(row));
         QVERIFY(!state.isEmpty());
@@ -119,7 +119,7 @@ void TestAccessibility::theTableReadsTheColumnsShownInTheirOrder()
     TForm_Main window(settings, folder.filePath(u"presets/"_s));
     window.show();
     window.AddPaths(files);
-    FilesTableView& view = window.FilesView();
+    FilesTableView& view = window.filesView();
     // The name column hidden, the extension shown and moved before the new name.
     QHeaderView* header = view.horizontalHeader();
     header->setSectionHidden(fcName, true);
@@ -130,7 +130,7 @@ void TestAccessibility::theTableReadsTheColumnsShownInTheirOrder()
     QAccessibleInterface* table = QAccessible::queryAccessibleInterface(&view);
     QAccessibleTableInterface* cells = table->tableInterface();
     QVERIFY(cells);
-    const FilesTableModel& model = window.FilesModel();
+    const FilesTableModel& model = window.filesModel();
     QCOMPARE(cells->columnCount(), shown.size());
     QCOMPARE(table->childCount(), (model.rowCount() + 1) * shown.size());
     for (int column = 0; column < shown.size(); ++column) {
@@ -166,7 +166,7 @@ void TestAccessibility::theTableReadsTheColumnsShownInTheirOrder()
         QCOMPARE(focused->tableCellInterface()->rowIndex(), row);
         QCOMPARE(focused->tableCellInterface()->columnIndex(), column);
         QVERIFY(focused->state().focused);
-        QCOMPARE(table->child(FilesTableAccessible::ChildIndex(view, view.currentIndex())), focused);
+        QCOMPARE(table->child(FilesTableAccessible::childIndex(view, view.currentIndex())), focused);
     };
     view.setCurrentIndex(model.index(1, fcExtension));
     verifyFocused(1, 1, u".jpg"_s);

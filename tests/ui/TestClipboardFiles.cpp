@@ -30,13 +30,13 @@ void TestClipboardFiles::copyAndCutPutEveryFormat()
              "copy\nfile:///tmp/a%20b\nfile:///tmp/bad%FF%20100%25"_ba);
     QVERIFY(!data->hasFormat(u"application/x-kde-cutselection"_s));
     QCOMPARE(ClipboardFileCount(), 2);
-    QCOMPARE(ClipboardFiles(), paths);
+    QCOMPARE(clipboardFiles(), paths);
 
     CutFilesToClipboard({u"/x"_s});
     data = QGuiApplication::clipboard()->mimeData();
     QCOMPARE(data->data(u"x-special/gnome-copied-files"_s), "cut\nfile:///x"_ba);
     QCOMPARE(data->data(u"application/x-kde-cutselection"_s), "1"_ba);
-    QCOMPARE(ClipboardFiles(), QStringList{u"/x"_s});
+    QCOMPARE(clipboardFiles(), QStringList{u"/x"_s});
 }
 
 void TestClipboardFiles::emptyListLeavesTheClipboard()
@@ -73,7 +73,7 @@ void TestClipboardFiles::readsWhatFileManagersPut()
     auto* data = new QMimeData;
     data->setData(format, content);
     QGuiApplication::clipboard()->setMimeData(data);
-    QCOMPARE(ClipboardFiles(), files);
+    QCOMPARE(clipboardFiles(), files);
     QCOMPARE(ClipboardFileCount(), files.size());
 }
 

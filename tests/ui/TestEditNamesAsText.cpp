@@ -108,7 +108,7 @@ private Q_SLOTS:
             names.append(entry->GetNewName());
         QCOMPARE(names, newNames);
         QStringList messages;
-        for (const auto& asked : answers.Asked())
+        for (const auto& asked : answers.asked())
             if (asked.messageKind == TMessageKind::Error)
                 messages.append(asked.text);
         QCOMPARE(messages, told.isEmpty() ? QStringList() : QStringList{told});

@@ -126,13 +126,13 @@ private Q_SLOTS:
         QVERIFY(ItemExists(t.path(u"sub/A.txt"_s)));
         QVERIFY(ItemExists(t.path(u"B.txt"_s)));
         QVERIFY(!ItemExists(t.path(u"a.txt"_s)));
-        QCOMPARE(answers.Asked().back().text, u"2 файл(ов) успешно переименован(о)."_s);
+        QCOMPARE(answers.asked().back().text, u"2 файл(ов) успешно переименован(о)."_s);
 
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_Z);
         QVERIFY(ItemExists(t.path(u"a.txt"_s)));
         QVERIFY(ItemExists(t.path(u"b.txt"_s)));
         QVERIFY(!ItemExists(t.path(u"B.txt"_s)));
-        const auto& asked = answers.Asked();
+        const auto& asked = answers.asked();
         QCOMPARE(asked[asked.size() - 2].text,
                  u"Вы действительно хотите отменить оставшуюся операцию для 2 файла(ов)?"_s);
         QCOMPARE(asked.back().text, u"Результаты отмены:\n\n2 из 2 файла(ов) успешно пересортированы!"_s);
@@ -148,12 +148,12 @@ private Q_SLOTS:
         t.model().Entry(0)->SetNewName(u"b"_s);
         t.model().Entry(1)->SetNewName(u"d"_s);
         ScriptedPrompts answers([](const PromptRequest& request) {
-            return Press(request.buttons.size() == 4 ? PromptButton::NoToAll : PromptButton::Ok);
+            return press(request.buttons.size() == 4 ? PromptButton::NoToAll : PromptButton::Ok);
         });
         WindowUnderTest::press(t.table(), Qt::Key_F6);
-        QCOMPARE(answers.Asked().size(), size_t(2)); // one question for both clashes, then the result
-        QCOMPARE(answers.Asked().front().buttons.size(), size_t(4));
-        QCOMPARE(answers.Asked().back().messageKind, TMessageKind::Warning);
+        QCOMPARE(answers.asked().size(), size_t(2)); // one question for both clashes, then the result
+        QCOMPARE(answers.asked().front().buttons.size(), size_t(4));
+        QCOMPARE(answers.asked().back().messageKind, TMessageKind::Warning);
         for (const QString& name : {u"a"_s, u"b"_s, u"c"_s, u"d"_s}) {
             QFile file(t.path(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
@@ -168,9 +168,9 @@ private Q_SLOTS:
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         t.action(u"MenuItem_Rename"_s).trigger();
         t.action(u"MenuItem_Undo"_s).trigger();
-        QCOMPARE(answers.Asked().size(), size_t(2));
-        QCOMPARE(answers.Asked().front().text, u"Нечего переименовывать!"_s);
-        QCOMPARE(answers.Asked().back().text, u"Нет действий для отмены!"_s);
+        QCOMPARE(answers.asked().size(), size_t(2));
+        QCOMPARE(answers.asked().front().text, u"Нечего переименовывать!"_s);
+        QCOMPARE(answers.asked().back().text, u"Нет действий для отмены!"_s);
     }
 
     void addFilesRemembersTheFolder()
@@ -181,8 +181,8 @@ private Q_SLOTS:
         WindowUnderTest::press(t.table(), Qt::Key_F3);
         WindowUnderTest::press(t.table(), Qt::Key_F3);
         QCOMPARE(t.rowNames(), QStringList({u"one"_s, u"one"_s}));
-        QCOMPARE(answers.Asked().front().value, QString());
-        QCOMPARE(answers.Asked().back().value, t.dir.path() + u'/');
+        QCOMPARE(answers.asked().front().value, QString());
+        QCOMPARE(answers.asked().back().value, t.dir.path() + u'/');
     }
 };
 

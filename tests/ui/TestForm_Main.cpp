@@ -135,7 +135,7 @@ private Q_SLOTS:
         // Nothing here asks a question unless a case says so.
         m_prompts = std::make_unique<ScriptedPrompts>([](const PromptRequest& request) {
             qWarning("unexpected prompt: %s", qPrintable(request.text));
-            return Press(PromptButton::Cancel);
+            return press(PromptButton::Cancel);
         });
     }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(hint->text(), m_settings.DragFilesText);
         QVERIFY(qAbs(hint->geometry().center().x() - hint->parentWidget()->width() / 2) <= 1);
         QVERIFY(qAbs(hint->geometry().center().y() - hint->parentWidget()->height() / 2) <= 1);
-        QCOMPARE(VisibleColumns(window.FilesView()), (QList<int>{fcState, fcName, fcNewName}));
+        QCOMPARE(VisibleColumns(window.filesView()), (QList<int>{fcState, fcName, fcNewName}));
         QVERIFY(Find<QWidget>(window, u"ListView_Rules"_s)->height() >= 50);
     }
 
@@ -182,7 +182,7 @@ private Q_SLOTS:
         window.resize(900, 500);
         QApplication::processEvents();
         window.FitColumns();
-        const FilesTableView& view = window.FilesView();
+        const FilesTableView& view = window.filesView();
         const QHeaderView* header = view.horizontalHeader();
         QCOMPARE(header->length(), view.viewport()->width());
         // The other columns keep their fitted widths.
@@ -229,13 +229,13 @@ private Q_SLOTS:
     void headerClicksSortAndHidingTheSortColumnDropsTheMark()
     {
         TForm_Main& window = openWithThreeFiles();
-        FilesTableView& view = window.FilesView();
+        FilesTableView& view = window.filesView();
         QHeaderView* header = view.horizontalHeader();
         const QPoint nameHeader(header->sectionViewportPosition(fcName) + 5, header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
-        QCOMPARE(Names(window.FilesModel()), (QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}));
+        QCOMPARE(Names(window.filesModel()), (QStringList{u"a.txt"_s, u"b.txt"_s, u"c.txt"_s}));
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, nameHeader);
-        QCOMPARE(Names(window.FilesModel()), (QStringList{u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(Names(window.filesModel()), (QStringList{u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
         QCOMPARE(header->sortIndicatorSection(), int(fcName));
         QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
         QTest::mouseClick(header->viewport(), Qt::RightButton, {}, nameHeader);
@@ -251,17 +251,17 @@ private Q_SLOTS:
                                   header->viewport()->mapToGlobal(nameHeader));
         QApplication::sendEvent(header->viewport(), &request);
         QVERIFY(header->isSectionHidden(fcName));
-        QCOMPARE(window.FilesModel().SortColumn(), -1);
+        QCOMPARE(window.filesModel().SortColumn(), -1);
         QVERIFY(header->sortIndicatorSection() == -1 || header->sortIndicatorSection() >= header->count());
-        QCOMPARE(Names(window.FilesModel()), (QStringList{u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(Names(window.filesModel()), (QStringList{u"c.txt"_s, u"b.txt"_s, u"a.txt"_s}));
     }
 
     void theColumnLayoutIsRestoredAndStored()
     {
         m_settings.FilesTableColumns = u"3|0|99|x|"_s;
         TForm_Main& window = open();
-        QCOMPARE(VisibleColumns(window.FilesView()), (QList<int>{fcName, fcState}));
-        window.FilesView().SetColumnLayout(u"0|5|4|"_s);
+        QCOMPARE(VisibleColumns(window.filesView()), (QList<int>{fcName, fcState}));
+        window.filesView().setColumnLayout(u"0|5|4|"_s);
         window.close();
         QCOMPARE(m_settings.FilesTableColumns, u"0|5|4|"_s);
     }
@@ -270,10 +270,10 @@ private Q_SLOTS:
     {
         m_settings.FilesTableMetaTag = u"no such tag"_s; // read as the default
         TForm_Main& window = open();
-        FilesTableView& view = window.FilesView();
+        FilesTableView& view = window.filesView();
         QHeaderView* header = view.horizontalHeader();
         QVERIFY(header->isSectionHidden(fcMetaTag));
-        QCOMPARE(window.FilesModel().MetaTagColumn(), TMetaTagType::EXIF_Date);
+        QCOMPARE(window.filesModel().MetaTagColumn(), TMetaTagType::EXIF_Date);
         WhenMenuOpens([](QMenu& menu) {
             auto* tags = menu.findChild<QMenu*>(u"PopupMenu_MetaTagColumn"_s);
             QVERIFY(tags);
@@ -285,7 +285,7 @@ private Q_SLOTS:
                                   header->viewport()->mapToGlobal(somewhere));
         QApplication::sendEvent(header->viewport(), &request);
         QVERIFY(!header->isSectionHidden(fcMetaTag));
-        QCOMPARE(window.FilesModel().headerData(fcMetaTag, Qt::Horizontal).toString(), u":EXIF_DateTaken:"_s);
+        QCOMPARE(window.filesModel().headerData(fcMetaTag, Qt::Horizontal).toString(), u":EXIF_DateTaken:"_s);
         window.close();
         QCOMPARE(m_settings.FilesTableMetaTag, u"EXIF_DateTaken"_s);
         QVERIFY(m_settings.FilesTableColumns.contains(QString::number(fcMetaTag) + u'|'));
@@ -295,7 +295,7 @@ private Q_SLOTS:
     {
         m_settings.FilesTableColumns = u"x||y"_s;
         TForm_Main& window = open();
-        QCOMPARE(VisibleColumns(window.FilesView()), (QList<int>{fcState, fcName, fcNewName}));
+        QCOMPARE(VisibleColumns(window.filesView()), (QList<int>{fcState, fcName, fcNewName}));
     }
 
     void junkPlacementIsKeptInsideTheDesktop_data()
@@ -332,27 +332,27 @@ private Q_SLOTS:
     void editingANewNameKeepsWhatWasTypedAndEscapeKeepsTheOld()
     {
         TForm_Main& window = openWithThreeFiles();
-        FilesTableView& view = window.FilesView();
+        FilesTableView& view = window.filesView();
         auto* item = window.PopupMenu_Files()->addAction(u"Удалить выделенное"_s);
         item->setShortcut(Qt::Key_Delete);
         view.selectRow(0);
-        TRenFile* entry = window.FilesModel().Entry(0);
+        TRenFile* entry = window.filesModel().Entry(0);
         const QString before = entry->GetNewName();
 
-        window.EditNewName();
+        window.editNewName();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
-        QVERIFY(!view.PopupMenu());
+        QVERIFY(!view.popupMenu());
         QVERIFY(!item->isEnabled()); // its shortcut must not act on the rows meanwhile
         QTest::keyClicks(editor, u"zzz"_s);
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(entry->GetNewName(), before);
-        QCOMPARE(view.PopupMenu(), window.PopupMenu_Files());
+        QCOMPARE(view.popupMenu(), window.PopupMenu_Files());
         QVERIFY(item->isEnabled());
 
         entry->State = rsValid;
-        window.EditNewName();
+        window.editNewName();
         editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         editor->setText(u"  spaced name "_s);
@@ -360,36 +360,36 @@ private Q_SLOTS:
         QApplication::processEvents(); // the editor commits from the event loop
         QCOMPARE(entry->GetNewName(), u"  spaced name "_s);
         QCOMPARE(entry->State, rsValid);
-        QVERIFY(view.PopupMenu());
+        QVERIFY(view.popupMenu());
     }
 
     void aRightClickSelectsTheRowUnderTheMouse()
     {
         TForm_Main& window = openWithThreeFiles();
-        FilesTableView& view = window.FilesView();
+        FilesTableView& view = window.filesView();
         view.selectRow(0);
-        const QPoint third = view.visualRect(window.FilesModel().index(2, fcName)).center();
+        const QPoint third = view.visualRect(window.filesModel().index(2, fcName)).center();
         QTest::mousePress(view.viewport(), Qt::RightButton, {}, third);
-        QCOMPARE(view.SelectedRows(), (std::vector<int>{2}));
+        QCOMPARE(view.selectedRows(), (std::vector<int>{2}));
         view.selectAll();
         QTest::mousePress(view.viewport(), Qt::RightButton, {}, third);
-        QCOMPARE(view.SelectedRows().size(), size_t(3));
+        QCOMPARE(view.selectedRows().size(), size_t(3));
     }
 
     void deletingSelectedRowsFocusesTheRowAbove()
     {
         TForm_Main& window = openWithThreeFiles();
-        FilesTableView& view = window.FilesView();
+        FilesTableView& view = window.filesView();
         view.selectRow(1);
         window.DeleteSelectedRows();
-        QCOMPARE(window.Files().Count(), 2);
+        QCOMPARE(window.files().Count(), 2);
         QCOMPARE(view.currentIndex().row(), 0);
-        QVERIFY(view.SelectedRows().empty());
+        QVERIFY(view.selectedRows().empty());
         window.DeleteSelectedRows(); // nothing chosen, nothing goes
-        QCOMPARE(window.Files().Count(), 2);
+        QCOMPARE(window.files().Count(), 2);
         QCOMPARE(Find<QLabel>(window, u"StatusBar_Text"_s)->text(), u"2 файл(а,ов) (0 bytes)"_s);
         window.DeleteRowsByMark(MarkState::Checked);
-        QCOMPARE(window.Files().Count(), 0);
+        QCOMPARE(window.files().Count(), 0);
     }
 
     static void closeTheEditorItOpens()
@@ -405,25 +405,25 @@ private Q_SLOTS:
         TForm_Main& window = open();
         auto* hint = Find<QLabel>(window, u"StaticText_AddRules"_s);
         QVERIFY(hint->isVisible());
-        QSignalSpy added(&window, &TForm_Main::AddRuleRequested);
+        QSignalSpy added(&window, &TForm_Main::addRuleRequested);
         closeTheEditorItOpens();
         QTest::mouseClick(hint, Qt::LeftButton);
         QCOMPARE(added.count(), 1);
 
         m_settings.AutoPreviewOnRulesChange = false;
-        window.Rules().AddRuleItem(PrefixRule(u"x"_s).get());
-        window.Rules().AddRuleItem(PrefixRule(u"y"_s).get());
+        window.rules().AddRuleItem(PrefixRule(u"x"_s).get());
+        window.rules().AddRuleItem(PrefixRule(u"y"_s).get());
         QVERIFY(!hint->isVisible());
-        RulesListView& view = window.RulesView();
+        RulesListView& view = window.rulesView();
         QCOMPARE(view.model()->data(view.model()->index(1, 0)).toString(), u"2"_s);
         QCOMPARE(view.model()->data(view.model()->index(0, 1)).toString(), u"Insert"_s);
 
-        QSignalSpy changed(&window.Rules(), &RuleList::RulesChanged);
+        QSignalSpy changed(&window.rules(), &RuleList::RulesChanged);
         QVERIFY(view.model()->setData(view.model()->index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
-        QVERIFY(!window.Rules().Item(0).Enabled);
+        QVERIFY(!window.rules().Item(0).Enabled);
         QCOMPARE(changed.count(), 0);
 
-        QSignalSpy edited(&window, &TForm_Main::EditRuleRequested);
+        QSignalSpy edited(&window, &TForm_Main::editRuleRequested);
         view.selectRule(1);
         closeTheEditorItOpens();
         QTest::mouseDClick(view.viewport(), Qt::LeftButton, {},
@@ -437,13 +437,13 @@ private Q_SLOTS:
         TForm_Main& window = open();
         m_settings.AutoPreviewOnRulesChange = false;
         for (const QString& text : {u"a"_s, u"b"_s, u"c"_s})
-            window.Rules().AddRuleItem(PrefixRule(text).get());
-        RulesListView& view = window.RulesView();
+            window.rules().AddRuleItem(PrefixRule(text).get());
+        RulesListView& view = window.rulesView();
         const QRect second = view.visualRect(view.model()->index(1, 1));
         const QRect last = view.visualRect(view.model()->index(2, 1));
-        QCOMPARE(view.DropTargetRow(second.center()), 1);
-        QCOMPARE(view.DropTargetRow(QPoint(second.center().x(), last.bottom() + 20)), 2);
-        QCOMPARE(view.DropTargetRow(QPoint(second.center().x(), -1)), 0);
+        QCOMPARE(view.dropTargetRow(second.center()), 1);
+        QCOMPARE(view.dropTargetRow(QPoint(second.center().x(), last.bottom() + 20)), 2);
+        QCOMPARE(view.dropTargetRow(QPoint(second.center().x(), -1)), 0);
     }
 
     void theTableUpdateRunsTheAfterAddingSteps()
@@ -451,17 +451,17 @@ private Q_SLOTS:
         m_settings.AutoPreviewOnFilesAdded = true;
         m_settings.AutoPreviewOnRulesChange = false;
         TForm_Main& window = open();
-        window.Rules().AddRuleItem(PrefixRule(u"new_"_s).get());
-        window.FilesModel().sort(fcName, Qt::DescendingOrder);
+        window.rules().AddRuleItem(PrefixRule(u"new_"_s).get());
+        window.filesModel().sort(fcName, Qt::DescendingOrder);
         window.AddPaths({MakeFile(*m_filesFolder, u"a.txt"_s), MakeFile(*m_filesFolder, u"b.txt"_s)});
         // Previewed, validated and sorted again.
-        QCOMPARE(Names(window.FilesModel()), (QStringList{u"b.txt"_s, u"a.txt"_s}));
-        QCOMPARE(window.FilesModel().Entry(0)->GetNewName(), u"new_b.txt"_s);
-        QCOMPARE(window.FilesModel().Entry(0)->State, rsValid);
+        QCOMPARE(Names(window.filesModel()), (QStringList{u"b.txt"_s, u"a.txt"_s}));
+        QCOMPARE(window.filesModel().Entry(0)->GetNewName(), u"new_b.txt"_s);
+        QCOMPARE(window.filesModel().Entry(0)->State, rsValid);
 
-        window.FilesModel().sort(fcNewName, Qt::AscendingOrder);
+        window.filesModel().sort(fcNewName, Qt::AscendingOrder);
         window.PreviewFiles();
-        QCOMPARE(window.FilesModel().SortColumn(), -1); // a preview drops a sort by new name
+        QCOMPARE(window.filesModel().SortColumn(), -1); // a preview drops a sort by new name
     }
 
     void realTimePreviewShowsEachRowAndLeavesNoSelection()
@@ -469,11 +469,11 @@ private Q_SLOTS:
         m_settings.PreviewRealTimeUpdate = true;
         m_settings.AutoPreviewOnRulesChange = false;
         TForm_Main& window = openWithThreeFiles();
-        window.Rules().AddRuleItem(PrefixRule(u"rt_"_s).get());
+        window.rules().AddRuleItem(PrefixRule(u"rt_"_s).get());
         window.PreviewFiles();
-        for (TRenFile* entry : window.FilesModel().Rows())
+        for (TRenFile* entry : window.filesModel().Rows())
             QCOMPARE(entry->GetNewName(), u"rt_"_s + entry->GetName());
-        QVERIFY(window.FilesView().SelectedRows().empty());
+        QVERIFY(window.filesView().selectedRows().empty());
     }
 
     void aMissingOrForeignPresetFileIsAnErrorAndChangesNothing_data()
@@ -488,7 +488,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         TForm_Main& window = open();
         m_settings.AutoPreviewOnRulesChange = false;
-        window.Rules().AddRuleItem(PrefixRule(u"keep"_s).get());
+        window.rules().AddRuleItem(PrefixRule(u"keep"_s).get());
         const QString path = m_filesFolder->filePath(u"preset.mvp"_s);
         if (!content.isEmpty()) {
             QFile file(path);
@@ -498,13 +498,13 @@ private Q_SLOTS:
         std::vector<PromptRequest> asked;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             asked.push_back(request);
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         window.LoadPresetFile(path);
         QCOMPARE(asked.size(), size_t(1));
         QCOMPARE(asked.front().messageKind, TMessageKind::Error);
         QVERIFY(asked.front().text.contains(path));
-        QCOMPARE(window.Rules().Count(), 1);
+        QCOMPARE(window.rules().Count(), 1);
     }
 
     void theDefaultPresetComesBackOnTheNextStart()
@@ -513,13 +513,13 @@ private Q_SLOTS:
         m_settings.AutoPreviewOnRulesChange = false;
         {
             TForm_Main& window = open();
-            window.Rules().AddRuleItem(PrefixRule(u"kept"_s).get());
+            window.rules().AddRuleItem(PrefixRule(u"kept"_s).get());
             window.close();
         }
         QVERIFY(QFile::exists(m_presetsFolder->filePath(u"[default].mvp"_s)));
         TForm_Main& window = open();
-        QCOMPARE(window.Rules().Count(), 1);
-        QCOMPARE(window.Rules().Item(0).Statement, PrefixRule(u"kept"_s)->GetStatement());
+        QCOMPARE(window.rules().Count(), 1);
+        QCOMPARE(window.rules().Item(0).Statement, PrefixRule(u"kept"_s)->GetStatement());
         QCOMPARE(window.MenuItem_LoadPreset()->actions().size(), 1);
         QCOMPARE(window.MenuItem_LoadPreset()->actions().front()->shortcut(), QKeySequence(u"Ctrl+1"_s));
     }
@@ -547,7 +547,7 @@ private Q_SLOTS:
         QTest::mouseMove(handle, grip + QPoint(0, 60));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(0, 60));
         // The rules hint stands a little below the centre, the other at it.
-        const std::pair<QString, int> hints[] = {{u"StaticText_AddRules"_s, DesignPixels(window, 10)},
+        const std::pair<QString, int> hints[] = {{u"StaticText_AddRules"_s, designPixels(window, 10)},
                                                  {u"StaticText_DragFiles"_s, 0}};
         for (const auto& [name, belowCentre] : hints) {
             auto* hint = Find<QLabel>(window, name);
@@ -574,12 +574,12 @@ private Q_SLOTS:
         int questions = 0;
         ScriptedPrompts answers([&](const PromptRequest&) {
             ++questions;
-            return Press(PromptButton::Yes);
+            return press(PromptButton::Yes);
         });
-        QSignalSpy insertions(&window.FilesModel(), &QAbstractItemModel::rowsInserted);
+        QSignalSpy insertions(&window.filesModel(), &QAbstractItemModel::rowsInserted);
         for (const QString& folder : folders)
-            window.ChannelTextReceived(folder);
-        QTRY_COMPARE(window.Files().Count(), 3 * perFolder);
+            window.channelTextReceived(folder);
+        QTRY_COMPARE(window.files().Count(), 3 * perFolder);
         QCOMPARE(questions, 1);
         QCOMPARE(insertions.size(), 1);
     }

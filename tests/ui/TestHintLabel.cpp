@@ -45,7 +45,7 @@ void TestHintLabel::theHintReadsOnLightAndDarkLists()
     QVERIFY(!hint.autoFillBackground());
     const QColor text = hint.palette().color(hint.foregroundRole());
     QCOMPARE(text, link);
-    QVERIFY(ContrastRatio(text, list.viewport()->palette().color(list.viewport()->backgroundRole()))
+    QVERIFY(contrastRatio(text, list.viewport()->palette().color(list.viewport()->backgroundRole()))
             >= kReadableContrast);
 }
 

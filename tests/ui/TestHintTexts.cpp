@@ -21,14 +21,14 @@ private Q_SLOTS:
 void TestHintTexts::defaultsAreShownTranslatedAndStoredInRussian()
 {
     const TSettings defaults;
-    QCOMPARE(HintTexts::DragFilesShown(defaults.DragFilesText), u"Drop your files here"_s);
-    QCOMPARE(HintTexts::AddRulesShown(defaults.AddRulesText), u"Click here to add a rule"_s);
-    QCOMPARE(HintTexts::DragFilesStored(u"Drop your files here"_s), defaults.DragFilesText);
-    QCOMPARE(HintTexts::AddRulesStored(u"Click here to add a rule"_s), defaults.AddRulesText);
+    QCOMPARE(HintTexts::dragFilesShown(defaults.DragFilesText), u"Drop your files here"_s);
+    QCOMPARE(HintTexts::addRulesShown(defaults.AddRulesText), u"Click here to add a rule"_s);
+    QCOMPARE(HintTexts::dragFilesStored(u"Drop your files here"_s), defaults.DragFilesText);
+    QCOMPARE(HintTexts::addRulesStored(u"Click here to add a rule"_s), defaults.AddRulesText);
 
-    QCOMPARE(HintTexts::DragFilesShown(u"  Бросайте файлы  "_s), u"  Бросайте файлы  "_s);
-    QCOMPARE(HintTexts::DragFilesStored(u"Drop files"_s), u"Drop files"_s);
-    QCOMPARE(HintTexts::AddRulesStored(QString()), QString());
+    QCOMPARE(HintTexts::dragFilesShown(u"  Бросайте файлы  "_s), u"  Бросайте файлы  "_s);
+    QCOMPARE(HintTexts::dragFilesStored(u"Drop files"_s), u"Drop files"_s);
+    QCOMPARE(HintTexts::addRulesStored(QString()), QString());
 }
 
 QTEST_MAIN(TestHintTexts)

@@ -40,21 +40,21 @@ void TestIcons::everyPictureHasOurOwnWhereTheThemeHasNone()
 {
     for (int index = 0; index < kIconCount; ++index) {
         const Icon icon = Icon(index);
-        const QString own = u":/icons/"_s + QString::fromLatin1(IconSourceOf(icon).ownFile);
+        const QString own = u":/icons/"_s + QString::fromLatin1(iconSourceOf(icon).ownFile);
         QVERIFY2(QFile::exists(own), qPrintable(own));
-        QVERIFY2(!IconOf(icon).pixmap(16).isNull(), qPrintable(own));
+        QVERIFY2(!iconOf(icon).pixmap(16).isNull(), qPrintable(own));
     }
     for (int image = 0; image <= 6; ++image)
-        QVERIFY(!StateIcon(image).pixmap(16).isNull());
+        QVERIFY(!stateIcon(image).pixmap(16).isNull());
     for (TMessageKind kind :
          {TMessageKind::Information, TMessageKind::Warning, TMessageKind::Error, TMessageKind::Confirmation})
-        QVERIFY(!Prompts::MessageIcon(kind).pixmap(32).isNull());
+        QVERIFY(!Prompts::messageIcon(kind).pixmap(32).isNull());
 }
 
 void TestIcons::theThemesPictureComesFirst()
 {
-    QCOMPARE(IconOf(Icon::Save).name(), u"document-save"_s);
-    QVERIFY(IconOf(Icon::Delete).name().isEmpty()); // ours: the theme has none
+    QCOMPARE(iconOf(Icon::Save).name(), u"document-save"_s);
+    QVERIFY(iconOf(Icon::Delete).name().isEmpty()); // ours: the theme has none
 }
 
 QTEST_MAIN(TestIcons)

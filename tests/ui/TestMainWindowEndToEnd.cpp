@@ -94,20 +94,20 @@ private Q_SLOTS:
         QVERIFY(second.process.waitForStarted());
         QTRY_COMPARE_WITH_TIMEOUT(second.process.state(), QProcess::NotRunning, 20000);
         QCOMPARE(second.process.exitCode(), 0);
-        QTRY_COMPARE(window.Files().Count(), 3);
+        QTRY_COMPARE(window.files().Count(), 3);
 
         std::vector<QString> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request.text);
-            return Press(request.kind == PromptRequest::Kind::Message && request.buttons.size() > 1
+            return press(request.kind == PromptRequest::Kind::Message && request.buttons.size() > 1
                              ? PromptButton::Yes
                              : PromptButton::Ok);
         });
         TRuleInsert prefix;
         prefix.Text = u"2024 "_s;
-        window.Rules().AddRuleItem(&prefix); // previews at once, as the settings say
-        QCOMPARE(window.Files().Items(0)->GetNewName(), u"2024 a.jpg"_s);
-        QCOMPARE(window.Files().Items(0)->State, rsValid);
+        window.rules().AddRuleItem(&prefix); // previews at once, as the settings say
+        QCOMPARE(window.files().Items(0)->GetNewName(), u"2024 a.jpg"_s);
+        QCOMPARE(window.files().Items(0)->State, rsValid);
 
         window.RenameFiles();
         QCOMPARE(FilesUnder(folder), (QStringList{u"2024 a.jpg"_s, u"2024 b.jpg"_s, u"2024 c.jpg"_s}));
@@ -140,21 +140,21 @@ private Q_SLOTS:
         bool asked = false;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             if (request.captions.isEmpty())
-                return Press(PromptButton::Ok);
+                return press(PromptButton::Ok);
             // The trust question is open: a second start hands its folder over meanwhile.
             asked = true;
             second.start({u"--enqueue"_s, folder});
             if (!QTest::qWaitFor([&] { return second.process.state() == QProcess::NotRunning; }, 20000))
                 qWarning("the second start did not end");
-            filesWhileAsked = window.Files().Count();
-            return Choice(1);
+            filesWhileAsked = window.files().Count();
+            return choice(1);
         });
         window.LoadPresetFile(preset);
         QVERIFY(asked);
         QCOMPARE(second.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.process.exitCode(), 0);
         QCOMPARE(filesWhileAsked, 0);
-        QTRY_COMPARE(window.Files().Count(), 2);
+        QTRY_COMPARE(window.files().Count(), 2);
     }
 };
 

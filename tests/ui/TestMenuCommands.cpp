@@ -75,9 +75,9 @@ private Q_SLOTS:
                                                    .keep = &kept}});
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         kept->trigger();
-        QCOMPARE(answers.Asked().size(), size_t(1));
-        QCOMPARE(answers.Asked().front().messageKind, TMessageKind::Error);
-        QVERIFY(answers.Asked().front().text.contains(u"сломалось"_s));
+        QCOMPARE(answers.asked().size(), size_t(1));
+        QCOMPARE(answers.asked().front().messageKind, TMessageKind::Error);
+        QVERIFY(answers.asked().front().text.contains(u"сломалось"_s));
     }
 
     void aUsersTextShowsItsAmpersands()

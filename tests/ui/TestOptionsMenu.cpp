@@ -63,7 +63,7 @@ private Q_SLOTS:
         t.addFiles({u"a"_s});
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, {t.path(u"missing.csv"_s)}));
         t.action(u"MenuItem_ImportNewNames"_s).trigger();
-        QCOMPARE(answers.Asked().back().messageKind, TMessageKind::Error);
+        QCOMPARE(answers.asked().back().messageKind, TMessageKind::Error);
         QCOMPARE(t.rowNames(), QStringList{u"a"_s});
     }
 

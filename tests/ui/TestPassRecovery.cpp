@@ -58,14 +58,14 @@ private Q_SLOTS:
         } // the pass is gone; its journal stays
 
         ScriptedPrompts answers(AnswerWith(answer));
-        OfferPassRecovery(t.window.get(), StateFolderPath());
+        offerPassRecovery(t.window.get(), StateFolderPath());
 
-        QVERIFY(!answers.Asked().empty());
-        const PromptRequest& question = answers.Asked().front();
+        QVERIFY(!answers.asked().empty());
+        const PromptRequest& question = answers.asked().front();
         QCOMPARE(question.messageKind, TMessageKind::Confirmation);
         QCOMPARE(question.buttons, (std::vector{PromptButton::Yes, PromptButton::No, PromptButton::Cancel}));
         // Settled or not, the user is told only what was done.
-        QCOMPARE(answers.Asked().size(), stillPending ? 1u : 2u);
+        QCOMPARE(answers.asked().size(), stillPending ? 1u : 2u);
         QStringList found;
         for (const QString& name : QDir(t.dir.path()).entryList(QDir::Files | QDir::Hidden)) {
             QFile file(t.path(name));

@@ -29,7 +29,7 @@ private Q_SLOTS:
         WindowUnderTest t;
         TRuleInsert rule;
         rule.Text = u"x"_s;
-        t.window->Rules().AddRuleItem(&rule);
+        t.window->rules().AddRuleItem(&rule);
         QStringList sources;
         QDir().mkdir(t.path(u"from"_s));
         for (int i = 1; i <= 11; ++i) {
@@ -43,7 +43,7 @@ private Q_SLOTS:
         }
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok, {}, sources));
         t.action(u"MenuItem_AddPresets"_s).trigger();
-        QCOMPARE(answers.Asked().front().filter, u"Morvane Presets (*.mvp)"_s);
+        QCOMPARE(answers.asked().front().filter, u"Morvane Presets (*.mvp)"_s);
         const QList<QAction*> items = t.window->MenuItem_LoadPreset()->actions();
         QCOMPARE(items.size(), 11);
         QCOMPARE(items[4]->text(), u"p05"_s);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         // "&&" shows one "&" and marks no access key.
         QCOMPARE(items[0]->text(), u"Rock && Roll"_s);
         items[0]->trigger();
-        QCOMPARE(t.window->Rules().Count(), 1);
+        QCOMPARE(t.window->rules().Count(), 1);
     }
 };
 

@@ -74,7 +74,7 @@ void TestPrompts::aChoiceShowsPlainTextAndUnfoldsItsDetails()
         ButtonOf(box, u"Разрешить"_s)->click();
     });
     QCOMPARE(
-        Prompts::Choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details, listing),
+        Prompts::choose(nullptr, TMessageKind::Warning, u"<b>a</b>\rb"_s, captions, 1, 1, details, listing),
         0);
     QCOMPARE(shownText, u"<b>a</b>\nb"_s);
     QVERIFY(detailsHidden);
@@ -83,30 +83,30 @@ void TestPrompts::aChoiceShowsPlainTextAndUnfoldsItsDetails()
     QCOMPARE(shownDetails, u"begin\n  x;\nend."_s);
 
     WhenShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, captions, 0, 1), 1);
+    QCOMPARE(Prompts::choose(nullptr, TMessageKind::Warning, u"?"_s, captions, 0, 1), 1);
     WhenShown([](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); });
-    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, captions, 0, 1), 0);
+    QCOMPARE(Prompts::choose(nullptr, TMessageKind::Warning, u"?"_s, captions, 0, 1), 0);
 }
 
 void TestPrompts::aScriptedChoiceOutOfRangeIsTheEscape()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
-    QCOMPARE(Prompts::Choose(nullptr, TMessageKind::Warning, u"?"_s, {u"a"_s, u"b"_s}, 0, 1), 1);
-    QCOMPARE(scripted.Asked().front().captions, (QStringList{u"a"_s, u"b"_s}));
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
+    QCOMPARE(Prompts::choose(nullptr, TMessageKind::Warning, u"?"_s, {u"a"_s, u"b"_s}, 0, 1), 1);
+    QCOMPARE(scripted.asked().front().captions, (QStringList{u"a"_s, u"b"_s}));
 }
 
 void TestPrompts::questionsReachTheScriptedAnswererWithTitleButtonsAndLineBreaks()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::NoToAll); });
-    TAnswer answer = Prompts::Ask(nullptr, TMessageKind::Confirmation, u"Заменить?\rДа"_s,
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::NoToAll); });
+    TAnswer answer = Prompts::ask(nullptr, TMessageKind::Confirmation, u"Заменить?\rДа"_s,
                                   TQuestionButtons::YesNoNoToAllYesToAll);
     QCOMPARE(answer, TAnswer::NoToAll);
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    const PromptRequest& asked = scripted.Asked().front();
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    const PromptRequest& asked = scripted.asked().front();
     QCOMPARE(asked.title, u"Подтвердите"_s);
     QCOMPARE(asked.text, u"Заменить?\nДа"_s);
     QCOMPARE(asked.buttons.size(), size_t(4));
-    QCOMPARE(Prompts::CaptionOf(asked.buttons[3]), u"Да для &всех"_s);
+    QCOMPARE(Prompts::captionOf(asked.buttons[3]), u"Да для &всех"_s);
 }
 
 void TestPrompts::cancelledInputGivesNothing()
@@ -114,19 +114,19 @@ void TestPrompts::cancelledInputGivesNothing()
     ScriptedPrompts scripted([](const PromptRequest& request) {
         return PromptReply{request.value == u"a"_s ? PromptButton::Cancel : PromptButton::Ok, u"typed"_s, {}};
     });
-    QVERIFY(!Prompts::Input(nullptr, u"T"_s, u"P"_s, u"a"_s).has_value());
-    QCOMPARE(Prompts::Input(nullptr, u"T"_s, u"P"_s, u"b"_s, 3).value(), u"typ"_s);
+    QVERIFY(!Prompts::input(nullptr, u"T"_s, u"P"_s, u"a"_s).has_value());
+    QCOMPARE(Prompts::input(nullptr, u"T"_s, u"P"_s, u"b"_s, 3).value(), u"typ"_s);
 }
 
 void TestPrompts::anErrorOfACommandBecomesOneErrorBox()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
-    bool finished = RunCommand(nullptr, [] { throw MorvaneError(u"Cannot open file \"x\"."_s); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
+    bool finished = runCommand(nullptr, [] { throw MorvaneError(u"Cannot open file \"x\"."_s); });
     QVERIFY(!finished);
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().title, u"Ошибка"_s);
-    QCOMPARE(scripted.Asked().front().text, u"Cannot open file \"x\"."_s);
-    QVERIFY(RunCommand(nullptr, [] {}));
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().title, u"Ошибка"_s);
+    QCOMPARE(scripted.asked().front().text, u"Cannot open file \"x\"."_s);
+    QVERIFY(runCommand(nullptr, [] {}));
 }
 
 QTEST_MAIN(TestPrompts)

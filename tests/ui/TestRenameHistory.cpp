@@ -65,8 +65,8 @@ private Q_SLOTS:
         QVERIFY(ItemExists(t.path(u"a"_s)));
         QCOMPARE(ItemExists(t.path(u"y"_s)), changeOneSince);
         QCOMPARE(ItemExists(t.path(u"b"_s)), !changeOneSince);
-        QVERIFY(!answers.Asked().empty());
-        QCOMPARE(answers.Asked().back().messageKind,
+        QVERIFY(!answers.asked().empty());
+        QCOMPARE(answers.asked().back().messageKind,
                  changeOneSince ? TMessageKind::Warning : TMessageKind::Information);
     }
 

@@ -48,15 +48,15 @@ class TestScriptTrust : public QObject
     /// What the question saw of the marker when it was asked.
     bool m_markerWhenAsked = false;
 
-    std::unique_ptr<ScriptedPrompts> answering(int choice)
+    std::unique_ptr<ScriptedPrompts> answering(int index)
     {
-        return std::make_unique<ScriptedPrompts>([this, choice](const PromptRequest&) {
+        return std::make_unique<ScriptedPrompts>([this, index](const PromptRequest&) {
             m_markerWhenAsked = ItemExists(m_marker);
-            return Choice(choice);
+            return choice(index);
         });
     }
 
-    const RuleItem& scriptRow() { return m_window->Rules().Item(1); }
+    const RuleItem& scriptRow() { return m_window->rules().Item(1); }
 
 private Q_SLOTS:
     void init()
@@ -72,7 +72,7 @@ private Q_SLOTS:
         m_settings = std::make_unique<TSettings>(); // previews on every change of the rules
         m_window = std::make_unique<TForm_Main>(*m_settings, m_presets);
         m_window->AddPaths({m_file});
-        QCOMPARE(m_window->Files().Count(), 1);
+        QCOMPARE(m_window->files().Count(), 1);
     }
 
     void cleanup()
@@ -88,10 +88,10 @@ private Q_SLOTS:
         const auto scripted = answering(0);
         ProcessCommandLineLate({u"--load"_s, preset}, *m_window);
 
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY2(!m_markerWhenAsked, "the script ran before the question was answered");
         QVERIFY(ItemExists(m_marker));
-        const PromptRequest& asked = scripted->Asked().front();
+        const PromptRequest& asked = scripted->asked().front();
         QCOMPARE(asked.captions, QStringList({u"Разрешить"_s, u"Отключить скрипты"_s}));
         QCOMPARE(asked.defaultChoice, 1);
         QVERIFY(asked.text.contains(preset));
@@ -99,7 +99,7 @@ private Q_SLOTS:
             asked.listing.contains(u"Правило 2: begin FileWriteContent('%1', 'ran'); end."_s.arg(m_marker)));
         QVERIFY(asked.details.contains(u"begin\n  FileWriteContent("_s));
         QVERIFY(scriptRow().Enabled);
-        QCOMPARE(m_window->Presets().CurrentPresetName(), u"mail"_s);
+        QCOMPARE(m_window->presets().CurrentPresetName(), u"mail"_s);
     }
 
     void disablingLoadsTheScriptUncheckedAndRunsTheRest()
@@ -110,13 +110,13 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
 
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!ItemExists(m_marker));
-        QCOMPARE(m_window->Rules().Count(), 2);
-        QVERIFY(m_window->Rules().Item(0).Enabled);
+        QCOMPARE(m_window->rules().Count(), 2);
+        QVERIFY(m_window->rules().Item(0).Enabled);
         QVERIFY(!scriptRow().Enabled);
         QCOMPARE(scriptRow().Config, config);
-        QCOMPARE(m_window->Files().Items(0)->GetNewName(), u"x-a.txt"_s);
+        QCOMPARE(m_window->files().Items(0)->GetNewName(), u"x-a.txt"_s);
     }
 
     void aDisabledScriptStaysOutOfTheAnalyzerAndTheNextRun()
@@ -127,16 +127,16 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
         {
-            TForm_Analyze analyzer(m_window->Rules(), m_window.get());
-            analyzer.ApplyRules(); // it runs unchecked rules too
+            TForm_Analyze analyzer(m_window->rules(), m_window.get());
+            analyzer.applyRules(); // it runs unchecked rules too
         }
         QVERIFY(!ItemExists(m_marker));
 
         // The list is carried to the next start by a preset of the folder, which is trusted.
         m_window->close();
         m_window = std::make_unique<TForm_Main>(*m_settings, m_presets);
-        QCOMPARE(m_window->Rules().Count(), 1);
-        QCOMPARE(m_window->Rules().Item(0).Name, u"Insert"_s);
+        QCOMPARE(m_window->rules().Count(), 1);
+        QCOMPARE(m_window->rules().Item(0).Name, u"Insert"_s);
     }
 
     void tickingADisabledScriptLetsItRun()
@@ -145,7 +145,7 @@ private Q_SLOTS:
         WriteScriptPreset(preset, m_marker);
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
-        QAbstractItemModel& rows = *m_window->RulesView().model();
+        QAbstractItemModel& rows = *m_window->rulesView().model();
         QVERIFY(rows.setData(rows.index(1, 0), Qt::Checked, Qt::CheckStateRole));
         m_window->PreviewFiles();
         QVERIFY(ItemExists(m_marker));
@@ -155,7 +155,7 @@ private Q_SLOTS:
     {
         const QString preset = m_outside + u"mail.mvp"_s;
         WriteScriptPreset(preset, m_marker);
-        const ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Cancel); });
+        const ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Cancel); });
         m_window->LoadPresetFile(preset);
         QVERIFY(!ItemExists(m_marker));
         QVERIFY(!scriptRow().Enabled);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(m_presets, m_outside + u"presets-link"_s));
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_root.path() + u'/' + loaded);
-        QCOMPARE(scripted->Asked().size(), size_t(0));
+        QCOMPARE(scripted->asked().size(), size_t(0));
         QVERIFY(ItemExists(m_marker));
         QVERIFY(scriptRow().Enabled);
         QFile::remove(m_outside + u"presets-link"_s);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QVERIFY(QFile::link(m_outside + u"mail.mvp"_s, m_presets + u"linked.mvp"_s));
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_presets + u"linked.mvp"_s);
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!ItemExists(m_marker));
     }
 
@@ -200,12 +200,12 @@ private Q_SLOTS:
         const auto scripted = answering(1);
         m_window->LoadPresetFile(preset);
         m_window->LoadPresetFile(m_outside + u"copy.mvp"_s); // another path, the same bytes
-        QCOMPARE(scripted->Asked().size(), size_t(1));
+        QCOMPARE(scripted->asked().size(), size_t(1));
         QVERIFY(!scriptRow().Enabled);
 
         WriteScriptPreset(preset, m_marker, u"y-"_s);
         m_window->LoadPresetFile(preset);
-        QCOMPARE(scripted->Asked().size(), size_t(2));
+        QCOMPARE(scripted->asked().size(), size_t(2));
         QVERIFY(!ItemExists(m_marker));
     }
 
@@ -216,8 +216,8 @@ private Q_SLOTS:
         QVERIFY(SaveRulesToFile(rules, m_outside + u"plain.mvp"_s));
         const auto scripted = answering(1);
         m_window->LoadPresetFile(m_outside + u"plain.mvp"_s);
-        QCOMPARE(scripted->Asked().size(), size_t(0));
-        QCOMPARE(m_window->Rules().Count(), 1);
+        QCOMPARE(scripted->asked().size(), size_t(0));
+        QCOMPARE(m_window->rules().Count(), 1);
     }
 };
 

@@ -50,7 +50,7 @@ int PrintCaptions(int argc, char* argv[])
     window.AddPaths({file});
     captions << window.findChild<QLabel*>(u"StatusBar_Text"_s)->text();
     for (int column : {fcSize, fcModified})
-        captions << window.FilesModel().index(0, column).data().toString();
+        captions << window.filesModel().index(0, column).data().toString();
     std::fputs(captions.join(u'\n').toUtf8().constData(), stdout);
     return 0;
 }

@@ -84,14 +84,14 @@ private Q_SLOTS:
         WindowUnderTest t;
         TForm_Main& window = *t.window;
         t.addNumberedFiles(2);
-        for (const auto& entry : window.Files())
+        for (const auto& entry : window.files())
             entry->SetNewName(u"old"_s);
         t.addScript(u"begin\r\n  FileName := 'half';\r\n  while True do;\r\nend."_s);
 
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request);
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         QElapsedTimer pressed;
         CancelOnShow cancel(pressed);
@@ -100,7 +100,7 @@ private Q_SLOTS:
         // Without the cancel the script would never end; how soon it ends is for the
         // benchmarks, not for a test on a loaded machine.
         qInfo("stopped %lld ms after the press", pressed.elapsed());
-        for (const auto& entry : window.Files())
+        for (const auto& entry : window.files())
             QCOMPARE(entry->GetNewName(), u"old"_s);
         QCOMPARE(told.size(), size_t(1));
         QVERIFY(told.front().text.contains(u"0 из 2"_s));
@@ -112,7 +112,7 @@ private Q_SLOTS:
         WindowUnderTest t;
         TForm_Main& window = *t.window;
         t.addScript(u"begin\r\n  while True do;\r\nend."_s);
-        TForm_Analyze analyzer(window.Rules(), &window);
+        TForm_Analyze analyzer(window.rules(), &window);
         analyzer.show();
         auto* output = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextOut"_s);
         output->setPlainText(u"stale"_s);
@@ -141,11 +141,11 @@ private Q_SLOTS:
         bool progressInFront = true;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request);
-            const FilesTableModel& model = window.FilesModel();
+            const FilesTableModel& model = window.filesModel();
             shownName = model.data(model.index(0, fcNewName)).toString();
-            painting = window.FilesView().viewport()->updatesEnabled();
+            painting = window.filesView().viewport()->updatesEnabled();
             progressInFront = ShownProgressDialog() != nullptr;
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         ProgressSeen seen(progressShown);
         window.PreviewFiles();
@@ -167,19 +167,19 @@ private Q_SLOTS:
         std::vector<PromptRequest> told;
         ScriptedPrompts answers([&](const PromptRequest& request) {
             told.push_back(request);
-            return Press(PromptButton::Ok);
+            return press(PromptButton::Ok);
         });
         QElapsedTimer pressed;
         // A later start hands a path over meanwhile: it waits for the pass to end.
         const QString late = t.path(u"late.txt"_s);
         QFile(late).open(QIODevice::WriteOnly);
-        CancelOnShow cancel(pressed, [&] { window.ChannelTextReceived(late); });
+        CancelOnShow cancel(pressed, [&] { window.channelTextReceived(late); });
         window.PreviewFiles();
         QVERIFY(pressed.isValid());
 
         qsizetype renamed = 0;
         bool reachedTheEnd = false;
-        for (const auto& entry : window.Files()) {
+        for (const auto& entry : window.files()) {
             if (entry->GetNewName().startsWith(u"new "_s)) {
                 QVERIFY2(!reachedTheEnd, "the entries reached are the first ones");
                 QCOMPARE(entry->GetNewName(), u"new "_s + entry->GetName());
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(renamed > 0 && renamed < 200);
         QCOMPARE(told.size(), size_t(1));
         QVERIFY2(told.front().text.contains(u"%1 из 200"_s.arg(renamed)), qPrintable(told.front().text));
-        QTRY_COMPARE(window.Files().Count(), 201);
+        QTRY_COMPARE(window.files().Count(), 201);
     }
 
     void aCancelledRenameKeepsWhatItMovedAndUndoesIt()
@@ -203,7 +203,7 @@ private Q_SLOTS:
         const QStringList paths = t.addNumberedFiles(6);
         // The fourth file's new name is taken: its question keeps the pass long enough
         // for the progress dialog, whose "Отмена" then stops it.
-        for (const auto& entry : window.Files())
+        for (const auto& entry : window.files())
             entry->SetNewName(u"moved "_s + entry->GetName());
         QFile(t.path(u"moved file0003.txt"_s)).open(QIODevice::WriteOnly);
 
@@ -212,9 +212,9 @@ private Q_SLOTS:
             told.push_back(request);
             if (request.buttons.size() == 4) { // the overwrite question
                 QTest::qWait(700);
-                return Press(PromptButton::No);
+                return press(PromptButton::No);
             }
-            return Press(request.buttons.size() > 1 ? PromptButton::Yes : PromptButton::Ok);
+            return press(request.buttons.size() > 1 ? PromptButton::Yes : PromptButton::Ok);
         });
         QElapsedTimer pressed;
         CancelOnShow cancel(pressed);

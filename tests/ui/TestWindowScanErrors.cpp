@@ -24,10 +24,10 @@ void TestWindowScanErrors::tooFewFileDescriptors()
         QVERIFY(WideForceDirectories(u"%1/f%2"_s.arg(tree).arg(folder)));
         FileWriteContent(u"%1/f%2/a"_s.arg(tree).arg(folder), "a");
     }
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return press(PromptButton::Ok); });
     const int code = LimitedChild::RunWithFreeDescriptors(0, [&] {
         t.window->AddPaths({tree});
-        const std::vector<PromptRequest>& told = answers.Asked();
+        const std::vector<PromptRequest>& told = answers.asked();
         const bool named =
             told.size() == 1 && told[0].messageKind == TMessageKind::Error
             && told[0].text == u"Cannot read folder \""_s + tree + u"\". Too many open files"_s;
@@ -39,7 +39,7 @@ void TestWindowScanErrors::tooFewFileDescriptors()
     // With descriptors to spare the same folder adds its files.
     t.window->AddPaths({tree});
     QCOMPARE(t.rowNames().size(), 5);
-    QVERIFY(answers.Asked().empty());
+    QVERIFY(answers.asked().empty());
 }
 
 QTEST_MAIN(TestWindowScanErrors)

@@ -29,15 +29,15 @@ void ShootSettings(ShotWriter& shots)
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
     // The date examples show one moment on every run.
-    dialog.SetClock([] {
+    dialog.setClock([] {
         TDateTime moment = 0;
         TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
         return moment;
     });
     const QString names[] = {u"general"_s, u"preview"_s, u"rename"_s, u"metatags"_s, u"misc"_s};
     for (int page = 0; page < 5; ++page) {
-        dialog.SelectPage(TSettingsPage(page));
-        shots.Save(dialog, u"settings-"_s + names[page]);
+        dialog.selectPage(SettingsTab(page));
+        shots.save(dialog, u"settings-"_s + names[page]);
     }
 }
 
@@ -48,7 +48,7 @@ void ShootHelp(ShotWriter& shots)
                              u"Missing.html"_s};
     for (const QString& page : pages) {
         help.ShowHelpPage(page);
-        shots.Save(help, u"help-"_s + page.section(u'.', 0, 0));
+        shots.save(help, u"help-"_s + page.section(u'.', 0, 0));
     }
 }
 void ShootBrowse(ShotWriter& shots)
@@ -57,7 +57,7 @@ void ShootBrowse(ShotWriter& shots)
     TForm_Browse dialog(settings, nullptr);
     dialog.show();
     dialog.SelectPath(u"/usr/share"_s);
-    shots.Save(dialog, u"browse"_s);
+    shots.save(dialog, u"browse"_s);
 }
 void ShootPresets(ShotWriter& shots)
 {
@@ -67,9 +67,9 @@ void ShootPresets(ShotWriter& shots)
     TPresets presets(folder.path() + u"/"_s);
     RuleList rules;
     TForm_PresetSave save(presets, rules, nullptr);
-    shots.Save(save, u"preset-save"_s);
+    shots.save(save, u"preset-save"_s);
     TForm_PresetsManager manager(presets, rules, nullptr);
-    shots.Save(manager, u"presets-manager"_s);
+    shots.save(manager, u"presets-manager"_s);
 }
 void ShootAnalyzer(ShotWriter& shots)
 {
@@ -81,12 +81,12 @@ void ShootAnalyzer(ShotWriter& shots)
     analyzer.show();
     auto* in = analyzer.findChild<QPlainTextEdit*>(u"Memo_TextIn"_s);
     in->setPlainText(u"Отпуск на море.jpg"_s);
-    analyzer.ApplyRules();
+    analyzer.applyRules();
     QTextCursor selection = in->textCursor();
     selection.setPosition(2);
     selection.setPosition(5, QTextCursor::KeepAnchor);
     in->setTextCursor(selection);
-    shots.Save(analyzer, u"analyzer"_s);
+    shots.save(analyzer, u"analyzer"_s);
 }
 
 void ShootEditNames(ShotWriter& shots)
@@ -96,7 +96,7 @@ void ShootEditNames(ShotWriter& shots)
         ->setPlainText(
             WriteNamesText({u"2026-07-14 Отпуск на море 001.jpg"_s, u"2026-07-14 Отпуск на море 002.jpg"_s,
                             u"Письмо\tс табуляцией.txt"_s, u"Фото с моря.jpg"_s}));
-    shots.Save(editor, u"edit-names"_s);
+    shots.save(editor, u"edit-names"_s);
 }
 
 void ShootAbout(ShotWriter& shots)
@@ -104,8 +104,8 @@ void ShootAbout(ShotWriter& shots)
     TForm_About about(nullptr);
     const QString names[] = {u"about"_s, u"about-guide"_s, u"about-history"_s};
     for (int page = 0; page < 3; ++page) {
-        about.ShowOnPage(TAboutPage(page));
-        shots.Save(about, names[page]);
+        about.showOnPage(AboutTab(page));
+        shots.save(about, names[page]);
     }
 }
 } // namespace

@@ -56,5 +56,5 @@ void ShootHistory(ShotWriter& shots)
     TForm_History history(state.path() + u'/', host);
     auto* list = history.findChild<QTreeWidget*>(u"TreeWidget_Passes"_s);
     list->setCurrentItem(list->topLevelItem(1));
-    shots.Save(history, u"history"_s);
+    shots.save(history, u"history"_s);
 }

@@ -104,8 +104,8 @@ void ShootStates(ShotWriter& shots)
                                                                              : MakeFile(folder, row.name));
     MakeFile(folder, u"invoice 17.pdf"_s);
     window.AddPaths(paths);
-    window.FilesView().SetColumnLayout(u"0|3|4|"_s);
-    FilesTableModel& model = window.FilesModel();
+    window.filesView().setColumnLayout(u"0|3|4|"_s);
+    FilesTableModel& model = window.filesModel();
     for (int index = 0; index < model.rowCount(); ++index) {
         TRenFile& entry = *model.Entry(index);
         for (const Row& row : rows) {
@@ -119,9 +119,9 @@ void ShootStates(ShotWriter& shots)
     window.show();
     QApplication::processEvents();
     window.FitColumns();
-    window.FilesView().selectRow(6);
-    window.FilesView().scrollToTop();
-    shots.Save(window, u"main-states"_s);
+    window.filesView().selectRow(6);
+    window.filesView().scrollToTop();
+    shots.save(window, u"main-states"_s);
 }
 
 } // namespace
@@ -135,26 +135,26 @@ void ShootMainWindow(ShotWriter& shots)
     settings.HighlightChangedNames = true;
     {
         TForm_Main window(settings, folder.filePath(u"presets/"_s));
-        shots.Save(window, u"main-empty"_s);
+        shots.save(window, u"main-empty"_s);
     }
 
     TForm_Main window(settings, folder.filePath(u"presets/"_s));
     window.resize(760, 620);
     TRuleCase lower;
     lower.What = TRuleCase::Style::AllLower;
-    window.Rules().AddRuleItem(&lower);
+    window.rules().AddRuleItem(&lower);
     TRuleReplace spaces;
     spaces.TextWhat = u" "_s;
     spaces.TextWith = u"_"_s;
-    window.Rules().AddRuleItem(&spaces);
-    window.FilesView().SetColumnLayout(u"0|3|4|5|"_s);
+    window.rules().AddRuleItem(&spaces);
+    window.filesView().setColumnLayout(u"0|3|4|5|"_s);
     window.AddPaths(SampleFiles(folder));
-    window.FilesModel().sort(fcName, Qt::AscendingOrder);
-    window.FilesView().FocusRow(4);
-    shots.Save(window, u"main-previewed"_s);
+    window.filesModel().sort(fcName, Qt::AscendingOrder);
+    window.filesView().focusRow(4);
+    shots.save(window, u"main-previewed"_s);
 
     // The header menu over the sorted table.
-    QHeaderView* header = window.FilesView().horizontalHeader();
+    QHeaderView* header = window.filesView().horizontalHeader();
     const QPoint place(header->sectionViewportPosition(fcNewName) + 20, header->height() / 2);
     QTimer::singleShot(0, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -169,7 +169,7 @@ void ShootMainWindow(ShotWriter& shots)
     progress.showProgress(TPassProgress{.pass = TPassKind::Preview,
                                         .done = 412345,
                                         .total = 1000000,
-                                        .current = window.FilesModel().Entry(6)},
+                                        .current = window.filesModel().Entry(6)},
                           83000);
     progress.show();
     progress.move(window.geometry().center() - progress.rect().center());

@@ -54,7 +54,7 @@ void ShootMenus(ShotWriter& shots)
         ShootMenu(shots, window, *menu, window.menuBar()->mapToGlobal(item.bottomLeft()), name);
     }
 
-    FilesTableView& table = window.FilesView();
+    FilesTableView& table = window.filesView();
     table.selectRow(1);
     QMenu& popup = *window.PopupMenu_Files();
     const QPoint at = table.viewport()->mapToGlobal(QPoint(20, 20));

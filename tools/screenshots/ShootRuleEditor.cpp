@@ -30,20 +30,20 @@ void ShootRuleEditor(ShotWriter& shots)
     auto* list = dialog.findChild<QListWidget*>(u"ListBox_Rules"_s);
     for (int row = 0; row < list->count(); ++row) {
         list->setCurrentRow(row);
-        shots.Save(dialog, u"rule-editor-"_s + list->item(row)->text());
+        shots.save(dialog, u"rule-editor-"_s + list->item(row)->text());
     }
 
     auto& script = static_cast<TRulePascalScript&>(*FindRuleType(RuleRegistry(), u"PascalScript"_s));
     const QString shownSource = script.Source;
     script.Source = kSampleScript;
-    dialog.ActivateRule(&script);
-    shots.Save(dialog, u"rule-editor-PascalScript-highlighted"_s);
+    dialog.activateRule(&script);
+    shots.save(dialog, u"rule-editor-PascalScript-highlighted"_s);
     script.Source = shownSource;
     dialog.hide();
 
-    TForm_MetaTags& picker = dialog.MetaTagPicker();
+    TForm_MetaTags& picker = dialog.metaTagPicker();
     auto* tags = picker.findChild<QTreeWidget*>(u"ListBox_MetaTags"_s);
     tags->setCurrentItem(tags->findItems(u"EXIF_Date"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0));
-    shots.Save(picker, u"meta-tag-picker"_s);
+    shots.save(picker, u"meta-tag-picker"_s);
     picker.hide();
 }

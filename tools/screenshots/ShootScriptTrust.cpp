@@ -23,10 +23,10 @@ void ShootScriptTrust(ShotWriter& shots)
                         u"  FileName := IntToStr(I) + '-' + FileName;\r\nend."_s}};
     QTimer::singleShot(0, [&shots] {
         QWidget* box = QApplication::activeModalWidget();
-        shots.Save(*box, u"script-trust"_s);
+        shots.save(*box, u"script-trust"_s);
         if (auto* details = box->findChild<QPushButton*>(u"Button_Details"_s))
             details->click();
-        shots.Save(*box, u"script-trust-details"_s);
+        shots.save(*box, u"script-trust-details"_s);
         box->close();
     });
     ScriptTrust(nullptr).decide(outside);

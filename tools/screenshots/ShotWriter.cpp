@@ -26,7 +26,7 @@ QString ShotWriter::filePath(const QString& name, qreal ratio) const
     return m_folder.filePath(u"%1@%2x.png"_s.arg(name).arg(std::lround(ratio)));
 }
 
-void ShotWriter::Save(QWidget& window, const QString& name)
+void ShotWriter::save(QWidget& window, const QString& name)
 {
     window.show();
     window.activateWindow();

@@ -10,7 +10,7 @@ class ShotWriter
 {
 public:
     explicit ShotWriter(const QString& folder);
-    void Save(QWidget& window, const QString& name);
+    void save(QWidget& window, const QString& name);
     /// Grabs the screen area of the window that holds `shown`, so that a menu or dialog
     /// open over it is in the picture; call it while they are showing.
     void SaveWhileOpen(QWidget& shown, const QString& name);

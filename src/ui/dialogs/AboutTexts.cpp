@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString AboutTexts::Guide()
+QString AboutTexts::guide()
 {
     return QCoreApplication::translate(
         "AboutTexts",
@@ -30,7 +30,7 @@ QString AboutTexts::Guide()
         "Юникоде, даже с теми, что записаны не в UTF-8.");
 }
 
-QString AboutTexts::History()
+QString AboutTexts::history()
 {
     return QCoreApplication::translate(
                "AboutTexts",
@@ -46,9 +46,9 @@ QString AboutTexts::History()
         .arg(QStringLiteral(MORVANE_VERSION));
 }
 
-QString AboutTexts::Author() { return u"Talrik"_s; }
+QString AboutTexts::author() { return u"Talrik"_s; }
 
-QString AboutTexts::Rights()
+QString AboutTexts::rights()
 {
     return QCoreApplication::translate(
         "AboutTexts", "© 2026 Talrik. Свободная программа: распространяется на условиях GNU GPL версии 3 или "

@@ -4,9 +4,9 @@
 
 // The longer texts of the about box.
 namespace AboutTexts {
-QString Guide();
+QString guide();
 /// Newest first, beginning with this version.
-QString History();
-QString Author();
-QString Rights();
+QString history();
+QString author();
+QString rights();
 } // namespace AboutTexts

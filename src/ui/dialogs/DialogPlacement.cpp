@@ -31,7 +31,7 @@ void CenterOnMainWindow(QWidget& window, const QWidget* mainWindow)
     window.move(placed.topLeft());
 }
 
-QSize DesignSize(const QWidget& window, int width, int height)
+QSize designSize(const QWidget& window, int width, int height)
 {
-    return QSize(DesignPixels(window, width), DesignPixels(window, height));
+    return QSize(designPixels(window, width), designPixels(window, height));
 }

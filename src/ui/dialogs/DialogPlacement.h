@@ -9,4 +9,4 @@ class QWidget;
 void CenterOnMainWindow(QWidget& window, const QWidget* mainWindow);
 
 /// A size drawn for the classic 8-point dialog font, grown with the window's own font.
-QSize DesignSize(const QWidget& window, int width, int height);
+QSize designSize(const QWidget& window, int width, int height);

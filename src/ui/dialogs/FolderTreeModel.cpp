@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // Bytes that are not UTF-8 keep their exact value in the path; the caption shows them as
 // the usual replacement mark.
-QString Caption(const QString& name)
+QString caption(const QString& name)
 {
     QString shown = name;
     for (QChar& c : shown)
@@ -31,7 +31,7 @@ QString Caption(const QString& name)
 
 FolderTreeModel::~FolderTreeModel() = default;
 
-void FolderTreeModel::Clear()
+void FolderTreeModel::clear()
 {
     beginResetModel();
     m_roots.clear();
@@ -39,7 +39,7 @@ void FolderTreeModel::Clear()
     endResetModel();
 }
 
-void FolderTreeModel::AddRoot(const QString& path, const QString& caption, const QIcon& icon)
+void FolderTreeModel::addRoot(const QString& path, const QString& caption, const QIcon& icon)
 {
     auto node = std::make_unique<Node>();
     node->name = caption;
@@ -52,13 +52,13 @@ void FolderTreeModel::AddRoot(const QString& path, const QString& caption, const
     endInsertRows();
 }
 
-QString FolderTreeModel::PathOf(const QModelIndex& index) const
+QString FolderTreeModel::pathOf(const QModelIndex& index) const
 {
     const Node* node = nodeOf(index);
     return node ? node->path : QString();
 }
 
-QModelIndexList FolderTreeModel::LoadedInDisplayOrder() const
+QModelIndexList FolderTreeModel::loadedInDisplayOrder() const
 {
     QModelIndexList found;
     found.reserve(m_folderCount);
@@ -75,7 +75,7 @@ QModelIndexList FolderTreeModel::LoadedInDisplayOrder() const
     return found;
 }
 
-QModelIndex FolderTreeModel::FindChild(const QModelIndex& parent, const QString& name)
+QModelIndex FolderTreeModel::findChild(const QModelIndex& parent, const QString& name)
 {
     if (canFetchMore(parent))
         fetchMore(parent);
@@ -203,8 +203,8 @@ QVariant FolderTreeModel::data(const QModelIndex& index, int role) const
     if (!node)
         return {};
     switch (role) {
-    case Qt::DisplayRole: return Caption(node->name);
-    case Qt::DecorationRole: return node->icon.isNull() ? IconOf(Icon::Folder) : node->icon;
+    case Qt::DisplayRole: return caption(node->name);
+    case Qt::DecorationRole: return node->icon.isNull() ? iconOf(Icon::Folder) : node->icon;
     case PathRole: return node->path;
     default: return {};
     }

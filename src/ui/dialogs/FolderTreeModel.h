@@ -22,19 +22,19 @@ public:
     ~FolderTreeModel() override;
 
     /// Starts again with no folders.
-    void Clear();
-    void AddRoot(const QString& path, const QString& caption, const QIcon& icon);
+    void clear();
+    void addRoot(const QString& path, const QString& caption, const QIcon& icon);
 
     /// The full path of the folder, without a final "/" but for the root folder itself.
-    QString PathOf(const QModelIndex& index) const;
+    QString pathOf(const QModelIndex& index) const;
     /// Folders in the tree so far.
-    int FolderCount() const { return m_folderCount; }
+    int folderCount() const { return m_folderCount; }
     /// Every folder read so far, each before its subfolders.
-    QModelIndexList LoadedInDisplayOrder() const;
+    QModelIndexList loadedInDisplayOrder() const;
 
     /// The subfolder of that name: the one spelled so, else the first that differs only in
     /// letter case; invalid when there is none. Reads the parent's subfolders first.
-    QModelIndex FindChild(const QModelIndex& parent, const QString& name);
+    QModelIndex findChild(const QModelIndex& parent, const QString& name);
 
     QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     QModelIndex parent(const QModelIndex& child) const override;

@@ -2,11 +2,11 @@
 
 #include "ui/Prompts.h"
 
-void PromptsHost::Tell(TMessageKind kind, const QString& text) { Prompts::Tell(m_parent, kind, text); }
+void PromptsHost::Tell(TMessageKind kind, const QString& text) { Prompts::tell(m_parent, kind, text); }
 
 TAnswer PromptsHost::Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons)
 {
-    const TAnswer answer = Prompts::Ask(m_parent, kind, text, buttons);
+    const TAnswer answer = Prompts::ask(m_parent, kind, text, buttons);
     m_declined = answer != TAnswer::Yes && answer != TAnswer::YesToAll;
     return answer;
 }

@@ -15,7 +15,7 @@ public:
     TAnswer Ask(TMessageKind kind, const QString& text, TQuestionButtons buttons) override;
 
     /// Whether a question was asked and answered with anything but Yes.
-    bool Declined() const { return m_declined; }
+    bool declined() const { return m_declined; }
 
 private:
     QWidget* m_parent;

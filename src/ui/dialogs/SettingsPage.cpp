@@ -7,13 +7,13 @@
 
 using namespace Qt::StringLiterals;
 
-void SettingsPage::LoadControls(const TSettings& settings)
+void SettingsPage::loadControls(const TSettings& settings)
 {
     for (const Binding& binding : m_bindings)
         binding.box->setChecked(settings.*binding.setting);
 }
 
-void SettingsPage::StoreControls(TSettings& settings) const
+void SettingsPage::storeControls(TSettings& settings) const
 {
     for (const Binding& binding : m_bindings)
         settings.*binding.setting = binding.box->isChecked();

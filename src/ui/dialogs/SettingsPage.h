@@ -20,9 +20,9 @@ public:
     using QWidget::QWidget;
 
     /// Puts the current values into the controls.
-    virtual void LoadControls(const TSettings& settings);
+    virtual void loadControls(const TSettings& settings);
     /// Copies the controls into the settings.
-    virtual void StoreControls(TSettings& settings) const;
+    virtual void storeControls(TSettings& settings) const;
 
 protected:
     /// A check box named CheckBox_<name> that shows and sets one setting.

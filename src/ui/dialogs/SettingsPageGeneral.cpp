@@ -52,14 +52,14 @@ SettingsPageGeneral::SettingsPageGeneral(QWidget* parent) : SettingsPage(parent)
     layout->addStretch();
 }
 
-void SettingsPageGeneral::LoadControls(const TSettings& settings)
+void SettingsPageGeneral::loadControls(const TSettings& settings)
 {
-    SettingsPage::LoadControls(settings);
+    SettingsPage::loadControls(settings);
     m_language->setCurrentIndex(std::max(0, m_language->findData(settings.InterfaceLanguage)));
 }
 
-void SettingsPageGeneral::StoreControls(TSettings& settings) const
+void SettingsPageGeneral::storeControls(TSettings& settings) const
 {
-    SettingsPage::StoreControls(settings);
+    SettingsPage::storeControls(settings);
     settings.InterfaceLanguage = m_language->currentData().toString();
 }

@@ -13,8 +13,8 @@ class SettingsPageGeneral final : public SettingsPage
 public:
     explicit SettingsPageGeneral(QWidget* parent = nullptr);
 
-    void LoadControls(const TSettings& settings) override;
-    void StoreControls(TSettings& settings) const override;
+    void loadControls(const TSettings& settings) override;
+    void storeControls(TSettings& settings) const override;
 
 private:
     QComboBox* m_language;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kPatternMaxLength = 100;
 }
 
-QString SettingsPageMetaTags::InvalidFormatText() { return tr("НЕВЕРНЫЙ ФОРМАТ"); }
+QString SettingsPageMetaTags::invalidFormatText() { return tr("НЕВЕРНЫЙ ФОРМАТ"); }
 
 SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(parent)
 {
@@ -42,7 +42,7 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
     auto* help = new QToolButton(this);
     help->setObjectName(u"SpeedButton_MetaTagFormatsInfo"_s);
     help->setText(tr("Справка"));
-    help->setIcon(IconOf(Icon::Help));
+    help->setIcon(iconOf(Icon::Help));
     help->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     help->setAutoRaise(true);
 
@@ -94,17 +94,17 @@ SettingsPageMetaTags::SettingsPageMetaTags(QWidget* parent) : SettingsPage(paren
 
     // Every change, typed or pasted, refreshes the example.
     connect(m_pattern, &QLineEdit::textChanged, this, &SettingsPageMetaTags::refreshExample);
-    connect(help, &QToolButton::clicked, this, &SettingsPageMetaTags::HelpRequested);
+    connect(help, &QToolButton::clicked, this, &SettingsPageMetaTags::helpRequested);
 }
 
-bool SettingsPageMetaTags::IsValidDateTimePattern(const QString& pattern)
+bool SettingsPageMetaTags::isValidDateTimePattern(const QString& pattern)
 {
     return IsValidFileName(FormatDateTime(pattern, Now()));
 }
 
-void SettingsPageMetaTags::LoadControls(const TSettings& settings)
+void SettingsPageMetaTags::loadControls(const TSettings& settings)
 {
-    SettingsPage::LoadControls(settings);
+    SettingsPage::loadControls(settings);
     // A longer pattern from the settings file is shown whole rather than cut short.
     m_pattern->setMaxLength(std::max<int>(kPatternMaxLength, int(settings.DateTimeFormat.size())));
     m_pattern->setText(settings.DateTimeFormat);
@@ -115,10 +115,10 @@ void SettingsPageMetaTags::LoadControls(const TSettings& settings)
     refreshExample();
 }
 
-void SettingsPageMetaTags::StoreControls(TSettings& settings) const
+void SettingsPageMetaTags::storeControls(TSettings& settings) const
 {
-    SettingsPage::StoreControls(settings);
-    if (IsValidDateTimePattern(m_pattern->text()))
+    SettingsPage::storeControls(settings);
+    if (isValidDateTimePattern(m_pattern->text()))
         settings.DateTimeFormat = m_pattern->text();
     settings.ClockShift = int(shiftMinutes());
 }
@@ -132,7 +132,7 @@ void SettingsPageMetaTags::refreshExample()
 {
     const TDateTime now = m_clock();
     const QString formatted = FormatDateTime(m_pattern->text(), now);
-    m_example->setText(IsValidFileName(formatted) ? formatted : InvalidFormatText());
+    m_example->setText(IsValidFileName(formatted) ? formatted : invalidFormatText());
     m_example->setCursorPosition(0);
     const QString pattern = IsValidFileName(formatted) ? m_pattern->text() : u"dd-mm-yyyy hh.nn.ss"_s;
     m_shiftExample->setText(

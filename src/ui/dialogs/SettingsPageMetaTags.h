@@ -17,18 +17,18 @@ class SettingsPageMetaTags final : public SettingsPage
 public:
     explicit SettingsPageMetaTags(QWidget* parent = nullptr);
 
-    void LoadControls(const TSettings& settings) override;
+    void loadControls(const TSettings& settings) override;
     /// An invalid pattern is dropped without a word: the example showed it.
-    void StoreControls(TSettings& settings) const override;
+    void storeControls(TSettings& settings) const override;
 
     /// A pattern is usable when what it makes of the present moment is a valid file name.
-    static bool IsValidDateTimePattern(const QString& pattern);
-    static QString InvalidFormatText();
+    static bool isValidDateTimePattern(const QString& pattern);
+    static QString invalidFormatText();
     /// The moment the examples show; the present by default.
-    void SetClock(Clock clock) { m_clock = clock; }
+    void setClock(Clock clock) { m_clock = clock; }
 
 Q_SIGNALS:
-    void HelpRequested();
+    void helpRequested();
 
 private:
     void refreshExample();

@@ -51,27 +51,27 @@ SettingsPageMisc::SettingsPageMisc(QWidget* parent) : SettingsPage(parent)
     layout->addStretch();
 }
 
-void SettingsPageMisc::LoadControls(const TSettings& settings)
+void SettingsPageMisc::loadControls(const TSettings& settings)
 {
-    SettingsPage::LoadControls(settings);
+    SettingsPage::loadControls(settings);
     m_presetExtension->setChecked(IsPresetAssociationRegistered());
     m_folderMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::Folders));
     m_filesMenu->setChecked(IsContextMenuRegistered(ContextMenuClass::AllFiles));
-    m_dragFilesText->setText(HintTexts::DragFilesShown(settings.DragFilesText));
-    m_addRulesText->setText(HintTexts::AddRulesShown(settings.AddRulesText));
+    m_dragFilesText->setText(HintTexts::dragFilesShown(settings.DragFilesText));
+    m_addRulesText->setText(HintTexts::addRulesShown(settings.AddRulesText));
     m_dragFilesText->setCursorPosition(0);
     m_addRulesText->setCursorPosition(0);
 }
 
-void SettingsPageMisc::StoreControls(TSettings& settings) const
+void SettingsPageMisc::storeControls(TSettings& settings) const
 {
-    SettingsPage::StoreControls(settings);
+    SettingsPage::storeControls(settings);
     // As typed: they are trimmed where they are shown.
-    settings.DragFilesText = HintTexts::DragFilesStored(m_dragFilesText->text());
-    settings.AddRulesText = HintTexts::AddRulesStored(m_addRulesText->text());
+    settings.DragFilesText = HintTexts::dragFilesStored(m_dragFilesText->text());
+    settings.AddRulesText = HintTexts::addRulesStored(m_addRulesText->text());
 }
 
-void SettingsPageMisc::ApplyShellIntegration() const
+void SettingsPageMisc::applyShellIntegration() const
 {
     RegisterPresetAssociation(m_presetExtension->isChecked());
     RegisterContextMenu(ContextMenuClass::Folders, m_folderMenu->isChecked());

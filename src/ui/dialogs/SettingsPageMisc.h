@@ -14,11 +14,11 @@ public:
     explicit SettingsPageMisc(QWidget* parent = nullptr);
 
     /// The settings, and the switches as the desktop has them now.
-    void LoadControls(const TSettings& settings) override;
-    void StoreControls(TSettings& settings) const override;
+    void loadControls(const TSettings& settings) override;
+    void storeControls(TSettings& settings) const override;
     /// Registers or removes each integration as its box says, whatever it was before.
     /// Raises "Failed to create key ..." when a file cannot be written.
-    void ApplyShellIntegration() const;
+    void applyShellIntegration() const;
 
 private:
     QCheckBox* m_presetExtension;

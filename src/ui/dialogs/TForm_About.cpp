@@ -17,19 +17,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The desktop's icon of the program, in its frame.
-QLabel* Logo(QWidget* parent)
+QLabel* logo(QWidget* parent)
 {
     auto* logo = new QLabel(parent);
     logo->setObjectName(u"Image_Logo"_s);
     logo->setAccessibleName(u"Morvane"_s);
-    const int side = DesignPixels(*logo, 105);
+    const int side = designPixels(*logo, 105);
     logo->setFixedSize(side, side);
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(QIcon(u":/icons/morvane.svg"_s).pixmap(DesignPixels(*logo, 70)));
+    logo->setPixmap(QIcon(u":/icons/morvane.svg"_s).pixmap(designPixels(*logo, 70)));
     return logo;
 }
 
-QPlainTextEdit* ReadOnlyMemo(const QString& name, const QString& caption, const QString& text)
+QPlainTextEdit* readOnlyMemo(const QString& name, const QString& caption, const QString& text)
 {
     auto* memo = new QPlainTextEdit(text);
     memo->setObjectName(name);
@@ -68,8 +68,8 @@ TForm_About::TForm_About(QWidget* mainWindow)
 
     auto* author = new QGroupBox(tr(" Автор : "), about);
     auto* inAuthor = new QVBoxLayout(author);
-    inAuthor->addWidget(new QLabel(AboutTexts::Author(), author));
-    auto* rights = new QLabel(AboutTexts::Rights(), author);
+    inAuthor->addWidget(new QLabel(AboutTexts::author(), author));
+    auto* rights = new QLabel(AboutTexts::rights(), author);
     rights->setWordWrap(true);
     inAuthor->addWidget(rights);
 
@@ -79,7 +79,7 @@ TForm_About::TForm_About(QWidget* mainWindow)
     heading->addWidget(maker);
     heading->addStretch();
     auto* top = new QHBoxLayout;
-    top->addWidget(Logo(about));
+    top->addWidget(logo(about));
     top->addLayout(heading, 1);
     auto* inAbout = new QVBoxLayout(about);
     inAbout->addLayout(top);
@@ -88,16 +88,16 @@ TForm_About::TForm_About(QWidget* mainWindow)
     inAbout->addStretch();
 
     m_pages->addTab(about, tr("О программе"));
-    m_pages->addTab(ReadOnlyMemo(u"Memo_Description"_s, tr("Описание"), AboutTexts::Guide()), tr("Описание"));
-    m_pages->addTab(ReadOnlyMemo(u"Memo_WhatsNew"_s, tr("Что нового?"), AboutTexts::History()),
+    m_pages->addTab(readOnlyMemo(u"Memo_Description"_s, tr("Описание"), AboutTexts::guide()), tr("Описание"));
+    m_pages->addTab(readOnlyMemo(u"Memo_WhatsNew"_s, tr("Что нового?"), AboutTexts::history()),
                     tr("Что нового?"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
-    resize(DesignSize(*this, 440, 323).expandedTo(layout->sizeHint()));
+    resize(designSize(*this, 440, 323).expandedTo(layout->sizeHint()));
 }
 
-void TForm_About::ShowOnPage(TAboutPage page)
+void TForm_About::showOnPage(AboutTab page)
 {
     m_pages->setCurrentIndex(int(page));
     show();
@@ -105,7 +105,7 @@ void TForm_About::ShowOnPage(TAboutPage page)
     activateWindow();
 }
 
-TAboutPage TForm_About::CurrentPage() const { return TAboutPage(m_pages->currentIndex()); }
+AboutTab TForm_About::currentPage() const { return AboutTab(m_pages->currentIndex()); }
 
 void TForm_About::showEvent(QShowEvent* event)
 {

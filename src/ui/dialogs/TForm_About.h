@@ -4,7 +4,7 @@
 
 class QTabWidget;
 
-enum class TAboutPage { About, Guide, History };
+enum class AboutTab { About, Guide, History };
 
 /// The about box: the program's name and logo, the author and the rights notice, a short
 /// guide and the version history. Shown beside the main window, not modally.
@@ -16,8 +16,8 @@ public:
     explicit TForm_About(QWidget* mainWindow);
 
     /// Shows the box on a page; the box keeps its last page otherwise.
-    void ShowOnPage(TAboutPage page);
-    TAboutPage CurrentPage() const;
+    void showOnPage(AboutTab page);
+    AboutTab currentPage() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

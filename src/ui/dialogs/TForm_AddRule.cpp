@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString AddCaption() { return TForm_AddRule::tr("Добавить правило"); }
+QString addCaption() { return TForm_AddRule::tr("Добавить правило"); }
 
 } // namespace
 
@@ -37,12 +37,12 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
       m_configuration(new QGroupBox(tr(" Конфигурация: "))), m_frames(new QStackedWidget)
 {
     setObjectName(u"Form_AddRule"_s);
-    setWindowTitle(AddCaption());
+    setWindowTitle(addCaption());
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     // Modal to the main window only: the help window it opens stays usable beside it.
     setWindowModality(Qt::WindowModal);
     m_metaTags->setParent(this, m_metaTags->windowFlags());
-    connect(m_metaTags, &TForm_MetaTags::HelpRequested, m_help, &TForm_HelpString::ShowHelpPage);
+    connect(m_metaTags, &TForm_MetaTags::helpRequested, m_help, &TForm_HelpString::ShowHelpPage);
 
     m_rules->setObjectName(u"ListBox_Rules"_s);
     m_rules->setAccessibleName(tr("Тип правила"));
@@ -51,11 +51,11 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
     frameLayout->addWidget(m_frames);
     for (const auto& prototype : RuleRegistry()) {
         m_rules->addItem(prototype->Name);
-        std::unique_ptr<TFrame_Rule> frame = CreateRuleFrame(*prototype);
+        std::unique_ptr<TFrame_Rule> frame = createRuleFrame(*prototype);
         Q_ASSERT(frame);
-        connect(frame.get(), &TFrame_Rule::MetaTagRequested, this,
+        connect(frame.get(), &TFrame_Rule::metaTagRequested, this,
                 [this](QLineEdit* edit) { InsertMetaTag(*edit, *m_metaTags); });
-        connect(frame.get(), &TFrame_Rule::HelpRequested, m_help, &TForm_HelpString::ShowHelpPage);
+        connect(frame.get(), &TFrame_Rule::helpRequested, m_help, &TForm_HelpString::ShowHelpPage);
         m_frameOfRule.push_back(frame.get());
         m_frames->addWidget(frame.release());
     }
@@ -78,7 +78,7 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
             [this, popup](const QPoint& at) { popup->popup(m_rules->viewport()->mapToGlobal(at)); });
 
     auto* buttons = new QDialogButtonBox;
-    m_add = buttons->addButton(AddCaption(), QDialogButtonBox::AcceptRole);
+    m_add = buttons->addButton(addCaption(), QDialogButtonBox::AcceptRole);
     m_add->setObjectName(u"BitBtn_Add"_s);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Close"_s);
@@ -99,13 +99,13 @@ TForm_AddRule::TForm_AddRule(TSettings& settings, QWidget* mainWindow, TForm_Hel
         if (row < 0 || size_t(row) >= RuleRegistry().size() || RuleRegistry()[size_t(row)].get() == m_current)
             return;
         deactivate(Reading::Read);
-        ActivateRule(RuleRegistry()[size_t(row)].get());
+        activateRule(RuleRegistry()[size_t(row)].get());
     });
     connect(m_rules, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
 
-    ActivateRule(RuleRegistry().front().get());
+    activateRule(RuleRegistry().front().get());
     // The size it opens with is also the smallest it may take.
-    const QSize initial = DesignSize(*this, 561, 286).expandedTo(sizeHint());
+    const QSize initial = designSize(*this, 561, 286).expandedTo(sizeHint());
     resize(initial);
     setMinimumSize(initial);
 }
@@ -122,9 +122,9 @@ TFrame_Rule* TForm_AddRule::frameOf(const TRule* rule) const
     return nullptr;
 }
 
-TFrame_Rule* TForm_AddRule::CurrentFrame() const { return frameOf(m_current); }
+TFrame_Rule* TForm_AddRule::currentFrame() const { return frameOf(m_current); }
 
-void TForm_AddRule::ActivateRule(TRule* rule)
+void TForm_AddRule::activateRule(TRule* rule)
 {
     deactivate(Reading::Skip);
     TFrame_Rule* frame = frameOf(rule);
@@ -146,7 +146,7 @@ void TForm_AddRule::deactivate(Reading reading)
     if (!m_current)
         return;
     if (reading == Reading::Read)
-        CurrentFrame()->ReadFromFrame(*m_current);
+        currentFrame()->ReadFromFrame(*m_current);
     m_current = nullptr;
 }
 
@@ -154,8 +154,8 @@ void TForm_AddRule::setMode(RuleEditorMode mode)
 {
     m_mode = mode;
     const bool editing = mode == RuleEditorMode::Edit;
-    setWindowTitle(editing ? tr("Изменить правило") : AddCaption());
-    m_add->setText(editing ? tr("Сохранить правило") : AddCaption());
+    setWindowTitle(editing ? tr("Изменить правило") : addCaption());
+    m_add->setText(editing ? tr("Сохранить правило") : addCaption());
     m_rules->setEnabled(!editing);
 }
 
@@ -163,7 +163,7 @@ void TForm_AddRule::showEvent(QShowEvent* event)
 {
     CenterOnMainWindow(*this, m_mainWindow);
     if (m_current)
-        CurrentFrame()->WriteToFrame(*m_current);
+        currentFrame()->WriteToFrame(*m_current);
     QDialog::showEvent(event);
 }
 
@@ -175,7 +175,7 @@ void TForm_AddRule::hideEvent(QHideEvent* event)
     // Read on every close, Esc included: the prototype keeps what was typed.
     setMode(RuleEditorMode::Add);
     if (m_current)
-        CurrentFrame()->ReadFromFrame(*m_current);
+        currentFrame()->ReadFromFrame(*m_current);
 }
 
 bool TForm_AddRule::eventFilter(QObject* watched, QEvent* event)
@@ -197,37 +197,37 @@ void TForm_AddRule::changeEvent(QEvent* event)
         m_mainWindow->showMinimized();
 }
 
-std::optional<TRuleSetup> TForm_AddRule::showModal()
+std::optional<RuleSetup> TForm_AddRule::showModal()
 {
     if (exec() != QDialog::Accepted || !m_current)
         return std::nullopt;
     // The statement comes first: a rule may tidy its settings while it states them.
-    TRuleSetup setup;
+    RuleSetup setup;
     setup.Name = m_current->Name;
     setup.Statement = m_current->GetStatement();
     setup.Config = m_current->GetConfig();
     return setup;
 }
 
-std::optional<TRuleSetup> TForm_AddRule::AddRule()
+std::optional<RuleSetup> TForm_AddRule::addRule()
 {
     setMode(RuleEditorMode::Add);
     return showModal();
 }
 
-std::optional<TRuleSetup> TForm_AddRule::EditRule(const QString& name, const QString& config)
+std::optional<RuleSetup> TForm_AddRule::editRule(const QString& name, const QString& config)
 {
     TRule* prototype = FindRuleType(RuleRegistry(), name);
     if (!prototype)
         return std::nullopt;
     prototype->SetConfig(config);
     setMode(RuleEditorMode::Edit);
-    ActivateRule(prototype);
+    activateRule(prototype);
     return showModal();
 }
 
 void TForm_AddRule::showDescription()
 {
     if (m_current)
-        Prompts::Tell(this, TMessageKind::Information, m_current->Name + u": "_s + m_current->Description);
+        Prompts::tell(this, TMessageKind::Information, m_current->Name + u": "_s + m_current->Description);
 }

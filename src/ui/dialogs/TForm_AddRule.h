@@ -18,7 +18,7 @@ class TFrame_Rule;
 struct TSettings;
 
 /// A rule as the rules list keeps it: its type, its statement and its Config string.
-struct TRuleSetup
+struct RuleSetup
 {
     QString Name;
     QString Statement;
@@ -42,19 +42,19 @@ public:
     ~TForm_AddRule() override;
 
     /// Add mode, modal: the rule set up, or nothing when the dialog was closed.
-    std::optional<TRuleSetup> AddRule();
+    std::optional<RuleSetup> addRule();
     /// Edit mode, modal: the type's prototype is loaded with `config` and shown; the type
     /// cannot change. The rule as saved, or nothing when the dialog was closed.
-    std::optional<TRuleSetup> EditRule(const QString& name, const QString& config);
+    std::optional<RuleSetup> editRule(const QString& name, const QString& config);
 
     /// The lower-level steps the two above are made of.
     void setMode(RuleEditorMode mode);
     RuleEditorMode mode() const { return m_mode; }
-    void ActivateRule(TRule* rule);
+    void activateRule(TRule* rule);
     /// The prototype whose frame is shown; it holds the accepted settings after a close.
-    TRule* CurrentRule() const { return m_current; }
-    TFrame_Rule* CurrentFrame() const;
-    TForm_MetaTags& MetaTagPicker() const { return *m_metaTags; }
+    TRule* currentRule() const { return m_current; }
+    TFrame_Rule* currentFrame() const;
+    TForm_MetaTags& metaTagPicker() const { return *m_metaTags; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -65,7 +65,7 @@ protected:
 private:
     enum class Reading { Read, Skip };
     void deactivate(Reading reading);
-    std::optional<TRuleSetup> showModal();
+    std::optional<RuleSetup> showModal();
     void showDescription();
     TFrame_Rule* frameOf(const TRule* rule) const;
 

@@ -19,8 +19,8 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_Analyze::CaretFormat() { return tr("Позиция курсора = %1"); }
-QString TForm_Analyze::SelectionFormat() { return tr("Выделение начинается с = %1 позиции,  длина = %2"); }
+QString TForm_Analyze::caretFormat() { return tr("Позиция курсора = %1"); }
+QString TForm_Analyze::selectionFormat() { return tr("Выделение начинается с = %1 позиции,  длина = %2"); }
 
 TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_rules(rules), m_mainWindow(mainWindow), m_textIn(new QPlainTextEdit(this)),
@@ -46,11 +46,11 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* test = buttons->addButton(tr("Применить правила"), QDialogButtonBox::ActionRole);
     test->setObjectName(u"BitBtn_Test"_s);
-    test->setIcon(IconOf(Icon::Run));
+    test->setIcon(iconOf(Icon::Run));
     test->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
-    close->setIcon(IconOf(Icon::Close));
+    close->setIcon(iconOf(Icon::Close));
     m_status->setObjectName(u"StatusBar"_s);
     m_status->setSizeGripEnabled(false);
 
@@ -66,9 +66,9 @@ TForm_Analyze::TForm_Analyze(RuleList& rules, QWidget* mainWindow)
     layout->addWidget(m_textOut, 1);
     layout->addWidget(buttons);
     layout->addWidget(m_status);
-    setFixedSize(DesignSize(*this, 389, 244).expandedTo(layout->minimumSize()));
+    setFixedSize(designSize(*this, 389, 244).expandedTo(layout->minimumSize()));
 
-    connect(test, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { ApplyRules(); }); });
+    connect(test, &QPushButton::clicked, this, [this] { runCommand(this, [this] { applyRules(); }); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_textIn, &QPlainTextEdit::cursorPositionChanged, this, &TForm_Analyze::updateStatus);
     connect(m_textIn, &QPlainTextEdit::selectionChanged, this, &TForm_Analyze::updateStatus);
@@ -94,14 +94,14 @@ void TForm_Analyze::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TForm_Analyze::ApplyRules()
+void TForm_Analyze::applyRules()
 {
     // A script may loop for good: it runs as a pass does, with progress and "Отмена".
     m_host->beginWork();
     const auto endWork = qScopeGuard([this] { m_host->endWork(); });
     bool stopped = false;
     TRules rules = m_rules.GetRules(false);
-    LetScriptsStop(rules, *m_host, stopped);
+    letScriptsStop(rules, *m_host, stopped);
     TTextPreview preview(std::move(rules));
     const QString name = preview.Apply(m_textIn->toPlainText());
     if (stopped)
@@ -114,9 +114,9 @@ void TForm_Analyze::updateStatus()
 {
     const QTextCursor cursor = m_textIn->textCursor();
     if (cursor.hasSelection())
-        m_status->showMessage(SelectionFormat()
+        m_status->showMessage(selectionFormat()
                                   .arg(cursor.selectionStart() + 1)
                                   .arg(cursor.selectionEnd() - cursor.selectionStart()));
     else
-        m_status->showMessage(CaretFormat().arg(cursor.position() + 1));
+        m_status->showMessage(caretFormat().arg(cursor.position() + 1));
 }

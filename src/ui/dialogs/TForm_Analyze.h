@@ -23,10 +23,10 @@ public:
     /// modally unless it is showing already.
     void ShowAnalyzer(const QString& text = {});
     /// "Применить правила".
-    void ApplyRules();
+    void applyRules();
 
-    static QString CaretFormat();
-    static QString SelectionFormat();
+    static QString caretFormat();
+    static QString selectionFormat();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -43,7 +43,7 @@ QCheckBox* addOption(QVBoxLayout& layout, const QString& name, const QString& ca
 }
 } // namespace
 
-QString TForm_Browse::StatusFormat() { return tr("Папок: %L1 проверено, %L2 выделено."); }
+QString TForm_Browse::statusFormat() { return tr("Папок: %L1 проверено, %L2 выделено."); }
 
 TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     : QDialog(mainWindow), m_settings(settings), m_mainWindow(mainWindow), m_model(new FolderTreeModel(this)),
@@ -82,7 +82,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(tr("Добавить папки"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(u"BitBtn_Ok"_s);
-    ok->setIcon(IconOf(Icon::AddFolder));
+    ok->setIcon(iconOf(Icon::AddFolder));
     ok->setDefault(true);
     QPushButton* close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::RejectRole);
     close->setObjectName(u"BitBtn_Cancel"_s);
@@ -113,7 +113,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
         auto* action = m_treeMenu->addAction(caption);
         action->setObjectName(u"MenuItem_"_s + name);
         connect(action, &QAction::triggered, this,
-                [this, slot] { RunCommand(this, [this, slot] { (this->*slot)(); }); });
+                [this, slot] { runCommand(this, [this, slot] { (this->*slot)(); }); });
         return action;
     };
     addMenuItem(u"ExploreFolder"_s, tr("Открыть в Проводнике"), &TForm_Browse::exploreFolder);
@@ -130,7 +130,7 @@ TForm_Browse::TForm_Browse(const TSettings& settings, QWidget* mainWindow)
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &TForm_Browse::updateStatus);
     connect(m_model, &QAbstractItemModel::modelReset, this, &TForm_Browse::updateStatus);
 
-    const QSize design = DesignSize(*this, 369, 434).expandedTo(layout->minimumSize());
+    const QSize design = designSize(*this, 369, 434).expandedTo(layout->minimumSize());
     setMinimumSize(design);
     resize(design);
     updateStatus();
@@ -165,7 +165,7 @@ bool TForm_Browse::eventFilter(QObject* watched, QEvent* event)
 void TForm_Browse::FillTree()
 {
     const QString remembered = currentPath();
-    m_model->Clear();
+    m_model->clear();
     addRoots();
     // The model's reset and insertions and the selection's change keep the status line.
     if (!remembered.isEmpty())
@@ -176,17 +176,17 @@ void TForm_Browse::addRoots()
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     if (ReachesFolder(home))
-        m_model->AddRoot(home, tr("Домашняя папка"), IconOf(Icon::Home));
+        m_model->addRoot(home, tr("Домашняя папка"), iconOf(Icon::Home));
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents != home && ReachesFolder(documents))
-        m_model->AddRoot(documents, WideExtractFileName(documents), IconOf(Icon::Documents));
-    m_model->AddRoot(u"/"_s, u"/"_s, IconOf(Icon::Drive));
+        m_model->addRoot(documents, WideExtractFileName(documents), iconOf(Icon::Documents));
+    m_model->addRoot(u"/"_s, u"/"_s, iconOf(Icon::Drive));
     for (const MountEntry& mount : ParseMountTable(ReadMountTable())) {
         if (!IsRemovableMount(mount) || !ReachesFolder(mount.mountPoint))
             continue;
         const QString label = QStorageInfo(mount.mountPoint).name();
-        m_model->AddRoot(mount.mountPoint, label.isEmpty() ? WideExtractFileName(mount.mountPoint) : label,
-                         IconOf(Icon::Removable));
+        m_model->addRoot(mount.mountPoint, label.isEmpty() ? WideExtractFileName(mount.mountPoint) : label,
+                         iconOf(Icon::Removable));
     }
 }
 
@@ -198,14 +198,14 @@ void TForm_Browse::SelectPath(const QString& path)
     // part) leads anywhere; the other roots are passed over.
     for (int row = 0; row < m_model->rowCount() && !found.isValid(); ++row) {
         const QModelIndex root = m_model->index(row, 0);
-        const QString rootPath = WideExcludeTrailingPathDelimiter(m_model->PathOf(root));
+        const QString rootPath = WideExcludeTrailingPathDelimiter(m_model->pathOf(root));
         if (rootPath == parts.first() || WideUpperCase(rootPath) == WideUpperCase(parts.first()))
             found = root;
     }
     for (qsizetype part = 1; part < parts.size() && found.isValid(); ++part) {
         if (parts[part].isEmpty())
             continue;
-        const QModelIndex child = m_model->FindChild(found, parts[part]);
+        const QModelIndex child = m_model->findChild(found, parts[part]);
         if (child.isValid())
             m_tree->expand(found);
         found = child;
@@ -225,9 +225,9 @@ TStringsArray TForm_Browse::GetSelectedFolders() const
     const QItemSelectionModel* selection = m_tree->selectionModel();
     if (!selection->hasSelection())
         return folders;
-    for (const QModelIndex& index : m_model->LoadedInDisplayOrder())
+    for (const QModelIndex& index : m_model->loadedInDisplayOrder())
         if (selection->isSelected(index))
-            folders.append(WideExcludeTrailingPathDelimiter(m_model->PathOf(index)));
+            folders.append(WideExcludeTrailingPathDelimiter(m_model->pathOf(index)));
     return folders;
 }
 
@@ -253,7 +253,7 @@ TStringsArray TForm_Browse::GetPathsToAdd() const
 void TForm_Browse::updateStatus()
 {
     const qsizetype selected = m_tree->selectionModel()->selectedRows().size();
-    m_status->showMessage(StatusFormat().arg(m_model->FolderCount()).arg(selected));
+    m_status->showMessage(statusFormat().arg(m_model->folderCount()).arg(selected));
 }
 
 void TForm_Browse::showTreeMenu(const QPoint& at) { m_treeMenu->popup(m_tree->viewport()->mapToGlobal(at)); }
@@ -261,7 +261,7 @@ void TForm_Browse::showTreeMenu(const QPoint& at) { m_treeMenu->popup(m_tree->vi
 QString TForm_Browse::currentPath() const
 {
     const QModelIndex current = m_tree->currentIndex();
-    return current.isValid() && m_tree->selectionModel()->isSelected(current) ? m_model->PathOf(current)
+    return current.isValid() && m_tree->selectionModel()->isSelected(current) ? m_model->pathOf(current)
                                                                               : QString();
 }
 
@@ -277,7 +277,7 @@ void TForm_Browse::goToFolder()
     const QString selected = currentPath();
     if (!selected.isEmpty())
         m_lastGoToPath = selected;
-    const std::optional<QString> typed = Prompts::Input(
+    const std::optional<QString> typed = Prompts::input(
         this, tr("Открыть папку"), tr("Введите полный путь к папке, которую вы хотите открыть:"),
         m_lastGoToPath, kGoToPathMaxLength);
     if (!typed)

@@ -36,7 +36,7 @@ public:
     /// tree has no such folder.
     void SelectPath(const QString& path);
 
-    static QString StatusFormat();
+    static QString statusFormat();
 
 protected:
     void showEvent(QShowEvent* event) override;

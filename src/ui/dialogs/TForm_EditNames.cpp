@@ -46,15 +46,15 @@ TForm_EditNames::TForm_EditNames(QWidget* mainWindow)
     layout->addWidget(label);
     layout->addWidget(m_editor, 1);
     layout->addWidget(buttons);
-    resize(DesignSize(*this, 560, 420));
+    resize(designSize(*this, 560, 420));
 }
 
-std::optional<std::vector<NamesTextChange>> TForm_EditNames::Edit(const MarkedNames& names)
+std::optional<std::vector<NamesTextChange>> TForm_EditNames::edit(const MarkedNames& names)
 {
     m_count = names.Count();
     m_changes.clear();
     m_editor->setPlainText(names.Text());
-    m_editor->MoveCaretTo(1, 1);
+    m_editor->moveCaretTo(1, 1);
     m_editor->setFocus();
     CenterOnMainWindow(*this, m_mainWindow);
     if (exec() != QDialog::Accepted)
@@ -67,8 +67,8 @@ void TForm_EditNames::apply()
     try {
         m_changes = ReadNamesText(m_editor->toPlainText(), m_count);
     } catch (const NamesTextError& error) {
-        m_editor->MoveCaretTo(int(error.line()), 1);
-        Prompts::Tell(this, TMessageKind::Error, error.message());
+        m_editor->moveCaretTo(int(error.line()), 1);
+        Prompts::tell(this, TMessageKind::Error, error.message());
         return;
     }
     accept();

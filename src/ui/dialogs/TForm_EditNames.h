@@ -19,7 +19,7 @@ public:
     explicit TForm_EditNames(QWidget* mainWindow);
 
     /// Shows the names; what the text gives when the user applies it, nothing when cancelled.
-    std::optional<std::vector<NamesTextChange>> Edit(const MarkedNames& names);
+    std::optional<std::vector<NamesTextChange>> edit(const MarkedNames& names);
 
 private:
     /// Takes the text when it reads back whole; otherwise says which line is wrong, puts the

@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_HelpString::MissingPageText() { return tr("Страница справки не найдена:"); }
+QString TForm_HelpString::missingPageText() { return tr("Страница справки не найдена:"); }
 
 TForm_HelpString::TForm_HelpString(QString helpFolder, QWidget* parent)
     : QDialog(parent), m_helpFolder(WideIncludeTrailingPathDelimiter(helpFolder)),
@@ -24,7 +24,7 @@ TForm_HelpString::TForm_HelpString(QString helpFolder, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
-    resize(DesignSize(*this, 558, 427));
+    resize(designSize(*this, 558, 427));
     CenterOnMainWindow(*this, nullptr);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &TForm_HelpString::followLink);
 }
@@ -43,7 +43,7 @@ void TForm_HelpString::showFile(const QString& path, const QString& fragment)
 {
     if (!ReachesRegularFile(path)) {
         m_browser->setSource(QUrl());
-        m_browser->setHtml(u"<h3>"_s + MissingPageText() + u"</h3><p>"_s + path.toHtmlEscaped()
+        m_browser->setHtml(u"<h3>"_s + missingPageText() + u"</h3><p>"_s + path.toHtmlEscaped()
                            + tr("</p><p>Переустановите программу или проверьте папку справки.</p>"));
         return;
     }

@@ -20,7 +20,7 @@ public:
     /// close; a page that is missing shows a message that says so and where it was sought.
     void ShowHelpPage(const QString& page);
 
-    static QString MissingPageText();
+    static QString missingPageText();
 
 private:
     void showFile(const QString& path, const QString& fragment);

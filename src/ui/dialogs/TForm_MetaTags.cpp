@@ -135,7 +135,7 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     help->setObjectName(u"SpeedButton_MetaTagsHelp"_s);
     help->setText(tr("Справка"));
     help->setAccessibleName(help->text());
-    connect(help, &QToolButton::clicked, this, [this] { Q_EMIT HelpRequested(u"MetaTags.html"_s); });
+    connect(help, &QToolButton::clicked, this, [this] { Q_EMIT helpRequested(u"MetaTags.html"_s); });
     auto* fallbackRow = new QHBoxLayout;
     fallbackRow->addWidget(fallbackLabel);
     fallbackRow->addWidget(m_fallback, 1);
@@ -171,12 +171,12 @@ TForm_MetaTags::TForm_MetaTags(TSettings& settings, QWidget* mainWindow)
     note->setMinimumWidth(insert->sizeHint().width() * 3 / 2);
 
     connect(m_tags, &QTreeWidget::itemSelectionChanged, this,
-            [this] { m_status->setText(MetaTagDescription(SelectedName())); });
+            [this] { m_status->setText(MetaTagDescription(selectedName())); });
     connect(m_tags, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (item->parent())
             accept();
     });
-    resize(DesignSize(*this, 420, 360).expandedTo(sizeHint()));
+    resize(designSize(*this, 420, 360).expandedTo(sizeHint()));
 }
 
 void TForm_MetaTags::showEvent(QShowEvent* event)
@@ -186,9 +186,9 @@ void TForm_MetaTags::showEvent(QShowEvent* event)
     m_tags->setFocus(Qt::OtherFocusReason);
 }
 
-bool TForm_MetaTags::Pick() { return exec() == QDialog::Accepted; }
+bool TForm_MetaTags::pick() { return exec() == QDialog::Accepted; }
 
-QString TForm_MetaTags::SelectedName() const
+QString TForm_MetaTags::selectedName() const
 {
     const QList<QTreeWidgetItem*> selected = m_tags->selectedItems();
     if (selected.isEmpty() || !selected.front()->parent())
@@ -196,9 +196,9 @@ QString TForm_MetaTags::SelectedName() const
     return selected.front()->text(0);
 }
 
-QString TForm_MetaTags::SelectedTag() const
+QString TForm_MetaTags::selectedTag() const
 {
-    const QString name = SelectedName();
+    const QString name = selectedName();
     if (name.isEmpty() || m_fallback->text().isEmpty())
         return WrapMetaTag(name);
     return WrapMetaTag(name + MetaTagFallbackSeparator + m_fallback->text());
@@ -206,9 +206,9 @@ QString TForm_MetaTags::SelectedTag() const
 
 void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
 {
-    TSettings& settings = picker.Settings();
+    TSettings& settings = picker.settings();
     if (!settings.Support) {
-        const PromptButton answer = Prompts::Message(
+        const PromptButton answer = Prompts::message(
             edit.window(), TMessageKind::Confirmation,
             QCoreApplication::translate("TForm_MetaTags", "Поддержка Мета тэгов отключена!\r\rВключить ее?"),
             {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}, PromptButton::Yes);
@@ -219,9 +219,9 @@ void InsertMetaTag(QLineEdit& edit, TForm_MetaTags& picker)
     // The picker takes the focus, so the edit's selection is kept by hand.
     const int start = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
     const int length = int(edit.selectedText().size());
-    if (!picker.Pick())
+    if (!picker.pick())
         return;
-    const QString tag = picker.SelectedTag();
+    const QString tag = picker.selectedTag();
     // Inserting over the selection keeps the edit's undo history.
     if (length > 0)
         edit.setSelection(start, length);

@@ -18,19 +18,19 @@ public:
     /// `mainWindow` is the window it centres over; the settings say whether tags are on.
     TForm_MetaTags(TSettings& settings, QWidget* mainWindow);
 
-    TSettings& Settings() const { return m_settings; }
+    TSettings& settings() const { return m_settings; }
 
     /// Shows the picker modally; true when a tag was asked for ("Вставить").
-    bool Pick();
+    bool pick();
     /// The name of the chosen tag without delimiters; empty when no tag row is chosen.
-    QString SelectedName() const;
+    QString selectedName() const;
     /// The chosen tag as it goes into a name: with its fallback for an empty value where one
     /// was typed (":ID3_Artist?Unknown:"); empty when no tag row is chosen.
-    QString SelectedTag() const;
+    QString selectedTag() const;
 
 Q_SIGNALS:
     /// The help page of meta tags was asked for.
-    void HelpRequested(const QString& page);
+    void helpRequested(const QString& page);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -20,7 +20,7 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_PresetSave::SaveFailedMessage() { return tr("Не удается сохранить набор правил \"%1\"!"); }
+QString TForm_PresetSave::saveFailedMessage() { return tr("Не удается сохранить набор правил \"%1\"!"); }
 
 TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* mainWindow)
     : QDialog(mainWindow), m_presets(presets), m_rules(rules), m_mainWindow(mainWindow),
@@ -45,7 +45,7 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(tr("&Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(IconOf(Icon::Save));
+    saveButton->setIcon(iconOf(Icon::Save));
     saveButton->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -54,9 +54,9 @@ TForm_PresetSave::TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* 
     layout->addWidget(listLabel);
     layout->addWidget(m_list, 1);
     layout->addWidget(buttons);
-    resize(DesignSize(*this, 260, 300));
+    resize(designSize(*this, 260, 300));
 
-    connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { runCommand(this, [this] { save(); }); });
     connect(m_list, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { m_name->setText(item->text()); });
     connect(m_list, &QListWidget::currentTextChanged, this, [this](const QString& name) {
@@ -81,14 +81,14 @@ void TForm_PresetSave::save()
 {
     const QString name = RemoveAmpersands(m_name->text());
     if (!IsValidFileName(name)) {
-        Prompts::Tell(this, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
+        Prompts::tell(this, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
         return;
     }
     PromptsHost host(this);
-    if (m_presets.SavePreset(name, m_rules, host) || host.Declined()) {
+    if (m_presets.SavePreset(name, m_rules, host) || host.declined()) {
         accept();
         return;
     }
     // The rules are still in the window: the user can try another name or folder.
-    Prompts::Tell(this, TMessageKind::Error, SaveFailedMessage().arg(name));
+    Prompts::tell(this, TMessageKind::Error, saveFailedMessage().arg(name));
 }

@@ -15,7 +15,7 @@ class TForm_PresetSave : public QDialog
 public:
     TForm_PresetSave(TPresets& presets, RuleList& rules, QWidget* mainWindow);
 
-    static QString SaveFailedMessage();
+    static QString saveFailedMessage();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,17 +18,17 @@
 
 using namespace Qt::StringLiterals;
 
-QString TForm_PresetsManager::CopyFailedMessage()
+QString TForm_PresetsManager::copyFailedMessage()
 {
     return tr("Не удается скопировать набор правил \"%1\"!");
 }
-QString TForm_PresetsManager::RenameFailedMessage()
+QString TForm_PresetsManager::renameFailedMessage()
 {
     return tr("Не удается переименовать набор правил \"%1\"!");
 }
-QString TForm_PresetsManager::DeleteFailedMessage() { return tr("Не удается удалить набор правил \"%1\"!"); }
-QString TForm_PresetsManager::DeleteQuestion() { return tr("Удалить набор правил \"%1\"?"); }
-QString TForm_PresetsManager::EditWarning()
+QString TForm_PresetsManager::deleteFailedMessage() { return tr("Не удается удалить набор правил \"%1\"!"); }
+QString TForm_PresetsManager::deleteQuestion() { return tr("Удалить набор правил \"%1\"?"); }
+QString TForm_PresetsManager::editWarning()
 {
     return tr(
         "Вы собираетесь изменить файл набора правил вручную!\rЕсли вы не уверенны в том, что вы делаете - "
@@ -63,19 +63,19 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     const Command commands[] = {
         {u"Load",
          tr("Загрузить"),
-         IconOf(Icon::Open),
+         iconOf(Icon::Open),
          {Qt::Key_Return, Qt::Key_Enter},
          &TForm_PresetsManager::loadPreset},
-        {u"Copy", tr("Копировать"), IconOf(Icon::Copy), {}, &TForm_PresetsManager::copyPreset},
+        {u"Copy", tr("Копировать"), iconOf(Icon::Copy), {}, &TForm_PresetsManager::copyPreset},
         {u"Rename",
          tr("Переименовать"),
-         IconOf(Icon::Rename),
+         iconOf(Icon::Rename),
          {Qt::Key_F2},
          &TForm_PresetsManager::renamePreset},
-        {u"Edit", tr("Изменить"), IconOf(Icon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
+        {u"Edit", tr("Изменить"), iconOf(Icon::Edit), {Qt::Key_F4}, &TForm_PresetsManager::editPreset},
         {u"Delete",
          tr("Удалить"),
-         IconOf(Icon::Delete),
+         iconOf(Icon::Delete),
          {Qt::Key_Delete},
          &TForm_PresetsManager::deletePreset},
     };
@@ -86,7 +86,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
         action->setShortcutContext(Qt::WindowShortcut);
         const auto run = command.run;
         connect(action, &QAction::triggered, this,
-                [this, run] { RunCommand(this, [this, run] { (this->*run)(); }); });
+                [this, run] { runCommand(this, [this, run] { (this->*run)(); }); });
         tools->addAction(action);
         addAction(action);
         tools->widgetForAction(action)->setObjectName(action->objectName());
@@ -95,7 +95,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     m_list->setObjectName(u"ListBox_Presets"_s);
     m_list->setAccessibleName(tr("Наборы правил"));
     connect(m_list, &QListWidget::itemDoubleClicked, this,
-            [this] { RunCommand(this, [this] { loadPreset(); }); });
+            [this] { runCommand(this, [this] { loadPreset(); }); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(folder);
@@ -104,7 +104,7 @@ TForm_PresetsManager::TForm_PresetsManager(TPresets& presets, RuleList& rules, Q
     // Every command stays in sight: none hides behind the tool bar's overflow arrow.
     setMinimumWidth(layout->contentsMargins().left() + tools->sizeHint().width()
                     + layout->contentsMargins().right());
-    resize(DesignSize(*this, 420, 300).expandedTo(minimumSize()));
+    resize(designSize(*this, 420, 300).expandedTo(minimumSize()));
 }
 
 void TForm_PresetsManager::showEvent(QShowEvent* event)
@@ -142,7 +142,7 @@ void TForm_PresetsManager::copyPreset()
     if (m_presets.CopyPreset(name, name + u" copy"_s))
         refill();
     else
-        Prompts::Tell(this, TMessageKind::Error, CopyFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, copyFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::renamePreset()
@@ -151,7 +151,7 @@ void TForm_PresetsManager::renamePreset()
     if (name.isEmpty())
         return;
     const std::optional<QString> typed =
-        Prompts::Input(this, tr("Переименовать набор правил"), tr("Новое имя:"), name);
+        Prompts::input(this, tr("Переименовать набор правил"), tr("Новое имя:"), name);
     if (!typed)
         return;
     const QString newName = RemoveAmpersands(*typed);
@@ -161,7 +161,7 @@ void TForm_PresetsManager::renamePreset()
     if (IsValidFileName(newName) && m_presets.RenamePreset(name, newName))
         m_list->selectedItems().front()->setText(newName);
     else
-        Prompts::Tell(this, TMessageKind::Error, RenameFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, renameFailedMessage().arg(name));
 }
 
 void TForm_PresetsManager::editPreset()
@@ -169,7 +169,7 @@ void TForm_PresetsManager::editPreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Warning, EditWarning(),
+    if (Prompts::message(this, TMessageKind::Warning, editWarning(),
                          {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
         == PromptButton::Yes)
         OpenInNotepad(m_presets.PresetFileName(name));
@@ -180,7 +180,7 @@ void TForm_PresetsManager::deletePreset()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (Prompts::Message(this, TMessageKind::Confirmation, DeleteQuestion().arg(name),
+    if (Prompts::message(this, TMessageKind::Confirmation, deleteQuestion().arg(name),
                          {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
         != PromptButton::Yes)
         return;
@@ -189,5 +189,5 @@ void TForm_PresetsManager::deletePreset()
         // The next row takes the focus only: a second Delete must not hit a preset unchosen.
         m_list->clearSelection();
     } else
-        Prompts::Tell(this, TMessageKind::Error, DeleteFailedMessage().arg(name));
+        Prompts::tell(this, TMessageKind::Error, deleteFailedMessage().arg(name));
 }

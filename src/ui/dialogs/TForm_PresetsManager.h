@@ -15,11 +15,11 @@ class TForm_PresetsManager : public QDialog
 public:
     TForm_PresetsManager(TPresets& presets, RuleList& rules, QWidget* mainWindow);
 
-    static QString CopyFailedMessage();
-    static QString RenameFailedMessage();
-    static QString DeleteFailedMessage();
-    static QString DeleteQuestion();
-    static QString EditWarning();
+    static QString copyFailedMessage();
+    static QString renameFailedMessage();
+    static QString deleteFailedMessage();
+    static QString deleteQuestion();
+    static QString editWarning();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -44,43 +44,43 @@ TForm_Settings::TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_H
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* saveButton = buttons->addButton(tr("Сохранить"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName(u"BitBtn_Save"_s);
-    saveButton->setIcon(IconOf(Icon::Save));
+    saveButton->setIcon(iconOf(Icon::Save));
     saveButton->setDefault(true);
     QPushButton* cancelButton = buttons->addButton(tr("Отмена"), QDialogButtonBox::RejectRole);
     cancelButton->setObjectName(u"BitBtn_Cancel"_s);
-    cancelButton->setIcon(IconOf(Icon::Cancel));
+    cancelButton->setIcon(iconOf(Icon::Cancel));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(saveButton, &QPushButton::clicked, this, [this] { RunCommand(this, [this] { save(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { runCommand(this, [this] { save(); }); });
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     if (help) {
-        connect(m_metaTags, &SettingsPageMetaTags::HelpRequested, help,
+        connect(m_metaTags, &SettingsPageMetaTags::helpRequested, help,
                 [help] { help->ShowHelpPage(u"DateTimeFormat.html"_s); });
     }
 }
 
-void TForm_Settings::SetClock(Clock clock) { m_metaTags->SetClock(clock); }
+void TForm_Settings::setClock(Clock clock) { m_metaTags->setClock(clock); }
 
-int TForm_Settings::ShowOnPage(std::optional<TSettingsPage> page)
+int TForm_Settings::showOnPage(std::optional<SettingsTab> page)
 {
     if (page)
-        SelectPage(*page);
+        selectPage(*page);
     return exec();
 }
 
-void TForm_Settings::SelectPage(TSettingsPage page) { m_pages->setCurrentIndex(int(page)); }
+void TForm_Settings::selectPage(SettingsTab page) { m_pages->setCurrentIndex(int(page)); }
 
-TSettingsPage TForm_Settings::CurrentPage() const { return TSettingsPage(m_pages->currentIndex()); }
+SettingsTab TForm_Settings::currentPage() const { return SettingsTab(m_pages->currentIndex()); }
 
 void TForm_Settings::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         for (SettingsPage* page : m_pageList)
-            page->LoadControls(m_settings);
+            page->loadControls(m_settings);
         fitToLargestPage();
         CenterOnMainWindow(*this, m_mainWindow);
     }
@@ -108,9 +108,9 @@ void TForm_Settings::fitToLargestPage()
 void TForm_Settings::save()
 {
     // The desktop first: when a file cannot be written, no setting has changed yet.
-    m_misc->ApplyShellIntegration();
+    m_misc->applyShellIntegration();
     for (const SettingsPage* page : m_pageList)
-        page->StoreControls(m_settings);
+        page->storeControls(m_settings);
     accept();
-    Q_EMIT SettingsApplied();
+    Q_EMIT settingsApplied();
 }

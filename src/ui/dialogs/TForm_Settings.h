@@ -14,7 +14,7 @@ class SettingsPageMisc;
 class TForm_HelpString;
 
 /// The pages of the settings dialog, in the order of its tabs.
-enum class TSettingsPage { General, Preview, Rename, MetaTags, Misc };
+enum class SettingsTab { General, Preview, Rename, MetaTags, Misc };
 
 /// The settings dialog: shows the settings and the desktop integration each time it opens,
 /// and changes them only on "Сохранить".
@@ -27,15 +27,15 @@ public:
     TForm_Settings(TSettings& settings, QWidget* mainWindow, TForm_HelpString* help = nullptr);
 
     /// Modal; on the page given, or on the one shown last. Accepted when the user saved.
-    int ShowOnPage(std::optional<TSettingsPage> page = std::nullopt);
-    void SelectPage(TSettingsPage page);
-    TSettingsPage CurrentPage() const;
+    int showOnPage(std::optional<SettingsTab> page = std::nullopt);
+    void selectPage(SettingsTab page);
+    SettingsTab currentPage() const;
     /// The moment the date examples show; the present by default.
-    void SetClock(Clock clock);
+    void setClock(Clock clock);
 
 Q_SIGNALS:
     /// The settings were stored: the main window re-applies its hints and always-on-top.
-    void SettingsApplied();
+    void settingsApplied();
 
 protected:
     void showEvent(QShowEvent* event) override;

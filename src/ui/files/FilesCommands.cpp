@@ -23,11 +23,11 @@ namespace {
 // Beyond this many rows a shell action asks first.
 constexpr int kShellActionsWithoutQuestion = 10;
 
-QKeySequence Keys(QKeyCombination combination) { return QKeySequence(combination); }
+QKeySequence keys(QKeyCombination combination) { return QKeySequence(combination); }
 
 /// The new order of the rows when every block of selected rows moves by one: a block at
 /// the edge it moves to stays.
-std::vector<int> RowsMovedByOne(std::vector<char> selected, RowMove move)
+std::vector<int> rowsMovedByOne(std::vector<char> selected, RowMove move)
 {
     const int count = int(selected.size());
     std::vector<int> order(selected.size());
@@ -49,12 +49,12 @@ std::vector<int> RowsMovedByOne(std::vector<char> selected, RowMove move)
 }
 
 /// Asks only when the table has rows: an empty table has nothing to mark or select.
-std::optional<QString> AskWithRows(const FilesTableRows& table, QWidget& window, const QString& title,
+std::optional<QString> askWithRows(const FilesTableRows& table, QWidget& window, const QString& title,
                                    const QString& prompt, const QString& initial)
 {
-    if (table.FilesModel().rowCount() == 0)
+    if (table.filesModel().rowCount() == 0)
         return std::nullopt;
-    return Prompts::Input(&window, title, prompt, initial);
+    return Prompts::input(&window, title, prompt, initial);
 }
 
 } // namespace
@@ -81,9 +81,9 @@ FilesCommands::FilesCommands(QMenu& menu, FilesTableRows& table, WindowDialogs& 
 }
 
 // Asked for each item as the menu opens: a million selected rows must not be listed for it.
-bool FilesCommands::anySelected() const { return m_table.FilesView().AnyRowSelected(); }
+bool FilesCommands::anySelected() const { return m_table.filesView().anyRowSelected(); }
 
-bool FilesCommands::anyRows() const { return m_table.FilesModel().rowCount() > 0; }
+bool FilesCommands::anyRows() const { return m_table.filesModel().rowCount() > 0; }
 
 void FilesCommands::buildMenu(QMenu& menu)
 {
@@ -95,7 +95,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                              m_table.DeleteRowsByState(states, StateMatch::Inside);
                          }};
     };
-    CommandPlace{m_window, *this, &m_table.FilesView()}
+    CommandPlace{m_window, *this, &m_table.filesView()}
         .build(menu, {
                          {.name = u"MenuItem_AnalyzeName"_s,
                           .caption = tr("Анализировать имя"),
@@ -104,10 +104,10 @@ void FilesCommands::buildMenu(QMenu& menu)
                           .run = [this] { analyzeName(); }},
                          {.name = u"MenuItem_EditNewName"_s,
                           .caption = tr("Изменить новое имя"),
-                          .keys = {Keys(Qt::Key_F2)},
+                          .keys = {keys(Qt::Key_F2)},
                           .tip = tr("Изменить новое имя вручную"),
                           .enabledWhen = selected,
-                          .run = [this] { m_table.FilesView().EditNewName(); }},
+                          .run = [this] { m_table.filesView().editNewName(); }},
                          menuSeparator(),
                          {.name = u"MenuItem_Shell"_s,
                           .caption = tr("Оболочка..."),
@@ -132,12 +132,12 @@ void FilesCommands::buildMenu(QMenu& menu)
                                   menuSeparator(),
                                   {.name = u"MenuItem_ShellCut"_s,
                                    .caption = tr("Вырезать файлы в Буфер обмена"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_X)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_X)},
                                    .tip = tr("Вырезать выделенные файлы для вставки в файловом менеджере"),
                                    .run = [this] { runShellAction(ShellAction::Cut); }},
                                   {.name = u"MenuItem_ShellCopy"_s,
                                    .caption = tr("Копировать файлы в Буфер обмена"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_C)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_C)},
                                    .tip = tr("Копировать выделенные файлы для вставки в файловом менеджере"),
                                    .run = [this] { runShellAction(ShellAction::Copy); }},
                                   menuSeparator(),
@@ -153,17 +153,17 @@ void FilesCommands::buildMenu(QMenu& menu)
                               {
                                   {.name = u"MenuItem_MarkCheck"_s,
                                    .caption = tr("Выбрать"),
-                                   .keys = {Keys(Qt::SHIFT | Qt::Key_M)},
+                                   .keys = {keys(Qt::SHIFT | Qt::Key_M)},
                                    .tip = tr("Отметить выделенные строки или все, когда ничего не выделено"),
                                    .run = [this] { changeMarks(MarkChange::Check); }},
                                   {.name = u"MenuItem_MarkUncheck"_s,
                                    .caption = tr("Отменить выбор"),
-                                   .keys = {Keys(Qt::SHIFT | Qt::Key_U)},
+                                   .keys = {keys(Qt::SHIFT | Qt::Key_U)},
                                    .tip = tr("Снять отметку с выделенных строк или со всех"),
                                    .run = [this] { changeMarks(MarkChange::Uncheck); }},
                                   {.name = u"MenuItem_MarkInvert"_s,
                                    .caption = tr("Инвертирвать выбор"),
-                                   .keys = {Keys(Qt::Key_Insert)},
+                                   .keys = {keys(Qt::Key_Insert)},
                                    .tip = tr("Обратить отметки выделенных строк или всех"),
                                    .run = [this] { changeMarks(MarkChange::Invert); }},
                                   menuSeparator(),
@@ -183,7 +183,7 @@ void FilesCommands::buildMenu(QMenu& menu)
                               {
                                   {.name = u"MenuItem_ClearAll"_s,
                                    .caption = tr("Удалить все"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_Delete)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_Delete)},
                                    .tip = tr("Убрать все строки из таблицы"),
                                    .run = [this] { m_table.ClearTable(); }},
                                   clearByState(u"MenuItem_ClearRenamed"_s, tr("Удалить обработанные"),
@@ -213,12 +213,12 @@ void FilesCommands::buildMenu(QMenu& menu)
                               {
                                   {.name = u"MenuItem_SelectAll"_s,
                                    .caption = tr("Выделить все"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_A)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_A)},
                                    .tip = tr("Выделить все строки"),
-                                   .run = [this] { m_table.FilesView().selectAll(); }},
+                                   .run = [this] { m_table.filesView().selectAll(); }},
                                   {.name = u"MenuItem_SelectInvert"_s,
                                    .caption = tr("Инвертировать выделение"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_I)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_I)},
                                    .tip = tr("Обратить выделение каждой строки"),
                                    .run = [this] { invertSelection(); }},
                                   menuSeparator(),
@@ -242,26 +242,26 @@ void FilesCommands::buildMenu(QMenu& menu)
                               {
                                   {.name = u"MenuItem_MoveUp"_s,
                                    .caption = tr("Вверх"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_Up)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_Up)},
                                    .tip = tr("Переместить выделенные строки вверх"),
                                    .run = [this] { moveSelected(RowMove::Up); }},
                                   {.name = u"MenuItem_MoveDown"_s,
                                    .caption = tr("Вниз"),
-                                   .keys = {Keys(Qt::CTRL | Qt::Key_Down)},
+                                   .keys = {keys(Qt::CTRL | Qt::Key_Down)},
                                    .tip = tr("Переместить выделенные строки вниз"),
                                    .run = [this] { moveSelected(RowMove::Down); }},
                               }},
                          menuSeparator(),
                          {.name = u"MenuItem_Count"_s,
                           .caption = tr("Подсчитать выбранные и выделенные файлы"),
-                          .keys = {Keys(Qt::ALT | Qt::Key_I)},
+                          .keys = {keys(Qt::ALT | Qt::Key_I)},
                           .tip = tr("Показать число всех, отмеченных и выделенных строк"),
                           .enabledWhen = withRows,
                           .run = [this] { showCount(); }},
                          menuSeparator(),
                          {.name = u"MenuItem_DeleteSelected"_s,
                           .caption = tr("Удалить выделенное"),
-                          .keys = {Keys(Qt::Key_Delete)},
+                          .keys = {keys(Qt::Key_Delete)},
                           .tip = tr("Убрать выделенные строки из таблицы (файлы на диске остаются)"),
                           .enabledWhen = selected,
                           .run = [this] { m_table.DeleteSelectedRows(); }},
@@ -270,15 +270,15 @@ void FilesCommands::buildMenu(QMenu& menu)
 
 std::vector<char> FilesCommands::selectedFlags() const
 {
-    std::vector<char> flags(size_t(m_table.FilesModel().rowCount()), 0);
-    for (int row : m_table.FilesView().SelectedRows())
+    std::vector<char> flags(size_t(m_table.filesModel().rowCount()), 0);
+    for (int row : m_table.filesView().selectedRows())
         flags[size_t(row)] = 1;
     return flags;
 }
 
 void FilesCommands::markWhere(const std::function<bool(int row, const TRenFile& entry)>& test)
 {
-    FilesTableModel& model = m_table.FilesModel();
+    FilesTableModel& model = m_table.filesModel();
     const auto rows = model.Rows();
     for (size_t row = 0; row < rows.size(); ++row)
         rows[row]->Marked = test(int(row), *rows[row]);
@@ -310,7 +310,7 @@ void FilesCommands::markSelected()
 void FilesCommands::markByMask()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_table, m_window, tr("Выбрать по маске"), tr("Маска:"), u"*.*"_s);
+        askWithRows(m_table, m_window, tr("Выбрать по маске"), tr("Маска:"), u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -319,11 +319,11 @@ void FilesCommands::markByMask()
 
 void FilesCommands::selectWhere(const std::function<bool(int row, const TRenFile& entry)>& test)
 {
-    const auto rows = m_table.FilesModel().Rows();
+    const auto rows = m_table.filesModel().Rows();
     std::vector<char> chosen(rows.size(), 0);
     for (size_t row = 0; row < rows.size(); ++row)
         chosen[row] = test(int(row), *rows[row]);
-    m_table.FilesView().SelectOnly(chosen);
+    m_table.filesView().selectOnly(chosen);
 }
 
 void FilesCommands::invertSelection()
@@ -335,7 +335,7 @@ void FilesCommands::invertSelection()
 void FilesCommands::selectByNameLength()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_table, m_window, tr("Выделить по длине имени"),
+        askWithRows(m_table, m_window, tr("Выделить по длине имени"),
                     tr("Количество знаков (равно или больше, чем)"), u"64"_s);
     if (!answer)
         return;
@@ -346,7 +346,7 @@ void FilesCommands::selectByNameLength()
 void FilesCommands::selectByExtension()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_table, m_window, tr("Выделить по расширению"), tr("Расширение (без точки):"), {});
+        askWithRows(m_table, m_window, tr("Выделить по расширению"), tr("Расширение (без точки):"), {});
     if (!answer)
         return;
     const QString wanted = answer->startsWith(u'.') ? answer->mid(1) : *answer;
@@ -362,7 +362,7 @@ void FilesCommands::selectByExtension()
 void FilesCommands::selectByMask()
 {
     const std::optional<QString> answer =
-        AskWithRows(m_table, m_window, tr("Выделить по маске"), tr("Маска:"), u"*.*"_s);
+        askWithRows(m_table, m_window, tr("Выделить по маске"), tr("Маска:"), u"*.*"_s);
     if (!answer)
         return;
     const FileMask mask(*answer);
@@ -374,39 +374,39 @@ void FilesCommands::moveSelected(RowMove move)
     std::vector<char> selected = selectedFlags();
     if (std::find(selected.begin(), selected.end(), 1) == selected.end())
         return;
-    m_table.FilesModel().ReorderRows(RowsMovedByOne(std::move(selected), move));
+    m_table.filesModel().ReorderRows(rowsMovedByOne(std::move(selected), move));
     m_table.DropSort();
 }
 
 void FilesCommands::showCount()
 {
-    const FilesTableModel& model = m_table.FilesModel();
+    const FilesTableModel& model = m_table.filesModel();
     if (model.rowCount() == 0)
         return;
     const auto rows = model.Rows();
     const auto marked =
         std::count_if(rows.begin(), rows.end(), [](const TRenFile* entry) { return entry->Marked; });
-    Prompts::Tell(&m_window, TMessageKind::Information,
-                  countMessage().arg(rows.size()).arg(marked).arg(m_table.FilesView().SelectedRows().size()));
+    Prompts::tell(&m_window, TMessageKind::Information,
+                  countMessage().arg(rows.size()).arg(marked).arg(m_table.filesView().selectedRows().size()));
 }
 
 void FilesCommands::runShellAction(ShellAction action)
 {
     const bool toClipboard = action == ShellAction::Copy || action == ShellAction::Cut;
     if (toClipboard
-        && Prompts::Message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
+        && Prompts::message(&m_window, TMessageKind::Confirmation, clipboardQuestion(),
                             {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Yes)
                != PromptButton::Yes)
         return;
-    const std::vector<int> rows = m_table.FilesView().SelectedRows();
+    const std::vector<int> rows = m_table.filesView().selectedRows();
     if (rows.empty())
         return;
     if (rows.size() > size_t(kShellActionsWithoutQuestion)
-        && Prompts::Message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
+        && Prompts::message(&m_window, TMessageKind::Information, shellQuestion(int(rows.size())),
                             {PromptButton::Yes, PromptButton::No, PromptButton::Cancel}, PromptButton::Yes)
                != PromptButton::Yes)
         return;
-    const FilesTableModel& model = m_table.FilesModel();
+    const FilesTableModel& model = m_table.filesModel();
     if (action == ShellAction::Recycle) {
         // A row goes only when its item really went to the trash.
         std::vector<int> recycled;
@@ -440,7 +440,7 @@ void FilesCommands::runShellAction(ShellAction action)
 
 void FilesCommands::analyzeName()
 {
-    const QModelIndex current = m_table.FilesView().currentIndex();
-    if (current.isValid() && !m_table.FilesView().SelectedRows().empty())
-        m_dialogs.analyzer().ShowAnalyzer(m_table.FilesModel().Entry(current.row())->GetName());
+    const QModelIndex current = m_table.filesView().currentIndex();
+    if (current.isValid() && !m_table.filesView().selectedRows().empty())
+        m_dialogs.analyzer().ShowAnalyzer(m_table.filesModel().Entry(current.row())->GetName());
 }

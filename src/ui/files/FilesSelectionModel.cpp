@@ -19,7 +19,7 @@ FilesSelectionModel::FilesSelectionModel(FilesTableModel& model, QObject* parent
     keepBaseClearable();
 }
 
-bool FilesSelectionModel::IsRowSelected(int row) const
+bool FilesSelectionModel::isRowSelected(int row) const
 {
     bool selected = committed(row);
     if (m_current.empty())
@@ -34,26 +34,26 @@ bool FilesSelectionModel::IsRowSelected(int row) const
     return selected;
 }
 
-bool FilesSelectionModel::AnyRowSelected() const
+bool FilesSelectionModel::anyRowSelected() const
 {
     const int count = m_model.rowCount();
     for (int row = 0; row < count; ++row)
-        if (IsRowSelected(row))
+        if (isRowSelected(row))
             return true;
     return false;
 }
 
-std::vector<int> FilesSelectionModel::SelectedRows() const
+std::vector<int> FilesSelectionModel::selectedRows() const
 {
     std::vector<int> rows;
     const int count = m_model.rowCount();
     for (int row = 0; row < count; ++row)
-        if (IsRowSelected(row))
+        if (isRowSelected(row))
             rows.push_back(row);
     return rows;
 }
 
-void FilesSelectionModel::SelectOnly(const std::vector<char>& rows)
+void FilesSelectionModel::selectOnly(const std::vector<char>& rows)
 {
     // As Qt keeps a Clear and Select: the rows are the part the last command made.
     clearFlags();
@@ -76,7 +76,7 @@ void FilesSelectionModel::SelectOnly(const std::vector<char>& rows)
 FilesSelectionModel::ShownToQt::ShownToQt(FilesSelectionModel& selection, const QModelIndex& index)
     : m_selection(selection)
 {
-    if (!index.isValid() || !selection.IsRowSelected(index.row()))
+    if (!index.isValid() || !selection.isRowSelected(index.row()))
         return;
     const QSignalBlocker quiet(selection);
     selection.QItemSelectionModel::select(QItemSelection(index, index), Select | Rows);
@@ -166,7 +166,7 @@ void FilesSelectionModel::finalize()
         for (int row = top; row <= bottom; ++row) {
             if (!m_inCurrent[size_t(row)])
                 continue;
-            const bool selected = IsRowSelected(row);
+            const bool selected = isRowSelected(row);
             m_inCurrent[size_t(row)] = 0;
             m_committed[size_t(row)] = selected;
         }
@@ -211,7 +211,7 @@ void FilesSelectionModel::rowsRemoved(int first, int last)
 void FilesSelectionModel::keepEntries()
 {
     m_keptEntries.clear();
-    for (int row : SelectedRows())
+    for (int row : selectedRows())
         m_keptEntries.push_back(m_model.Entry(row));
 }
 

@@ -26,13 +26,13 @@ class FilesSelectionModel final : public QItemSelectionModel
 public:
     FilesSelectionModel(FilesTableModel& model, QObject* parent);
 
-    bool IsRowSelected(int row) const;
-    bool AnyRowSelected() const;
+    bool isRowSelected(int row) const;
+    bool anyRowSelected() const;
     /// The rows selected, from top to bottom.
-    std::vector<int> SelectedRows() const;
+    std::vector<int> selectedRows() const;
     /// Replaces the selection with the rows whose flag is set, in one step, as a Clear and
     /// Select command would.
-    void SelectOnly(const std::vector<char>& rows);
+    void selectOnly(const std::vector<char>& rows);
 
     /// Lets Qt's own code see, for the while it lives, whether one row is selected: the
     /// view's mouse handling asks the base class about the row under the mouse.

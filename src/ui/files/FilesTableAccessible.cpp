@@ -10,7 +10,7 @@
 
 namespace {
 
-std::vector<int> ShownColumns(const QTableView& view)
+std::vector<int> shownColumnsOf(const QTableView& view)
 {
     const QHeaderView& header = *view.horizontalHeader();
     std::vector<int> columns;
@@ -23,7 +23,7 @@ std::vector<int> ShownColumns(const QTableView& view)
 }
 
 /// Where on the screen a rectangle of the widget lies.
-QRect OnScreen(const QWidget& widget, QRect rect)
+QRect onScreen(const QWidget& widget, QRect rect)
 {
     return rect.translated(widget.mapToGlobal(QPoint(0, 0)));
 }
@@ -63,7 +63,7 @@ public:
     QRect rect() const override
     {
         const QTableView& view = m_table.view();
-        return OnScreen(*view.viewport(), view.visualRect(index()));
+        return onScreen(*view.viewport(), view.visualRect(index()));
     }
 
     QAccessible::State state() const override
@@ -75,8 +75,8 @@ public:
         state.focusable = true;
         state.selected = isSelected();
         state.focused = view.hasFocus()
-                        && FilesTableAccessible::ChildIndex(view, view.currentIndex())
-                               == FilesTableAccessible::ChildIndex(view, cell);
+                        && FilesTableAccessible::childIndex(view, view.currentIndex())
+                               == FilesTableAccessible::childIndex(view, cell);
         state.invisible = !view.viewport()->rect().intersects(view.visualRect(cell));
         const Qt::ItemFlags flags = cell.flags();
         if (flags & Qt::ItemIsUserCheckable) {
@@ -93,7 +93,7 @@ public:
                                                        : nullptr;
     }
 
-    bool isSelected() const override { return isValid() && m_table.view().IsRowSelected(m_row); }
+    bool isSelected() const override { return isValid() && m_table.view().isRowSelected(m_row); }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {m_table.child(m_position)}; }
     QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
     int columnIndex() const override { return m_position; }
@@ -142,7 +142,7 @@ public:
     QRect rect() const override
     {
         const QHeaderView& header = *m_table.view().horizontalHeader();
-        return OnScreen(header, QRect(header.sectionViewportPosition(column()), 0,
+        return onScreen(header, QRect(header.sectionViewportPosition(column()), 0,
                                       header.sectionSize(column()), header.height()));
     }
 
@@ -164,7 +164,7 @@ private:
     const int m_position; // among the shown columns
 };
 
-QAccessibleInterface* FilesTableFactory(const QString& key, QObject* object)
+QAccessibleInterface* filesTableFactory(const QString& key, QObject* object)
 {
     auto* view = qobject_cast<FilesTableView*>(object);
     return view && key == u"FilesTableView" ? new FilesTableAccessible(*view) : nullptr;
@@ -197,18 +197,18 @@ FilesTableAccessible::~FilesTableAccessible()
     forgetChildren();
 }
 
-void FilesTableAccessible::Install()
+void FilesTableAccessible::install()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(&FilesTableFactory);
+        QAccessible::installFactory(&filesTableFactory);
         return true;
     }();
     Q_UNUSED(installed);
 }
 
-int FilesTableAccessible::ChildIndex(const QTableView& view, const QModelIndex& index)
+int FilesTableAccessible::childIndex(const QTableView& view, const QModelIndex& index)
 {
-    const std::vector<int> columns = ShownColumns(view);
+    const std::vector<int> columns = shownColumnsOf(view);
     if (!index.isValid() || columns.empty())
         return -1;
     const auto found = std::find(columns.begin(), columns.end(), index.column());
@@ -217,7 +217,7 @@ int FilesTableAccessible::ChildIndex(const QTableView& view, const QModelIndex& 
     return (index.row() + 1) * int(columns.size()) + position;
 }
 
-std::vector<int> FilesTableAccessible::shownColumns() const { return ShownColumns(m_view); }
+std::vector<int> FilesTableAccessible::shownColumns() const { return shownColumnsOf(m_view); }
 
 void FilesTableAccessible::forgetChildren()
 {
@@ -269,12 +269,12 @@ QAccessibleInterface* FilesTableAccessible::childAt(int x, int y) const
 {
     const QPoint inViewport = m_view.viewport()->mapFromGlobal(QPoint(x, y));
     const QModelIndex index = m_view.indexAt(inViewport);
-    return index.isValid() ? child(ChildIndex(m_view, index)) : nullptr;
+    return index.isValid() ? child(childIndex(m_view, index)) : nullptr;
 }
 
 QAccessibleInterface* FilesTableAccessible::focusChild() const
 {
-    return m_view.hasFocus() ? child(ChildIndex(m_view, m_view.currentIndex())) : nullptr;
+    return m_view.hasFocus() ? child(childIndex(m_view, m_view.currentIndex())) : nullptr;
 }
 
 void* FilesTableAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -294,7 +294,7 @@ QAccessibleInterface* FilesTableAccessible::cellAt(int row, int column) const
 QList<int> FilesTableAccessible::selectedRows() const
 {
     // Not QItemSelectionModel::selectedRows, which is quadratic in the selection's ranges.
-    const std::vector<int> rows = m_view.SelectedRows();
+    const std::vector<int> rows = m_view.selectedRows();
     return QList<int>(rows.begin(), rows.end());
 }
 
@@ -320,7 +320,7 @@ QString FilesTableAccessible::columnDescription(int column) const
     return m_view.model()->headerData(columns[size_t(column)], Qt::Horizontal).toString();
 }
 
-bool FilesTableAccessible::isRowSelected(int row) const { return m_view.IsRowSelected(row); }
+bool FilesTableAccessible::isRowSelected(int row) const { return m_view.isRowSelected(row); }
 
 bool FilesTableAccessible::selectRow(int row)
 {

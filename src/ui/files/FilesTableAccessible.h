@@ -23,10 +23,10 @@ public:
     FilesTableAccessible& operator=(const FilesTableAccessible&) = delete;
 
     /// Makes every files table read through this interface; call before the first table.
-    static void Install();
+    static void install();
     /// The child number of the cell at `index`; a cell of a hidden column stands for the
     /// row's first shown cell. -1 when the row shows no cell.
-    static int ChildIndex(const QTableView& view, const QModelIndex& index);
+    static int childIndex(const QTableView& view, const QModelIndex& index);
 
     QAccessible::State state() const override;
     QAccessibleInterface* childAt(int x, int y) const override;

@@ -11,13 +11,13 @@ FilesTableDelegate::FilesTableDelegate(const FilesSelectionModel& selection, QOb
     : QStyledItemDelegate(parent), m_selection(selection)
 {
     for (int image = 0; image < int(m_stateIcons.size()); ++image)
-        m_stateIcons[size_t(image)] = StateIcon(image);
+        m_stateIcons[size_t(image)] = stateIcon(image);
 }
 
 void FilesTableDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
-    if (!m_selection.IsRowSelected(index.row())) {
+    if (!m_selection.isRowSelected(index.row())) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
@@ -45,7 +45,7 @@ void FilesTableDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
         option->palette.setColor(QPalette::Text, red);
         // On the selection red reads only where it stands out from the highlight.
         const QColor highlight = option->palette.color(QPalette::Highlight);
-        if (ContrastRatio(red, highlight) >= kReadableContrast)
+        if (contrastRatio(red, highlight) >= kReadableContrast)
             option->palette.setColor(QPalette::HighlightedText, red);
     }
 }

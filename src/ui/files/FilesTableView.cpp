@@ -31,14 +31,14 @@ constexpr int kMeasuredRows = 2000;
 // The meta tag column reads a file for each value it measures.
 constexpr int kMeasuredMetaTagRows = 50;
 
-void CollectActions(const QMenu& menu, std::vector<QAction*>& actions)
+void collectActions(const QMenu& menu, std::vector<QAction*>& actions)
 {
     for (QAction* action : menu.actions()) {
         if (action->isSeparator())
             continue;
         actions.push_back(action);
         if (action->menu())
-            CollectActions(*action->menu(), actions);
+            collectActions(*action->menu(), actions);
     }
 }
 
@@ -47,7 +47,7 @@ void CollectActions(const QMenu& menu, std::vector<QAction*>& actions)
 FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTableView(parent), m_model(model)
 {
     // Before anything is told to a screen reader, which makes the table's interface.
-    FilesTableAccessible::Install();
+    FilesTableAccessible::install();
     setObjectName(u"VST_Files"_s);
     setAccessibleName(tr("Файлы"));
     setModel(&m_model);
@@ -73,7 +73,7 @@ FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTable
     QHeaderView* rows = verticalHeader();
     rows->hide();
     rows->setSectionResizeMode(QHeaderView::Fixed);
-    rows->setDefaultSectionSize(fontMetrics().height() + DesignPixels(*this, 5));
+    rows->setDefaultSectionSize(fontMetrics().height() + designPixels(*this, 5));
 
     QHeaderView* header = horizontalHeader();
     header->setSectionsMovable(true);
@@ -85,7 +85,7 @@ FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTable
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     for (int column = 0; column < kFilesColumnCount; ++column) {
-        header->resizeSection(column, DesignPixels(*this, kDesignColumnWidth));
+        header->resizeSection(column, designPixels(*this, kDesignColumnWidth));
         header->setSectionHidden(column, column != fcState && column != fcName && column != fcNewName);
     }
     connect(header, &QHeaderView::customContextMenuRequested, this, &FilesTableView::showHeaderMenu);
@@ -100,7 +100,7 @@ FilesTableView::FilesTableView(FilesTableModel& model, QWidget* parent) : QTable
     });
 }
 
-bool FilesTableView::EditNewName()
+bool FilesTableView::editNewName()
 {
     const QModelIndex current = currentIndex();
     if (!current.isValid() || isColumnHidden(fcNewName))
@@ -142,7 +142,7 @@ void FilesTableView::tellScreenReader(QAccessible::Event type, const QModelIndex
 {
     if (!QAccessible::isActive() || !cell.isValid())
         return;
-    const int child = FilesTableAccessible::ChildIndex(*this, cell);
+    const int child = FilesTableAccessible::childIndex(*this, cell);
     if (child < 0)
         return;
     QAccessibleEvent event(this, type);
@@ -166,7 +166,7 @@ void FilesTableView::setPopupShortcutsEnabled(bool enabled)
         if (!m_popup)
             return;
         std::vector<QAction*> actions;
-        CollectActions(*m_popup, actions);
+        collectActions(*m_popup, actions);
         for (QAction* action : actions) {
             if (action->isEnabled()) {
                 action->setEnabled(false);
@@ -181,26 +181,26 @@ void FilesTableView::setPopupShortcutsEnabled(bool enabled)
     m_heldActions.clear();
 }
 
-std::vector<int> FilesTableView::SelectedRows() const { return m_selection->SelectedRows(); }
+std::vector<int> FilesTableView::selectedRows() const { return m_selection->selectedRows(); }
 
-bool FilesTableView::IsRowSelected(int row) const { return m_selection->IsRowSelected(row); }
+bool FilesTableView::isRowSelected(int row) const { return m_selection->isRowSelected(row); }
 
-bool FilesTableView::AnyRowSelected() const { return m_selection->AnyRowSelected(); }
+bool FilesTableView::anyRowSelected() const { return m_selection->anyRowSelected(); }
 
-void FilesTableView::SelectOnly(const std::vector<char>& rows) { m_selection->SelectOnly(rows); }
+void FilesTableView::selectOnly(const std::vector<char>& rows) { m_selection->selectOnly(rows); }
 
 QModelIndexList FilesTableView::selectedIndexes() const
 {
     QModelIndexList cells;
     const int columns = m_model.columnCount();
-    for (int row : SelectedRows())
+    for (int row : selectedRows())
         for (int column = 0; column < columns; ++column)
             if (!isColumnHidden(column))
                 cells.append(m_model.index(row, column));
     return cells;
 }
 
-void FilesTableView::FocusRow(int row)
+void FilesTableView::focusRow(int row)
 {
     if (row < 0 || row >= m_model.rowCount())
         return;
@@ -214,7 +214,7 @@ void FilesTableView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::RightButton) {
         const QModelIndex index = indexAt(event->position().toPoint());
-        if (index.isValid() && !IsRowSelected(index.row()))
+        if (index.isValid() && !isRowSelected(index.row()))
             selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect
                                                          | QItemSelectionModel::Rows);
         else if (index.isValid())
@@ -236,7 +236,7 @@ void FilesTableView::mouseReleaseEvent(QMouseEvent* event)
 
 void FilesTableView::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (QMenu* menu = PopupMenu())
+    if (QMenu* menu = popupMenu())
         menu->popup(event->globalPos());
     event->accept();
 }
@@ -266,7 +266,7 @@ void FilesTableView::showHeaderMenu(const QPoint& position)
         item->setChecked(tag.TagType == m_model.MetaTagColumn());
         item->setStatusTip(QString(tag.Description));
         connect(item, &QAction::triggered, this, [this, header, type = tag.TagType] {
-            Q_EMIT MetaTagColumnChosen(type);
+            Q_EMIT metaTagColumnChosen(type);
             header->setSectionHidden(fcMetaTag, false);
         });
     }
@@ -275,7 +275,7 @@ void FilesTableView::showHeaderMenu(const QPoint& position)
     menu.exec(header->mapToGlobal(position));
 }
 
-TableColumnLayout FilesTableView::ColumnLayout() const
+TableColumnLayout FilesTableView::columnLayout() const
 {
     const QHeaderView* header = horizontalHeader();
     TableColumnLayout layout;
@@ -286,9 +286,9 @@ TableColumnLayout FilesTableView::ColumnLayout() const
     return layout;
 }
 
-void FilesTableView::SetColumnLayout(const QString& text)
+void FilesTableView::setColumnLayout(const QString& text)
 {
-    TableColumnLayout layout = ColumnLayout();
+    TableColumnLayout layout = columnLayout();
     ApplyFilesTableColumns(layout, text);
     QHeaderView* header = horizontalHeader();
     for (int visual = 0; visual < kFilesColumnCount; ++visual)
@@ -343,7 +343,7 @@ void FilesTableView::FitColumns()
             metrics.horizontalAdvance(m_model.headerData(column, Qt::Horizontal).toString()) + 10;
         if (column == fcState) {
             // The state column holds a check box and an icon; its caption is not cut either.
-            header->resizeSection(column, std::max(DesignPixels(*this, kStateColumnWidth), caption + 10));
+            header->resizeSection(column, std::max(designPixels(*this, kStateColumnWidth), caption + 10));
             continue;
         }
         header->resizeSection(column, std::max(caption, widestCellText(column) + margin) + 10);
@@ -372,14 +372,14 @@ void FilesTableView::SpreadColumns()
 
 void FilesTableView::startDrag(Qt::DropActions)
 {
-    if (SelectedRows().empty())
+    if (selectedRows().empty())
         return;
-    StartOwnRowDrag(*this, kRowsMime);
+    startOwnRowDrag(*this, kRowsMime);
 }
 
 bool FilesTableView::isOwnRowDrag(const QDropEvent& event) const
 {
-    return IsOwnRowDrag(event, *this, kRowsMime);
+    return ::isOwnRowDrag(event, *this, kRowsMime);
 }
 
 void FilesTableView::dragEnterEvent(QDragEnterEvent* event)
@@ -406,7 +406,7 @@ void FilesTableView::dragMoveEvent(QDragMoveEvent* event)
     }
     const QPoint position = event->position().toPoint();
     // Near the edges the table scrolls, as a long table needs for a drag.
-    const int edge = DesignPixels(*this, 16);
+    const int edge = designPixels(*this, 16);
     QScrollBar* bar = verticalScrollBar();
     if (position.y() < edge)
         bar->setValue(bar->value() - 1);
@@ -424,7 +424,7 @@ void FilesTableView::dropEvent(QDropEvent* event)
 {
     setState(NoState);
     if (!isOwnRowDrag(*event)) {
-        const QStringList paths = DroppedFiles(*event->mimeData());
+        const QStringList paths = droppedFiles(*event->mimeData());
         if (event->source() == nullptr && !paths.isEmpty()) {
             event->acceptProposedAction();
             Q_EMIT filesDropped(paths);
@@ -439,7 +439,7 @@ void FilesTableView::dropEvent(QDropEvent* event)
     }
     const QRect cell = visualRect(target);
     const int before = position.y() < cell.center().y() ? target.row() : target.row() + 1;
-    m_model.MoveRows(SelectedRows(), before);
+    m_model.MoveRows(selectedRows(), before);
     event->setDropAction(Qt::MoveAction);
     event->accept();
     Q_EMIT rowsDragged();

@@ -26,27 +26,27 @@ public:
     explicit FilesTableView(FilesTableModel& model, QWidget* parent = nullptr);
 
     /// The table's pop-up menu (its actions are added by the window's commands).
-    void SetPopupMenu(QMenu* menu) { m_popup = menu; }
+    void setPopupMenu(QMenu* menu) { m_popup = menu; }
     /// Null while a new name is being edited: the menu is taken away then, and so are the
     /// shortcuts of its actions.
-    QMenu* PopupMenu() const { return m_popupTakenAway ? nullptr : m_popup.data(); }
+    QMenu* popupMenu() const { return m_popupTakenAway ? nullptr : m_popup.data(); }
 
     /// Opens the editor over the focused row's new name; false when there is no such row
     /// or the column is hidden.
-    bool EditNewName();
+    bool editNewName();
 
     /// The rows selected, from top to bottom.
-    std::vector<int> SelectedRows() const;
-    bool IsRowSelected(int row) const;
-    bool AnyRowSelected() const;
+    std::vector<int> selectedRows() const;
+    bool isRowSelected(int row) const;
+    bool anyRowSelected() const;
     /// Replaces the selection with the rows whose flag is set.
-    void SelectOnly(const std::vector<char>& rows);
+    void selectOnly(const std::vector<char>& rows);
     /// Moves the focus to the row and shows it; the selection stays as it is.
-    void FocusRow(int row);
+    void focusRow(int row);
 
-    TableColumnLayout ColumnLayout() const;
+    TableColumnLayout columnLayout() const;
     /// Restores a FilesTableColumns text; one without any integer leaves the layout.
-    void SetColumnLayout(const QString& text);
+    void setColumnLayout(const QString& text);
     /// Column 0 becomes 45 pixels wide (wider when its caption needs it), any other visible
     /// one 10 wider than the larger of its caption plus 10 and its widest cell text.
     void FitColumns();
@@ -59,7 +59,7 @@ Q_SIGNALS:
     /// Rows were moved by dragging.
     void rowsDragged();
     /// The header menu chose the tag the meta tag column shows.
-    void MetaTagColumnChosen(TMetaTagType tag);
+    void metaTagColumnChosen(TMetaTagType tag);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

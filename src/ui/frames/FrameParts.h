@@ -19,7 +19,7 @@
 
 /// A new widget with its component name; the layout it goes into becomes its parent.
 template <class Widget, class... Args>
-Widget* Named(const QString& objectName, Args&&... args)
+Widget* named(const QString& objectName, Args&&... args)
 {
     auto* widget = new Widget(std::forward<Args>(args)...);
     widget->setObjectName(objectName);
@@ -28,16 +28,16 @@ Widget* Named(const QString& objectName, Args&&... args)
 
 /// A one-line field for a text of a rule. It takes texts of any length: the rules set none,
 /// and a field's usual limit would cut a longer text when the rule is shown.
-inline QLineEdit* TextEdit(const QString& objectName)
+inline QLineEdit* textEdit(const QString& objectName)
 {
-    auto* edit = Named<QLineEdit>(objectName);
+    auto* edit = named<QLineEdit>(objectName);
     edit->setMaxLength(std::numeric_limits<int>::max());
     return edit;
 }
 
 /// A field that stands beside an option or a check box, not a label, is named after that
 /// caption (without its colon): a screen reader cannot tell which caption it belongs to.
-inline void NameAfter(QWidget& field, const QAbstractButton& caption)
+inline void nameAfter(QWidget& field, const QAbstractButton& caption)
 {
     QString name = caption.text();
     name.remove(u'&');
@@ -48,7 +48,7 @@ inline void NameAfter(QWidget& field, const QAbstractButton& caption)
 
 /// A memo's lines joined by LF. Unlike toPlainText it leaves no-break spaces and line
 /// separators as they are: they may stand in names.
-inline QString MemoLines(const QPlainTextEdit& memo)
+inline QString memoLines(const QPlainTextEdit& memo)
 {
     QString text = memo.document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n');
@@ -56,7 +56,7 @@ inline QString MemoLines(const QPlainTextEdit& memo)
 }
 
 /// A memo's text with its lines joined by CR LF, as the rules keep multi-line texts.
-inline QString MemoText(const QPlainTextEdit& memo) { return WithCrLfLineBreaks(MemoLines(memo)); }
+inline QString memoText(const QPlainTextEdit& memo) { return WithCrLfLineBreaks(memoLines(memo)); }
 
 /// Option buttons that stand for the values of one setting; they exclude each other even
 /// when they sit in different boxes, and the setting may also have no option checked.
@@ -120,7 +120,7 @@ struct SuffixPlaces
 };
 
 template <typename Place>
-void CheckPlace(RadioChoice<Place>& where, QCheckBox& skipExtension, SuffixPlaces<Place> suffix, Place place)
+void checkPlace(RadioChoice<Place>& where, QCheckBox& skipExtension, SuffixPlaces<Place> suffix, Place place)
 {
     const bool isSuffix = place == suffix.afterExtension || place == suffix.beforeExtension;
     where.check(isSuffix ? suffix.afterExtension : place);
@@ -129,7 +129,7 @@ void CheckPlace(RadioChoice<Place>& where, QCheckBox& skipExtension, SuffixPlace
 }
 
 template <typename Place>
-Place CheckedPlace(const RadioChoice<Place>& where, const QCheckBox& skipExtension,
+Place checkedPlace(const RadioChoice<Place>& where, const QCheckBox& skipExtension,
                    SuffixPlaces<Place> suffix, Place none)
 {
     const Place place = where.checked(none);

@@ -8,11 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-QWidget* HelpButton(TFrame_Rule& frame, const QString& page)
+QWidget* helpButton(TFrame_Rule& frame, const QString& page)
 {
-    auto* button = Named<QToolButton>(u"SpeedButton_Help"_s);
+    auto* button = named<QToolButton>(u"SpeedButton_Help"_s);
     button->setText(QCoreApplication::translate("HelpButton", "Справка"));
     QObject::connect(button, &QToolButton::clicked, &frame,
-                     [&frame, page] { Q_EMIT frame.HelpRequested(page); });
+                     [&frame, page] { Q_EMIT frame.helpRequested(page); });
     return button;
 }

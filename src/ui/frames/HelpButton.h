@@ -5,4 +5,4 @@ class QWidget;
 class TFrame_Rule;
 
 /// The frame's "Справка" button: it asks for the help page `page`.
-QWidget* HelpButton(TFrame_Rule& frame, const QString& page);
+QWidget* helpButton(TFrame_Rule& frame, const QString& page);

@@ -29,7 +29,7 @@ protected:
             // The number pad's Ins is the same key.
             const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
             if (key->key() == Qt::Key_Insert && modifiers == Qt::ControlModifier) {
-                Q_EMIT m_frame.MetaTagRequested(&m_edit);
+                Q_EMIT m_frame.metaTagRequested(&m_edit);
                 return true;
             }
         }
@@ -43,11 +43,11 @@ private:
 
 } // namespace
 
-void ConnectMetaTagButton(TFrame_Rule& frame, QLineEdit& edit, QAbstractButton& button)
+void connectMetaTagButton(TFrame_Rule& frame, QLineEdit& edit, QAbstractButton& button)
 {
     button.setToolTip(QCoreApplication::translate("MetaTagButton", "Вставить мета тэг (Ctrl+Ins)"));
     button.setStatusTip(button.toolTip());
     QObject::connect(&button, &QAbstractButton::clicked, &frame,
-                     [&frame, &edit] { Q_EMIT frame.MetaTagRequested(&edit); });
+                     [&frame, &edit] { Q_EMIT frame.metaTagRequested(&edit); });
     new CtrlInsFilter(frame, edit);
 }

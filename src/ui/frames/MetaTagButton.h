@@ -5,4 +5,4 @@ class QLineEdit;
 class TFrame_Rule;
 
 /// Lets the button and Ctrl+Ins in the edit ask for a meta tag to put into the edit.
-void ConnectMetaTagButton(TFrame_Rule& frame, QLineEdit& edit, QAbstractButton& button);
+void connectMetaTagButton(TFrame_Rule& frame, QLineEdit& edit, QAbstractButton& button);

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 NamedTextMenu::NamedTextMenu(NamedTextFiles files, Captions captions, QPlainTextEdit& memo,
                              const QString& menuName)
     : QObject(&memo), m_files(std::move(files)), m_captions(std::move(captions)), m_memo(memo),
-      m_menu(Named<QMenu>(menuName, &memo))
+      m_menu(named<QMenu>(menuName, &memo))
 {
 }
 
@@ -28,10 +28,10 @@ void NamedTextMenu::rebuild()
         m_menu->addSeparator();
         m_menu->addAction(m_captions.chooseItem, this, [this] { ExploreFolder(m_files.saveFolder()); });
     }
-    m_menu->addAction(m_captions.saveItem, this, &NamedTextMenu::Save);
+    m_menu->addAction(m_captions.saveItem, this, &NamedTextMenu::save);
 }
 
-void NamedTextMenu::Popup(const QPoint& at)
+void NamedTextMenu::popup(const QPoint& at)
 {
     rebuild();
     m_menu->popup(at);
@@ -39,29 +39,29 @@ void NamedTextMenu::Popup(const QPoint& at)
 
 void NamedTextMenu::load(const QString& caption)
 {
-    RunCommand(m_memo.window(), [&] {
+    runCommand(m_memo.window(), [&] {
         m_memo.setPlainText(m_files.load(caption));
         m_memo.setFocus(Qt::OtherFocusReason);
     });
 }
 
-void NamedTextMenu::Save()
+void NamedTextMenu::save()
 {
     QWidget* window = m_memo.window();
     const std::optional<QString> typed =
-        Prompts::Input(window, m_captions.saveTitle, m_captions.savePrompt, m_files.lastName());
+        Prompts::input(window, m_captions.saveTitle, m_captions.savePrompt, m_files.lastName());
     if (!typed)
         return;
-    RunCommand(window, [&] {
+    runCommand(window, [&] {
         const auto confirmReplace = [window] {
-            return Prompts::Message(window, TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
+            return Prompts::message(window, TMessageKind::Confirmation, NamedTextFiles::ReplaceQuestion(),
                                     {PromptButton::Yes, PromptButton::Cancel}, PromptButton::Cancel)
                    == PromptButton::Yes;
         };
-        const NamedTextFiles::SaveResult result = m_files.save(*typed, MemoText(m_memo), confirmReplace);
+        const NamedTextFiles::SaveResult result = m_files.save(*typed, memoText(m_memo), confirmReplace);
         // An answer of blanks alone is refused as a bad name; only an empty one ends quietly.
         if (result == NamedTextFiles::SaveResult::InvalidName
             || (result == NamedTextFiles::SaveResult::NoName && !typed->isEmpty()))
-            Prompts::Tell(window, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
+            Prompts::tell(window, TMessageKind::Warning, NamedTextFiles::InvalidNameMessage());
     });
 }

@@ -28,9 +28,9 @@ public:
     NamedTextMenu(NamedTextFiles files, Captions captions, QPlainTextEdit& memo, const QString& menuName);
 
     /// Rebuilds the menu from the folders and shows it at `at` (global coordinates).
-    void Popup(const QPoint& at);
+    void popup(const QPoint& at);
     /// Asks for a name and saves the memo's text under it.
-    void Save();
+    void save();
 
 private:
     void rebuild();

@@ -12,12 +12,12 @@ using namespace Qt::StringLiterals;
 
 OccurrenceOptions::OccurrenceOptions(QWidget* frame, const QString& rule)
     : m_which(frame),
-      m_label(Named<QLabel>(u"Label_%1Occurances"_s.arg(rule),
+      m_label(named<QLabel>(u"Label_%1Occurances"_s.arg(rule),
                             QCoreApplication::translate("OccurrenceOptions", "Удалить совпадения:"))),
-      m_radios(new QWidget), m_skipExtension(Named<QCheckBox>(
+      m_radios(new QWidget), m_skipExtension(named<QCheckBox>(
                                  u"CheckBox_SkipExtension"_s,
                                  QCoreApplication::translate("OccurrenceOptions", "пропускать расширение"))),
-      m_caseSensitive(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s,
+      m_caseSensitive(named<QCheckBox>(u"CheckBox_CaseSensitive"_s,
                                        QCoreApplication::translate("OccurrenceOptions", "учитывать регистр")))
 {
     auto* row = new QHBoxLayout(m_radios);
@@ -35,7 +35,7 @@ OccurrenceOptions::OccurrenceOptions(QWidget* frame, const QString& rule)
     };
     for (const Option& option : kOptions) {
         row->addWidget(
-            m_which.add(Named<QRadioButton>(u"RadioButton_%1%2"_s.arg(rule, option.name),
+            m_which.add(named<QRadioButton>(u"RadioButton_%1%2"_s.arg(rule, option.name),
                                             QCoreApplication::translate("OccurrenceOptions", option.caption)),
                         option.value));
     }
@@ -53,9 +53,9 @@ void OccurrenceOptions::addTo(QGridLayout& grid, int row, int columns)
     grid.setRowStretch(row + 4, 1);
 }
 
-QWidget* AddSeparatorButton(const QString& objectName, std::initializer_list<QLineEdit*> edits)
+QWidget* addSeparatorButton(const QString& objectName, std::initializer_list<QLineEdit*> edits)
 {
-    auto* button = Named<QToolButton>(objectName);
+    auto* button = named<QToolButton>(objectName);
     button->setText(u"+"_s);
     button->setToolTip(QCoreApplication::translate("OccurrenceOptions", "Разделитель"));
     button->setStatusTip(button->toolTip());

@@ -45,4 +45,4 @@ private:
 
 /// The "+" button that adds the item separator to the ends of the edits and puts the caret
 /// at the end of the first one.
-QWidget* AddSeparatorButton(const QString& objectName, std::initializer_list<QLineEdit*> edits);
+QWidget* addSeparatorButton(const QString& objectName, std::initializer_list<QLineEdit*> edits);

@@ -35,9 +35,9 @@ constexpr RuleFrameType kRuleFrameTypes[] = {
 
 } // namespace
 
-std::span<const RuleFrameType> RuleFrameTypes() { return kRuleFrameTypes; }
+std::span<const RuleFrameType> ruleFrameTypes() { return kRuleFrameTypes; }
 
-std::unique_ptr<TFrame_Rule> CreateRuleFrame(const TRule& rule, QWidget* parent)
+std::unique_ptr<TFrame_Rule> createRuleFrame(const TRule& rule, QWidget* parent)
 {
     for (const RuleFrameType& type : kRuleFrameTypes) {
         if (type.ruleName == rule.Name)

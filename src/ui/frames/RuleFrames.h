@@ -15,8 +15,8 @@ struct RuleFrameType
 };
 
 /// Every rule type with its frame, in the registry's order.
-std::span<const RuleFrameType> RuleFrameTypes();
+std::span<const RuleFrameType> ruleFrameTypes();
 
 /// A new frame for rules of the type of `rule`, showing the frame's defaults; null for a
 /// type that has no frame.
-std::unique_ptr<TFrame_Rule> CreateRuleFrame(const TRule& rule, QWidget* parent = nullptr);
+std::unique_ptr<TFrame_Rule> createRuleFrame(const TRule& rule, QWidget* parent = nullptr);

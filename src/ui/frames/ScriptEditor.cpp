@@ -15,10 +15,10 @@ class LineNumberMargin : public QWidget
 public:
     explicit LineNumberMargin(ScriptEditor& editor) : QWidget(&editor), m_editor(editor) {}
 
-    QSize sizeHint() const override { return QSize(m_editor.LineNumberWidth(), 0); }
+    QSize sizeHint() const override { return QSize(m_editor.lineNumberWidth(), 0); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override { m_editor.PaintLineNumbers(event); }
+    void paintEvent(QPaintEvent* event) override { m_editor.paintLineNumbers(event); }
 
 private:
     ScriptEditor& m_editor;
@@ -44,7 +44,7 @@ ScriptEditor::ScriptEditor(QWidget* parent, Highlighting highlighting)
     updateMargin();
 }
 
-int ScriptEditor::LineNumberWidth() const
+int ScriptEditor::lineNumberWidth() const
 {
     int digits = 1;
     for (int lines = std::max(1, blockCount()); lines >= 10; lines /= 10)
@@ -55,9 +55,9 @@ int ScriptEditor::LineNumberWidth() const
 
 void ScriptEditor::updateMargin()
 {
-    setViewportMargins(LineNumberWidth(), 0, 0, 0);
+    setViewportMargins(lineNumberWidth(), 0, 0, 0);
     const QRect inside = contentsRect();
-    m_lineNumbers->setGeometry(inside.left(), inside.top(), LineNumberWidth(), inside.height());
+    m_lineNumbers->setGeometry(inside.left(), inside.top(), lineNumberWidth(), inside.height());
 }
 
 void ScriptEditor::resizeEvent(QResizeEvent* event)
@@ -73,7 +73,7 @@ void ScriptEditor::changeEvent(QEvent* event)
         updateMargin();
 }
 
-void ScriptEditor::PaintLineNumbers(QPaintEvent* event)
+void ScriptEditor::paintLineNumbers(QPaintEvent* event)
 {
     QPainter painter(m_lineNumbers);
     painter.fillRect(event->rect(), palette().window());
@@ -92,7 +92,7 @@ void ScriptEditor::PaintLineNumbers(QPaintEvent* event)
     }
 }
 
-void ScriptEditor::MoveCaretTo(int line, int column)
+void ScriptEditor::moveCaretTo(int line, int column)
 {
     QTextBlock block = document()->findBlockByNumber(std::clamp(line, 1, blockCount()) - 1);
     QTextCursor cursor(block);

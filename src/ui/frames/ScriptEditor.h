@@ -14,11 +14,11 @@ public:
 
     /// Puts the caret at a 1-based line and column (a code unit of that line), as far as
     /// the text reaches, and shows it.
-    void MoveCaretTo(int line, int column);
+    void moveCaretTo(int line, int column);
 
     /// The painting of the margin, called by the margin widget.
-    void PaintLineNumbers(QPaintEvent* event);
-    int LineNumberWidth() const;
+    void paintLineNumbers(QPaintEvent* event);
+    int lineNumberWidth() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

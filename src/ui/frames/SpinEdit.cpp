@@ -34,7 +34,7 @@ void SpinEdit::fixup(QString& text) const
         text = QString::number(std::clamp<qlonglong>(number, minimum(), maximum()));
 }
 
-int SpinEdit::NumberOr(int notANumber) const
+int SpinEdit::numberOr(int notANumber) const
 {
     bool isNumber = false;
     const qlonglong number = lineEdit()->text().toLongLong(&isNumber);

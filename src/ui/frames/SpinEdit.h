@@ -15,7 +15,7 @@ public:
     SpinEdit(int minimum, int maximum, int maxLength, QWidget* parent = nullptr);
 
     /// The number the field shows, brought into range; `notANumber` when it shows none.
-    int NumberOr(int notANumber) const;
+    int numberOr(int notANumber) const;
 
 protected:
     QValidator::State validate(QString& text, int& pos) const override;

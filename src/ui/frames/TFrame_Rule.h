@@ -22,9 +22,9 @@ public:
 
 Q_SIGNALS:
     /// The meta tag button or Ctrl+Ins in `edit`: a picked tag goes into it.
-    void MetaTagRequested(QLineEdit* edit);
+    void metaTagRequested(QLineEdit* edit);
     /// A help button: `page` is a file name among the help pages.
-    void HelpRequested(const QString& page);
+    void helpRequested(const QString& page);
 };
 
 /// A frame for rules of type Rule: WriteToFrame and ReadFromFrame take that type.

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 using Style = TRuleCase::Style;
 
 TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
-    : TFrame_RuleOf(parent), m_what(this), m_fragments(TextEdit(u"Edit_CaseForce"_s))
+    : TFrame_RuleOf(parent), m_what(this), m_fragments(textEdit(u"Edit_CaseForce"_s))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -29,7 +29,7 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
     };
     for (const Option& option : kOptions) {
         QRadioButton* radio =
-            m_what.add(Named<QRadioButton>(option.name.toString(), tr(option.caption)), option.style);
+            m_what.add(named<QRadioButton>(option.name.toString(), tr(option.caption)), option.style);
         // Double-clicking the checked option leaves no option checked: no case change.
         radio->installEventFilter(this);
         column->addWidget(radio);
@@ -37,21 +37,21 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
     m_what.check(Style::CapitalizeEveryWord);
 
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, tr("пропускать расширение")),
+        m_checks.add(named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, tr("пропускать расширение")),
                      &TRuleCase::SkipExtension);
     skipExtension->setChecked(true);
     column->addWidget(skipExtension);
     column->addWidget(m_checks.add(
-        Named<QCheckBox>(u"CheckBox_CaseExtensionAlwaysLowerCase"_s, tr("расширение в нижнем регистре")),
+        named<QCheckBox>(u"CheckBox_CaseExtensionAlwaysLowerCase"_s, tr("расширение в нижнем регистре")),
         &TRuleCase::ExtensionAlwaysLowerCase));
     auto* forceRow = new QHBoxLayout;
-    auto* force = m_checks.add(Named<QCheckBox>(u"CheckBox_CaseForce"_s, tr("регистр для фрагментов:")),
+    auto* force = m_checks.add(named<QCheckBox>(u"CheckBox_CaseForce"_s, tr("регистр для фрагментов:")),
                                &TRuleCase::ForceCase);
     forceRow->addWidget(force);
     forceRow->addWidget(m_fragments, 1);
-    NameAfter(*m_fragments, *force);
+    nameAfter(*m_fragments, *force);
     column->addLayout(forceRow);
-    auto* hint = Named<QLabel>(u"StaticText_CaseForceHint"_s,
+    auto* hint = named<QLabel>(u"StaticText_CaseForceHint"_s,
                                tr("Подсказка: регистр фрагментов отделенных пробелами будет изменен в "
                                   "сответствии с введенным выше шаблоном, например: CD DVD DJ"));
     hint->setWordWrap(true);

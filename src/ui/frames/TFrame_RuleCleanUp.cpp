@@ -9,53 +9,53 @@ using namespace Qt::StringLiterals;
 
 TFrame_RuleCleanUp::TFrame_RuleCleanUp(QWidget* parent) : TFrame_RuleOf(parent)
 {
-    auto* brackets = Named<QWidget>(u"Panel_Brackets"_s);
+    auto* brackets = named<QWidget>(u"Panel_Brackets"_s);
     auto* bracketsRow = new QHBoxLayout(brackets);
     bracketsRow->setContentsMargins(0, 0, 0, 0);
-    bracketsRow->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_BracketsRound"_s, u"(...)"_s),
+    bracketsRow->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_BracketsRound"_s, u"(...)"_s),
                                         &TRuleCleanUp::BracketsRound));
-    bracketsRow->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_BracketsSquare"_s, u"[...]"_s),
+    bracketsRow->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_BracketsSquare"_s, u"[...]"_s),
                                         &TRuleCleanUp::BracketsSquare));
-    bracketsRow->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_BracketsCurvy"_s, u"{...}"_s),
+    bracketsRow->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_BracketsCurvy"_s, u"{...}"_s),
                                         &TRuleCleanUp::BracketsCurvy));
     bracketsRow->addStretch();
 
-    auto* spaces = Named<QWidget>(u"Panel_Spaces"_s);
+    auto* spaces = named<QWidget>(u"Panel_Spaces"_s);
     auto* spacesGrid = new QGridLayout(spaces);
     spacesGrid->setContentsMargins(0, 0, 0, 0);
     spacesGrid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesDot"_s, tr(". (точка)")), &TRuleCleanUp::SpacesDot), 0,
+        m_checks.add(named<QCheckBox>(u"CheckBox_SpacesDot"_s, tr(". (точка)")), &TRuleCleanUp::SpacesDot), 0,
         0);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesComma"_s, tr(", (запятая)")),
+    spacesGrid->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_SpacesComma"_s, tr(", (запятая)")),
                                        &TRuleCleanUp::SpacesComma),
                           0, 1);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesUnderscore"_s, u"_"_s),
+    spacesGrid->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_SpacesUnderscore"_s, u"_"_s),
                                        &TRuleCleanUp::SpacesUnderscore),
                           0, 2);
     spacesGrid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesPlus"_s, u"+"_s), &TRuleCleanUp::SpacesPlus), 0, 3);
+        m_checks.add(named<QCheckBox>(u"CheckBox_SpacesPlus"_s, u"+"_s), &TRuleCleanUp::SpacesPlus), 0, 3);
     spacesGrid->addWidget(
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesWeb"_s, u"%20"_s), &TRuleCleanUp::SpacesWeb), 0, 4);
-    spacesGrid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesSkipVersions"_s,
+        m_checks.add(named<QCheckBox>(u"CheckBox_SpacesWeb"_s, u"%20"_s), &TRuleCleanUp::SpacesWeb), 0, 4);
+    spacesGrid->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_SpacesSkipVersions"_s,
                                                         tr("пропускать ряды чисел, например версию 1.2.3")),
                                        &TRuleCleanUp::SpacesSkipVersions),
                           1, 0, 1, 6);
     spacesGrid->setColumnStretch(5, 1);
 
-    auto* fixSpaces = m_checks.add(Named<QCheckBox>(u"CheckBox_SpacesFix"_s, tr("удалять лишние пробелы")),
+    auto* fixSpaces = m_checks.add(named<QCheckBox>(u"CheckBox_SpacesFix"_s, tr("удалять лишние пробелы")),
                                    &TRuleCleanUp::SpacesFix);
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
+        m_checks.add(named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
                      &TRuleCleanUp::SkipExtension);
     fixSpaces->setChecked(true);
     skipExtension->setChecked(true);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(Named<QLabel>(u"Label_CleanUpStripOutBrackets"_s, tr("Удалить содержимое скобок:")));
+    column->addWidget(named<QLabel>(u"Label_CleanUpStripOutBrackets"_s, tr("Удалить содержимое скобок:")));
     column->addWidget(brackets);
     column->addWidget(
-        Named<QLabel>(u"Label_CleanUpSpacesAre"_s, tr("Заменить пробелами следующие символы:")));
+        named<QLabel>(u"Label_CleanUpSpacesAre"_s, tr("Заменить пробелами следующие символы:")));
     column->addWidget(spaces);
     column->addWidget(fixSpaces);
     column->addWidget(skipExtension);

@@ -19,7 +19,7 @@ constexpr int kMaxDelimiterLength = 260;
 
 QLineEdit* delimiterEdit(const QString& objectName)
 {
-    auto* edit = Named<QLineEdit>(objectName);
+    auto* edit = named<QLineEdit>(objectName);
     edit->setMaxLength(kMaxDelimiterLength);
     return edit;
 }
@@ -35,19 +35,19 @@ void showDelimiter(QLineEdit& edit, const QString& delimiter)
 
 TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
     : TFrame_RuleOf(parent), m_from(this),
-      m_fromPosition(Named<SpinEdit>(u"SpinEdit_DeleteFromPosition"_s, 1, 260, 3)),
+      m_fromPosition(named<SpinEdit>(u"SpinEdit_DeleteFromPosition"_s, 1, 260, 3)),
       m_fromDelimiter(delimiterEdit(u"Edit_DeleteFromDelimiter"_s)), m_until(this),
-      m_untilCount(Named<SpinEdit>(u"SpinEdit_DeleteUntilCount"_s, 1, 260, 3)),
+      m_untilCount(named<SpinEdit>(u"SpinEdit_DeleteUntilCount"_s, 1, 260, 3)),
       m_untilDelimiter(delimiterEdit(u"Edit_DeleteUntilDelimiter"_s)),
-      m_rightToLeft(Named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, tr("справа-налево"))),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_DeleteSkipExtension"_s, tr("пропускать расширение")))
+      m_rightToLeft(named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, tr("справа-налево"))),
+      m_skipExtension(named<QCheckBox>(u"CheckBox_DeleteSkipExtension"_s, tr("пропускать расширение")))
 {
-    auto* fromBox = Named<QGroupBox>(u"GroupBox_From"_s, tr(" Начиная с "));
+    auto* fromBox = named<QGroupBox>(u"GroupBox_From"_s, tr(" Начиная с "));
     auto* fromGrid = new QGridLayout(fromBox);
     auto* fromPosition =
-        m_from.add(Named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, tr("позиция:")), Start::Position);
+        m_from.add(named<QRadioButton>(u"RadioButton_DeleteFromPosition"_s, tr("позиция:")), Start::Position);
     auto* fromDelimiter = m_from.add(
-        Named<QRadioButton>(u"RadioButton_DeleteFromDelimiter"_s, tr("разделитель:")), Start::Delimiter);
+        named<QRadioButton>(u"RadioButton_DeleteFromDelimiter"_s, tr("разделитель:")), Start::Delimiter);
     fromGrid->addWidget(fromPosition, 0, 0);
     fromGrid->addWidget(m_fromPosition, 0, 1, Qt::AlignLeft);
     fromGrid->addWidget(fromDelimiter, 1, 0);
@@ -55,14 +55,14 @@ TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
     fromGrid->setRowStretch(2, 1);
     fromPosition->setChecked(true);
 
-    auto* untilBox = Named<QGroupBox>(u"GroupBox_Until"_s, tr(" До "));
+    auto* untilBox = named<QGroupBox>(u"GroupBox_Until"_s, tr(" До "));
     auto* untilGrid = new QGridLayout(untilBox);
     auto* untilCount =
-        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, tr("кол-во:")), End::Count);
+        m_until.add(named<QRadioButton>(u"RadioButton_DeleteUntilCount"_s, tr("кол-во:")), End::Count);
     auto* untilDelimiter = m_until.add(
-        Named<QRadioButton>(u"RadioButton_DeleteUntilDelimiter"_s, tr("разделитель:")), End::Delimiter);
+        named<QRadioButton>(u"RadioButton_DeleteUntilDelimiter"_s, tr("разделитель:")), End::Delimiter);
     auto* untilEnd =
-        m_until.add(Named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, tr("до конца")), End::TheEnd);
+        m_until.add(named<QRadioButton>(u"RadioButton_DeleteUntilEnd"_s, tr("до конца")), End::TheEnd);
     untilGrid->addWidget(untilCount, 0, 0);
     untilGrid->addWidget(m_untilCount, 0, 1, Qt::AlignLeft);
     untilGrid->addWidget(untilDelimiter, 1, 0);
@@ -96,9 +96,9 @@ void TFrame_RuleDelete::read(TRuleDelete& rule) const
 {
     rule.From = m_from.checked(Start::None);
     rule.Until = m_until.checked(End::None);
-    rule.FromPosition = m_fromPosition->NumberOr(1);
+    rule.FromPosition = m_fromPosition->numberOr(1);
     rule.FromDelimiter = m_fromDelimiter->text();
-    rule.UntilCount = m_untilCount->NumberOr(1);
+    rule.UntilCount = m_untilCount->numberOr(1);
     rule.UntilDelimiter = m_untilDelimiter->text();
     rule.RightToLeft = m_rightToLeft->isChecked();
     rule.SkipExtension = m_skipExtension->isChecked();

@@ -10,10 +10,10 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleExtension::TFrame_RuleExtension(QWidget* parent)
-    : TFrame_RuleOf(parent), m_extension(TextEdit(u"Edit_Extension"_s)),
-      m_append(Named<QCheckBox>(u"CheckBox_ExtensionAppend"_s, tr("добавить к исходному имени")))
+    : TFrame_RuleOf(parent), m_extension(textEdit(u"Edit_Extension"_s)),
+      m_append(named<QCheckBox>(u"CheckBox_ExtensionAppend"_s, tr("добавить к исходному имени")))
 {
-    auto* label = Named<QLabel>(u"Label_ExtensionLabel"_s, tr("Новое расширение (без точки):"));
+    auto* label = named<QLabel>(u"Label_ExtensionLabel"_s, tr("Новое расширение (без точки):"));
     label->setBuddy(m_extension);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

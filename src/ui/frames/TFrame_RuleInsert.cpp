@@ -19,39 +19,39 @@ constexpr SuffixPlaces<Place> kSuffix{Place::SuffixAfterExtension, Place::Suffix
 } // namespace
 
 TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
-    : TFrame_RuleOf(parent), m_text(TextEdit(u"Edit_Insert"_s)), m_where(this),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, tr("пропускать расширение"))),
-      m_position(Named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
-      m_afterText(TextEdit(u"Edit_InsertAfterText"_s)), m_beforeText(TextEdit(u"Edit_InsertBeforeText"_s))
+    : TFrame_RuleOf(parent), m_text(textEdit(u"Edit_Insert"_s)), m_where(this),
+      m_skipExtension(named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, tr("пропускать расширение"))),
+      m_position(named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
+      m_afterText(textEdit(u"Edit_InsertAfterText"_s)), m_beforeText(textEdit(u"Edit_InsertBeforeText"_s))
 {
-    auto* metaTag = Named<QToolButton>(u"SpeedButton_InsertMetaTag"_s);
+    auto* metaTag = named<QToolButton>(u"SpeedButton_InsertMetaTag"_s);
     metaTag->setText(tr("Вставить мета тэг"));
-    ConnectMetaTagButton(*this, *m_text, *metaTag);
+    connectMetaTagButton(*this, *m_text, *metaTag);
 
-    auto* what = Named<QLabel>(u"Label_InsertWhat"_s, tr("Что:"));
+    auto* what = named<QLabel>(u"Label_InsertWhat"_s, tr("Что:"));
     what->setBuddy(m_text);
     auto* prefix =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPrefix"_s, tr("префикс")), Place::Prefix);
-    auto* suffix = m_where.add(Named<QRadioButton>(u"RadioButton_InsertSuffix"_s, tr("суффикс")),
+        m_where.add(named<QRadioButton>(u"RadioButton_InsertPrefix"_s, tr("префикс")), Place::Prefix);
+    auto* suffix = m_where.add(named<QRadioButton>(u"RadioButton_InsertSuffix"_s, tr("суффикс")),
                                Place::SuffixAfterExtension);
     auto* position =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertPosition"_s, tr("позиция:")), Place::AtPosition);
+        m_where.add(named<QRadioButton>(u"RadioButton_InsertPosition"_s, tr("позиция:")), Place::AtPosition);
     auto* after =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertAfterText"_s, tr("после:")), Place::AfterText);
+        m_where.add(named<QRadioButton>(u"RadioButton_InsertAfterText"_s, tr("после:")), Place::AfterText);
     auto* before =
-        m_where.add(Named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, tr("перед:")), Place::BeforeText);
+        m_where.add(named<QRadioButton>(u"RadioButton_InsertBeforeText"_s, tr("перед:")), Place::BeforeText);
     prefix->setChecked(true);
     m_skipExtension->setChecked(true);
-    NameAfter(*m_position, *position);
-    NameAfter(*m_afterText, *after);
-    NameAfter(*m_beforeText, *before);
+    nameAfter(*m_position, *position);
+    nameAfter(*m_afterText, *after);
+    nameAfter(*m_beforeText, *before);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(what, 0, 0);
     grid->addWidget(m_text, 0, 1, 1, 2);
     grid->addWidget(metaTag, 0, 3);
-    grid->addWidget(Named<QLabel>(u"Label_InsertWhere"_s, tr("Куда:")), 1, 0);
+    grid->addWidget(named<QLabel>(u"Label_InsertWhere"_s, tr("Куда:")), 1, 0);
     grid->addWidget(prefix, 1, 1);
     grid->addWidget(suffix, 2, 1);
     grid->addWidget(m_skipExtension, 2, 2, 1, 2);
@@ -68,7 +68,7 @@ TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
 void TFrame_RuleInsert::write(const TRuleInsert& rule)
 {
     m_text->setText(rule.Text);
-    CheckPlace(m_where, *m_skipExtension, kSuffix, rule.Where);
+    checkPlace(m_where, *m_skipExtension, kSuffix, rule.Where);
     m_position->setValue(rule.Position);
     m_afterText->setText(rule.InsertAfterText);
     m_beforeText->setText(rule.InsertBeforeText);
@@ -77,8 +77,8 @@ void TFrame_RuleInsert::write(const TRuleInsert& rule)
 void TFrame_RuleInsert::read(TRuleInsert& rule) const
 {
     rule.Text = m_text->text();
-    rule.Where = CheckedPlace(m_where, *m_skipExtension, kSuffix, Place::None);
-    rule.Position = m_position->NumberOr(1);
+    rule.Where = checkedPlace(m_where, *m_skipExtension, kSuffix, Place::None);
+    rule.Position = m_position->numberOr(1);
     rule.InsertAfterText = m_afterText->text();
     rule.InsertBeforeText = m_beforeText->text();
 }

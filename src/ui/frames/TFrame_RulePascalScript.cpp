@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
-    : TFrame_RuleOf(parent), m_script(Named<ScriptEditor>(u"Memo_Script"_s)),
+    : TFrame_RuleOf(parent), m_script(named<ScriptEditor>(u"Memo_Script"_s)),
       m_scripts(new NamedTextMenu(ScriptsFolder::forThisProgram(),
                                   {tr("Выбрать скрипт..."), tr("Сохранить скрипт..."),
                                    ScriptsFolder::SaveTitle(), ScriptsFolder::SavePrompt()},
@@ -28,44 +28,44 @@ TFrame_RulePascalScript::TFrame_RulePascalScript(QWidget* parent)
     auto* save = new QAction(ScriptsFolder::SaveTitle(), m_script);
     save->setShortcut(QKeySequence::Save);
     save->setShortcutContext(Qt::WidgetShortcut);
-    connect(save, &QAction::triggered, m_scripts, &NamedTextMenu::Save);
+    connect(save, &QAction::triggered, m_scripts, &NamedTextMenu::save);
     m_script->addAction(save);
 
-    auto* compile = Named<QToolButton>(u"SpeedButton_CompileAndRun"_s);
+    auto* compile = named<QToolButton>(u"SpeedButton_CompileAndRun"_s);
     compile->setText(tr("Попробовать скомпилироваь"));
     connect(compile, &QToolButton::clicked, this, &TFrame_RulePascalScript::compile);
-    auto* scripts = Named<QToolButton>(u"SpeedButton_Scripts"_s);
+    auto* scripts = named<QToolButton>(u"SpeedButton_Scripts"_s);
     scripts->setText(tr("Скрипты"));
     connect(scripts, &QToolButton::clicked, this,
-            [this, scripts] { m_scripts->Popup(scripts->mapToGlobal(QPoint(0, 0))); });
+            [this, scripts] { m_scripts->popup(scripts->mapToGlobal(QPoint(0, 0))); });
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(m_script, 0, 0, 1, 4);
     grid->addWidget(compile, 1, 0);
     grid->addWidget(scripts, 1, 1);
-    grid->addWidget(HelpButton(*this, u"PascalScript.html"_s), 1, 3);
+    grid->addWidget(helpButton(*this, u"PascalScript.html"_s), 1, 3);
     grid->setColumnStretch(2, 1);
     grid->setRowStretch(0, 1);
 }
 
 void TFrame_RulePascalScript::write(const TRulePascalScript& rule) { m_script->setPlainText(rule.Source); }
 
-void TFrame_RulePascalScript::read(TRulePascalScript& rule) const { rule.Source = MemoText(*m_script); }
+void TFrame_RulePascalScript::read(TRulePascalScript& rule) const { rule.Source = memoText(*m_script); }
 
 void TFrame_RulePascalScript::compile()
 {
-    RunCommand(window(), [this] {
+    runCommand(window(), [this] {
         TRulePascalScript trial;
-        trial.Source = MemoText(*m_script);
+        trial.Source = memoText(*m_script);
         try {
             // Prepare compiles and loads; nothing of the script runs here.
             if (trial.Prepare())
-                Prompts::Tell(window(), TMessageKind::Information, tr("Успешно выполнено"));
+                Prompts::tell(window(), TMessageKind::Information, tr("Успешно выполнено"));
         } catch (const MorvaneError&) {
             if (!trial.CompilerMessages().empty()) {
                 const script::CompilerMessage& first = trial.CompilerMessages().front();
-                m_script->MoveCaretTo(first.line, first.col);
+                m_script->moveCaretTo(first.line, first.col);
             }
             throw;
         }

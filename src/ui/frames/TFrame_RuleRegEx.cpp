@@ -9,15 +9,15 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
-    : TFrame_RuleOf(parent), m_expression(TextEdit(u"Edit_Expression"_s)),
-      m_replace(TextEdit(u"Edit_Replace"_s))
+    : TFrame_RuleOf(parent), m_expression(textEdit(u"Edit_Expression"_s)),
+      m_replace(textEdit(u"Edit_Replace"_s))
 {
-    auto* expressionLabel = Named<QLabel>(u"Label4"_s, tr("Выражение:"));
+    auto* expressionLabel = named<QLabel>(u"Label4"_s, tr("Выражение:"));
     expressionLabel->setBuddy(m_expression);
-    auto* replaceLabel = Named<QLabel>(u"Label5"_s, tr("Заменить:"));
+    auto* replaceLabel = named<QLabel>(u"Label5"_s, tr("Заменить:"));
     replaceLabel->setBuddy(m_replace);
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
+        m_checks.add(named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
                      &TRuleRegEx::SkipExtension);
     skipExtension->setChecked(true);
 
@@ -27,11 +27,11 @@ TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
     grid->addWidget(m_expression, 0, 1);
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(m_replace, 1, 1);
-    grid->addWidget(m_checks.add(Named<QCheckBox>(u"CheckBox_CaseSensitive"_s, tr("учитывать регистр")),
+    grid->addWidget(m_checks.add(named<QCheckBox>(u"CheckBox_CaseSensitive"_s, tr("учитывать регистр")),
                                  &TRuleRegEx::CaseSensitive),
                     2, 1);
     grid->addWidget(skipExtension, 3, 1);
-    grid->addWidget(HelpButton(*this, u"RegEx.html"_s), 4, 1, Qt::AlignLeft);
+    grid->addWidget(helpButton(*this, u"RegEx.html"_s), 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(5, 1);
 }

@@ -10,22 +10,22 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleReplace::TFrame_RuleReplace(QWidget* parent)
-    : TFrame_RuleOf(parent), m_what(TextEdit(u"Edit_ReplaceWhat"_s)), m_with(TextEdit(u"Edit_ReplaceWith"_s)),
+    : TFrame_RuleOf(parent), m_what(textEdit(u"Edit_ReplaceWhat"_s)), m_with(textEdit(u"Edit_ReplaceWith"_s)),
       m_options(this, u"Replace"_s)
 {
-    auto* whatLabel = Named<QLabel>(u"Label_ReplaceWhat"_s, tr("Найти:"));
+    auto* whatLabel = named<QLabel>(u"Label_ReplaceWhat"_s, tr("Найти:"));
     whatLabel->setBuddy(m_what);
-    auto* withLabel = Named<QLabel>(u"Label_ReplaceWith"_s, tr("Заменить:"));
+    auto* withLabel = named<QLabel>(u"Label_ReplaceWith"_s, tr("Заменить:"));
     withLabel->setBuddy(m_with);
-    auto* metaTag = Named<QToolButton>(u"SpeedButton_ReplaceWithMetaTag"_s);
+    auto* metaTag = named<QToolButton>(u"SpeedButton_ReplaceWithMetaTag"_s);
     metaTag->setText(tr("Вставить мета тэг"));
-    ConnectMetaTagButton(*this, *m_with, *metaTag);
+    connectMetaTagButton(*this, *m_with, *metaTag);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(whatLabel, 0, 0);
     grid->addWidget(m_what, 0, 1);
-    grid->addWidget(AddSeparatorButton(u"SpeedButton_ReplaceAddSeparator"_s, {m_what, m_with}), 0, 2);
+    grid->addWidget(addSeparatorButton(u"SpeedButton_ReplaceAddSeparator"_s, {m_what, m_with}), 0, 2);
     grid->addWidget(withLabel, 1, 0);
     grid->addWidget(m_with, 1, 1);
     grid->addWidget(metaTag, 1, 2);

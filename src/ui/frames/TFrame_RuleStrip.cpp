@@ -10,7 +10,7 @@ namespace {
 // The fixed sets are shown, not edited: read-only, in the colour of a button face.
 QLineEdit* fixedSet(const QString& objectName, QStringView set)
 {
-    auto* edit = Named<QLineEdit>(objectName, set.toString());
+    auto* edit = named<QLineEdit>(objectName, set.toString());
     edit->setReadOnly(true);
     QPalette palette = edit->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::Button));
@@ -21,25 +21,25 @@ QLineEdit* fixedSet(const QString& objectName, QStringView set)
 } // namespace
 
 TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
-    : TFrame_RuleOf(parent), m_userDefinedText(TextEdit(u"Edit_StripUserDefined"_s))
+    : TFrame_RuleOf(parent), m_userDefinedText(textEdit(u"Edit_StripUserDefined"_s))
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     const auto addRow = [&](int row, QCheckBox* box, bool TRuleStrip::*field, QLineEdit* set) {
         grid->addWidget(m_checks.add(box, field), row, 0);
         grid->addWidget(set, row, 1);
-        NameAfter(*set, *box);
+        nameAfter(*set, *box);
     };
-    addRow(0, Named<QCheckBox>(u"CheckBox_StripDigits"_s, tr("Цифры:")), &TRuleStrip::CheckDigits,
+    addRow(0, named<QCheckBox>(u"CheckBox_StripDigits"_s, tr("Цифры:")), &TRuleStrip::CheckDigits,
            fixedSet(u"Edit_StripDigits"_s, TRuleStrip::DigitsSet));
-    addRow(1, Named<QCheckBox>(u"CheckBox_StripSymbols"_s, tr("Символы:")), &TRuleStrip::CheckSymbols,
+    addRow(1, named<QCheckBox>(u"CheckBox_StripSymbols"_s, tr("Символы:")), &TRuleStrip::CheckSymbols,
            fixedSet(u"Edit_StripSymbols"_s, TRuleStrip::SymbolsSet));
-    addRow(2, Named<QCheckBox>(u"CheckBox_StripBrackets"_s, tr("Скобки:")), &TRuleStrip::CheckBrackets,
+    addRow(2, named<QCheckBox>(u"CheckBox_StripBrackets"_s, tr("Скобки:")), &TRuleStrip::CheckBrackets,
            fixedSet(u"Edit_StripBrackets"_s, TRuleStrip::BracketsSet));
-    addRow(3, Named<QCheckBox>(u"CheckBox_StripUserDefined"_s, tr("Указанное:")),
+    addRow(3, named<QCheckBox>(u"CheckBox_StripUserDefined"_s, tr("Указанное:")),
            &TRuleStrip::CheckUserDefined, m_userDefinedText);
     auto* skipExtension =
-        m_checks.add(Named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, tr("пропускать расширение")),
+        m_checks.add(named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, tr("пропускать расширение")),
                      &TRuleStrip::SkipExtension);
     skipExtension->setChecked(true);
     grid->addWidget(skipExtension, 4, 0, 1, 2);

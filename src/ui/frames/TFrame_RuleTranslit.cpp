@@ -12,40 +12,40 @@ using namespace Qt::StringLiterals;
 using Direction = TRuleTranslit::TranslitDirection;
 
 TFrame_RuleTranslit::TFrame_RuleTranslit(QWidget* parent)
-    : TFrame_RuleOf(parent), m_alphabet(Named<QPlainTextEdit>(u"Memo_Alphabet"_s)), m_direction(this),
-      m_skipExtension(Named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение"))),
+    : TFrame_RuleOf(parent), m_alphabet(named<QPlainTextEdit>(u"Memo_Alphabet"_s)), m_direction(this),
+      m_skipExtension(named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение"))),
       m_alphabets(new NamedTextMenu(TranslitAlphabets::forThisProgram(),
                                     {tr("Выбрать правило транслита..."), tr("Сохранить правило транслита..."),
                                      TranslitAlphabets::SaveTitle(), TranslitAlphabets::SavePrompt()},
                                     *m_alphabet, u"PopupMenu_Translits"_s))
 {
     m_alphabet->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* label = Named<QLabel>(u"Label1"_s, tr("Правила транслита:"));
+    auto* label = named<QLabel>(u"Label1"_s, tr("Правила транслита:"));
     label->setBuddy(m_alphabet);
-    auto* menuButton = Named<QToolButton>(u"SpeedButton_Translits"_s);
+    auto* menuButton = named<QToolButton>(u"SpeedButton_Translits"_s);
     menuButton->setArrowType(Qt::DownArrow);
     menuButton->setToolTip(tr("Правила транслитерации"));
     menuButton->setAccessibleName(menuButton->toolTip());
     connect(menuButton, &QToolButton::clicked, this,
-            [this, menuButton] { m_alphabets->Popup(menuButton->mapToGlobal(QPoint(0, 0))); });
+            [this, menuButton] { m_alphabets->popup(menuButton->mapToGlobal(QPoint(0, 0))); });
 
-    auto* forward = m_direction.add(Named<QRadioButton>(u"RadioButton_DirectionForward"_s, tr("вперед")),
+    auto* forward = m_direction.add(named<QRadioButton>(u"RadioButton_DirectionForward"_s, tr("вперед")),
                                     Direction::Forward);
-    auto* backward = m_direction.add(Named<QRadioButton>(u"RadioButton_DirectionBackward"_s, tr("назад")),
+    auto* backward = m_direction.add(named<QRadioButton>(u"RadioButton_DirectionBackward"_s, tr("назад")),
                                      Direction::Backward);
     forward->setChecked(true);
     m_skipExtension->setChecked(true);
-    auto* hint = Named<QLabel>(
+    auto* hint = named<QLabel>(
         u"Label_HintText"_s, tr("Правила траслитерации - это набор пар букв отделенных знаком равенства; они "
                                 "применяются для передачи не английских букв буквами английского алфавита."));
     hint->setWordWrap(true);
 
     auto* side = new QVBoxLayout;
-    side->addWidget(Named<QLabel>(u"Label2"_s, tr("Направление:")));
+    side->addWidget(named<QLabel>(u"Label2"_s, tr("Направление:")));
     side->addWidget(forward);
     side->addWidget(backward);
     side->addSpacing(fontMetrics().height() / 2);
-    side->addWidget(Named<QLabel>(u"Label3"_s, tr("Подсказка:")));
+    side->addWidget(named<QLabel>(u"Label3"_s, tr("Подсказка:")));
     side->addWidget(hint);
     side->addStretch();
     side->addWidget(m_skipExtension);
@@ -70,7 +70,7 @@ void TFrame_RuleTranslit::write(const TRuleTranslit& rule)
 
 void TFrame_RuleTranslit::read(TRuleTranslit& rule) const
 {
-    rule.Alphabet = MemoText(*m_alphabet);
+    rule.Alphabet = memoText(*m_alphabet);
     rule.Direction = m_direction.checked(Direction::Forward);
     rule.SkipExtension = m_skipExtension->isChecked();
 }

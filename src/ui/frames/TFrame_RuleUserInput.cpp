@@ -14,14 +14,14 @@
 using namespace Qt::StringLiterals;
 
 TFrame_RuleUserInput::TFrame_RuleUserInput(QWidget* parent)
-    : TFrame_RuleOf(parent), m_input(Named<QPlainTextEdit>(u"Memo_Input"_s)),
+    : TFrame_RuleOf(parent), m_input(named<QPlainTextEdit>(u"Memo_Input"_s)),
       m_leaveOriginalExtension(
-          Named<QCheckBox>(u"CheckBox_LeaveOriginalExtension"_s, tr("сохранить исходное расширение"))),
-      m_options(Named<QMenu>(u"PopupMenu_Options"_s, this))
+          named<QCheckBox>(u"CheckBox_LeaveOriginalExtension"_s, tr("сохранить исходное расширение"))),
+      m_options(named<QMenu>(u"PopupMenu_Options"_s, this))
 {
     m_input->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_input->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* label = Named<QLabel>(u"Label1"_s, tr("Введите новые имена файлов:"));
+    auto* label = named<QLabel>(u"Label1"_s, tr("Введите новые имена файлов:"));
     label->setBuddy(m_input);
 
     QAction* load =
@@ -31,7 +31,7 @@ TFrame_RuleUserInput::TFrame_RuleUserInput(QWidget* parent)
     QAction* paste = m_options->addAction(tr("Вставить из Буфера обмена"), this,
                                           &TFrame_RuleUserInput::pasteFromClipboard);
     paste->setObjectName(u"MenuItem_Paste"_s);
-    auto* optionsButton = Named<QToolButton>(u"SpeedButton_Options"_s);
+    auto* optionsButton = named<QToolButton>(u"SpeedButton_Options"_s);
     optionsButton->setText(tr("Опции"));
     connect(optionsButton, &QToolButton::clicked, this, [this, optionsButton] {
         m_options->popup(optionsButton->mapToGlobal(QPoint(0, optionsButton->height())));
@@ -61,7 +61,7 @@ void TFrame_RuleUserInput::write(const TRuleUserInput& rule)
 void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 {
     // A final line break opens no new line; an empty memo holds none.
-    const QString text = MemoLines(*m_input);
+    const QString text = memoLines(*m_input);
     rule.Items = text.isEmpty() ? TStringsArray() : SplitLines(text);
     if (text.endsWith(u'\n') || text.endsWith(u'\r'))
         rule.Items.removeLast();
@@ -71,10 +71,10 @@ void TFrame_RuleUserInput::read(TRuleUserInput& rule) const
 void TFrame_RuleUserInput::loadFromFile()
 {
     const QString chosen =
-        Prompts::OpenFile(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
+        Prompts::openFile(window(), QString(), QString(), u"All files (*);;Text files (*.txt)"_s);
     if (chosen.isEmpty())
         return;
-    RunCommand(window(), [&] {
+    runCommand(window(), [&] {
         // Text that is not UTF-8 gives an empty list rather than mangled names; a byte-order
         // mark from the editor that wrote the list would start the first name unseen.
         QString names = Utf8ToWideOrEmpty(FileReadContent(chosen));

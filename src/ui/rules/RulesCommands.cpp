@@ -108,9 +108,9 @@ void RulesCommands::buildToolBar(QBoxLayout& toolBar)
 void RulesCommands::addRule()
 {
     TForm_AddRule& editor = m_dialogs.ruleEditor();
-    if (!editor.AddRule())
+    if (!editor.addRule())
         return;
-    const int row = m_rules.AddRuleItem(editor.CurrentRule());
+    const int row = m_rules.AddRuleItem(editor.currentRule());
     m_view.selectRule(row);
     m_view.setFocus();
 }
@@ -122,14 +122,14 @@ void RulesCommands::editRule()
         return;
     const RuleItem item = m_rules.Item(row);
     TForm_AddRule& editor = m_dialogs.ruleEditor();
-    if (!editor.EditRule(item.Name, item.Config))
+    if (!editor.editRule(item.Name, item.Config))
         return;
     {
         // One change of the list, so one preview: the new row replaces the old one.
         const QSignalBlocker quiet(m_rules);
         m_rules.RemoveRuleItem(row);
     }
-    m_rules.AddRuleItem(editor.CurrentRule(), row);
+    m_rules.AddRuleItem(editor.currentRule(), row);
     m_view.selectRule(row);
     m_view.setFocus();
 }

@@ -37,9 +37,9 @@ RulesListView::RulesListView(RuleList& rules, QWidget* parent)
     QHeaderView* columns = header();
     columns->setStretchLastSection(false);
     columns->setSectionsMovable(false);
-    columns->resizeSection(RulesListModel::rcNumber, DesignPixels(*this, 30 + 16));
-    columns->resizeSection(RulesListModel::rcRule, DesignPixels(*this, 80));
-    columns->resizeSection(RulesListModel::rcStatement, DesignPixels(*this, 395));
+    columns->resizeSection(RulesListModel::rcNumber, designPixels(*this, 30 + 16));
+    columns->resizeSection(RulesListModel::rcRule, designPixels(*this, 80));
+    columns->resizeSection(RulesListModel::rcStatement, designPixels(*this, 395));
 }
 
 int RulesListView::selectedRule() const
@@ -88,7 +88,7 @@ void RulesListView::contextMenuEvent(QContextMenuEvent* event)
     event->accept();
 }
 
-int RulesListView::DropTargetRow(const QPoint& position) const
+int RulesListView::dropTargetRow(const QPoint& position) const
 {
     const int count = m_model->rowCount();
     if (count == 0)
@@ -107,12 +107,12 @@ void RulesListView::startDrag(Qt::DropActions)
 {
     if (selectedRule() < 0)
         return;
-    StartOwnRowDrag(*this, kRuleMime);
+    startOwnRowDrag(*this, kRuleMime);
 }
 
 bool RulesListView::isOwnRowDrag(const QDropEvent& event) const
 {
-    return IsOwnRowDrag(event, *this, kRuleMime);
+    return ::isOwnRowDrag(event, *this, kRuleMime);
 }
 
 void RulesListView::dragEnterEvent(QDragEnterEvent* event)
@@ -139,7 +139,7 @@ void RulesListView::dropEvent(QDropEvent* event)
 {
     setState(NoState);
     const int from = selectedRule();
-    const int to = DropTargetRow(event->position().toPoint());
+    const int to = dropTargetRow(event->position().toPoint());
     if (!isOwnRowDrag(*event) || from < 0 || to < 0) {
         event->ignore();
         return;

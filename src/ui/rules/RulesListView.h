@@ -16,8 +16,8 @@ class RulesListView : public QTreeView
 public:
     RulesListView(RuleList& rules, QWidget* parent = nullptr);
 
-    void SetPopupMenu(QMenu* menu) { m_popup = menu; }
-    QMenu* PopupMenu() const { return m_popup; }
+    void setPopupMenu(QMenu* menu) { m_popup = menu; }
+    QMenu* popupMenu() const { return m_popup; }
 
     /// The selected row, -1 when none is.
     int selectedRule() const;
@@ -28,7 +28,7 @@ public:
     /// Where a drop at this point puts the dragged row: the row under the point; the last
     /// row below the last row, or in empty space lower than the top of the first row;
     /// otherwise the first row.
-    int DropTargetRow(const QPoint& position) const;
+    int dropTargetRow(const QPoint& position) const;
 
 Q_SIGNALS:
     /// A double click: the window edits the selected rule, or adds one when none is.

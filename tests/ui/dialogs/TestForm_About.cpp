@@ -19,11 +19,11 @@ private Q_SLOTS:
 void TestForm_About::aboutOpensOnItsPagesAndShowsNoPlaceholderAddress()
 {
     TForm_About about(nullptr);
-    QCOMPARE(about.CurrentPage(), TAboutPage::About);
-    about.ShowOnPage(TAboutPage::History);
+    QCOMPARE(about.currentPage(), AboutTab::About);
+    about.showOnPage(AboutTab::History);
     QVERIFY(about.isVisible());
     QVERIFY(!about.isModal());
-    QCOMPARE(about.CurrentPage(), TAboutPage::History);
+    QCOMPARE(about.currentPage(), AboutTab::History);
     QVERIFY(Find<QPlainTextEdit>(about, u"Memo_WhatsNew"_s)
                 ->toPlainText()
                 .startsWith(u"Версия " MORVANE_VERSION));
@@ -38,7 +38,7 @@ void TestForm_About::aboutOpensOnItsPagesAndShowsNoPlaceholderAddress()
     QTest::keyClick(&about, Qt::Key_Escape);
     QVERIFY(!about.isVisible());
     about.show();
-    QCOMPARE(about.CurrentPage(), TAboutPage::History);
+    QCOMPARE(about.currentPage(), AboutTab::History);
 }
 
 QTEST_MAIN(TestForm_About)

@@ -31,9 +31,9 @@ namespace {
 
 // Opens the dialog with `open` (which runs its modal loop) and does `act` once it shows;
 // a dialog that `act` leaves open is closed, so a failing step cannot hang the test.
-std::optional<TRuleSetup> whileOpen(TForm_AddRule& dialog,
-                                    const std::function<std::optional<TRuleSetup>()>& open,
-                                    const std::function<void()>& act)
+std::optional<RuleSetup> whileOpen(TForm_AddRule& dialog,
+                                   const std::function<std::optional<RuleSetup>()>& open,
+                                   const std::function<void()>& act)
 {
     QTimer::singleShot(0, &dialog, [&dialog, act] {
         // As a user meets it: active, its focus settled where the window puts it.
@@ -45,16 +45,16 @@ std::optional<TRuleSetup> whileOpen(TForm_AddRule& dialog,
     return open();
 }
 
-std::optional<TRuleSetup> addRule(TForm_AddRule& dialog, const std::function<void()>& act)
+std::optional<RuleSetup> addRule(TForm_AddRule& dialog, const std::function<void()>& act)
 {
     return whileOpen(
-        dialog, [&dialog] { return dialog.AddRule(); }, act);
+        dialog, [&dialog] { return dialog.addRule(); }, act);
 }
 
 template <typename Widget>
 Widget* InFrame(const TForm_AddRule& dialog, const QString& name)
 {
-    return Find<Widget>(*dialog.CurrentFrame(), name);
+    return Find<Widget>(*dialog.currentFrame(), name);
 }
 
 void selectType(TForm_AddRule& dialog, const QString& name)
@@ -117,7 +117,7 @@ void TestForm_AddRule::listsTheTypesInRegistryOrderAndOpensOnTheFirst()
     QCOMPARE(list->count(), int(RuleRegistry().size()));
     for (int row = 0; row < list->count(); ++row)
         QCOMPARE(list->item(row)->text(), RuleRegistry()[size_t(row)]->Name);
-    QCOMPARE(dialog.CurrentRule(), RuleRegistry().front().get());
+    QCOMPARE(dialog.currentRule(), RuleRegistry().front().get());
     QCOMPARE(list->currentRow(), 0);
     QCOMPARE(dialog.windowTitle(), u"Добавить правило"_s);
     QVERIFY(Find<QPushButton>(dialog, u"BitBtn_Add"_s)->isDefault());
@@ -155,7 +155,7 @@ void TestForm_AddRule::editingACaseRuleThenAddingOpensOnCaseWithItsSettings()
     QString title, button;
     bool listEnabled = true;
     const auto saved = whileOpen(
-        dialog, [&] { return dialog.EditRule(u"case"_s, edited.GetConfig()); },
+        dialog, [&] { return dialog.editRule(u"case"_s, edited.GetConfig()); },
         [&] {
             title = dialog.windowTitle();
             button = Find<QPushButton>(dialog, u"BitBtn_Add"_s)->text();
@@ -302,7 +302,7 @@ void TestForm_AddRule::doubleClickingTheCheckedCaseOptionLeavesNoCaseChange()
 void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
 {
     m_settings.Support = false;
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::No); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::No); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
@@ -311,10 +311,10 @@ void TestForm_AddRule::ctrlInsWithMetaTagsOffAsksAndNoLeavesTheText()
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier);
     // The Ins key of the number pad is the same key.
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier | Qt::KeypadModifier);
-    QCOMPARE(scripted.Asked().size(), size_t(2));
-    QCOMPARE(scripted.Asked().front().text, u"Поддержка Мета тэгов отключена!\n\nВключить ее?"_s);
-    QCOMPARE(scripted.Asked().front().buttons.size(), size_t(3));
-    QVERIFY(!dialog.MetaTagPicker().isVisible());
+    QCOMPARE(scripted.asked().size(), size_t(2));
+    QCOMPARE(scripted.asked().front().text, u"Поддержка Мета тэгов отключена!\n\nВключить ее?"_s);
+    QCOMPARE(scripted.asked().front().buttons.size(), size_t(3));
+    QVERIFY(!dialog.metaTagPicker().isVisible());
     QCOMPARE(edit->text(), u"ab"_s);
     QVERIFY(!m_settings.Support);
 }
@@ -328,7 +328,7 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
     edit->setText(u"a-b"_s);
     edit->setSelection(1, 1);
     QTimer::singleShot(0, &dialog, [&] {
-        TForm_MetaTags& picker = dialog.MetaTagPicker();
+        TForm_MetaTags& picker = dialog.metaTagPicker();
         auto* tags = Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s);
         tags->setCurrentItem(
             tags->findItems(u"File_SizeKB"_s, Qt::MatchExactly | Qt::MatchRecursive).value(0));
@@ -346,7 +346,7 @@ void TestForm_AddRule::ctrlInsPutsThePickedTagInPlaceOfTheSelection()
 void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesTheSelection()
 {
     m_settings.Support = false;
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Yes); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Yes); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     auto* edit = InFrame<QLineEdit>(dialog, u"Edit_Insert"_s);
@@ -354,7 +354,7 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
     edit->setSelection(1, 1);
     bool pickerShown = false;
     QTimer::singleShot(0, &dialog, [&] {
-        TForm_MetaTags& picker = dialog.MetaTagPicker();
+        TForm_MetaTags& picker = dialog.metaTagPicker();
         pickerShown = picker.isVisible();
         Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s)->clearSelection();
         QTest::keyClick(Find<QTreeWidget>(picker, u"ListBox_MetaTags"_s), Qt::Key_Return);
@@ -370,28 +370,28 @@ void TestForm_AddRule::answeringYesSwitchesMetaTagsOnAndAnEmptyPickStillDeletesT
 
 void TestForm_AddRule::theDescriptionNamesTheType()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_AddRule dialog(m_settings, nullptr);
     selectType(dialog, u"Delete"_s);
     Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().title, u"Информация"_s);
-    QCOMPARE(scripted.Asked().front().text, u"Delete: Use this rule to delete text from the filenames."_s);
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().title, u"Информация"_s);
+    QCOMPARE(scripted.asked().front().text, u"Delete: Use this rule to delete text from the filenames."_s);
 }
 
 void TestForm_AddRule::aRightClickDescribesTheRuleShownAndSwitchesNothing()
 {
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_AddRule dialog(m_settings, nullptr);
     dialog.show();
     selectType(dialog, u"Delete"_s);
     auto* list = Find<QListWidget>(dialog, u"ListBox_Rules"_s);
     const QRect other = list->visualItemRect(list->findItems(u"Extension"_s, Qt::MatchExactly).value(0));
     QTest::mouseClick(list->viewport(), Qt::RightButton, {}, other.center());
-    QCOMPARE(dialog.CurrentRule()->Name, u"Delete"_s);
+    QCOMPARE(dialog.currentRule()->Name, u"Delete"_s);
     QCOMPARE(list->currentItem()->text(), u"Delete"_s);
     Find<QAction>(dialog, u"MenuItem_RuleDescription"_s)->trigger();
-    QVERIFY(scripted.Asked().front().text.startsWith(u"Delete: "_s));
+    QVERIFY(scripted.asked().front().text.startsWith(u"Delete: "_s));
 }
 
 void TestForm_AddRule::serializeStepTakesEightCharactersSignIncluded()
@@ -412,7 +412,7 @@ void TestForm_AddRule::serializeStepTakesEightCharactersSignIncluded()
 void TestForm_AddRule::editingAnUnknownTypeOpensNothing()
 {
     TForm_AddRule dialog(m_settings, nullptr);
-    QVERIFY(!dialog.EditRule(u"NoSuchRule"_s, QString()));
+    QVERIFY(!dialog.editRule(u"NoSuchRule"_s, QString()));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.mode(), RuleEditorMode::Add);
 }

@@ -66,11 +66,11 @@ void TestForm_Analyze::aFailingRuleShowsItsErrorAndKeepsTheOldResult()
     TRulePascalScript broken;
     broken.Source = u"begin FileName := ; end."_s;
     rules.AddRuleItem(&broken);
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return press(PromptButton::Ok); });
     Find<QPushButton>(analyzer, u"BitBtn_Test"_s)->click();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);
-    QVERIFY(answers.Asked().front().text.startsWith(u"Pascal Script"_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Ошибка"_s);
+    QVERIFY(answers.asked().front().text.startsWith(u"Pascal Script"_s));
     QCOMPARE(out->toPlainText(), u"a"_s);
 }
 
@@ -79,10 +79,10 @@ void TestForm_Analyze::statusShowsCaretOrSelection_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("status");
-    QTest::newRow("caret at the start counts from 1") << 0 << 0 << TForm_Analyze::CaretFormat().arg(1);
-    QTest::newRow("caret after the third character") << 3 << 3 << TForm_Analyze::CaretFormat().arg(4);
-    QTest::newRow("characters 3 to 5 selected") << 2 << 5 << TForm_Analyze::SelectionFormat().arg(3).arg(3);
-    QTest::newRow("selected backwards") << 5 << 2 << TForm_Analyze::SelectionFormat().arg(3).arg(3);
+    QTest::newRow("caret at the start counts from 1") << 0 << 0 << TForm_Analyze::caretFormat().arg(1);
+    QTest::newRow("caret after the third character") << 3 << 3 << TForm_Analyze::caretFormat().arg(4);
+    QTest::newRow("characters 3 to 5 selected") << 2 << 5 << TForm_Analyze::selectionFormat().arg(3).arg(3);
+    QTest::newRow("selected backwards") << 5 << 2 << TForm_Analyze::selectionFormat().arg(3).arg(3);
 }
 
 void TestForm_Analyze::statusShowsCaretOrSelection()

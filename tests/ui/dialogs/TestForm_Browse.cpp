@@ -187,10 +187,10 @@ void TestForm_Browse::goToFolderIgnoresCaseAndTheFinalSeparator()
     ScriptedPrompts answers([&](const PromptRequest&) { return PromptReply{PromptButton::Ok, typed, {}}; });
     Find<QAction>(dialog, u"MenuItem_GoToFolder"_s)->trigger();
 
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Открыть папку"_s);
-    QCOMPARE(answers.Asked().front().text, u"Введите полный путь к папке, которую вы хотите открыть:"_s);
-    QCOMPARE(answers.Asked().front().value, at(u"A"_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Открыть папку"_s);
+    QCOMPARE(answers.asked().front().text, u"Введите полный путь к папке, которую вы хотите открыть:"_s);
+    QCOMPARE(answers.asked().front().value, at(u"A"_s));
     QCOMPARE(dialog.GetSelectedFolders(), QStringList{at(u"B/S1"_s)});
 }
 
@@ -209,7 +209,7 @@ void TestForm_Browse::goToAFolderThatIsNotThereLeavesNothingCurrent()
 
     // The typed path is offered again next time.
     Find<QAction>(dialog, u"MenuItem_GoToFolder"_s)->trigger();
-    QCOMPARE(answers.Asked().back().value, at(u"A/missing"_s));
+    QCOMPARE(answers.asked().back().value, at(u"A/missing"_s));
 }
 
 void TestForm_Browse::statusCountsFoldersReadAndSelected()
@@ -220,18 +220,18 @@ void TestForm_Browse::statusCountsFoldersReadAndSelected()
     auto* status = Find<QStatusBar>(dialog, u"StatusBar"_s);
     auto* tree = Find<QTreeView>(dialog, u"TreeView"_s);
     const int roots = tree->model()->rowCount();
-    QCOMPARE(status->currentMessage(), TForm_Browse::StatusFormat().arg(roots).arg(0));
+    QCOMPARE(status->currentMessage(), TForm_Browse::statusFormat().arg(roots).arg(0));
 
     dialog.SelectPath(at(u"B"_s));
     const QModelIndex b = tree->currentIndex();
     tree->expand(b);
     const int counted = status->currentMessage().section(u' ', 1, 1).toInt();
     tree->expand(tree->model()->index(0, 0, b));
-    QCOMPARE(status->currentMessage(), TForm_Browse::StatusFormat().arg(counted + 1).arg(1));
+    QCOMPARE(status->currentMessage(), TForm_Browse::statusFormat().arg(counted + 1).arg(1));
 
     dialog.SelectPath(at(u"A"_s));
     tree->selectionModel()->select(b, QItemSelectionModel::Select);
-    QCOMPARE(status->currentMessage(), TForm_Browse::StatusFormat().arg(counted + 1).arg(2));
+    QCOMPARE(status->currentMessage(), TForm_Browse::statusFormat().arg(counted + 1).arg(2));
 }
 
 void TestForm_Browse::linksAreNotListedAndVanishedFoldersAreEmpty()

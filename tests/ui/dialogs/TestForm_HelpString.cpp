@@ -53,7 +53,7 @@ void TestForm_HelpString::aMissingPageSaysSoAndWhere()
     TForm_HelpString help(m_help.filePath(u"nowhere"_s));
     help.ShowHelpPage(u"DateTimeFormat.html"_s);
     const QString shown = Find<QTextBrowser>(help, u"WebBrowser"_s)->toPlainText();
-    QVERIFY2(shown.contains(TForm_HelpString::MissingPageText()), qPrintable(shown));
+    QVERIFY2(shown.contains(TForm_HelpString::missingPageText()), qPrintable(shown));
     QVERIFY(shown.contains(m_help.filePath(u"nowhere/DateTimeFormat.html"_s)));
 }
 
@@ -72,7 +72,7 @@ void TestForm_HelpString::linksBetweenOurPagesStayHereOthersGoToTheBrowser()
     QCOMPARE(browser->source().fragment(), u"routines"_s);
 
     Q_EMIT browser->anchorClicked(QUrl(u"Gone.html"_s));
-    QVERIFY(browser->toPlainText().contains(TForm_HelpString::MissingPageText()));
+    QVERIFY(browser->toPlainText().contains(TForm_HelpString::missingPageText()));
 }
 
 void TestForm_HelpString::escapeClosesTheWindow()

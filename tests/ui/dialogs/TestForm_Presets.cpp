@@ -151,7 +151,7 @@ void TestForm_Presets::saveCleansTheName()
     ScriptedPrompts noQuestions(Always(PromptButton::Cancel));
     TForm_PresetSave& dialog = openSave(typed);
     QTest::keyClick(&dialog, Qt::Key_Return);
-    QVERIFY(noQuestions.Asked().empty());
+    QVERIFY(noQuestions.asked().empty());
     QVERIFY(!dialog.isVisible());
     QVERIFY(WideFileExists(presetFile(stored)));
     QCOMPARE(m_presets->CurrentPresetName(), stored);
@@ -172,8 +172,8 @@ void TestForm_Presets::saveRefusesInvalidNames()
     ScriptedPrompts answers(Always(PromptButton::Ok));
     TForm_PresetSave& dialog = openSave(typed);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, NamedTextFiles::InvalidNameMessage());
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().text, NamedTextFiles::InvalidNameMessage());
     QVERIFY(dialog.isVisible());
     QCOMPARE(Find<QLineEdit>(dialog, u"LabeledEdit_Name"_s)->text(), typed);
     QCOMPARE(m_presets->ListPresets().size(), 2);
@@ -200,8 +200,8 @@ void TestForm_Presets::saveOverAnExistingPresetAsksFirst()
     QCOMPARE(Find<QLineEdit>(dialog, u"LabeledEdit_Name"_s)->text(), u"x"_s);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
 
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, QString(NamedTextFiles::ReplaceQuestion()).replace(u'\r', u'\n'));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().text, QString(NamedTextFiles::ReplaceQuestion()).replace(u'\r', u'\n'));
     QVERIFY(!dialog.isVisible());
     RuleList loaded;
     m_presets->LoadPreset(u"x"_s, TPresetArgument::Name, loaded);
@@ -231,9 +231,9 @@ void TestForm_Presets::saveIntoAFolderThatCannotBeWrittenSaysSoAndStaysOpen()
     ScriptedPrompts answers(Always(PromptButton::Ok));
     TForm_PresetSave& dialog = openSave(u"new"_s);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);
-    QCOMPARE(answers.Asked().front().text, TForm_PresetSave::SaveFailedMessage().arg(u"new"_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Ошибка"_s);
+    QCOMPARE(answers.asked().front().text, TForm_PresetSave::saveFailedMessage().arg(u"new"_s));
     QVERIFY(dialog.isVisible());
     QCOMPARE(InsertedText(m_rules).contains(u"current"_s), true);
 }
@@ -253,15 +253,15 @@ void TestForm_Presets::managerCopiesOnceThenRefuses()
     ScriptedPrompts answers(Always(PromptButton::Ok));
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
-    QVERIFY(answers.Asked().empty());
+    QVERIFY(answers.asked().empty());
     // Listed as the folder lists the files: "x copy.mvp" before "x.mvp".
     QCOMPARE(listed(), (QStringList{u"x copy"_s, u"x"_s, u"y"_s}));
     QCOMPARE(FileReadContent(presetFile(u"x copy"_s)), FileReadContent(presetFile(u"x"_s)));
 
     Find<QListWidget>(manager, u"ListBox_Presets"_s)->setCurrentRow(1);
     Find<QAction>(manager, u"SpeedButton_Copy"_s)->trigger();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::CopyFailedMessage().arg(u"x"_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().text, TForm_PresetsManager::copyFailedMessage().arg(u"x"_s));
 }
 
 void TestForm_Presets::managerRenames_data()
@@ -295,13 +295,13 @@ void TestForm_Presets::managerRenames()
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Rename"_s)->trigger();
 
-    const PromptRequest& asked = answers.Asked().front();
+    const PromptRequest& asked = answers.asked().front();
     QCOMPARE(asked.title, u"Переименовать набор правил"_s);
     QCOMPARE(asked.text, u"Новое имя:"_s);
     QCOMPARE(asked.value, u"x"_s);
-    QCOMPARE(answers.Asked().size(), size_t(failed ? 2 : 1));
+    QCOMPARE(answers.asked().size(), size_t(failed ? 2 : 1));
     if (failed)
-        QCOMPARE(answers.Asked().back().text, TForm_PresetsManager::RenameFailedMessage().arg(u"x"_s));
+        QCOMPARE(answers.asked().back().text, TForm_PresetsManager::renameFailedMessage().arg(u"x"_s));
     QCOMPARE(listed(), rows);
     for (const QString& file : files)
         QVERIFY2(WideFileExists(presetFile(file)), qPrintable(file));
@@ -326,9 +326,9 @@ void TestForm_Presets::managerDeletesAfterTheQuestion()
     ScriptedPrompts answers(Always(answer));
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Delete"_s)->trigger();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().text, TForm_PresetsManager::DeleteQuestion().arg(u"x"_s));
-    QCOMPARE(answers.Asked().front().title, u"Подтвердите"_s);
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().text, TForm_PresetsManager::deleteQuestion().arg(u"x"_s));
+    QCOMPARE(answers.asked().front().title, u"Подтвердите"_s);
     QCOMPARE(listed(), rows);
     QCOMPARE(WideFileExists(presetFile(u"x"_s)), rows.contains(u"x"_s));
     QCOMPARE(Find<QListWidget>(manager, u"ListBox_Presets"_s)->selectedItems().size(), selected);
@@ -339,11 +339,11 @@ void TestForm_Presets::managerEditWarnsFirst()
     ScriptedPrompts answers(Always(PromptButton::Cancel));
     TForm_PresetsManager& manager = openManager(u"x"_s);
     Find<QAction>(manager, u"SpeedButton_Edit"_s)->trigger();
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Внимание"_s);
-    QCOMPARE(answers.Asked().front().text,
-             QString(TForm_PresetsManager::EditWarning()).replace(u'\r', u'\n'));
-    QCOMPARE(answers.Asked().front().buttons, (std::vector{PromptButton::Yes, PromptButton::Cancel}));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Внимание"_s);
+    QCOMPARE(answers.asked().front().text,
+             QString(TForm_PresetsManager::editWarning()).replace(u'\r', u'\n'));
+    QCOMPARE(answers.asked().front().buttons, (std::vector{PromptButton::Yes, PromptButton::Cancel}));
 }
 
 void TestForm_Presets::managerKeysActOnTheSelectionOnly()
@@ -354,12 +354,12 @@ void TestForm_Presets::managerKeysActOnTheSelectionOnly()
     auto* list = Find<QListWidget>(manager, u"ListBox_Presets"_s);
     for (Qt::Key key : {Qt::Key_Delete, Qt::Key_F2, Qt::Key_F4, Qt::Key_Return})
         QTest::keyClick(list, key);
-    QVERIFY(answers.Asked().empty());
+    QVERIFY(answers.asked().empty());
     QVERIFY(manager.isVisible());
 
     list->setCurrentRow(1);
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(answers.Asked().size(), size_t(1));
+    QCOMPARE(answers.asked().size(), size_t(1));
     QCOMPARE(listed(), QStringList{u"x"_s});
     QTest::keyClick(list, Qt::Key_Escape);
     QVERIFY(!manager.isVisible());

@@ -122,7 +122,7 @@ void TestForm_Settings::cancelLeavesEverySettingAsItWas()
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
         if (!edit->isReadOnly())
             edit->setText(u"yyyy"_s);
-    QSignalSpy applied(&dialog, &TForm_Settings::SettingsApplied);
+    QSignalSpy applied(&dialog, &TForm_Settings::settingsApplied);
     Find<QPushButton>(dialog, u"BitBtn_Cancel"_s)->click();
 
     QVERIFY(!dialog.isVisible());
@@ -166,7 +166,7 @@ void TestForm_Settings::saveStoresTheTextsAndSignalsOnce()
 {
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
-    QSignalSpy applied(&dialog, &TForm_Settings::SettingsApplied);
+    QSignalSpy applied(&dialog, &TForm_Settings::settingsApplied);
     dialog.show();
     Find<QLineEdit>(dialog, u"Edit_DragFilesText"_s)->setText(u"  Бросайте файлы  "_s);
     Find<QLineEdit>(dialog, u"Edit_AddRulesText"_s)->clear();
@@ -213,7 +213,7 @@ void TestForm_Settings::patternExample_data()
     // The tests run in the C locale: its date separator is "/" and its time separator ":".
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    const QString invalid = SettingsPageMetaTags::InvalidFormatText();
+    const QString invalid = SettingsPageMetaTags::invalidFormatText();
     QTest::newRow("a valid pattern shows the clock's moment")
         << u"yyyy-mm-dd hh.nn"_s << u"2026-07-14 10.30"_s;
     QTest::newRow("quoted text stays itself") << u"'год' yyyy"_s << u"год 2026"_s;
@@ -230,7 +230,7 @@ void TestForm_Settings::patternExample()
     QFETCH(QString, shown);
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
-    dialog.SetClock([] {
+    dialog.setClock([] {
         TDateTime moment = 0;
         TryEncodeDateTime({.year = 2026, .month = 7, .day = 14, .hour = 10, .minute = 30}, moment);
         return moment;
@@ -312,18 +312,18 @@ void TestForm_Settings::aFileThatCannotBeWrittenStopsStoringAndKeepsTheDialogOpe
 
     TSettings settings;
     const QString before = settingsText(settings);
-    ScriptedPrompts answers([](const PromptRequest&) { return Press(PromptButton::Ok); });
+    ScriptedPrompts answers([](const PromptRequest&) { return press(PromptButton::Ok); });
     TForm_Settings dialog(settings, nullptr);
-    QSignalSpy applied(&dialog, &TForm_Settings::SettingsApplied);
+    QSignalSpy applied(&dialog, &TForm_Settings::settingsApplied);
     dialog.show();
     Find<QCheckBox>(dialog, kSwitches[0])->setChecked(true);
     Find<QCheckBox>(dialog, u"CheckBox_AlwaysOnTop"_s)->setChecked(true);
     Find<QPushButton>(dialog, u"BitBtn_Save"_s)->click();
     qputenv("XDG_DATA_HOME", dataHome);
 
-    QCOMPARE(answers.Asked().size(), size_t(1));
-    QCOMPARE(answers.Asked().front().title, u"Ошибка"_s);
-    QVERIFY(answers.Asked().front().text.startsWith(u"Failed to create key "_s));
+    QCOMPARE(answers.asked().size(), size_t(1));
+    QCOMPARE(answers.asked().front().title, u"Ошибка"_s);
+    QVERIFY(answers.asked().front().text.startsWith(u"Failed to create key "_s));
     QVERIFY(dialog.isVisible());
     QCOMPARE(applied.count(), 0);
     QCOMPARE(settingsText(settings), before);
@@ -333,17 +333,17 @@ void TestForm_Settings::opensOnTheRequestedPageAndKeepsTheLastOne()
 {
     TSettings settings;
     TForm_Settings dialog(settings, nullptr);
-    QCOMPARE(dialog.CurrentPage(), TSettingsPage::General);
+    QCOMPARE(dialog.currentPage(), SettingsTab::General);
     QTimer::singleShot(0, &dialog, [&] {
-        QCOMPARE(dialog.CurrentPage(), TSettingsPage::MetaTags);
+        QCOMPARE(dialog.currentPage(), SettingsTab::MetaTags);
         dialog.reject();
     });
-    QCOMPARE(dialog.ShowOnPage(TSettingsPage::MetaTags), int(QDialog::Rejected));
+    QCOMPARE(dialog.showOnPage(SettingsTab::MetaTags), int(QDialog::Rejected));
     QTimer::singleShot(0, &dialog, [&] {
-        QCOMPARE(dialog.CurrentPage(), TSettingsPage::MetaTags);
+        QCOMPARE(dialog.currentPage(), SettingsTab::MetaTags);
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
-    QCOMPARE(dialog.ShowOnPage(), int(QDialog::Rejected));
+    QCOMPARE(dialog.showOnPage(), int(QDialog::Rejected));
 }
 
 void TestForm_Settings::theButtonsStayPutOnEveryPage()
@@ -356,7 +356,7 @@ void TestForm_Settings::theButtonsStayPutOnEveryPage()
     const QPoint first = save->mapTo(&dialog, QPoint());
     const QSize size = dialog.size();
     for (int page = 0; page < 5; ++page) {
-        dialog.SelectPage(TSettingsPage(page));
+        dialog.selectPage(SettingsTab(page));
         QApplication::processEvents();
         QCOMPARE(dialog.size(), size);
         QCOMPARE(save->mapTo(&dialog, QPoint()), first);
@@ -369,7 +369,7 @@ void TestForm_Settings::helpButtonShowsThePatternPage()
     HelpBesideMainWindow windows;
     TForm_Settings dialog(settings, nullptr, &windows.help);
     dialog.show();
-    dialog.SelectPage(TSettingsPage::MetaTags);
+    dialog.selectPage(SettingsTab::MetaTags);
     Find<QToolButton>(dialog, u"SpeedButton_MetaTagFormatsInfo"_s)->click();
     QVERIFY(windows.help.isVisible());
     QCOMPARE(windows.help.windowTitle(), u"DateTimeFormat.html"_s);
@@ -386,7 +386,7 @@ void TestForm_Settings::helpOpenedFromTheOpenSettingsTakesInput()
         helpTakesKeys = TakesKeys(windows.help);
         dialog.reject();
     });
-    dialog.ShowOnPage(TSettingsPage::MetaTags);
+    dialog.showOnPage(SettingsTab::MetaTags);
     QVERIFY(helpTakesKeys);
 }
 

@@ -45,18 +45,18 @@ private Q_SLOTS:
     {
         WindowUnderTest t;
         TRuleInsert rule;
-        t.window->Rules().AddRuleItem(&rule);
-        t.window->Rules().AddRuleItem(&rule);
+        t.window->rules().AddRuleItem(&rule);
+        t.window->rules().AddRuleItem(&rule);
         t.addFiles({u"a"_s, u"b"_s, u"c"_s});
-        t.window->RulesView().selectRule(0);
+        t.window->rulesView().selectRule(0);
         t.selectRows({1});
 
-        WindowUnderTest::press(t.window->RulesView(), Qt::Key_Delete);
-        QCOMPARE(t.window->Rules().Count(), 1);
+        WindowUnderTest::press(t.window->rulesView(), Qt::Key_Delete);
+        QCOMPARE(t.window->rules().Count(), 1);
         QCOMPARE(t.rowNames(), QStringList({u"a"_s, u"b"_s, u"c"_s}));
 
         WindowUnderTest::press(t.table(), Qt::Key_Delete);
-        QCOMPARE(t.window->Rules().Count(), 1);
+        QCOMPARE(t.window->rules().Count(), 1);
         QCOMPARE(t.rowNames(), QStringList({u"a"_s, u"c"_s}));
         QVERIFY(ItemExists(t.path(u"b"_s))); // off the table, not off the disk
     }
@@ -105,8 +105,8 @@ private Q_SLOTS:
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok, u"*.TXT"_s));
         t.action(u"MenuItem_MarkByMask"_s).trigger();
         QCOMPARE(t.marks(), QList<bool>({true, false, true}));
-        QCOMPARE(answers.Asked().front().title, u"Выбрать по маске"_s);
-        QCOMPARE(answers.Asked().front().value, u"*.*"_s);
+        QCOMPARE(answers.asked().front().title, u"Выбрать по маске"_s);
+        QCOMPARE(answers.asked().front().value, u"*.*"_s);
     }
 
     void anInvalidMaskIsReportedAndKeepsTheMarks()
@@ -121,8 +121,8 @@ private Q_SLOTS:
             Q_UNUSED(request);
         });
         t.action(u"MenuItem_MarkByMask"_s).trigger();
-        QCOMPARE(answers.Asked().size(), size_t(2));
-        QCOMPARE(answers.Asked().back().messageKind, TMessageKind::Error);
+        QCOMPARE(answers.asked().size(), size_t(2));
+        QCOMPARE(answers.asked().back().messageKind, TMessageKind::Error);
         QCOMPARE(t.marks(), QList<bool>({true, false}));
     }
 
@@ -168,7 +168,7 @@ private Q_SLOTS:
         ScriptedPrompts answers(AnswerWith(PromptButton::Cancel));
         t.action(u"MenuItem_SelectByLength"_s).trigger();
         QCOMPARE(t.selectedRows(), QList<int>{1});
-        QCOMPARE(answers.Asked().front().value, u"64"_s);
+        QCOMPARE(answers.asked().front().value, u"64"_s);
     }
 
     void selectAllAndInvert()
@@ -239,14 +239,14 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->clear();
         ScriptedPrompts answers(AnswerWith(PromptButton::Yes));
         WindowUnderTest::press(t.table(), Qt::CTRL | Qt::Key_C);
-        QCOMPARE(int(answers.Asked().size()), questions);
-        QCOMPARE(answers.Asked().front().text,
+        QCOMPARE(int(answers.asked().size()), questions);
+        QCOMPARE(answers.asked().front().text,
                  QString(FilesCommands::clipboardQuestion()).replace(u'\r', u'\n'));
         if (questions == 2)
             QCOMPARE(
-                answers.Asked().back().text,
+                answers.asked().back().text,
                 u"Вы собираетесь выполнить действие с 11 файлом(ами).\nВы действительно хотите продолжить?"_s);
-        QCOMPARE(ClipboardFiles(), paths);
+        QCOMPARE(clipboardFiles(), paths);
     }
 
     void anAnswerButYesEndsTheShellAction()
@@ -282,8 +282,8 @@ private Q_SLOTS:
         t.selectRows({2});
         ScriptedPrompts answers(AnswerWith(PromptButton::Ok));
         WindowUnderTest::press(t.table(), Qt::ALT | Qt::Key_I);
-        QCOMPARE(answers.Asked().size(), size_t(1));
-        QCOMPARE(answers.Asked().front().text, u"Всего файлов: \t3\nВыбрано:   \t2\nВыделено: \t1"_s);
+        QCOMPARE(answers.asked().size(), size_t(1));
+        QCOMPARE(answers.asked().front().text, u"Всего файлов: \t3\nВыбрано:   \t2\nВыделено: \t1"_s);
     }
 
     void enabledStatesFollowRowsAndSelection()

@@ -101,8 +101,8 @@ void TestFilesSelectionModel::commandsSelectWhatQtsSelectionSelects()
     for (const auto& step : steps) {
         qt.select(step.selection, step.command);
         ours.select(step.selection, step.command);
-        QCOMPARE(Rows(ours.SelectedRows()), table.rowsSelectedBy(qt));
-        QCOMPARE(ours.AnyRowSelected(), !table.rowsSelectedBy(qt).isEmpty());
+        QCOMPARE(Rows(ours.selectedRows()), table.rowsSelectedBy(qt));
+        QCOMPARE(ours.anyRowSelected(), !table.rowsSelectedBy(qt).isEmpty());
     }
     // A select command's rows are, as Qt keeps them, the part a later Current replaces.
     std::vector<char> everyOther(10, 0);
@@ -111,17 +111,17 @@ void TestFilesSelectionModel::commandsSelectWhatQtsSelectionSelects()
         everyOther[size_t(row)] = 1;
         sameRows.merge(rows(row, row), QItemSelectionModel::Select);
     }
-    ours.SelectOnly(everyOther);
+    ours.selectOnly(everyOther);
     qt.clearSelection();
     qt.select(sameRows, QItemSelectionModel::Select | kRows);
-    QCOMPARE(Rows(ours.SelectedRows()), table.rowsSelectedBy(qt));
+    QCOMPARE(Rows(ours.selectedRows()), table.rowsSelectedBy(qt));
     for (QItemSelectionModel* selection : {static_cast<QItemSelectionModel*>(&ours), &qt})
         selection->select(rows(4, 5), QItemSelectionModel::SelectCurrent | kRows);
-    QCOMPARE(Rows(ours.SelectedRows()), table.rowsSelectedBy(qt));
+    QCOMPARE(Rows(ours.selectedRows()), table.rowsSelectedBy(qt));
 
     // Qt's own clearSelection reaches the rows too.
     static_cast<QItemSelectionModel&>(ours).clearSelection();
-    QVERIFY(!ours.AnyRowSelected());
+    QVERIFY(!ours.anyRowSelected());
 }
 
 void TestFilesSelectionModel::theMouseAndTheKeysSelectAsInQtsTable()
@@ -172,7 +172,7 @@ void TestFilesSelectionModel::theMouseAndTheKeysSelectAsInQtsTable()
     };
     for (const auto& step : steps) {
         step.act();
-        QCOMPARE(Rows(files.SelectedRows()), table.rowsSelectedBy(*qt.selectionModel()));
+        QCOMPARE(Rows(files.selectedRows()), table.rowsSelectedBy(*qt.selectionModel()));
         QCOMPARE(files.currentIndex().row(), qt.currentIndex().row());
     }
 }
@@ -183,7 +183,7 @@ void TestFilesSelectionModel::selectedEntriesStaySelectedWhereverTheirRowsGo()
     FilesSelectionModel selection(table.model, nullptr);
     const auto selectedNames = [&] {
         QStringList names;
-        for (int row : selection.SelectedRows())
+        for (int row : selection.selectedRows())
             names.append(table.model.Entry(row)->GetName());
         names.sort();
         return names;
@@ -191,13 +191,13 @@ void TestFilesSelectionModel::selectedEntriesStaySelectedWhereverTheirRowsGo()
     for (int row : {1, 2, 7})
         selection.select(table.model.index(row, 0), QItemSelectionModel::Select | kRows);
     table.model.sort(fcName, Qt::DescendingOrder);
-    QCOMPARE(selection.SelectedRows(), (std::vector<int>{2, 7, 8}));
+    QCOMPARE(selection.selectedRows(), (std::vector<int>{2, 7, 8}));
     QCOMPARE(selectedNames(), (QStringList{u"e1.txt"_s, u"e2.txt"_s, u"e7.txt"_s}));
     table.model.DeleteRowsWhere([](const TRenFile& entry) { return entry.GetName() == u"e2.txt"; });
     QCOMPARE(selectedNames(), (QStringList{u"e1.txt"_s, u"e7.txt"_s}));
     table.model.AddRow(*table.files.AddFile(u"/nowhere/new.txt"_s));
     QCOMPARE(selectedNames(), (QStringList{u"e1.txt"_s, u"e7.txt"_s}));
-    QVERIFY(!selection.IsRowSelected(table.model.rowCount() - 1));
+    QVERIFY(!selection.isRowSelected(table.model.rowCount() - 1));
 }
 
 QTEST_MAIN(TestFilesSelectionModel)

@@ -62,7 +62,7 @@ void TestFilesTableDelegate::aChangedNameStaysReadableOnTheSelection()
     delegate.initStyleOption(&option, model.index(0, fcNewName));
     QCOMPARE(option.palette.color(QPalette::Text), QColor(255, 0, 0));
     QCOMPARE(option.palette.color(QPalette::HighlightedText), selectedName);
-    QVERIFY(ContrastRatio(option.palette.color(QPalette::HighlightedText), highlight) >= kReadableContrast);
+    QVERIFY(contrastRatio(option.palette.color(QPalette::HighlightedText), highlight) >= kReadableContrast);
 }
 
 QTEST_MAIN(TestFilesTableDelegate)

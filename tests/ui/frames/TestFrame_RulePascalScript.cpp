@@ -46,7 +46,7 @@ QPlainTextEdit* TestFrame_RulePascalScript::openScriptFrame()
 {
     auto* list = m_dialog->findChild<QListWidget*>(u"ListBox_Rules"_s);
     list->setCurrentItem(list->findItems(u"PascalScript"_s, Qt::MatchExactly).value(0));
-    return m_dialog->CurrentFrame()->findChild<QPlainTextEdit*>(u"Memo_Script"_s);
+    return m_dialog->currentFrame()->findChild<QPlainTextEdit*>(u"Memo_Script"_s);
 }
 
 void TestFrame_RulePascalScript::compilingABrokenScriptShowsTheErrorAndPutsTheCaretOnIt_data()
@@ -75,12 +75,12 @@ void TestFrame_RulePascalScript::compilingABrokenScriptShowsTheErrorAndPutsTheCa
     QPlainTextEdit* memo = openScriptFrame();
     memo->setPlainText(source);
     memo->moveCursor(QTextCursor::End);
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
-    m_dialog->CurrentFrame()->findChild<QToolButton*>(u"SpeedButton_CompileAndRun"_s)->click();
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
+    m_dialog->currentFrame()->findChild<QToolButton*>(u"SpeedButton_CompileAndRun"_s)->click();
 
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().text, message);
-    QCOMPARE(scripted.Asked().front().title, line ? u"Ошибка"_s : u"Информация"_s);
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().text, message);
+    QCOMPARE(scripted.asked().front().title, line ? u"Ошибка"_s : u"Информация"_s);
     if (line) {
         QCOMPARE(memo->textCursor().blockNumber() + 1, line);
         QCOMPARE(memo->textCursor().positionInBlock() + 1, column);
@@ -92,10 +92,10 @@ void TestFrame_RulePascalScript::aScriptThatWouldNeverEndIsCompiledNotRun()
 {
     QPlainTextEdit* memo = openScriptFrame();
     memo->setPlainText(u"begin\n  while True do\n    FileName := FileName + 'x';\nend."_s);
-    ScriptedPrompts scripted([](const PromptRequest&) { return Press(PromptButton::Ok); });
-    m_dialog->CurrentFrame()->findChild<QToolButton*>(u"SpeedButton_CompileAndRun"_s)->click();
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().text, u"Успешно выполнено"_s);
+    ScriptedPrompts scripted([](const PromptRequest&) { return press(PromptButton::Ok); });
+    m_dialog->currentFrame()->findChild<QToolButton*>(u"SpeedButton_CompileAndRun"_s)->click();
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().text, u"Успешно выполнено"_s);
 }
 
 void TestFrame_RulePascalScript::reservedWordsAndCommentsAreHighlighted()

@@ -46,18 +46,18 @@ void TestFrame_RuleUserInput::initTestCase()
 
 QPlainTextEdit* TestFrame_RuleUserInput::memo()
 {
-    return m_dialog->CurrentFrame()->findChild<QPlainTextEdit*>(u"Memo_Input"_s);
+    return m_dialog->currentFrame()->findChild<QPlainTextEdit*>(u"Memo_Input"_s);
 }
 
 QAction* TestFrame_RuleUserInput::menuItem(const QString& name)
 {
-    return m_dialog->CurrentFrame()->findChild<QAction*>(name);
+    return m_dialog->currentFrame()->findChild<QAction*>(name);
 }
 
 TRuleUserInput& TestFrame_RuleUserInput::readRule()
 {
-    m_dialog->CurrentFrame()->ReadFromFrame(*m_dialog->CurrentRule());
-    return static_cast<TRuleUserInput&>(*m_dialog->CurrentRule());
+    m_dialog->currentFrame()->ReadFromFrame(*m_dialog->currentRule());
+    return static_cast<TRuleUserInput&>(*m_dialog->currentRule());
 }
 
 void TestFrame_RuleUserInput::namesLoadFromATextFile_data()
@@ -92,8 +92,8 @@ void TestFrame_RuleUserInput::namesLoadFromATextFile()
         return PromptReply{PromptButton::Ok, {}, {file}};
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
-    QCOMPARE(scripted.Asked().size(), size_t(1));
-    QCOMPARE(scripted.Asked().front().kind, PromptRequest::Kind::OpenFile); // one file, not several
+    QCOMPARE(scripted.asked().size(), size_t(1));
+    QCOMPARE(scripted.asked().front().kind, PromptRequest::Kind::OpenFile); // one file, not several
     QCOMPARE(readRule().Items, names);
 }
 
@@ -105,9 +105,9 @@ void TestFrame_RuleUserInput::aFileThatCannotBeOpenedIsReportedAndTheNamesStay()
         return PromptReply{PromptButton::Ok, {}, {missing}};
     });
     menuItem(u"MenuItem_Load"_s)->trigger();
-    QCOMPARE(scripted.Asked().size(), size_t(2));
-    QCOMPARE(scripted.Asked().back().title, u"Ошибка"_s);
-    QVERIFY(scripted.Asked().back().text.contains(missing));
+    QCOMPARE(scripted.asked().size(), size_t(2));
+    QCOMPARE(scripted.asked().back().title, u"Ошибка"_s);
+    QVERIFY(scripted.asked().back().text.contains(missing));
     QCOMPARE(readRule().Items, QStringList{u"kept"_s});
 }
 

@@ -70,13 +70,13 @@ QPlainTextEdit* TestNamedTextMenu::openFrame(const QString& type, const QString&
 {
     auto* list = m_dialog->findChild<QListWidget*>(u"ListBox_Rules"_s);
     list->setCurrentItem(list->findItems(type, Qt::MatchExactly).value(0));
-    return m_dialog->CurrentFrame()->findChild<QPlainTextEdit*>(memo);
+    return m_dialog->currentFrame()->findChild<QPlainTextEdit*>(memo);
 }
 
 QMenu* TestNamedTextMenu::openMenu(const QString& button, const QString& menu)
 {
-    m_dialog->CurrentFrame()->findChild<QToolButton*>(button)->click();
-    auto* shown = m_dialog->CurrentFrame()->findChild<QMenu*>(menu);
+    m_dialog->currentFrame()->findChild<QToolButton*>(button)->click();
+    auto* shown = m_dialog->currentFrame()->findChild<QMenu*>(menu);
     if (shown)
         shown->hide();
     return shown;
@@ -135,8 +135,8 @@ void TestNamedTextMenu::oddAlphabetFilesLoadAsTheRuleReadsThem()
     memo->setPlainText(u"old"_s);
     FileWriteContent(alphabets() + u"odd.txt"_s, bytes);
     choose(openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s), u"odd"_s);
-    m_dialog->CurrentFrame()->ReadFromFrame(*m_dialog->CurrentRule());
-    QCOMPARE(static_cast<TRuleTranslit*>(m_dialog->CurrentRule())->Alphabet, alphabet);
+    m_dialog->currentFrame()->ReadFromFrame(*m_dialog->currentRule());
+    QCOMPARE(static_cast<TRuleTranslit*>(m_dialog->currentRule())->Alphabet, alphabet);
 }
 
 void TestNamedTextMenu::aLargeAlphabetAndScriptLoadWhole()
@@ -163,8 +163,8 @@ void TestNamedTextMenu::aScriptLoadsWithItsLineEndsMadeCrLfAndNoByteOrderMark()
     QPlainTextEdit* memo = openFrame(u"PascalScript"_s, u"Memo_Script"_s);
     choose(openMenu(u"SpeedButton_Scripts"_s, u"PopupMenu_Scripts"_s), u"upper"_s);
     QCOMPARE(m_dialog->focusWidget(), memo);
-    m_dialog->CurrentFrame()->ReadFromFrame(*m_dialog->CurrentRule());
-    QCOMPARE(static_cast<TRulePascalScript*>(m_dialog->CurrentRule())->Source,
+    m_dialog->currentFrame()->ReadFromFrame(*m_dialog->currentRule());
+    QCOMPARE(static_cast<TRulePascalScript*>(m_dialog->currentRule())->Source,
              u"begin\r\n  FileName := 'ж';\r\nend."_s);
 }
 
@@ -193,12 +193,12 @@ void TestNamedTextMenu::badSaveNamesAreRefusedAndNothingIsWritten()
     choose(openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s),
            u"Сохранить правило транслита..."_s);
 
-    QCOMPARE(scripted.Asked().front().title, u"Сохранить правило транслита"_s);
-    QCOMPARE(scripted.Asked().front().text, u"Введите имя правила транслита:"_s);
-    QCOMPARE(scripted.Asked().size(), size_t(refused ? 2 : 1));
+    QCOMPARE(scripted.asked().front().title, u"Сохранить правило транслита"_s);
+    QCOMPARE(scripted.asked().front().text, u"Введите имя правила транслита:"_s);
+    QCOMPARE(scripted.asked().size(), size_t(refused ? 2 : 1));
     if (refused) {
-        QCOMPARE(scripted.Asked().back().text, u"Неверное имя!"_s);
-        QCOMPARE(scripted.Asked().back().title, u"Внимание"_s);
+        QCOMPARE(scripted.asked().back().text, u"Неверное имя!"_s);
+        QCOMPARE(scripted.asked().back().title, u"Внимание"_s);
     }
     QVERIFY(QDir(alphabets()).isEmpty());
     QVERIFY(QDir(m_home.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
@@ -213,17 +213,17 @@ void TestNamedTextMenu::savingOverAnExistingFileAsksFirst()
     ScriptedPrompts scripted([&replaceAnswer](const PromptRequest& request) {
         if (request.kind == PromptRequest::Kind::Input)
             return PromptReply{PromptButton::Ok, u" a&b "_s, {}};
-        return Press(replaceAnswer);
+        return press(replaceAnswer);
     });
     QMenu* menu = openMenu(u"SpeedButton_Translits"_s, u"PopupMenu_Translits"_s);
     choose(menu, u"Сохранить правило транслита..."_s);
-    QCOMPARE(scripted.Asked().back().text, u"Файл с таким именем уже существует!\nЗаменить его?"_s);
+    QCOMPARE(scripted.asked().back().text, u"Файл с таким именем уже существует!\nЗаменить его?"_s);
     QCOMPARE(FileReadContent(alphabets() + u"ab.txt"_s), QByteArray("old"));
 
     replaceAnswer = PromptButton::Yes;
     choose(menu, u"Сохранить правило транслита..."_s);
     QCOMPARE(FileReadContent(alphabets() + u"ab.txt"_s), QByteArray("а=a\r\nб=b"));
-    QCOMPARE(scripted.Asked().size(), size_t(4));
+    QCOMPARE(scripted.asked().size(), size_t(4));
 }
 
 void TestNamedTextMenu::ctrlSInTheScriptSavesItUnderTheLastName()
@@ -239,9 +239,9 @@ void TestNamedTextMenu::ctrlSInTheScriptSavesItUnderTheLastName()
     });
     memo->setFocus();
     QTest::keyClick(memo, Qt::Key_S, Qt::ControlModifier);
-    QCOMPARE(scripted.Asked().size(), size_t(2));
-    QCOMPARE(scripted.Asked().front().title, u"Сохранить скрипт"_s);
-    QCOMPARE(scripted.Asked().front().value, u"mine"_s);
+    QCOMPARE(scripted.asked().size(), size_t(2));
+    QCOMPARE(scripted.asked().front().title, u"Сохранить скрипт"_s);
+    QCOMPARE(scripted.asked().front().value, u"mine"_s);
     QCOMPARE(FileReadContent(scripts() + u"mine.pas"_s), QByteArray("begin\r\n  FileName := 'x';\r\nend."));
 }
 

@@ -66,10 +66,10 @@ void TestRuleFrames::initTestCase()
 void TestRuleFrames::everyRuleTypeHasItsFrameInRegistryOrder()
 {
     const TRules& registry = RuleRegistry();
-    QCOMPARE(RuleFrameTypes().size(), registry.size());
+    QCOMPARE(ruleFrameTypes().size(), registry.size());
     for (size_t index = 0; index < registry.size(); ++index) {
-        QCOMPARE(RuleFrameTypes()[index].ruleName, QStringView(registry[index]->Name));
-        QVERIFY2(CreateRuleFrame(*registry[index]) != nullptr, qPrintable(registry[index]->Name));
+        QCOMPARE(ruleFrameTypes()[index].ruleName, QStringView(registry[index]->Name));
+        QVERIFY2(createRuleFrame(*registry[index]) != nullptr, qPrintable(registry[index]->Name));
     }
 }
 
@@ -78,7 +78,7 @@ void TestRuleFrames::aFreshFrameShowsTheRuleDefaults()
     for (const auto& prototype : RuleRegistry()) {
         const std::unique_ptr<TRule> fresh = prototype->Create();
         const QString defaults = fresh->GetConfig();
-        std::unique_ptr<TFrame_Rule> frame = CreateRuleFrame(*fresh);
+        std::unique_ptr<TFrame_Rule> frame = createRuleFrame(*fresh);
         frame->ReadFromFrame(*fresh);
         QCOMPARE(fresh->GetConfig(), defaults);
     }
@@ -263,7 +263,7 @@ void TestRuleFrames::ruleToFrameToRuleKeepsEverySetting()
             QVERIFY2(defaultItems.value(item.key()) != item.value(), qPrintable(item.key()));
     }
 
-    std::unique_ptr<TFrame_Rule> frame = CreateRuleFrame(*rule);
+    std::unique_ptr<TFrame_Rule> frame = createRuleFrame(*rule);
     frame->WriteToFrame(*rule);
     const std::unique_ptr<TRule> readBack = rule->Create();
     frame->ReadFromFrame(*readBack);

@@ -28,10 +28,10 @@ class TestRulesCommands : public QObject
     static RuleList& selectDisabledRule(WindowUnderTest& t, TRuleInsert& rule)
     {
         rule.Text = u"x"_s;
-        RuleList& rules = t.window->Rules();
+        RuleList& rules = t.window->rules();
         rules.AddRuleItem(&rule);
         rules.SetRuleEnabled(0, false);
-        t.window->RulesView().selectRule(0);
+        t.window->rulesView().selectRule(0);
         confirmTheEditor();
         return rules;
     }
@@ -42,10 +42,10 @@ private Q_SLOTS:
         WindowUnderTest t;
         TRuleInsert rule;
         RuleList& rules = selectDisabledRule(t, rule);
-        WindowUnderTest::press(t.window->RulesView(), Qt::Key_Return);
+        WindowUnderTest::press(t.window->rulesView(), Qt::Key_Return);
         QCOMPARE(rules.Count(), 1);
         QVERIFY(rules.Item(0).Enabled);
-        QCOMPARE(t.window->RulesView().selectedRule(), 0);
+        QCOMPARE(t.window->rulesView().selectedRule(), 0);
     }
 
     void enterOnTheKeypadEditsTheRuleAsWell()
@@ -53,7 +53,7 @@ private Q_SLOTS:
         WindowUnderTest t;
         TRuleInsert rule;
         RuleList& rules = selectDisabledRule(t, rule);
-        WindowUnderTest::press(t.window->RulesView(), Qt::KeypadModifier | Qt::Key_Enter);
+        WindowUnderTest::press(t.window->rulesView(), Qt::KeypadModifier | Qt::Key_Enter);
         QVERIFY(rules.Item(0).Enabled);
         QCOMPARE(t.action(u"MenuItem_EditRule"_s).shortcut().toString(QKeySequence::NativeText), u"Enter"_s);
     }
@@ -61,13 +61,13 @@ private Q_SLOTS:
     void theToolButtonsRunTheCommands()
     {
         WindowUnderTest t;
-        RuleList& rules = t.window->Rules();
+        RuleList& rules = t.window->rules();
         for (const QString& text : {u"a"_s, u"b"_s, u"c"_s}) {
             TRuleInsert rule;
             rule.Text = text;
             rules.AddRuleItem(&rule);
         }
-        RulesListView& view = t.window->RulesView();
+        RulesListView& view = t.window->rulesView();
         const auto click = [&](const QString& name) {
             auto* button = t.window->findChild<QToolButton*>(name);
             QVERIFY2(button && button->defaultAction(), qPrintable(name));
@@ -91,13 +91,13 @@ private Q_SLOTS:
     void duplicateMoveAndClearByTheirKeys()
     {
         WindowUnderTest t;
-        RuleList& rules = t.window->Rules();
+        RuleList& rules = t.window->rules();
         for (const QString& text : {u"a"_s, u"b"_s}) {
             TRuleInsert rule;
             rule.Text = text;
             rules.AddRuleItem(&rule);
         }
-        RulesListView& view = t.window->RulesView();
+        RulesListView& view = t.window->rulesView();
         view.selectRule(1);
         WindowUnderTest::press(view, Qt::SHIFT | Qt::Key_Insert);
         QCOMPARE(rules.Count(), 3);

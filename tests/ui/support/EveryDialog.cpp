@@ -23,7 +23,7 @@ void VisitEveryDialog(const std::function<void(QWidget& dialog, const QString& w
     TSettings settings;
     TForm_Settings preferences(settings, nullptr);
     for (int page = 0; page < 5; ++page) {
-        preferences.SelectPage(TSettingsPage(page));
+        preferences.selectPage(SettingsTab(page));
         visit(preferences, u"settings page %1"_s.arg(page));
     }
     preferences.hide();
@@ -35,8 +35,8 @@ void VisitEveryDialog(const std::function<void(QWidget& dialog, const QString& w
         visit(editor, types->item(row)->text());
     }
     editor.hide();
-    visit(editor.MetaTagPicker(), u"meta tags"_s);
-    editor.MetaTagPicker().hide();
+    visit(editor.metaTagPicker(), u"meta tags"_s);
+    editor.metaTagPicker().hide();
 
     TForm_Browse browse(settings, nullptr);
     visit(browse, u"browse"_s);
@@ -57,7 +57,7 @@ void VisitEveryDialog(const std::function<void(QWidget& dialog, const QString& w
     analyzer.hide();
     TForm_About about(nullptr);
     for (int page = 0; page < 3; ++page) {
-        about.ShowOnPage(TAboutPage(page));
+        about.showOnPage(AboutTab(page));
         visit(about, u"about page %1"_s.arg(page));
     }
     about.hide();

@@ -20,7 +20,7 @@ struct ListeningWindow
         window.show();
         channel.setIPCName(InstanceName);
         channel.Listen();
-        window.AttachChannel(channel);
+        window.attachChannel(channel);
     }
 };
 

@@ -67,11 +67,11 @@ struct WindowUnderTest
     {
         TRulePascalScript script;
         script.Source = source;
-        window->Rules().AddRuleItem(&script);
+        window->rules().AddRuleItem(&script);
     }
 
-    FilesTableView& table() const { return window->FilesView(); }
-    FilesTableModel& model() const { return window->FilesModel(); }
+    FilesTableView& table() const { return window->filesView(); }
+    FilesTableModel& model() const { return window->filesModel(); }
 
     QStringList rowNames() const
     {
@@ -100,7 +100,7 @@ struct WindowUnderTest
     QList<int> selectedRows() const
     {
         QList<int> rows;
-        for (int row : table().SelectedRows())
+        for (int row : table().selectedRows())
             rows.append(row);
         return rows;
     }
