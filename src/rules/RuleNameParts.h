@@ -28,5 +28,15 @@ void EditRuleText(QString& name, bool skipExtension, Edit&& edit)
         name = std::move(text);
     }
     edit(name);
-    name.append(ext.constData(), ext.size());
+    if (name.capacity() - name.size() >= ext.size()) {
+        name.append(ext.constData(), ext.size());
+        return;
+    }
+    // A new string rather than a realloc: realloc takes the heap's lock, which threads
+    // freeing the names of other entries contend for.
+    QString joined;
+    joined.reserve(name.size() + ext.size());
+    joined.append(name);
+    joined.append(ext.constData(), ext.size());
+    name = std::move(joined);
 }
