@@ -78,20 +78,28 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Использование: morvane [ПУТЬ...]
-  --enqueue ПУТЬ...  передать пути уже запущенной программе
-  --load ФАЙЛ        загрузить набор правил из файла
-  --uninstall        убрать регистрацию программы в системе
-  --help             показать эту справку
-  --version          показать версию
-</source>
-        <translation>Usage: morvane [PATH...]
-  --enqueue PATH...  hand the paths to the instance that is already running
-  --load FILE        load a rule set from a file
-  --uninstall        remove the program&apos;s registration from the system
-  --help             show this help
-  --version          show the version
-</translation>
+        <source>Использование: morvane [ПУТЬ...]</source>
+        <translation>Usage: morvane [PATH...]</translation>
+    </message>
+    <message>
+        <source>  --enqueue ПУТЬ...  передать пути уже запущенной программе</source>
+        <translation>  --enqueue PATH...  hand the paths to the instance that is already running</translation>
+    </message>
+    <message>
+        <source>  --load ФАЙЛ        загрузить набор правил из файла</source>
+        <translation>  --load FILE        load a rule set from a file</translation>
+    </message>
+    <message>
+        <source>  --uninstall        убрать регистрацию программы в системе</source>
+        <translation>  --uninstall        remove the program&apos;s registration from the system</translation>
+    </message>
+    <message>
+        <source>  --help             показать эту справку</source>
+        <translation>  --help             show this help</translation>
+    </message>
+    <message>
+        <source>  --version          показать версию</source>
+        <translation>  --version          show the version</translation>
     </message>
 </context>
 <context>

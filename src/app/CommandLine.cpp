@@ -32,20 +32,23 @@ void print(const QString& text)
 /// a command-line tool's help is (the setting is not read for it), and translated directly.
 QString usageText()
 {
-    static const char* const kUsage =
-        QT_TRANSLATE_NOOP("CommandLine", "Использование: morvane [ПУТЬ...]\n"
-                                         "  --enqueue ПУТЬ...  передать пути уже запущенной программе\n"
-                                         "  --load ФАЙЛ        загрузить набор правил из файла\n"
-                                         "  --uninstall        убрать регистрацию программы в системе\n"
-                                         "  --help             показать эту справку\n"
-                                         "  --version          показать версию\n");
+    static const char* const kLines[] = {
+        QT_TRANSLATE_NOOP("CommandLine", "Использование: morvane [ПУТЬ...]"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --enqueue ПУТЬ...  передать пути уже запущенной программе"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --load ФАЙЛ        загрузить набор правил из файла"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --uninstall        убрать регистрацию программы в системе"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --help             показать эту справку"),
+        QT_TRANSLATE_NOOP("CommandLine", "  --version          показать версию"),
+    };
     QTranslator english;
-    if (ChosenLanguage(QString(), QLocale::system().uiLanguages()) == TLanguage::English
-        && english.load(u"morvane_en"_s, u":/i18n"_s)) {
-        if (const QString translated = english.translate("CommandLine", kUsage); !translated.isEmpty())
-            return translated;
+    const bool inEnglish = ChosenLanguage(QString(), QLocale::system().uiLanguages()) == TLanguage::English
+                           && LoadBuiltInCatalogue(english, u"morvane_en"_s);
+    QString text;
+    for (const char* line : kLines) {
+        const QString translated = inEnglish ? english.translate("CommandLine", line) : QString();
+        text += (translated.isEmpty() ? QString::fromUtf8(line) : translated) + u'\n';
     }
-    return QString::fromUtf8(kUsage);
+    return text;
 }
 
 // Hands the paths over in order; on return, paths holds those the instance did not take.

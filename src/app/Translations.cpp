@@ -29,6 +29,8 @@ namespace {
 
 TLanguage g_installedLanguage = TLanguage::Russian;
 
+const QString kBuiltInCatalogues = u":/i18n"_s;
+
 void InstallTranslator(QCoreApplication& application, const QString& name, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
@@ -70,5 +72,10 @@ TLanguage InstallChosenTranslations(QCoreApplication& application, const QString
 
 void InstallBuiltInCatalogue(QCoreApplication& application, const QString& name)
 {
-    InstallTranslator(application, name, u":/i18n"_s);
+    InstallTranslator(application, name, kBuiltInCatalogues);
+}
+
+bool LoadBuiltInCatalogue(QTranslator& translator, const QString& name)
+{
+    return translator.load(name, kBuiltInCatalogues);
 }

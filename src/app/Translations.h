@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QCoreApplication;
+class QTranslator;
 
 /// The languages the program speaks. Its texts are written in Russian; English is a translation.
 enum class TLanguage { Russian, English };
@@ -27,6 +28,10 @@ TLanguage InstallChosenTranslations(QCoreApplication& application, const QString
 /// Installs a catalogue compiled into the program (NAME.qm under :/i18n); none leaves the
 /// texts as they are written.
 void InstallBuiltInCatalogue(QCoreApplication& application, const QString& name);
+
+/// Loads a catalogue compiled into the program, for texts needed before any application
+/// exists; false when there is none.
+bool LoadBuiltInCatalogue(QTranslator& translator, const QString& name);
 
 /// The locale of the language's numbers and dates.
 QLocale LocaleOf(TLanguage language);
