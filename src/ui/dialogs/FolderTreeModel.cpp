@@ -8,7 +8,6 @@
 #include "util/Scanning.h"
 #include "util/WideStrings.h"
 
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
