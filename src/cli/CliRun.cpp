@@ -119,10 +119,7 @@ bool WriteUndoListOutcome(const TRenFiles& files, HeldFile& list, const QString&
 /// A new name that cannot be given: a script tests the plan by the status.
 bool PlanHasInvalidNames(const TRenFiles& files)
 {
-    return std::ranges::any_of(files, [](const auto& entry) {
-        return entry->State == rsInvalidName || entry->State == rsTargetExists
-               || entry->State == rsPathTooLong || entry->State == rsDuplicate;
-    });
+    return std::ranges::any_of(files, [](const auto& entry) { return IsInvalidState(entry->State); });
 }
 
 void ShowRules(const TRules& rules)
