@@ -147,13 +147,12 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& 
     // From here a stop signal only ends the pass after its entry, and the undo list
     // is written in full before a signal can end the run again.
     cli_signals::RecordOnly(host.Stop());
-    // Made absolute, so that entries and list are compared as places.
-    const QString undoListName =
-        options.undoList.isEmpty() ? QString() : WideExpandFileName(options.undoList);
     std::optional<HeldFile> undoList;
-    if (!options.undoList.isEmpty())
-        undoList.emplace(
-            WritePlannedUndoList(files, undoListName.isEmpty() ? options.undoList : undoListName));
+    if (!options.undoList.isEmpty()) {
+        // Made absolute, so that entries and list are compared as places.
+        const QString absolute = WideExpandFileName(options.undoList);
+        undoList.emplace(WritePlannedUndoList(files, absolute.isEmpty() ? options.undoList : absolute));
+    }
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,
