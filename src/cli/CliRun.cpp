@@ -55,11 +55,7 @@ void ImportEntries(TRenFiles& files, const QString& list)
 {
     if (!ReachesRegularFile(list))
         throw UsageError(CliText::tr("the list \"%1\" does not exist").arg(list));
-    try {
-        ImportFileList(files, list);
-    } catch (const MorvaneError& error) {
-        throw UsageError(error.message());
-    }
+    RaisingUsageError([&] { ImportFileList(files, list); });
     if (files.Count() == 0)
         throw UsageError(CliText::tr("the list \"%1\" holds no line with a path and a new name").arg(list));
 }
@@ -73,11 +69,7 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
     const TStringsArray paths = GatherPaths(options);
     NoTable table;
     FileAdder adder(files, table, FolderSettingsOf(settings, options.mask), &host);
-    try {
-        adder.AddPaths(paths);
-    } catch (const MorvaneError& error) { // an invalid mask
-        throw UsageError(error.message());
-    }
+    RaisingUsageError([&] { adder.AddPaths(paths); }); // an invalid mask
 }
 
 /// No rename without its undo record: the planned list is written in full, as a new
@@ -88,11 +80,9 @@ HeldFile WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
     if (const TRenFile* entry = EntryMovingOrTargeting(files, fileName))
         throw UsageError(CliText::tr("renaming \"%1\" would move the undo list \"%2\" or take its place")
                              .arg(entry->GetFullPath(), fileName));
-    try {
+    return RaisingUsageError([&] {
         return HeldFile(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
-    } catch (const MorvaneError& error) {
-        throw UsageError(error.message());
-    }
+    });
 }
 
 /// The planned list gives way to what the pass really made, where it still is the
