@@ -23,7 +23,6 @@
 #include "core/ValidationPass.h"
 #include "rules/RuleReadableForm.h"
 #include "util/FileLookups.h"
-#include "util/FileOperations.h"
 #include "util/HeldFile.h"
 #include "util/Paths.h"
 #include "util/SystemError.h"
