@@ -62,6 +62,13 @@ std::optional<std::pair<qint64, qint64>> Looks(const QString& path)
     return std::pair(item->size, qint64(std::llround(item->modified * 86400000.0)));
 }
 
+/// The item the move left at its target looks as it did after the pass.
+bool LooksAsMoved(const THistoryMove& move)
+{
+    const auto looks = Looks(move.to);
+    return looks && looks->first == move.size && looks->second == move.modified;
+}
+
 std::optional<THistoryPass> ReadRecord(const QString& file)
 {
     const QByteArray text = FileReadContent(file);
@@ -171,10 +178,7 @@ void DropUndoneHistory(const QString& stateFolder)
     const std::optional<THistoryPass> newest = ReadRecord(files.last());
     if (!newest)
         return;
-    const bool undone = std::ranges::none_of(newest->moves, [](const THistoryMove& move) {
-        const auto looks = Looks(move.to);
-        return looks && looks->first == move.size && looks->second == move.modified;
-    });
+    const bool undone = std::ranges::none_of(newest->moves, LooksAsMoved);
     if (undone)
         WideDeleteFile(newest->file);
 }
@@ -187,8 +191,7 @@ THistoryUndoOutcome UndoPassHistory(const QString& stateFolder, int count, Engin
         const THistoryPass& pass = passes[size_t(p)];
         TRenFiles files;
         for (const THistoryMove& move : pass.moves) {
-            const auto looks = Looks(move.to);
-            if (!looks || looks->first != move.size || looks->second != move.modified) {
+            if (!LooksAsMoved(move)) {
                 outcome.changed << move.to;
                 continue;
             }

@@ -185,9 +185,8 @@ TPlanRunOutcome RunPassPlan(TPassPlan& pass, TPassKind kind, EngineHost& host, c
         }
         status[size_t(e)] = Failed;
         host.MoveFailed(entry, to, error);
-        if (move.step == TMoveStep::FromTemporary)
-            --aside;
         if (move.step == TMoveStep::FromTemporary) {
+            --aside;
             const QString origin = positions.PathOf(pass.plan.starts[size_t(e)]);
             if (MoveOne(from, origin, pass.keys) == 0) {
                 positions.Place(e, pass.plan.starts[size_t(e)]);

@@ -181,6 +181,18 @@ bool AllMayMove(TRenFiles& files, const RenameSettings& settings, EngineHost& ho
     return validation.allValid;
 }
 
+/// The planned pass, journaled in the state folder when there is one.
+TPlanRunOutcome RunJournaled(TPassPlan& pass, TPassKind kind, EngineHost& host, TPlanRunHooks hooks,
+                             const QString& stateFolder)
+{
+    TPassJournal journal(stateFolder);
+    if (!stateFolder.isEmpty())
+        hooks.journal = &journal;
+    const TPlanRunOutcome run = RunPassPlan(pass, kind, host, hooks);
+    journal.Finish();
+    return run;
+}
+
 void RenameByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& host, TRenameOutcome& outcome)
 {
     TPassPlan pass = PlanPass(files, TPassDirection::Rename);
@@ -207,11 +219,7 @@ void RenameByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& 
         hooks.finished = [&](const QString& path) { ownItems->Finished(path); };
     }
     hooks.allOrNothing = settings.allOrNothing;
-    TPassJournal journal(settings.stateFolder);
-    if (!settings.stateFolder.isEmpty())
-        hooks.journal = &journal;
-    const TPlanRunOutcome run = RunPassPlan(pass, TPassKind::Rename, host, hooks);
-    journal.Finish();
+    const TPlanRunOutcome run = RunJournaled(pass, TPassKind::Rename, host, hooks, settings.stateFolder);
     outcome.renamed = run.moved;
     outcome.failed += run.failed;
     outcome.notReached = run.notReached;
@@ -275,12 +283,7 @@ void UndoByPlan(TRenFiles& files, const RenameSettings& settings, EngineHost& ho
         if (!entry->UndoRename(&error))
             host.MoveFailed(*entry, target, error);
     }
-    TPlanRunHooks hooks;
-    TPassJournal journal(settings.stateFolder);
-    if (!settings.stateFolder.isEmpty())
-        hooks.journal = &journal;
-    const TPlanRunOutcome run = RunPassPlan(pass, TPassKind::Undo, host, hooks);
-    journal.Finish();
+    const TPlanRunOutcome run = RunJournaled(pass, TPassKind::Undo, host, {}, settings.stateFolder);
     outcome.undone = run.moved;
     outcome.notReached = run.notReached;
 }

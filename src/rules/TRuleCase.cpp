@@ -153,7 +153,7 @@ void TRuleCase::Apply(QString& name, const QString&)
     });
 
     if (ExtensionAlwaysLowerCase) {
-        const qsizetype extLength = name.size() - ExtensionStartOrEnd(name);
-        name = name.left(name.size() - extLength) + WideLowerCase(name.right(extLength));
+        const qsizetype extStart = ExtensionStartOrEnd(name);
+        name = name.left(extStart) + WideLowerCase(name.sliced(extStart));
     }
 }

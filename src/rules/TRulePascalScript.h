@@ -5,8 +5,6 @@
 #include <functional>
 #include <vector>
 
-class StopToken;
-
 namespace script {
 struct CompilerMessage;
 class ScriptCompiler;

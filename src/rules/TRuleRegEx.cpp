@@ -33,13 +33,17 @@ std::span<const ConfigKey<TRuleRegEx>> TRuleRegEx::ConfigKeys()
     return keys;
 }
 
+RegExDialect TRuleRegEx::compileExpression() const
+{
+    return RegExDialect(Expression,
+                        CaseSensitive ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive);
+}
+
 bool TRuleRegEx::Prepare()
 {
     m_compiled.reset();
-    if (!Expression.isEmpty()) {
-        const auto caseMode = CaseSensitive ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive;
-        m_compiled.emplace(Compiled{RegExDialect(Expression, caseMode), RegExTemplate(Replace)});
-    }
+    if (!Expression.isEmpty())
+        m_compiled.emplace(Compiled{compileExpression(), RegExTemplate(Replace)});
     return true;
 }
 
@@ -47,8 +51,7 @@ QString TRuleRegEx::SettingsProblem() const
 {
     if (Expression.isEmpty())
         return {};
-    const RegExDialect regex(Expression,
-                             CaseSensitive ? RegExDialect::Case::Sensitive : RegExDialect::Case::Insensitive);
+    const RegExDialect regex = compileExpression();
     if (regex.isValid())
         return {};
     return u"the Expression \"%1\" does not compile: %2"_s.arg(Expression, regex.errorString());

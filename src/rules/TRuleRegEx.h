@@ -24,6 +24,8 @@ public:
     bool SkipExtension = true;
 
 private:
+    RegExDialect compileExpression() const;
+
     // The expression and template compiled by Prepare; none for an empty expression.
     struct Compiled
     {

@@ -34,12 +34,6 @@ NameBounds NameBoundsOf(const QString& f)
     return bounds;
 }
 
-namespace {
-
-qsizetype ExtensionStart(const QString& f) { return NameBoundsOf(f).dot; }
-
-} // namespace
-
 QString WideExtractFilePath(const QString& f) { return f.left(NameStart(f)); }
 
 bool InSameFolder(const QString& a, const QString& b)
@@ -62,7 +56,7 @@ QString WideExtractFileName(const QString& f) { return f.mid(NameStart(f)); }
 
 QString WideExtractFileExt(const QString& f)
 {
-    const qsizetype dot = ExtensionStart(f);
+    const qsizetype dot = NameBoundsOf(f).dot;
     return dot < 0 ? QString() : f.mid(dot);
 }
 
@@ -70,7 +64,7 @@ QString WideExtractBaseName(const QString& f) { return SplitBaseAndExt(f).base; 
 
 QString WideChangeFileExt(const QString& f, const QString& ext)
 {
-    const qsizetype dot = ExtensionStart(f);
+    const qsizetype dot = NameBoundsOf(f).dot;
     return (dot < 0 ? f : f.left(dot)) + ext;
 }
 

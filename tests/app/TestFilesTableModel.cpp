@@ -1,6 +1,6 @@
-#include "../util/support/LimitedChild.h"
 #include "app/FilesTableModel.h"
 #include "app/FilesTableSort.h"
+#include "shared/LimitedChild.h"
 #include "util/FileNameCodec.h"
 
 #include <QAbstractItemModelTester>

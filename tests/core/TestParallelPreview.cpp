@@ -1,10 +1,10 @@
 // A long list on several threads gives every entry what one thread gives it, and a
 // stop or an order-dependent rule keeps the pass honest about what it did.
-#include "../util/support/LimitedChild.h"
 #include "core/Preview.h"
 #include "core/TRenFiles.h"
 #include "metatags/MetaTagExpansion.h"
 #include "rules/RuleRegistry.h"
+#include "shared/LimitedChild.h"
 #include "support/ScriptedHost.h"
 
 #include <QRandomGenerator>

@@ -227,8 +227,6 @@ void TestValidation::spellingsOfOneTargetAreDuplicates()
         QCOMPARE(files.Items(i)->State, states[i]);
 }
 
-// Random lists of names, some invalid, some existing, some unmarked, against the
-// rule stated pairwise: every entry after a valid one with the same target.
 void TestValidation::followsTheMountsWayWithNames_data() { AddFileSystemRows("names"); }
 
 // A card folds case and refuses what FAT refuses; the system's own file systems
@@ -268,6 +266,8 @@ void TestValidation::followsTheMountsWayWithNames()
     }
 }
 
+// Random lists of names, some invalid, some existing, some unmarked, against the
+// rule stated pairwise: every entry after a valid one with the same target.
 void TestValidation::duplicatesMatchThePairwiseRule()
 {
     QTemporaryDir dir;

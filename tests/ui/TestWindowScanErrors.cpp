@@ -1,6 +1,6 @@
 // Adding a folder that cannot be read for want of file descriptors tells which folder
 // and adds nothing from it, instead of showing it empty.
-#include "../util/support/LimitedChild.h"
+#include "shared/LimitedChild.h"
 #include "support/WindowTesting.h"
 #include "util/FileOperations.h"
 

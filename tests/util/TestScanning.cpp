@@ -1,4 +1,4 @@
-#include "support/LimitedChild.h"
+#include "shared/LimitedChild.h"
 #include "util/FileLookups.h"
 #include "util/FileNameCodec.h"
 #include "util/FileOperations.h"
