@@ -53,6 +53,8 @@ add_custom_target(morvane_data ALL DEPENDS ${help_pages} ${shipped_copies} ${PRO
 # building only them (as tools/run.sh does) finds every file.
 add_dependencies(morvane morvane_data cli-docs)
 add_dependencies(morvane-cli morvane_data cli-docs)
+# The pictures show the help pages, so they need them built too.
+add_dependencies(morvane-screenshots morvane_data)
 set(package_docs ${data_source}/debian/copyright ${PROJECT_BINARY_DIR}/doc/changelog.gz)
 install(FILES ${package_docs} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvane-cli COMPONENT cli)
 install(FILES ${package_docs} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/morvane COMPONENT gui)

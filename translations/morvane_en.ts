@@ -844,7 +844,7 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
     <message>
         <source>Управление...</source>
-        <translation>Manage</translation>
+        <translation>Manage...</translation>
     </message>
     <message>
         <source>Загрузить, копировать, переименовать и удалить наборы</source>
@@ -852,7 +852,7 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
     <message>
         <source>Обзор...</source>
-        <translation>Browse</translation>
+        <translation>Browse...</translation>
     </message>
     <message>
         <source>Открыть папку наборов в файловом менеджере</source>
@@ -860,7 +860,7 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
     <message>
         <source>Импорт...</source>
-        <translation>Import</translation>
+        <translation>Import...</translation>
     </message>
     <message>
         <source>Скопировать файлы наборов в папку наборов</source>

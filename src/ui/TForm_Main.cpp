@@ -554,8 +554,6 @@ void TForm_Main::AddPaths(const QStringList& paths)
     });
 }
 
-void TForm_Main::AddPath(const QString& path) { AddPaths({path}); }
-
 void TForm_Main::addEntries(const QStringList& paths)
 {
     addWithAfterSteps([&] {
@@ -720,5 +718,3 @@ void TForm_Main::ValidateNewNames(TValidationReport report)
         return TableUpdateKind::tuDone;
     });
 }
-
-void TForm_Main::editNewName() { m_filesView->editNewName(); }

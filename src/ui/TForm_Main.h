@@ -79,8 +79,6 @@ public:
 
     // Commands the menus and buttons run.
     void AddPaths(const QStringList& paths) override;
-    /// One path as one addition with its own after-adding steps (a message of the channel).
-    void AddPath(const QString& path);
     void addEntries(const QStringList& paths) override;
     /// A preset file by its path (the command line): a missing file, or one that holds no
     /// rule, is an error and leaves the rules as they are.
@@ -91,8 +89,6 @@ public:
     void showRenameHistory() override;
     /// Validates and reports, with the success message when asked (the options menu).
     void ValidateNewNames(TValidationReport report) override;
-    /// Opens the editor over the focused row's new name (F2).
-    void editNewName();
 
     /// A path from another instance: the window comes to the front and adds it with the
     /// others of its burst in one go, after the command or question that is open has ended.

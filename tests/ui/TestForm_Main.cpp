@@ -219,7 +219,7 @@ private Q_SLOTS:
         window.AddPaths({MakeFile(*m_filesFolder, u"one"_s, 1024), MakeFile(*m_filesFolder, u"two"_s, 2048)});
         auto* status = Find<QLabel>(window, u"StatusBar_Text"_s);
         QCOMPARE(status->text(), u"2 файл(а,ов) (3 Kb)"_s);
-        window.AddPath(MakeFile(*m_filesFolder, u"three"_s, 10));
+        window.AddPaths({MakeFile(*m_filesFolder, u"three"_s, 10)});
         QCOMPARE(status->text(), u"3 файл(а,ов) (3"_s + QLocale().decimalPoint() + u"01 Kb)"_s);
         QVERIFY(!Find<QLabel>(window, u"StaticText_DragFiles"_s)->isVisible());
         window.ClearTable();
@@ -339,7 +339,7 @@ private Q_SLOTS:
         TRenFile* entry = window.filesModel().Entry(0);
         const QString before = entry->GetNewName();
 
-        window.editNewName();
+        view.editNewName();
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         QVERIFY(!view.popupMenu());
@@ -352,7 +352,7 @@ private Q_SLOTS:
         QVERIFY(item->isEnabled());
 
         entry->State = rsValid;
-        window.editNewName();
+        view.editNewName();
         editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QVERIFY(editor);
         editor->setText(u"  spaced name "_s);

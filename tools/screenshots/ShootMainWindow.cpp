@@ -7,6 +7,7 @@
 #include "ui/ProgressDialog.h"
 #include "ui/TForm_Main.h"
 #include "ui/files/FilesTableView.h"
+#include "util/FileOperations.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -65,9 +66,7 @@ QStringList SampleFiles(const ShotFolder& folder)
 QString MakeFile(const ShotFolder& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write("x");
+    FileWriteContent(path, "x"_ba);
     return path;
 }
 

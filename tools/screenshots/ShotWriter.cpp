@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
-#include <QScreen>
 #include <QWidget>
 
 #include <cmath>
@@ -53,17 +52,4 @@ void ShotWriter::SaveWithOverlay(QWidget& window, QWidget& overlay, const QStrin
     painter.drawPixmap(offset - both.topLeft(), overlayPicture);
     painter.end();
     picture.save(filePath(name, window.devicePixelRatioF()));
-}
-
-void ShotWriter::SaveWhileOpen(QWidget& shown, const QString& name)
-{
-    QApplication::processEvents();
-    QWidget* top = shown.window();
-    const qreal ratio = top->devicePixelRatioF();
-    // A screen grab keeps pop-ups and child windows that grab() alone would miss.
-    QPixmap picture = top->screen()->grabWindow(0, top->frameGeometry().x(), top->frameGeometry().y(),
-                                                top->frameGeometry().width(), top->frameGeometry().height());
-    if (picture.isNull() || picture.toImage().allGray())
-        picture = top->grab();
-    picture.save(filePath(name, ratio));
 }

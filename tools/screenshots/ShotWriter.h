@@ -11,9 +11,6 @@ class ShotWriter
 public:
     explicit ShotWriter(const QString& folder);
     void save(QWidget& window, const QString& name);
-    /// Grabs the screen area of the window that holds `shown`, so that a menu or dialog
-    /// open over it is in the picture; call it while they are showing.
-    void SaveWhileOpen(QWidget& shown, const QString& name);
     /// The window with a pop-up or dialog drawn over it where it shows, without a screen
     /// grab (whose offsets drift on the scaled offscreen screen).
     void SaveWithOverlay(QWidget& window, QWidget& overlay, const QString& name);

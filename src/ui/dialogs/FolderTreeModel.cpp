@@ -8,9 +8,6 @@
 #include "util/Scanning.h"
 #include "util/WideStrings.h"
 
-#include <QApplication>
-#include <QStyle>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;

@@ -23,7 +23,6 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QStorageInfo>
-#include <QStyle>
 #include <QTreeView>
 #include <QVBoxLayout>
 

@@ -12,7 +12,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 

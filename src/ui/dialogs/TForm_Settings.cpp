@@ -13,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>

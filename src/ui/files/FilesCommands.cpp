@@ -441,6 +441,6 @@ void FilesCommands::runShellAction(ShellAction action)
 void FilesCommands::analyzeName()
 {
     const QModelIndex current = m_table.filesView().currentIndex();
-    if (current.isValid() && !m_table.filesView().selectedRows().empty())
+    if (current.isValid() && m_table.filesView().anyRowSelected())
         m_dialogs.analyzer().ShowAnalyzer(m_table.filesModel().Entry(current.row())->GetName());
 }

@@ -372,7 +372,7 @@ void FilesTableView::SpreadColumns()
 
 void FilesTableView::startDrag(Qt::DropActions)
 {
-    if (selectedRows().empty())
+    if (!anyRowSelected())
         return;
     startOwnRowDrag(*this, kRowsMime);
 }
