@@ -22,6 +22,8 @@ namespace {
 const RenameSettings kListOrder{.planning = TPlanning::Off};
 const RenameSettings kAskBeforeOverwrite{
     .overwriteWithNewName = true, .displayMsgOnSuccessfulRename = true, .planning = TPlanning::Off};
+// A success goes unreported; failures and stops are still told.
+const RenameSettings kQuietListOrder{.displayMsgOnSuccessfulRename = false, .planning = TPlanning::Off};
 
 TRenFile* AddWithNewName(TRenFiles& files, const QString& path, const QString& newName)
 {
@@ -105,11 +107,7 @@ void TestRenamePass::existingTargetFailsAndKeepsBothFiles()
         QStringList{
             u"Исходное имя: a\rНовое имя: b\r\rНовое имя уже используется другим файлом, удалить этот файл безвозвратно?"_s});
     QCOMPARE(ContentOf(dir.path() + u"/b"_s), "B");
-    ReportRenameResult(outcome,
-                       RenameSettings{.overwriteWithNewName = false,
-                                      .displayMsgOnSuccessfulRename = false,
-                                      .planning = TPlanning::Off},
-                       host);
+    ReportRenameResult(outcome, kQuietListOrder, host);
     QCOMPARE(host.messageKinds.last(), TMessageKind::Warning);
     QCOMPARE(host.messages.last(),
              u"0 файл(ов) успешно переименован(о).\r1 файл(ов) переименовать не удалось!"_s);
@@ -646,8 +644,7 @@ void TestRenamePass::messagesOfEmptyAndSkippedPasses()
     host.messages.clear();
     ReportRenameResult(outcome, kListOrder, host);
     QCOMPARE(host.messages, QStringList{u"0 файл(ов) успешно переименован(о).\r2 файл(ов) пропущен(о)."_s});
-    ReportRenameResult(
-        outcome, RenameSettings{.displayMsgOnSuccessfulRename = false, .planning = TPlanning::Off}, host);
+    ReportRenameResult(outcome, kQuietListOrder, host);
     QCOMPARE(host.messages.size(), 1);
 }
 
@@ -693,8 +690,7 @@ void TestRenamePass::hostStopsRenameAndUndoAfterNEntries()
     QCOMPARE(files.Items(3)->State, rsValid);
     QCOMPARE(files.Items(3)->GetNewName(), u"n4"_s);
     QVERIFY(!files.Items(3)->HasUndo());
-    ReportRenameResult(
-        outcome, RenameSettings{.displayMsgOnSuccessfulRename = false, .planning = TPlanning::Off}, host);
+    ReportRenameResult(outcome, kQuietListOrder, host);
     QCOMPARE(host.messages.last(), u"2 файл(ов) успешно переименован(о).\r1 файл(ов) пропущен(о).\r"
                                    u"2 файл(ов) не обработано: переименование остановлено."_s);
 
