@@ -87,13 +87,16 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 
+# What both packages' descriptions begin with.
+set(about_morvane "Morvane renames files and folders in batches by an ordered chain of rules,
+with a preview, validation and undo; meta tags put data from the files into
+the names.")
+
 set(CPACK_DEBIAN_CLI_PACKAGE_NAME morvane-cli)
 # Opened by soname when first needed, so the library scan cannot see them: TIFF tags, hashes.
 set(CPACK_DEBIAN_CLI_PACKAGE_DEPENDS "libtiff6, libssl3")
 set(CPACK_COMPONENT_CLI_DESCRIPTION "batch renamer for files and folders, command-line tool
-Morvane renames files and folders in batches by an ordered chain of rules,
-with a preview, validation and undo; meta tags put data from the files into
-the names. morvane-cli runs the same engine from a terminal or a script and
+${about_morvane} morvane-cli runs the same engine from a terminal or a script and
 needs no graphical session.")
 
 set(CPACK_DEBIAN_GUI_PACKAGE_NAME morvane)
@@ -101,9 +104,7 @@ set(CPACK_DEBIAN_GUI_PACKAGE_NAME morvane)
 set(CPACK_DEBIAN_GUI_PACKAGE_DEPENDS "morvane-cli (= ${PROJECT_VERSION}), libqt6svg6")
 set(CPACK_DEBIAN_GUI_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
 set(CPACK_COMPONENT_GUI_DESCRIPTION "batch renamer for files and folders
-Morvane renames files and folders in batches by an ordered chain of rules,
-with a preview, validation and undo; meta tags put data from the files into
-the names. This package holds the window, its help pages, alphabets and
+${about_morvane} This package holds the window, its help pages, alphabets and
 example scripts.")
 include(CPack)
 

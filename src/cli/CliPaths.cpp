@@ -61,17 +61,14 @@ public:
         if (!item)
             throw UsageError(CliText::tr("the list \"%1\" does not exist").arg(list));
         if (!ReachesRegularFile(path)) {
-            appendStreamPaths(readStream(path), CliText::tr("the list \"%1\"").arg(list));
+            appendStreamPaths(RaisingUsageError([&] { return StreamReadContent(path); }),
+                              CliText::tr("the list \"%1\"").arg(list));
             return;
         }
         if (!IsPathListName(path))
             throw UsageError(CliText::tr("the list \"%1\" is none of .m3u, .pls or .txt").arg(list));
         TSkippedLines skipped;
-        try {
-            m_paths.append(ReadPathList(path, &skipped));
-        } catch (const MorvaneError& error) {
-            throw UsageError(error.message());
-        }
+        m_paths.append(RaisingUsageError([&] { return ReadPathList(path, &skipped); }));
         for (const TSkippedLine& line : skipped)
             TellOnStandardError(
                 CliText::tr("warning: line %1 of the list \"%2\" is %3 bytes or longer, too long for a path, "
@@ -91,13 +88,8 @@ private:
         if (m_standardInputRead)
             throw UsageError(CliText::tr("standard input (\"-\") is given more than once"));
         m_standardInputRead = true;
-        QByteArray content;
-        try {
-            content = ReadStreamToEnd(STDIN_FILENO, CliText::tr("standard input"));
-        } catch (const MorvaneError& error) {
-            throw UsageError(error.message());
-        }
-        appendStreamPaths(content, CliText::tr("standard input"));
+        const QString source = CliText::tr("standard input");
+        appendStreamPaths(RaisingUsageError([&] { return ReadStreamToEnd(STDIN_FILENO, source); }), source);
     }
 
     /// One path a line (a line feed ends it; every other byte is the name's), or one
@@ -127,15 +119,6 @@ private:
         if (!m_currentFolder)
             m_currentFolder = WideIncludeTrailingPathDelimiter(CurrentFolder(path));
         return *m_currentFolder + path;
-    }
-
-    static QByteArray readStream(const QString& path)
-    {
-        try {
-            return StreamReadContent(path);
-        } catch (const MorvaneError& error) {
-            throw UsageError(error.message());
-        }
     }
 
     bool m_nullSeparated;

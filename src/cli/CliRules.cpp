@@ -22,12 +22,8 @@ void AppendRulesFromFile(TRules& rules, const QString& fileName, const QString& 
 {
     if (!WideFileExists(fileName))
         throw UsageError(CliText::tr("%1 \"%2\" does not exist").arg(what, fileName));
-    QByteArray content;
-    try {
-        content = FileReadContent(fileName, ReadFailure::Raise);
-    } catch (const MorvaneError& error) {
-        throw UsageError(error.message());
-    }
+    const QByteArray content =
+        RaisingUsageError([&] { return FileReadContent(fileName, ReadFailure::Raise); });
     QStringList unknownTypes;
     TRules loaded = LoadRulesFromText(content, &unknownTypes);
     for (const QString& type : unknownTypes)
@@ -64,11 +60,9 @@ TRules BuildRules(const CliOptions& options)
         AppendRulesFromFile(rules, options.rulesFile, CliText::tr("the rules file"));
     for (const CliRuleOption& option : options.rules) {
         const bool readable = option.form == CliRuleOption::Form::Readable;
-        try {
-            rules.push_back(readable ? RuleFromReadableForm(option.text) : RuleFromConfigOption(option.text));
-        } catch (const MorvaneError& error) {
-            throw UsageError(error.message());
-        }
+        rules.push_back(RaisingUsageError([&] {
+            return readable ? RuleFromReadableForm(option.text) : RuleFromConfigOption(option.text);
+        }));
         // A rule that would silently do nothing is a mistake on the command line.
         if (const QString problem = rules.back()->SettingsProblem(); !problem.isEmpty())
             throw UsageError(

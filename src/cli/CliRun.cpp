@@ -23,7 +23,6 @@
 #include "core/ValidationPass.h"
 #include "rules/RuleReadableForm.h"
 #include "util/FileLookups.h"
-#include "util/FileOperations.h"
 #include "util/HeldFile.h"
 #include "util/Paths.h"
 #include "util/SystemError.h"
@@ -55,11 +54,7 @@ void ImportEntries(TRenFiles& files, const QString& list)
 {
     if (!ReachesRegularFile(list))
         throw UsageError(CliText::tr("the list \"%1\" does not exist").arg(list));
-    try {
-        ImportFileList(files, list);
-    } catch (const MorvaneError& error) {
-        throw UsageError(error.message());
-    }
+    RaisingUsageError([&] { ImportFileList(files, list); });
     if (files.Count() == 0)
         throw UsageError(CliText::tr("the list \"%1\" holds no line with a path and a new name").arg(list));
 }
@@ -73,11 +68,7 @@ void LoadEntries(TRenFiles& files, const CliOptions& options, const TSettings& s
     const TStringsArray paths = GatherPaths(options);
     NoTable table;
     FileAdder adder(files, table, FolderSettingsOf(settings, options.mask), &host);
-    try {
-        adder.AddPaths(paths);
-    } catch (const MorvaneError& error) { // an invalid mask
-        throw UsageError(error.message());
-    }
+    RaisingUsageError([&] { adder.AddPaths(paths); }); // an invalid mask
 }
 
 /// No rename without its undo record: the planned list is written in full, as a new
@@ -88,11 +79,9 @@ HeldFile WritePlannedUndoList(const TRenFiles& files, const QString& fileName)
     if (const TRenFile* entry = EntryMovingOrTargeting(files, fileName))
         throw UsageError(CliText::tr("renaming \"%1\" would move the undo list \"%2\" or take its place")
                              .arg(entry->GetFullPath(), fileName));
-    try {
+    return RaisingUsageError([&] {
         return HeldFile(fileName, UndoListText(files, ListSeparator(fileName), TUndoListStage::Planned));
-    } catch (const MorvaneError& error) {
-        throw UsageError(error.message());
-    }
+    });
 }
 
 /// The planned list gives way to what the pass really made, where it still is the
@@ -119,10 +108,7 @@ bool WriteUndoListOutcome(const TRenFiles& files, HeldFile& list, const QString&
 /// A new name that cannot be given: a script tests the plan by the status.
 bool PlanHasInvalidNames(const TRenFiles& files)
 {
-    return std::ranges::any_of(files, [](const auto& entry) {
-        return entry->State == rsInvalidName || entry->State == rsTargetExists
-               || entry->State == rsPathTooLong || entry->State == rsDuplicate;
-    });
+    return std::ranges::any_of(files, [](const auto& entry) { return IsInvalidState(entry->State); });
 }
 
 void ShowRules(const TRules& rules)
@@ -150,13 +136,12 @@ int RenameEntries(TRenFiles& files, const CliOptions& options, const TSettings& 
     // From here a stop signal only ends the pass after its entry, and the undo list
     // is written in full before a signal can end the run again.
     cli_signals::RecordOnly(host.Stop());
-    // Made absolute, so that entries and list are compared as places.
-    const QString undoListName =
-        options.undoList.isEmpty() ? QString() : WideExpandFileName(options.undoList);
     std::optional<HeldFile> undoList;
-    if (!options.undoList.isEmpty())
-        undoList.emplace(
-            WritePlannedUndoList(files, undoListName.isEmpty() ? options.undoList : undoListName));
+    if (!options.undoList.isEmpty()) {
+        // Made absolute, so that entries and list are compared as places.
+        const QString absolute = WideExpandFileName(options.undoList);
+        undoList.emplace(WritePlannedUndoList(files, absolute.isEmpty() ? options.undoList : absolute));
+    }
     // The setting lets a rename replace a file once the user confirms; a terminal
     // run has nobody to ask, so only --overwrite says yes.
     const RenameSettings renameSettings{.overwriteWithNewName = options.overwrite,

@@ -94,22 +94,21 @@ QString OptionsMenu::withFilterExtension(const QString& fileName, const QString&
                                  filter.endsWith(u"(*.txt)"_s) ? TListFilter::Txt : TListFilter::Csv);
 }
 
-bool OptionsMenu::exportList(TExportMode mode)
+void OptionsMenu::exportList(TExportMode mode)
 {
     QString filter;
     const QString chosen = Prompts::saveFile(&m_window, tr("Экспорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
-        return false;
+        return;
     ExportFileList(m_files, withFilterExtension(chosen, filter), mode);
-    return true;
 }
 
-bool OptionsMenu::importList()
+void OptionsMenu::importList()
 {
     QString filter;
     const QString chosen = Prompts::openFile(&m_window, tr("Импорт"), {}, kListFilters, &filter);
     if (chosen.isEmpty())
-        return false;
+        return;
     // The table shows the list as it stands afterwards, also when the reading failed.
     try {
         ImportFileList(m_files, withFilterExtension(chosen, filter));
@@ -118,7 +117,6 @@ bool OptionsMenu::importList()
         throw;
     }
     m_commands.RebuildTable();
-    return true;
 }
 
 void OptionsMenu::importPathLists()

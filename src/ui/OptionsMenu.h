@@ -26,9 +26,8 @@ public:
     OptionsMenu(QMenu& menu, QBoxLayout& toolBar, TableCommandRunner& commands, FilesTableRows& table,
                 TRenFiles& files, TSettings& settings, WindowDialogs& dialogs, QWidget& window);
 
-    /// False when the dialog was cancelled.
-    bool exportList(TExportMode mode);
-    bool importList();
+    void exportList(TExportMode mode);
+    void importList();
     void importPathLists();
     /// The marked entries' new names in the names editor; what it applies becomes theirs.
     void editNewNamesAsText();

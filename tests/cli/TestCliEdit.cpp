@@ -23,18 +23,6 @@ private Q_SLOTS:
 
 namespace {
 
-/// A shell script that stands for the user's editor: it runs `body` with the file as $1.
-QString WriteEditor(const QTemporaryDir& dir, const QByteArray& body)
-{
-    const QString path = dir.filePath(u"editor.sh"_s);
-    QFile script(path);
-    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\n" + body + "\n") < 0)
-        qFatal("cannot write the editor");
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
 CliRun RunWithEditor(const QString& editor, const QStringList& arguments, const QByteArray& input = {})
 {
     QProcess process;

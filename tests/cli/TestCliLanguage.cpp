@@ -25,12 +25,6 @@ CliRun RunInLocale(const QString& locale, const QStringList& arguments,
     return FinishedRun(process);
 }
 
-void CreateFile(const QString& path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-
 /// The option column of --help: "-0, --null", "--mask MASK", ... in order.
 QStringList OptionsListed(const QByteArray& help)
 {
@@ -79,15 +73,10 @@ void TestCliLanguage::messagesFollowTheEnvironment()
     QFETCH(QByteArray, engineText);
     QFETCH(QByteArray, ownText);
     QTemporaryDir dir;
-    CreateFile(dir.filePath(u"a"_s));
+    MakeFile(dir.filePath(u"a"_s));
     // The editor gives the one file two lines, which the edited names refuse.
-    QFile editor(dir.filePath(u"editor.sh"_s));
-    QVERIFY(editor.open(QIODevice::WriteOnly));
-    editor.write("#!/bin/sh\nprintf '1\\tx\\n1\\ty\\n' > \"$1\"\n");
-    editor.close();
-    editor.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment withEditor;
-    withEditor.insert(u"EDITOR"_s, editor.fileName());
+    withEditor.insert(u"EDITOR"_s, WriteEditor(dir, "printf '1\\tx\\n1\\ty\\n' > \"$1\""));
 
     const CliRun edited = RunInLocale(locale, {u"--edit"_s, u"--rename"_s, dir.filePath(u"a"_s)}, withEditor);
     QVERIFY2(edited.err.contains(engineText), edited.err.constData());
@@ -128,7 +117,7 @@ void TestCliLanguage::machineReadableOutputNeverChanges()
     QFETCH(QStringList, format);
     QTemporaryDir dir;
     for (const QString& name : {u"a1.txt"_s, u"a2.txt"_s, u"b.txt"_s, u"c.txt"_s})
-        CreateFile(dir.filePath(name));
+        MakeFile(dir.filePath(name));
     // a1 and a2 both become "a", b would take the place of c, and c keeps its name.
     const QStringList arguments = format
                                   + QStringList{u"--with"_s, u"RegEx:Expression=^(a)\\d$,Replace=$1"_s,

@@ -2,8 +2,10 @@
 
 #include "util/FileOperations.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <unistd.h>
 
@@ -61,5 +63,17 @@ inline CliRun RunCliIntoClosedPipe(const QStringList& arguments)
 inline QString MakeFile(const QString& path, const QByteArray& content = "x")
 {
     FileWriteContent(path, content);
+    return path;
+}
+
+/// A shell script that stands for the user's editor: it runs `body` with the file as $1.
+inline QString WriteEditor(const QTemporaryDir& dir, const QByteArray& body)
+{
+    const QString path = dir.filePath(QStringLiteral("editor.sh"));
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly) || script.write("#!/bin/sh\n" + body + "\n") < 0)
+        qFatal("cannot write the editor");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     return path;
 }
