@@ -1,7 +1,6 @@
 #include "metatags/CaptureDateTags.h"
 
 #include "metatags/ExifTags.h"
-#include "util/DateTimeFormat.h"
 #include "util/FileLookups.h"
 
 #include <QRegularExpression>
@@ -9,11 +8,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString format(TDateTime date, const MetaTagOptions& options)
-{
-    return date == kUnknownTime ? QString() : FormatDateTime(options.DateTimeFormat, date, options.Locale);
-}
 
 // "+02:00" as "+0200": a colon would open a meta tag and has no place in a file name.
 QString offsetText(const QString& offset)
@@ -68,12 +62,12 @@ QString TCaptureDateReader::Value(TMetaTagType tag, const QString& filePath, con
         const std::optional<TDateTime> date = ParseExifDate(m_fields->DateTimeOriginal);
         if (!date)
             return QString();
-        const QString formatted = format(ShiftByMinutes(*date, options.ClockShiftMinutes), options);
+        const QString formatted = options.FormatDate(ShiftByMinutes(*date, options.ClockShiftMinutes));
         const QString fraction = digitsOf(m_fields->SubSecTimeOriginal);
         return fraction.isEmpty() || formatted.isEmpty() ? formatted : formatted + u'.' + fraction;
     }
     case TMetaTagType::EXIF_DateOffset: return offsetText(m_fields->OffsetTimeOriginal);
-    case TMetaTagType::EXIF_DateTaken: return format(taken(filePath, options).date, options);
+    case TMetaTagType::EXIF_DateTaken: return options.FormatDate(taken(filePath, options).date);
     case TMetaTagType::EXIF_DateTakenSource: return taken(filePath, options).source;
     default: return QString();
     }

@@ -2,7 +2,6 @@
 
 #include "metatags/ExifJpegInfo.h"
 #include "metatags/ExifTiff.h"
-#include "util/DateTimeFormat.h"
 #include "util/Paths.h"
 #include "util/WideStrings.h"
 
@@ -87,9 +86,5 @@ QString TExifReader::Value(TMetaTagType tag, const QString& filePath, const Meta
     if (tag != TMetaTagType::EXIF_Date)
         return TrimBlanks(text);
     const std::optional<TDateTime> date = ParseExifDate(text);
-    if (!date)
-        return QString();
-    const TDateTime shifted = ShiftByMinutes(*date, options.ClockShiftMinutes);
-    return shifted == kUnknownTime ? QString()
-                                   : FormatDateTime(options.DateTimeFormat, shifted, options.Locale);
+    return date ? options.FormatDate(ShiftByMinutes(*date, options.ClockShiftMinutes)) : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "metatags/MetaTagCatalogue.h"
+#include "util/DateTimeFormat.h"
 
 #include <QLocale>
 #include <QString>
@@ -11,13 +12,19 @@
 struct MetaTagOptions
 {
     /// The date-time pattern that formats every date value: a reader gives a date as
-    /// FormatDateTime(options.DateTimeFormat, value, options.Locale) (util/DateTimeFormat.h).
+    /// FormatDate(value).
     QString DateTimeFormat = QStringLiteral("dd-mm-yyyy hh.nn.ss");
     /// Day and month names, date and time formats and separators, the decimal separator.
     QLocale Locale = QLocale::system();
     /// Minutes added to the dates a camera's clock wrote, for a clock that was wrong; file
     /// dates stay as they are.
     qint64 ClockShiftMinutes = 0;
+
+    /// `date` in DateTimeFormat and Locale; empty for kUnknownTime, a date there is none of.
+    QString FormatDate(TDateTime date) const
+    {
+        return date == kUnknownTime ? QString() : FormatDateTime(DateTimeFormat, date, Locale);
+    }
 };
 
 /// Reads the values of one group of tags (audio tags, EXIF, hashes, ...) out of a file.

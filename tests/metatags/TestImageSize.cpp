@@ -151,13 +151,11 @@ void TestImageSize::values()
 
 namespace {
 
-QStringList g_imageMessages;
+// Every message, whatever its category: the sizes are read by the program's own code, so a
+// warning could come from anywhere below ImageValue.
+QStringList g_messages;
 
-void CollectImageMessages(QtMsgType, const QMessageLogContext& context, const QString& text)
-{
-    if (context.category && qstrncmp(context.category, "qt.gui.imageio", 14) == 0)
-        g_imageMessages.append(text);
-}
+void CollectMessages(QtMsgType, const QMessageLogContext&, const QString& text) { g_messages.append(text); }
 
 } // namespace
 
@@ -181,8 +179,8 @@ void TestImageSize::damagedFilesAreQuiet()
     fflush(stderr);
     const int terminal = dup(STDERR_FILENO);
     QVERIFY(dup2(captured.handle(), STDERR_FILENO) >= 0);
-    g_imageMessages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(CollectImageMessages);
+    g_messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CollectMessages);
     QStringList sizes;
     for (const QString& file : files)
         sizes.append(ImageValue(file, TMetaTagType::Image_WidthAndHeight));
@@ -192,7 +190,7 @@ void TestImageSize::damagedFilesAreQuiet()
     close(terminal);
     QVERIFY(captured.seek(0)); // the file offset moved with what the descriptor wrote
     QCOMPARE(captured.readAll(), QByteArray());
-    QCOMPARE(g_imageMessages, QStringList());
+    QCOMPARE(g_messages, QStringList());
     // A PNG's size is in its first chunk: the rest of the file need not be there.
     QCOMPARE(sizes, (QStringList{QString(), u"64x48"_s, u"64x48"_s, QString(), QString(), QString(),
                                  QString(), QString()}));
