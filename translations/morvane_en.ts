@@ -573,6 +573,13 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     </message>
 </context>
 <context>
+    <name>FrameParts</name>
+    <message>
+        <source>пропускать расширение</source>
+        <translation>skip extension</translation>
+    </message>
+</context>
+<context>
     <name>HelpButton</name>
     <message>
         <source>Справка</source>
@@ -640,10 +647,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>Удалить совпадения:</source>
         <translation>Remove occurrences:</translation>
-    </message>
-    <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
     </message>
     <message>
         <source>учитывать регистр</source>
@@ -1993,10 +1996,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>First letter capital</translation>
     </message>
     <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
-    <message>
         <source>расширение в нижнем регистре</source>
         <translation>extension in lower case</translation>
     </message>
@@ -2028,10 +2027,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>remove extra spaces</translation>
     </message>
     <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
-    <message>
         <source>Удалить содержимое скобок:</source>
         <translation>Remove the contents of brackets:</translation>
     </message>
@@ -2045,10 +2040,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
     <message>
         <source>справа-налево</source>
         <translation>right to left</translation>
-    </message>
-    <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
     </message>
     <message>
         <source> Начиная с </source>
@@ -2088,10 +2079,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 </context>
 <context>
     <name>TFrame_RuleInsert</name>
-    <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
     <message>
         <source>Вставить мета тэг</source>
         <translation>Insert Meta Tag</translation>
@@ -2163,10 +2150,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <translation>Replace with:</translation>
     </message>
     <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
-    <message>
         <source>учитывать регистр</source>
         <translation>case sensitive</translation>
     </message>
@@ -2195,10 +2178,6 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
 </context>
 <context>
     <name>TFrame_RuleSerialize</name>
-    <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
     <message>
         <source>Последовательная</source>
         <translation>Incremental</translation>
@@ -2266,17 +2245,9 @@ Meta tags put data from the files themselves into names: ID3v1 and ID3v2 for mus
         <source>Указанное:</source>
         <translation>User-defined:</translation>
     </message>
-    <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
 </context>
 <context>
     <name>TFrame_RuleTranslit</name>
-    <message>
-        <source>пропускать расширение</source>
-        <translation>skip extension</translation>
-    </message>
     <message>
         <source>Выбрать правило транслита...</source>
         <translation>Open Transliteration...</translation>

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -28,6 +29,12 @@ Widget* named(const QString& objectName, Args&&... args)
 
 /// A one-line field for a text of a rule. It takes texts of any length: the rules set none,
 /// and a field's usual limit would cut a longer text when the rule is shown.
+/// The "skip extension" box that most rule frames carry, under the frame's own name.
+inline QCheckBox* skipExtensionBox(const QString& objectName)
+{
+    return named<QCheckBox>(objectName, QCoreApplication::translate("FrameParts", "пропускать расширение"));
+}
+
 inline QLineEdit* textEdit(const QString& objectName)
 {
     auto* edit = named<QLineEdit>(objectName);

@@ -14,9 +14,7 @@ OccurrenceOptions::OccurrenceOptions(QWidget* frame, const QString& rule)
     : m_which(frame),
       m_label(named<QLabel>(u"Label_%1Occurances"_s.arg(rule),
                             QCoreApplication::translate("OccurrenceOptions", "Удалить совпадения:"))),
-      m_radios(new QWidget), m_skipExtension(named<QCheckBox>(
-                                 u"CheckBox_SkipExtension"_s,
-                                 QCoreApplication::translate("OccurrenceOptions", "пропускать расширение"))),
+      m_radios(new QWidget), m_skipExtension(skipExtensionBox(u"CheckBox_SkipExtension"_s)),
       m_caseSensitive(named<QCheckBox>(u"CheckBox_CaseSensitive"_s,
                                        QCoreApplication::translate("OccurrenceOptions", "учитывать регистр")))
 {

@@ -37,8 +37,7 @@ TFrame_RuleCase::TFrame_RuleCase(QWidget* parent)
     m_what.check(Style::CapitalizeEveryWord);
 
     auto* skipExtension =
-        m_checks.add(named<QCheckBox>(u"CheckBox_CaseSkipExtension"_s, tr("пропускать расширение")),
-                     &TRuleCase::SkipExtension);
+        m_checks.add(skipExtensionBox(u"CheckBox_CaseSkipExtension"_s), &TRuleCase::SkipExtension);
     skipExtension->setChecked(true);
     column->addWidget(skipExtension);
     column->addWidget(m_checks.add(

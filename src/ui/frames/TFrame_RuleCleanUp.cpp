@@ -45,8 +45,7 @@ TFrame_RuleCleanUp::TFrame_RuleCleanUp(QWidget* parent) : TFrame_RuleOf(parent)
     auto* fixSpaces = m_checks.add(named<QCheckBox>(u"CheckBox_SpacesFix"_s, tr("удалять лишние пробелы")),
                                    &TRuleCleanUp::SpacesFix);
     auto* skipExtension =
-        m_checks.add(named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
-                     &TRuleCleanUp::SkipExtension);
+        m_checks.add(skipExtensionBox(u"CheckBox_SkipExtension"_s), &TRuleCleanUp::SkipExtension);
     fixSpaces->setChecked(true);
     skipExtension->setChecked(true);
 

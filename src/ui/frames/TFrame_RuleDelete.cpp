@@ -40,7 +40,7 @@ TFrame_RuleDelete::TFrame_RuleDelete(QWidget* parent)
       m_untilCount(named<SpinEdit>(u"SpinEdit_DeleteUntilCount"_s, 1, 260, 3)),
       m_untilDelimiter(delimiterEdit(u"Edit_DeleteUntilDelimiter"_s)),
       m_rightToLeft(named<QCheckBox>(u"CheckBox_DeleteRightToLeft"_s, tr("справа-налево"))),
-      m_skipExtension(named<QCheckBox>(u"CheckBox_DeleteSkipExtension"_s, tr("пропускать расширение")))
+      m_skipExtension(skipExtensionBox(u"CheckBox_DeleteSkipExtension"_s))
 {
     auto* fromBox = named<QGroupBox>(u"GroupBox_From"_s, tr(" Начиная с "));
     auto* fromGrid = new QGridLayout(fromBox);

@@ -20,7 +20,7 @@ constexpr SuffixPlaces<Place> kSuffix{Place::SuffixAfterExtension, Place::Suffix
 
 TFrame_RuleInsert::TFrame_RuleInsert(QWidget* parent)
     : TFrame_RuleOf(parent), m_text(textEdit(u"Edit_Insert"_s)), m_where(this),
-      m_skipExtension(named<QCheckBox>(u"CheckBox_InsertSkipExtension"_s, tr("пропускать расширение"))),
+      m_skipExtension(skipExtensionBox(u"CheckBox_InsertSkipExtension"_s)),
       m_position(named<SpinEdit>(u"SpinEdit_InsertPosition"_s, 1, 260, 3)),
       m_afterText(textEdit(u"Edit_InsertAfterText"_s)), m_beforeText(textEdit(u"Edit_InsertBeforeText"_s))
 {

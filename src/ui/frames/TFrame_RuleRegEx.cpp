@@ -17,8 +17,7 @@ TFrame_RuleRegEx::TFrame_RuleRegEx(QWidget* parent)
     auto* replaceLabel = named<QLabel>(u"Label5"_s, tr("Заменить:"));
     replaceLabel->setBuddy(m_replace);
     auto* skipExtension =
-        m_checks.add(named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение")),
-                     &TRuleRegEx::SkipExtension);
+        m_checks.add(skipExtensionBox(u"CheckBox_SkipExtension"_s), &TRuleRegEx::SkipExtension);
     skipExtension->setChecked(true);
 
     auto* grid = new QGridLayout(this);

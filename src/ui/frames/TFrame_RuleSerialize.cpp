@@ -25,8 +25,7 @@ QLabel* labelFor(const QString& objectName, const QString& text, QWidget* buddy)
 
 TFrame_RuleSerialize::TFrame_RuleSerialize(QWidget* parent)
     : TFrame_RuleOf(parent), m_type(this), m_where(this),
-      m_skipExtension(
-          named<QCheckBox>(u"RadioButton_SerializeAtSuffixSkipExtension"_s, tr("пропускать расширение"))),
+      m_skipExtension(skipExtensionBox(u"RadioButton_SerializeAtSuffixSkipExtension"_s)),
       m_index(named<SpinEdit>(u"SpinEdit_SerializeIndex"_s, 0, 999999999, 9)),
       m_step(named<SpinEdit>(u"SpinEdit_SerializeStep"_s, -99999999, 99999999, 8)),
       m_length(named<SpinEdit>(u"SpinEdit_SerializeLength"_s, 1, 260, 3)),

@@ -39,8 +39,7 @@ TFrame_RuleStrip::TFrame_RuleStrip(QWidget* parent)
     addRow(3, named<QCheckBox>(u"CheckBox_StripUserDefined"_s, tr("Указанное:")),
            &TRuleStrip::CheckUserDefined, m_userDefinedText);
     auto* skipExtension =
-        m_checks.add(named<QCheckBox>(u"CheckBox_StripSkipExtension"_s, tr("пропускать расширение")),
-                     &TRuleStrip::SkipExtension);
+        m_checks.add(skipExtensionBox(u"CheckBox_StripSkipExtension"_s), &TRuleStrip::SkipExtension);
     skipExtension->setChecked(true);
     grid->addWidget(skipExtension, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -13,7 +13,7 @@ using Direction = TRuleTranslit::TranslitDirection;
 
 TFrame_RuleTranslit::TFrame_RuleTranslit(QWidget* parent)
     : TFrame_RuleOf(parent), m_alphabet(named<QPlainTextEdit>(u"Memo_Alphabet"_s)), m_direction(this),
-      m_skipExtension(named<QCheckBox>(u"CheckBox_SkipExtension"_s, tr("пропускать расширение"))),
+      m_skipExtension(skipExtensionBox(u"CheckBox_SkipExtension"_s)),
       m_alphabets(new NamedTextMenu(TranslitAlphabets::forThisProgram(),
                                     {tr("Выбрать правило транслита..."), tr("Сохранить правило транслита..."),
                                      TranslitAlphabets::SaveTitle(), TranslitAlphabets::SavePrompt()},
