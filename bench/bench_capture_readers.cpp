@@ -5,12 +5,12 @@
 // it; the HEICs are tests/metatags/corpus/gen-heifenc-*.heic; the CR3 and sidecar layouts are
 // the tests' fixtures.
 
+#include "BenchCorpus.h"
 #include "metatags/CaptureFields.h"
 #include "support/CaptureFixtures.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -115,12 +115,9 @@ bool allDated(const char* kind, const QStringList& paths)
 
 int main(int argc, char** argv)
 {
-    const QString project = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/.."_s;
-    QString shared = project + u"/../shared/corpus"_s;
-    if (!QDir(shared).exists())
-        shared = project + u"/../../shared/corpus"_s; // from a worktree
-    const QString copied = project + u"/tests/metatags/corpus"_s;
-    const bool haveShared = QDir(shared).exists();
+    const QString shared = SharedCorpus();
+    const QString copied = CopiedCorpus();
+    const bool haveShared = !shared.isEmpty();
 
     QTemporaryDir dir(QDir::tempPath() + u"/morvane-bench-XXXXXX"_s);
     if (!dir.isValid())

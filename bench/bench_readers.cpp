@@ -3,12 +3,12 @@
 // the same JPEGs in one run for comparison. The files are copies of the real samples in
 // ../shared/corpus (jpeg/ with EXIF, id3/*.mp3), or of tests/metatags/corpus without it.
 
+#include "BenchCorpus.h"
 #include "metatags/ExifTags.h"
 #include "metatags/Id3Tags.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -96,13 +96,9 @@ BENCHMARK(BM_ExiftoolThreeTags)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 int main(int argc, char** argv)
 {
-    // The project's folder, found from this source file.
-    const QString project = QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/.."_s;
-    QString shared = project + u"/../shared/corpus"_s;
-    if (!QDir(shared).exists())
-        shared = project + u"/../../shared/corpus"_s; // from a worktree
-    const QString copied = project + u"/tests/metatags/corpus"_s;
-    const bool haveShared = QDir(shared).exists();
+    const QString shared = SharedCorpus();
+    const QString copied = CopiedCorpus();
+    const bool haveShared = !shared.isEmpty();
     const QString jpegSamples = haveShared ? shared + u"/jpeg"_s : copied;
     const QString mp3Samples = haveShared ? shared + u"/id3"_s : copied;
 
