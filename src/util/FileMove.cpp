@@ -244,13 +244,6 @@ int RemoveSource(const QByteArray& from, const struct stat& copied)
     return error;
 }
 
-void SyncFolderOf(const QByteArray& path)
-{
-    UniqueFd folder(open(FolderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder)
-        fsync(folder.get());
-}
-
 // A regular file copied, with its owner (where allowed), mode, extended attributes and
 // times, and flushed.
 int CopyFile(const UniqueFd& source, const struct stat& facts, const QByteArray& to, HiddenCopy& copy)

@@ -126,7 +126,9 @@ bool WriteBesideAndPublish(const QByteArray& target, std::optional<mode_t> mode,
     return true;
 }
 
-void SyncFolder(const QByteArray& path)
+} // namespace
+
+void SyncFolderOf(const QByteArray& path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
@@ -134,8 +136,6 @@ void SyncFolder(const QByteArray& path)
     if (fd)
         fsync(fd.get());
 }
-
-} // namespace
 
 bool FileReplaceContent(const QString& fileName, const QByteArray& content)
 {
@@ -158,7 +158,7 @@ void FileCreateContent(const QString& fileName, const QByteArray& content)
     const QByteArray target = EncodeFileName(fileName);
     if (!WriteBesideAndPublish(target, std::nullopt, content, Publish::NoReplace))
         throw MorvaneError(u"Cannot create file \"%1\". %2"_s.arg(fileName, SystemErrorText(errno)));
-    SyncFolder(target);
+    SyncFolderOf(target);
 }
 
 QByteArray FileReadLine(const QString& fileName, qint64 lineNum)

@@ -14,6 +14,9 @@ enum class ReadFailure {
 /// The whole file. Raises "Cannot open file "path". reason" when it cannot be
 /// opened.
 QByteArray FileReadContent(const QString& fileName, ReadFailure onReadFailure = ReadFailure::GiveEmpty);
+/// Flushes the folder that holds path (its bytes on disk), so that a name made or removed
+/// there outlasts a power loss; a folder that cannot be opened is left as it is.
+void SyncFolderOf(const QByteArray& path);
 /// Creates or truncates the file and writes content as it is. Raises "Cannot
 /// create file "path". reason" when it cannot be created or written.
 void FileWriteContent(const QString& fileName, const QByteArray& content);

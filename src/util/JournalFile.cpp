@@ -50,13 +50,6 @@ bool TakePath(const QByteArray& in, qsizetype& at, QString& path)
     return true;
 }
 
-bool SyncFolder(const QString& folder)
-{
-    const std::optional<QByteArray> path = SystemPath(folder);
-    const UniqueFd fd(path ? open(path->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
-    return fd && fsync(fd.get()) == 0;
-}
-
 } // namespace
 
 JournalFile::JournalFile(QString path, UniqueFd fd) : m_path(std::move(path)), m_fd(std::move(fd)) {}
@@ -115,7 +108,7 @@ std::unique_ptr<JournalFile> JournalFile::Create(const QString& path, const std:
         errno = error;
         return nullptr;
     }
-    SyncFolder(WideExtractFileDir(path));
+    SyncFolderOf(*finalPath);
     std::unique_ptr<JournalFile> journal(new JournalFile(path, std::move(fd)));
     if (!journal->mapMarks(qsizetype(moves.size()))) {
         journal->Remove();
@@ -160,9 +153,10 @@ void JournalFile::Flush()
 
 void JournalFile::Remove()
 {
-    if (const std::optional<QByteArray> path = SystemPath(m_path))
+    if (const std::optional<QByteArray> path = SystemPath(m_path)) {
         unlink(path->constData());
-    SyncFolder(WideExtractFileDir(m_path));
+        SyncFolderOf(*path);
+    }
 }
 
 QStringList AbandonedJournals(const QString& folder)
