@@ -50,6 +50,9 @@ QByteArray movieHeader(int version, quint64 created)
     return BoxBytes("mvhd", contents);
 }
 
+// The packet from its x:xmpmeta element on, the opening processing instruction left out.
+QByteArray fromXmpMeta(const QByteArray& packet) { return packet.sliced(packet.indexOf("<x:xmpmeta")); }
+
 } // namespace
 
 class TestCaptureDateTags : public QObject
@@ -228,8 +231,7 @@ void TestCaptureDateTags::isoImagesAndXmp_data()
                               << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s,
                                              u"2019-07-04 21.15.30.45"_s, u"+0200"_s};
     QTest::newRow("XMP file that is an XML document")
-        << u"IMG_2.CR3.xmp"_s
-        << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + burst.sliced(burst.indexOf("<x:xmpmeta"))
+        << u"IMG_2.CR3.xmp"_s << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + fromXmpMeta(burst)
         << QString() << QByteArray()
         << QStringList{u"2019-07-04 21.15.30"_s, u"DateTimeOriginal"_s, u"2019-07-04 21.15.30.45"_s,
                        u"+0200"_s};
@@ -282,7 +284,7 @@ void TestCaptureDateTags::isoImagesAndXmp_data()
     QTest::newRow("XMP whose date is an entity of a document type")
         << u"entity.xmp"_s
         << "<?xml version=\"1.0\"?><!DOCTYPE x:xmpmeta [<!ENTITY d \"2019-07-04T21:15:30\">]>\n"
-               + XmpPacket("exif:DateTimeOriginal=\"&d;\"").sliced(burst.indexOf("<x:xmpmeta"))
+               + fromXmpMeta(XmpPacket("exif:DateTimeOriginal=\"&d;\""))
         << QString() << QByteArray() << QStringList{QString(), u"FileModified"_s, QString(), QString()};
 
     const QByteArray heicTiff =
